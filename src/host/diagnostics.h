@@ -1,0 +1,43 @@
+// The debug output, and the host's record of what went wrong in silence.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Diagnostics {
+ public:
+  enum class Kind {
+    // What happened.
+    Debug,
+    Sound,
+    Narration,
+    Bridge,
+    // What should not have.
+    ScriptError,
+    UnknownName,
+    UnknownSequence,
+    UnknownText,
+    UnknownEvent
+  };
+  struct Entry {
+    Kind kind;
+    std::string text;
+
+    bool IsFault() const { return kind >= Kind::ScriptError; }
+  };
+
+  void Debug(const std::string& line) { Record(Kind::Debug, line); }
+  void Record(Kind kind, const std::string& text);
+
+  // Entries are handed on, not kept: a game that nobody listens to does not grow.
+  using Listener = std::function<void(const Entry&)>;
+  void Listen(Listener listener);
+
+ private:
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace host

@@ -1,0 +1,28 @@
+// Keys and typed text.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+class Engine;
+
+// Key codes follow the Windows virtual-key numbering; letters and digits are their capitals in ASCII.
+inline constexpr int KEY_BACKSPACE = 8;
+inline constexpr int KEY_ENTER = 13;
+inline constexpr int KEY_F1 = 112;
+
+class Keyboard {
+ public:
+  explicit Keyboard(Engine& engine) : engine_(engine) {}
+
+  // Goes to the editable text that has the focus and, in cheat builds, out as `CheatKey`.
+  void Key(int code);
+  void Type(const std::string& utf8);
+  void Back();  // Sends `BackButton`.
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace host

@@ -1,0 +1,47 @@
+// The messages that pass between the host and the game.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// From the host.
+struct ApplicationClosing {};
+struct ApplicationPaused {};
+struct ApplicationResumed {};
+struct PauseOverlayShow {};
+struct PauseOverlayHide {};
+struct BackButton {};
+struct TexturesUpdated {};  // The stage's width may have changed.
+struct ScreenshotSaved {
+  std::string file;
+};
+struct CheatKey {
+  int code = 0;
+};
+// Sent while the request for the change is still running.
+struct ScreenModeChanged {
+  bool fullscreen_switched = false;
+  bool widescreen_switched = false;
+};
+struct ScriptError {
+  std::string what;
+};
+// A playing video has reached a subtitle line; an empty id takes the line away.
+struct Subtitle {
+  std::string video;
+  std::string text_id;
+};
+
+// To the host.
+struct ZoomControl {
+  bool zoom = false;
+};
+struct ZoomReset {};
+struct LoadingScreen {
+  bool visible = false;
+};
+struct LevelLoaded {};
+struct ScreenshotRequest {};
+
+}  // namespace host

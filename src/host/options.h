@@ -1,0 +1,26 @@
+// What a launch is told: the build's flags, the platform it pretends to be, and where its files lie.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+enum class Edition { Standard, Collectors };
+
+struct Options {
+  Edition edition = Edition::Collectors;
+  bool cheats = false;
+  std::string platform = "linux";
+  int window_width = 1366;
+  int window_height = 768;
+  std::vector<std::string> asset_dirs;  // Each stands for "assets/"; the first that has a file wins.
+  std::string data_dir;
+  std::optional<std::uint64_t> seed;
+  std::map<std::string, std::string> config;  // On top of "assets/config.xml".
+};
+
+}  // namespace host

@@ -1,0 +1,56 @@
+// The scene graph: every named object of the running level.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/object.h"
+
+namespace host {
+
+class Engine;
+
+// The objects that the host makes anew for every level, from the bottom up.
+inline const std::string LEVEL_LAYER = "level_layer";
+inline const std::string ROOM_HUB = "room_hub";  // Inactive and never drawn: what is not on screen waits here.
+inline const std::string OUTER_INTERFACE_LAYER = "outer_interface_layer";
+inline const std::string INTERFACE_LAYER = "interface_layer";  // Under the outer one.
+inline const std::string TRANSPORTER_LAYER = "transporter_layer";
+inline const std::string APPLICATION_LAYER = "application_layer";
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine);
+  ~Scene();
+
+  Object operator[](std::string name) { return {*this, std::move(name)}; }
+
+  // Makes an object, in place of any other of that name; unattached when no parent is given.
+  Object Create(Kind kind, const std::string& name, const std::string& parent = {});
+
+  // Creates the objects of "<module_path>.xml", unattached, and throws `DataError` when the file is wrong or missing.
+  // With a `Rename`, each occurrence of `from` in an object's name becomes `to`.
+  struct Rename {
+    std::string from;
+    std::string to;
+  };
+  void Load(const std::string& module_path, const Rename& rename = {});
+
+  // Freezes the level layer.
+  void SetLevelPaused(bool paused);
+  bool LevelPaused() const;
+
+  // Hints about graphics memory. They change nothing that can be seen.
+  void Bake(const std::string& name, bool baked);
+  void ReleaseGraphics(const std::string& name);
+  void ReleaseUnusedResources();
+
+  // For the rest of the host.
+  class Graph;
+  Graph& graph() const { return *graph_; }
+
+ private:
+  std::unique_ptr<Graph> graph_;
+};
+
+}  // namespace host
