@@ -1,0 +1,16 @@
+// What this copy of the game knows of itself: its version and where its files lie.
+#pragma once
+
+#include <string>
+
+namespace desktop {
+
+std::string Version();
+// The folder "assets" beside the program, else the one in the source tree that it was built from.
+std::string DefaultAssetsDir();
+// The user's folder for the game by the platform's convention, which is made if need be. Throws when there is none.
+std::string DefaultDataDir();
+// Throws when the font is not installed.
+std::string FontFile(const std::string& name);
+
+}  // namespace desktop
