@@ -1,0 +1,58 @@
+// What the game can learn about the machine and the build that it runs on, and the few favours that it can ask there.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "host/options.h"
+
+namespace host {
+
+class Assets;
+class Diagnostics;
+
+class Platform {
+ public:
+  // Reads "assets/config.xml", if there is one. Throws `DataError` when it is malformed.
+  Platform(const Options& options, const Assets& assets, Diagnostics& diagnostics);
+
+  const std::string& Name() const { return options_.platform; }  // "linux", "pc", "mac", "ios" or "android".
+  bool IsCollectorsEdition() const { return options_.edition == Edition::Collectors; }
+  bool IsCheatBuild() const { return options_.cheats; }
+  bool IsEditor() const { return ConfigFlag("editor"); }
+
+  // Configuration values: "assets/config.xml" lists them, and the options override them.
+  std::string Config(const std::string& key) const;  // Empty when it is not set.
+  double ConfigNumber(const std::string& key, double otherwise = 0) const;
+  bool ConfigFlag(const std::string& key, bool otherwise = false) const;
+  void SetConfig(const std::string& key, const std::string& value) { config_[key] = value; }
+
+  std::string EngineVersion() const;
+  std::string ProjectVersion() const { return Config("project.version"); }
+  std::string ExpansionDataState() const { return Config("expansion.state"); }  // "download", "ready" or "error".
+
+  // Recorded requests: nothing is opened or installed.
+  void OpenWebPage(const std::string& address);
+  void OpenGuidePage() { OpenWebPage(Config("page.guide")); }
+  void InstallScreensaver(const std::string& path);
+
+  // Copies a packaged picture, named with or without its extension, and never over another file. The folder is the
+  // configuration value "documents.dir", else "documents" in the data folder. False, and reported, on a failure.
+  bool CopyToDocuments(const std::string& path);
+
+  // The present time in whole seconds. The host has no wall clock of its own: without one it answers 0.
+  std::int64_t PresentTime() const { return clock_ ? clock_() : 0; }
+  void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+
+ private:
+  Options options_;
+  const Assets& assets_;
+  Diagnostics& diagnostics_;
+  std::map<std::string, std::string> config_;
+  std::function<std::int64_t()> clock_;
+};
+
+}  // namespace host

@@ -1,0 +1,56 @@
+// The players' profiles: a list of names, with one saved state each.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Engine;
+
+// The answer to "whose turn is it?": a name, or the reason why there is none.
+struct CurrentProfile {
+  enum class Status { Named, NoProfile, DamagedList };
+
+  Status status = Status::NoProfile;
+  std::string name;  // Empty unless `Named`.
+
+  bool IsNamed() const { return status == Status::Named; }
+};
+
+// Every failed read or write is also reported on the debug output.
+class Profiles {
+ public:
+  Profiles(Engine& engine, std::string data_dir);  // Reads nothing before it is first asked.
+  ~Profiles();
+
+  std::vector<std::string> List() const;  // In the order of adding. Empty while the list is damaged.
+  CurrentProfile Current() const;
+
+  // False for an empty name, a name that exists, or a failed write. The first profile becomes the current one.
+  bool Add(const std::string& name);
+  // When it was the current one, the first that is left takes its place.
+  bool Delete(const std::string& name);
+  // A name that is not listed, such as the empty one of a status, does nothing.
+  void Select(const std::string& name);
+
+  enum class Loaded {
+    State,    // The logic has taken the stored state.
+    Nothing,  // The profile is sound, but was never saved. The logic's state is as it was.
+    Failed    // No current profile, or an unreadable one. The logic's state is as it was.
+  };
+  Loaded Load();
+  // Stores the logic's state in the current profile; without one it does nothing. False when the write failed.
+  bool Save();
+
+ private:
+  class Store;
+  Store& store() const;
+
+  Engine& engine_;
+  std::string data_dir_;
+  mutable std::unique_ptr<Store> store_;
+};
+
+}  // namespace host
