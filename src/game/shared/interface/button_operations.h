@@ -1,13 +1,84 @@
 // What the game asks of the buttons of the heads-up display, the close-up frame and the input lock.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "game/shared/service.h"
 
 namespace casebook {
 
+// Where a close-up's frame is drawn. `NotFrame` leaves only the close button.
+enum class FrameKind { OverFrame, UnderFrame, NotFrame };
+
+// Sent by `LockShow` and `LockHide`, for the debug console's lock mark.
+struct Event_Lock_Changed {
+  bool locked = false;
+};
+
 class ButtonOperations : public Service {
  public:
   using Service::Service;
+
+  // A recharge position is the share of a full recharge that is still to run: 0 is ready.
+  void ButtonHintShow();
+  void ButtonHintHide();
+  void ButtonHintReload(double position);
+  double ButtonHintGetTime() const;
+  void ButtonSkipShow();
+  void ButtonSkipHide();
+  void ButtonSkipReload(double position, double multiplier = 1);
+  double ButtonSkipGetTime() const;
+
+  void ButtonInfoShow();
+  void ButtonInfoHide();  // Closes the message dialog too, which shows the rules.
+  void ButtonResetShow();
+  void ButtonResetHide();
+
+  void ShowFrameSubroom(const std::string& subroom, FrameKind kind = FrameKind::OverFrame);
+  void ConstructFrameSubroom(host::Vec2 size = {}, std::optional<host::Vec2> button_position = {});
+  void HideFrameSubroom();
+  void BlockSubroomClose(bool block);
+
+  // A plain switch: the first release frees the input.
+  void LockShow();
+  void LockHide();
+  bool IsLocked() const;
+
+  // The question whether to go to the room where there is something to do.
+  void DialogHintShow(const std::string& room);
+  void DialogHintHide();
+  bool IsDialogHintShown() const;
+
+  // The story's current task.
+  void KeyTaskAdd(const std::string& task, host::Callback on_closed = {});
+  void KeyTaskDone(bool announce = false);
+  void KeyUpdate();
+  enum class TaskState { Current, New, Done };
+  void DialogTaskShow(const std::string& task, TaskState state, host::Callback on_closed = {});  // Closes an open one.
+  void DialogTaskHide();
+
+  void PortraitUpdate();
+  void PortraitState(bool switch_due);
+  void PortraitShow();  // Closes an open overlay.
+  void PortraitHide();
+  void DialogPortraitShow(host::Callback on_closed = {});
+
+  void ButtonSkullShow();
+  void ButtonSkullHide();
+  void ButtonSkullUpdate();
+  void ButtonSkullState(bool dialogue_due);
+
+  // What a room does when the player picks the due agent, or presses the skull, for that progress event.
+  void SetStoryEntry(const std::string& event, host::Callback entry);
+  void RunStoryEntry(const std::string& event);
+
+  // Where the panorama stands: "left", "mid", "right", "up" or "down".
+  std::string SliderPosition() const;
+
+ private:
+  std::map<std::string, host::Callback> story_entries_;
 };
 
 }  // namespace casebook

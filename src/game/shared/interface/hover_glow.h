@@ -1,0 +1,25 @@
+// The hover glow: the hand cursor, and a picture that fades in and out from wherever it stands.
+// Scene files bind the plain one as enter="GlowEnter(spr_x_focus)" leave="GlowLeave(spr_x_focus)".
+#pragma once
+
+#include <string>
+
+#include "game/shared/hub.h"
+
+namespace casebook {
+
+inline constexpr double MOUSE_OVER_ANIM_TIME = 0.3;
+
+struct GlowStyle {
+  double time = MOUSE_OVER_ANIM_TIME;  // Of a full fade.
+  bool eased = false;                  // Eases out on entering and in on leaving.
+};
+inline constexpr GlowStyle EASED_GLOW{.eased = true};
+
+void GlowEnter(Hub& cmn, const std::string& glow, GlowStyle style = {});
+void GlowLeave(Hub& cmn, const std::string& glow, GlowStyle style = {});
+
+// Makes those two the button's hover handlers. Without a `glow`, "obj_x" lights "spr_x_focus".
+void BindGlow(Hub& cmn, const std::string& button, const std::string& glow = {}, GlowStyle style = {});
+
+}  // namespace casebook
