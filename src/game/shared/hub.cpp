@@ -30,6 +30,7 @@
 #include "game/shared/menu_flow.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
+#include "game/shared/modules.h"
 #include "game/shared/port.h"
 #include "game/shared/profile_keeper.h"
 #include "host/engine.h"
@@ -38,11 +39,11 @@ namespace casebook {
 
 struct Hub::Services {
   Hub& hub;
+  LevelDescription game{};
   Log log{hub};
   EventQueue events{hub};
   RoomSwitcher room{hub};
   SubroomStack subroom{hub};
-  LevelLoader level{hub};
   ProfileKeeper profile{hub};
   MenuFlow menu{hub};
   Dialogs dialog{hub};
@@ -70,6 +71,9 @@ struct Hub::Services {
   Collectibles collectibles{hub};
   Morphs morphs{hub};
   SecretHunt secret{hub};
+  // Last, so that a level's own code is destroyed while the services are still there.
+  Modules modules{hub};
+  LevelLoader level{hub};
 };
 
 Hub::Hub(host::Engine& engine, SavedState& ox_global)
@@ -77,10 +81,12 @@ Hub::Hub(host::Engine& engine, SavedState& ox_global)
       scene(engine.scene),
       ox_global(ox_global),
       services_(new Services{*this}),
+      game(services_->game),
       log(services_->log),
       events(services_->events),
       room(services_->room),
       subroom(services_->subroom),
+      modules(services_->modules),
       level(services_->level),
       profile(services_->profile),
       menu(services_->menu),

@@ -30,6 +30,7 @@ class Log;
 class MapRules;
 class MenuFlow;
 class Minigames;
+class Modules;
 class Morphs;
 class Narration;
 class Notes;
@@ -43,6 +44,7 @@ class Stopwatches;
 class SubroomStack;
 class TutorialControl;
 class Videos;
+struct LevelDescription;
 struct SavedState;
 
 // Made at every start and destroyed at the level switch.
@@ -61,11 +63,14 @@ class Hub {
   std::unique_ptr<Services> services_;
 
  public:
+  LevelDescription& game;
+
   // The framework.
   Log& log;
   EventQueue& events;
   RoomSwitcher& room;
   SubroomStack& subroom;
+  Modules& modules;
   LevelLoader& level;
   ProfileKeeper& profile;
   MenuFlow& menu;

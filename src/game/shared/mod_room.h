@@ -1,13 +1,51 @@
 // Takes the player from room to room, through black.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/shared/service.h"
+#include "host/callback.h"
 
 namespace casebook {
 
+// Rooms, hidden-object scenes and minigames are all shown as rooms.
 class RoomSwitcher : public Service {
  public:
   using Service::Service;
+  void Init();
+
+  // Records the room as the one to resume in, runs the handlers that wait for it, and switches to it.
+  void GotoRoom(std::string room);
+  // The switch alone, for the menu rooms that are shown over a game.
+  void GotoRoomUnrecorded(const std::string& room);
+
+  // The room on screen, which changes at full black. Empty before the level's first switch.
+  const std::string& GetCurrentRoom() const { return current_; }
+  // The target of the last recorded move, from the moment it is asked for. Always empty in the menu level.
+  const std::string& GetRecordedRoom() const { return recorded_; }
+  bool IsSwitching() const { return switching_; }
+
+  void Define(const std::string& room);  // Parks it with the other rooms that are not on screen.
+  void SetAutosave(bool autosave) { autosave_ = autosave; }
+  void SetCurrentRoomActive(bool active);
+  void SetCurrentRoomInput(bool input);
+  // Runs once, just before that room's next `Open`. Replaces an earlier request.
+  void BeforeNextOpen(const std::string& room, host::Callback action);
+
+ private:
+  void Switch(const std::string& room);
+  void SwapAtFullBlack(const std::string& room);
+  void FinishSwitch();
+  void FadeBlack(double from, double to, host::Callback on_end);
+
+  std::string current_;
+  std::string recorded_;
+  bool autosave_ = false;
+  bool switching_ = false;
+  std::optional<std::string> next_;  // The latest room asked for during the running switch.
+  std::string awaited_room_;
+  host::Callback before_open_;
 };
 
 }  // namespace casebook

@@ -1,13 +1,46 @@
 // Selects, checks, resets and saves the player's profile.
 #pragma once
 
+#include <string>
+
+#include "game/shared/saved_state.h"
 #include "game/shared/service.h"
 
 namespace casebook {
 
+// Without its leading and trailing spaces.
+std::string ProfileNameTrim(const std::string& name);
+
 class ProfileKeeper : public Service {
  public:
   using Service::Service;
+
+  // Puts fresh defaults into the state. They are not stored until a profile is set or loaded.
+  void ProfileInit();
+  // Makes the profile current, loads it or tells the player why not, and saves.
+  void ProfileSet(const std::string& profile);
+  void ProfileSetCurrent();  // The same for whichever profile is current, if any.
+  // Makes the profile current and stores fresh defaults in it.
+  void ProfileSetFresh(const std::string& profile);
+
+  // Drops the type's progress, without saving.
+  enum class Keep { Nothing, GameWin };
+  void ProgressReset(ProgressType type, Keep keep = Keep::Nothing);
+
+  enum class Loaded { Yes, NoProfile, Unreadable };
+  Loaded Load();  // The current profile, into the state.
+  void Save();
+  // False while the state is not the current profile's, so that storing it would destroy the player's progress.
+  bool MayStore() const { return may_store_; }
+
+  // Writes the recharge of the hint and skip buttons into the state, without saving.
+  void SaveInterfaceTimers();
+  void ApplicationClose();  // The same, outside the menu only.
+
+ private:
+  void ProfileCheck();
+
+  bool may_store_ = false;
 };
 
 }  // namespace casebook

@@ -1,13 +1,43 @@
 // The cursor's shapes.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/shared/service.h"
 
 namespace casebook {
 
+enum Cursor {
+  CURSOR_NULL,
+  CURSOR_DEFAULT,
+  CURSOR_LOUPE,
+  CURSOR_GET,
+  CURSOR_GET_W,
+  CURSOR_HAND,
+  CURSOR_HAND_W,
+  CURSOR_USE,
+  CURSOR_DOWN,
+  CURSOR_UP,
+  CURSOR_LEFT,
+  CURSOR_RIGHT,
+  CURSOR_FINGER,
+  CURSOR_DIALOG,
+  CURSOR_LOCK
+};
+
+// For scene files, which say "CURSOR_UP".
+std::optional<Cursor> CursorNamed(const std::string& name);
+
 class Cursors : public Service {
  public:
-  using Service::Service;
+  explicit Cursors(Hub& hub);  // Scene files can bind `SetCursor(CURSOR_HAND)` and `ShowCursor(CURSOR_HAND)`.
+  void Init();
+
+  // For rooms, scenes and menus: heeds the game mode, and shows the hand of the detective in play.
+  void SetCursor(Cursor cursor);
+  // For widgets and gates: in every game mode.
+  void ShowCursor(Cursor cursor);
 };
 
 }  // namespace casebook

@@ -1,0 +1,7 @@
+#include "game/levels/levels.h"
+
+namespace casebook {
+
+LevelTable Levels() { return {}; }
+
+}  // namespace casebook
