@@ -10,6 +10,7 @@
 #include "game/levels/common/gates.h"
 #include "game/levels/common/hidden_objects.h"
 #include "game/levels/common/hints.h"
+#include "game/levels/common/hud_rules.h"
 #include "game/levels/common/items.h"
 #include "game/levels/common/map_rules.h"
 #include "game/levels/common/minigames.h"
@@ -61,6 +62,7 @@ struct Hub::Services {
   MapRules map{hub};
   TutorialControl tutorial{hub};
   Gates gates{hub};
+  HudRules hud{hub};
   Notes notes{hub};
   Dialogues dialogues{hub};
   Videos videos{hub};
@@ -105,6 +107,7 @@ Hub::Hub(host::Engine& engine, SavedState& ox_global)
       map(services_->map),
       tutorial(services_->tutorial),
       gates(services_->gates),
+      hud(services_->hud),
       notes(services_->notes),
       dialogues(services_->dialogues),
       videos(services_->videos),

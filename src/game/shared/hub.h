@@ -23,6 +23,7 @@ class EventQueue;
 class Gates;
 class HiddenObjects;
 class Hints;
+class HudRules;
 class Interface;
 class Items;
 class LevelLoader;
@@ -91,6 +92,7 @@ class Hub {
   MapRules& map;
   TutorialControl& tutorial;
   Gates& gates;
+  HudRules& hud;
   Notes& notes;
   Dialogues& dialogues;
   Videos& videos;

@@ -1,4 +1,4 @@
-// The detective in play, and the skull switch.
+// Who is on the case: the three detectives, numbered from 1, and the talking skull.
 #pragma once
 
 #include "game/shared/service.h"
@@ -8,6 +8,11 @@ namespace casebook {
 class Agents : public Service {
  public:
   using Service::Service;
+
+  void SetPortrait(int unlocked);
+  void SetCurrentPortrait(int played);
+  void SkullShow();
+  void SkullHide();
 };
 
 }  // namespace casebook

@@ -1,5 +1,9 @@
-// Opens and closes the items that have a close-up of their own.
+// Opens and closes the close-ups of inventory items.
+//
+// Scene files bind the item itself, which is the one that opens: press="ShowDeployInv".
 #pragma once
+
+#include <string>
 
 #include "game/shared/service.h"
 
@@ -7,7 +11,19 @@ namespace casebook {
 
 class DeployInventory : public Service {
  public:
-  using Service::Service;
+  explicit DeployInventory(Hub& hub);
+
+  // Takes the item's object, "inv_device". While any item close-up is on screen, it only closes that one.
+  void ShowDeployInv(const std::string& item);
+  void HideDeployInv(bool for_map = false);
+  // The key of the item whose close-up is on screen, "device"; empty for none.
+  std::string OpenItemKey() const;
+
+  // The glow of an item's plus mark, which says that something new can be done inside.
+  void SetInvPlusRGB(const std::string& key, bool on);
+
+ private:
+  void ShowTutorialFor(const std::string& item);
 };
 
 }  // namespace casebook

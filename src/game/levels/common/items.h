@@ -1,5 +1,14 @@
-// The input lock, the drop test and what goes with using an item.
+// Taking and using inventory items.
+//
+// Scene files bind an item's drop to the uses that it can reach, which are tried in order:
+//   drop="UseItem(rm_pier.use_rake, level1_inv.use_petrol)"
+// A drop that none of them takes gives the wrong-use line, as does a bare `UseItem`.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "game/shared/service.h"
 
@@ -7,7 +16,27 @@ namespace casebook {
 
 class Items : public Service {
  public:
-  using Service::Service;
+  // True when it has taken the drop.
+  using Use = std::function<bool()>;
+
+  explicit Items(Hub& hub);
+
+  // The input lock. It is a switch: the last call wins.
+  void Lock(bool locked);
+
+  // The pick-up sound.
+  void GetItem();
+
+  // The drop test of rooms and close-ups. It refuses while a close-up zooms, a note is open or an item close-up shows.
+  bool ApplyObj(const std::string& dragged, const std::string& target);
+
+  // Makes the use known to scene files as "<module>.<name>". It is looked up at the drop, so the items' scene file may
+  // be loaded first.
+  void AddUse(const std::string& module, const std::string& name, Use use);
+  void UseItem(const std::vector<Use>& uses);
+
+ private:
+  std::unordered_map<std::string, Use> uses_;
 };
 
 }  // namespace casebook

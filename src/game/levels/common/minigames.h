@@ -1,5 +1,8 @@
-// The info, reset and skip buttons of the puzzle on screen.
+// The info, reset and skip buttons, which stand in for the hint button while a puzzle is shown. A `name` is that of the
+// puzzle's "win_" event without the prefix; an empty one means the room on screen.
 #pragma once
+
+#include <string>
 
 #include "game/shared/service.h"
 
@@ -8,6 +11,23 @@ namespace casebook {
 class Minigames : public Service {
  public:
   using Service::Service;
+
+  // True when this is the puzzle's first showing.
+  bool MiniGameShow(const std::string& name = {});
+  // Does nothing to the buttons, and says so, unless the puzzle is started and not done: call it before marking a win.
+  bool MiniGameHide(const std::string& name = {});
+  const std::string& GetCurrentMgName() const { return current_; }  // Empty for none.
+
+  void ButtonInfo_Click(const std::string& name = {});
+  // These call `Reset` and `Skip` of the place in front: the top close-up, else the opened item, else the room.
+  void ButtonReset_Click();
+  void ButtonSkip_Click(bool charged);
+
+ private:
+  std::string PlaceInFront() const;
+  std::string RulesName(const std::string& name) const;
+
+  std::string current_;
 };
 
 }  // namespace casebook

@@ -1,13 +1,44 @@
-// Zooms a readable note out of its small picture and back.
+// Letters, photos and the like, whose big picture zooms out of a small one. Each room has at most one open.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "game/shared/service.h"
+#include "host/callback.h"
 
 namespace casebook {
 
 class Notes : public Service {
  public:
   using Service::Service;
+
+  // Opens the note, or closes the one that is open in this room. The big picture is "spr_<small's name>_big" unless
+  // another is named. The `on_close` given at the opening runs once, as soon as the note begins to close, whoever
+  // closes it: a click, the hint button or `NoteScaleClose`.
+  void NoteScale(const std::string& small, const std::string& big = {}, host::Callback on_close = {});
+  // Closes the room's open note, if there is one, with the zoom.
+  void NoteScaleCloseFunc();
+  // Closes these at once and in silence. Without an entry in `bigs`, the big picture is "<small>_big".
+  void NoteScaleClose(const std::vector<std::string>& smalls, const std::vector<std::string>& bigs = {});
+
+  // In the room on screen. It changes when a zoom ends.
+  bool IsOpen() const;
+
+ private:
+  struct Note {
+    bool open = false;
+    std::string small;
+    std::string big;
+    host::Vec2 start;
+    host::Callback on_close;
+  };
+
+  void Open(Note& note);
+  void Close(Note& note);
+
+  std::unordered_map<std::string, Note> notes_;  // By room.
 };
 
 }  // namespace casebook

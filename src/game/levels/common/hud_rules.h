@@ -1,0 +1,30 @@
+// The rules' share in the heads-up display as a whole: when it is away, and what its plain buttons mean for the game.
+#pragma once
+
+#include <string>
+
+#include "game/shared/service.h"
+
+namespace casebook {
+
+class HudRules : public Service {
+ public:
+  using Service::Service;
+
+  // Around a character dialogue: fades out, but comes back at once.
+  void InterfaceSetVisible(bool visible);
+
+  // A bonus room over a game. It is not recorded, so the way back leads to the game's room.
+  void EnterRmWithoutInterface(const std::string& room);
+  // Only brings the display back: the bonus room calls it as it closes.
+  void ExitRmWithoutInterface();
+
+  void ButtonGuide_Click();
+  void ButtonLock_Click();
+  void PanelNotification_Click(const std::string& type);
+
+ private:
+  void ShowForBonusRoom(bool shown);
+};
+
+}  // namespace casebook
