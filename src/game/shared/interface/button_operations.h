@@ -5,12 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/mod_subroom.h"
 #include "game/shared/service.h"
 
 namespace casebook {
-
-// Where a close-up's frame is drawn. `NotFrame` leaves only the close button.
-enum class FrameKind { OverFrame, UnderFrame, NotFrame };
 
 // Sent by `LockShow` and `LockHide`, for the debug console's lock mark.
 struct Event_Lock_Changed {
