@@ -55,7 +55,7 @@ class WidgetManager : public Service {
 
  private:
   struct Added {
-    InterfaceWidget id;
+    std::optional<InterfaceWidget> id;  // Nothing once it has been removed.
     std::unique_ptr<Widget> widget;
   };
 
