@@ -49,6 +49,9 @@ class LevelLoader : public Service {
   void RestoreProgress(const std::string& level, ProgressType type, const StartParameter& key_f_id);
   void ApplyCheatJump(const std::string& key_f_id);
   void ReportGameMode();
+  void RaiseForEveryRoom(const std::string& event_prefix);
+  std::string ItemViewHolder() const;
+  void UpdatePlusMarks();
 
   std::string name_;
   std::unique_ptr<LevelModule> module_;

@@ -38,6 +38,8 @@ class MenuFlow : public Service {
   void MenuSneakPeak();
 
  private:
+  bool LoadProfile();
+
   StartParameter from_game_;
   bool sound_device_checked_ = false;
   bool fps_checked_ = false;

@@ -9,6 +9,8 @@
 
 namespace casebook {
 
+class Place;
+
 // Rooms, hidden-object scenes and minigames are all shown as rooms.
 class RoomSwitcher : public Service {
  public:
@@ -34,15 +36,19 @@ class RoomSwitcher : public Service {
   void BeforeNextOpen(const std::string& room, host::Callback action);
 
  private:
+  void Record(const std::string& room);
   void Switch(const std::string& room);
-  void SwapAtFullBlack(const std::string& room);
+  void PrepareFor(const std::string& room);
+  void SwapAtFullBlack();
   void FinishSwitch();
+  void Tell(const std::string& room, void (Place::*step)());
   void FadeBlack(double from, double to, host::Callback on_end);
 
   std::string current_;
   std::string recorded_;
   bool autosave_ = false;
   bool switching_ = false;
+  std::string target_;
   std::optional<std::string> next_;  // The latest room asked for during the running switch.
   std::string awaited_room_;
   host::Callback before_open_;

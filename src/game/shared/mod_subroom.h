@@ -10,6 +10,7 @@
 
 namespace casebook {
 
+class Place;
 struct CloseUpTable;
 
 enum class FrameKind { OverFrame, UnderFrame, NotFrame };
@@ -40,7 +41,7 @@ class SubroomStack : public Service {
   bool IsInSubRoom() const { return !list_zz_.empty(); }
   const std::vector<std::string>& list_zz() const { return list_zz_; }  // The top one last.
 
-  bool IsAnim() const { return zooms_ > 0; }  // A close-up zooms in or out.
+  bool IsAnim() const;  // A close-up zooms in or out.
 
   // Whether the dragged object was dropped on the target, within the top close-up or else the room on screen.
   bool ApplyObj(const std::string& object, const std::string& target) const;
@@ -58,15 +59,17 @@ class SubroomStack : public Service {
   void Open(const std::string& close_up, const SubRoomLook& look);
   void ZoomIn(const Shown& close_up);
   void FinishOpening(const std::string& close_up);
-  void Close(const std::string& close_up, bool last);
-  void ZoomOut(const Shown& close_up, bool last);
-  void FinishClosing(const std::string& close_up);
+  void Close(const std::string& close_up, bool lift_dimming);
+  void ZoomOut(const Shown& close_up, bool lift_dimming);
+  void FinishClosing(std::string close_up);
+  void LockForZoom(const std::string& close_up, host::Callback on_end);
+  void Tell(const std::string& close_up, void (Place::*step)());
   void AdaptToTouch(bool allow_zoom);
   Shown* FindShown(const std::string& close_up);
 
   std::vector<std::string> list_zz_;
   std::vector<Shown> shown_;
-  int zooms_ = 0;
+  int finishing_ = 0;  // Close-ups that have left the stack, and whose `Close` still runs.
 };
 
 }  // namespace casebook

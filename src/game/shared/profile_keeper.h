@@ -27,7 +27,7 @@ class ProfileKeeper : public Service {
   enum class Keep { Nothing, GameWin };
   void ProgressReset(ProgressType type, Keep keep = Keep::Nothing);
 
-  enum class Loaded { Yes, NoProfile, Unreadable };
+  enum class Loaded { Yes, NeverSaved, NoProfile, Unreadable };
   Loaded Load();  // The current profile, into the state.
   void Save();
   // False while the state is not the current profile's, so that storing it would destroy the player's progress.
@@ -38,6 +38,7 @@ class ProfileKeeper : public Service {
   void ApplicationClose();  // The same, outside the menu only.
 
  private:
+  void Select(const std::string& profile);
   void ProfileCheck();
 
   bool may_store_ = false;

@@ -107,6 +107,11 @@ void SavedState::Fields(A& a) {
   a("gamemode", gamemode);
   a("gamemode_custom", gamemode_custom);
   a("inventory_autohide", inventory_autohide);
+  a("achievements", achievements);
+  a("collectibles", collectibles);
+  a("collectibles2", collectibles2);
+  a("morph", morph);
+  a("secret", secret);
   a("bbt", bbt);
   a("wrongapply", wrongapply);
   a("task_current", task_current);

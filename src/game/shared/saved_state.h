@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/levels/common/collection_records.h"
 #include "game/shared/game_mode.h"
 #include "game/shared/progress_record.h"
 #include "game/shared/tutorial_record.h"
@@ -70,6 +71,12 @@ struct SavedState {
   bool inventory_autohide = false;
   ProgressType currentprogress = ProgressType::Std;
   ProgressByType progress;
+
+  AchievementsRecord achievements;
+  CollectiblesRecord collectibles;
+  Collectibles2Record collectibles2;
+  MorphRecord morph;
+  SecretRecord secret;
 
   std::map<std::string, int> bbt;         // By narration line, the variant whose turn it is.
   std::map<std::string, int> wrongapply;  // By text id, the wrong-use line shown last.

@@ -28,7 +28,7 @@ class Progress : public Service {
 
  private:
   ProgressStore& Store() const;
-  const ProgressRecord* Read(const std::string& event) const;
+  ProgressRecord* Read(const std::string& event) const;
 };
 
 }  // namespace casebook

@@ -1,0 +1,20 @@
+#include "game/shared/log.h"
+
+#include "host/diagnostics.h"
+#include "host/engine.h"
+#include "host/platform.h"
+
+namespace casebook {
+
+void Log::LogTrace(LogLevel level, const std::string& text) const {
+  static const std::string PREFIXES[] = {"[ cmn.UNKNOWN ]", "[ cmn.INFO ]   ", "[ cmn.MESSAGE ]", "[ cmn.WARNING ]",
+                                         "[ cmn.ERROR ]  "};
+  const host::Platform& platform = cmn.engine.platform;
+  if (platform.IsCheatBuild() && platform.IsEditor() && level != LogLevel::Info) {
+    Debug(PREFIXES[static_cast<int>(level)] + " || " + text);
+  }
+}
+
+void Log::Debug(const std::string& line) const { cmn.engine.diagnostics.Debug(line); }
+
+}  // namespace casebook

@@ -1,0 +1,127 @@
+#include "game/shared/message_router.h"
+
+#include <string>
+#include <type_traits>
+
+#include "game/levels/common/cheat_keys.h"
+#include "game/levels/common/hidden_objects.h"
+#include "game/levels/common/hints.h"
+#include "game/levels/common/hud_rules.h"
+#include "game/levels/common/map_rules.h"
+#include "game/levels/common/minigames.h"
+#include "game/levels/common/tutorial_control.h"
+#include "game/shared/back_button.h"
+#include "game/shared/dialogs/dialogs.h"
+#include "game/shared/dialogs/options_window.h"
+#include "game/shared/dialogs/screen_mode_window.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/log.h"
+#include "game/shared/menu_flow.h"
+#include "game/shared/menu_rooms.h"
+#include "game/shared/messages.h"
+#include "game/shared/mod_subroom.h"
+#include "game/shared/modules.h"
+#include "game/shared/profile_keeper.h"
+#include "host/display.h"
+#include "host/engine.h"
+#include "host/keyboard.h"
+#include "host/messages.h"
+#include "host/platform.h"
+
+namespace casebook {
+namespace {
+
+void OpenGuide(Hub& cmn) {
+  if (!cmn.engine.platform.IsCollectorsEdition()) return cmn.engine.platform.OpenGuidePage();
+  cmn.hud.ButtonGuide_Click();
+  cmn.interface.StrategyGuideShow();
+}
+
+void ToggleAutoHide(Hub& cmn) {
+  cmn.interface.InventoryAutoHideSet(!cmn.interface.InventoryAutoHideGet());
+  cmn.hud.ButtonLock_Click();
+}
+
+void OpenGameMenu(Hub& cmn) {
+  if (cmn.ox_global.currentprogress == ProgressType::Scr) {
+    cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA);
+  } else {
+    cmn.dialog.DialogWindowShow("options", "game", /*from_cursor=*/true);
+  }
+}
+
+void HandleCheatKey(Hub& cmn, const host::CheatKey& key) {
+  cmn.level.JumpByKeyF(key.code - host::KEY_F1 + 1);
+  CheaterKeyPress(cmn, key.code);
+}
+
+void HandleScreenMode(Hub& cmn, const host::ScreenModeChanged& change) {
+  const auto trace = [&](const std::string& news) { cmn.log.LogTrace("[ ! ] Изменение режима экрана: " + news); };
+  trace("ширина = " + std::to_string(static_cast<int>(cmn.engine.display.StageWidth())) + ".");
+  auto* main_menu = cmn.modules.FindAs<MainMenuRoom>(MAIN_MENU_ROOM);
+  if (cmn.menu.is_inmenunow && main_menu) main_menu->ButtonSetPos();
+
+  const bool refused = !change.fullscreen_switched && !change.widescreen_switched;
+  if (refused && cmn.menu.is_enabled_show_window) {
+    trace("невозможно.");
+    cmn.dialog.DialogWindowShow("togglescreen", cmn.dialog.togglescreen.changing == "widescreen" ? "wide" : "full");
+  } else {
+    trace("установка опций.");
+    cmn.dialog.options.CheckSet({"fullscreen", "widescreen"});
+    if (cmn.menu.is_enabled_show_window) cmn.menu.FpsCheck();
+  }
+}
+
+}  // namespace
+
+MessageRouter::MessageRouter(host::Engine& engine, const std::unique_ptr<Hub>& hub) : engine_(engine), hub_(hub) {
+  RouteWidgetMessages();
+  RouteHostMessages();
+}
+
+// A handler takes the hub, and the message too if it has a use for it.
+template <class Message, class Handler>
+void MessageRouter::Route(Handler handler) {
+  subscriptions_.push_back(engine_.bus.Subscribe<Message>([this, handler]([[maybe_unused]] const Message& message) {
+    if (!hub_) return;
+    if constexpr (std::is_invocable_v<Handler, Hub&>) {
+      handler(*hub_);
+    } else {
+      handler(*hub_, message);
+    }
+  }));
+}
+
+void MessageRouter::RouteWidgetMessages() {
+  Route<Event_ButtonGuide_Click>(OpenGuide);
+  Route<Event_ButtonHint_Click>([](Hub& cmn, const auto& click) { cmn.hints.ButtonHint_Click(click.hint_state); });
+  Route<Event_ButtonInfo_Click>([](Hub& cmn, const auto& click) { cmn.minigames.ButtonInfo_Click(click.mg_name); });
+  Route<Event_ButtonReset_Click>([](Hub& cmn) { cmn.minigames.ButtonReset_Click(); });
+  Route<Event_ButtonSkip_Click>([](Hub& cmn, const auto& click) { cmn.minigames.ButtonSkip_Click(click.skip_ready); });
+  Route<Event_ButtonLock_Click>(ToggleAutoHide);
+  Route<Event_ButtonMap_Click>([](Hub& cmn) { cmn.map.ButtonMap_Click(); });
+  Route<Event_ButtonMenu_Click>(OpenGameMenu);
+  Route<Event_FrameSubroom_Click>([](Hub& cmn) { cmn.subroom.CloseSubRoom(); });
+  Route<Event_Tutorial_Click>([](Hub& cmn, const auto& click) { cmn.tutorial.Tutorial_Click(click.button_id); });
+  Route<Event_HoHint_NoObjects>([](Hub& cmn) { cmn.ho.HoHint_NoObjects(); });
+  Route<Event_DialogHo_Show>([](Hub& cmn, const auto& won) { cmn.ho.DialogHo_Show(won.ho_name); });
+  Route<Event_DialogHo_Hide>([](Hub& cmn, const auto& won) { cmn.ho.DialogHo_Hide(won.ho_name); });
+  Route<Event_PanelNotification_Click>(
+      [](Hub& cmn, const auto& click) { cmn.hud.PanelNotification_Click(click.notification_type); });
+}
+
+void MessageRouter::RouteHostMessages() {
+  Route<host::CheatKey>(HandleCheatKey);
+  Route<host::ScreenModeChanged>(HandleScreenMode);
+  Route<host::ApplicationClosing>([this](Hub& cmn) {
+    cmn.profile.ApplicationClose();
+    subscriptions_.clear();
+  });
+  Route<host::ScriptError>([](Hub& cmn, const host::ScriptError& error) {
+    cmn.log.Debug("Handle_Script_Error sError = \nwhat = '" + error.what + "'\n");
+  });
+  if (engine_.platform.Name() == "android") Route<host::BackButton>(AndroidBackPressed);
+}
+
+}  // namespace casebook

@@ -1,0 +1,120 @@
+#include "game/shared/profile_keeper.h"
+
+#include "game/shared/dialogs/dialogs.h"
+#include "game/shared/dialogs/play_choice_window.h"
+#include "game/shared/dialogs/profile_window.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/log.h"
+#include "game/shared/menu_flow.h"
+#include "game/shared/menu_rooms.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/modules.h"
+#include "game/shared/names.h"
+#include "host/engine.h"
+#include "host/profiles.h"
+
+namespace casebook {
+
+using Status = host::CurrentProfile::Status;
+
+std::string ProfileNameTrim(const std::string& name) {
+  const auto first = name.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+void ProfileKeeper::ProfileInit() {
+  cmn.log.LogTrace("[ - ] Инициализация глобальных переменных.");
+  may_store_ = false;
+  cmn.ox_global = {};
+  for (const ProgressType type : PROGRESS_TYPES) ProgressReset(type);
+}
+
+void ProfileKeeper::ProfileSet(const std::string& profile) {
+  Select(profile);
+  ProfileCheck();
+  may_store_ = true;  // Even after a failed check: the host puts an unreadable file aside before it writes.
+  Save();
+}
+
+void ProfileKeeper::ProfileSetCurrent() { ProfileSet(cmn.engine.profiles.Current().name); }
+
+void ProfileKeeper::ProfileSetFresh(const std::string& profile) {
+  Select(profile);
+  // Had the selection failed, the defaults would go over somebody else's progress.
+  if (cmn.engine.profiles.Current().name != profile) return ProfileSetCurrent();
+  may_store_ = true;
+  Save();
+}
+
+void ProfileKeeper::ProgressReset(ProgressType type, Keep keep) {
+  ProgressStore& store = cmn.ox_global.progress[type];
+  const bool gamewin = keep == Keep::GameWin && store.common.gamewin;
+  store = ProgressStore::Fresh(type);
+  store.common.gamewin = gamewin;
+  cmn.dialog.playchoice.resetprogress = NameOf(type);
+  cmn.ox_global.inventory_autohide = false;
+}
+
+ProfileKeeper::Loaded ProfileKeeper::Load() {
+  const host::Profiles::Loaded loaded = cmn.engine.profiles.Load();
+  may_store_ = loaded != host::Profiles::Loaded::Failed;
+  if (may_store_) return loaded == host::Profiles::Loaded::State ? Loaded::Yes : Loaded::NeverSaved;
+  return cmn.engine.profiles.Current().status == Status::NoProfile ? Loaded::NoProfile : Loaded::Unreadable;
+}
+
+void ProfileKeeper::Save() { cmn.engine.profiles.Save(); }
+
+void ProfileKeeper::SaveInterfaceTimers() {
+  const std::string& room = cmn.room.GetCurrentRoom();
+  if (GetObjectPrefix(room) == "mg") {
+    const std::string event = "win_" + GetObjectName(room);
+    ProgressRecord* record = cmn.ox_global.Current().Find(event);
+    if (record && record->start && !record->done) {
+      record->skiptimer = cmn.interface.ButtonSkipGetTime();
+      cmn.log.Debug("save skip for < " + event + " > =  " + host::ToJson(record->skiptimer));
+    }
+  }
+  cmn.ox_global.Common().hinttimer = cmn.interface.ButtonHintGetTime();
+  cmn.log.Debug("Save HINT = " + host::ToJson(cmn.ox_global.Common().hinttimer));
+}
+
+void ProfileKeeper::ApplicationClose() {
+  if (!cmn.menu.is_inmenunow) SaveInterfaceTimers();
+}
+
+void ProfileKeeper::Select(const std::string& profile) {
+  cmn.log.LogTrace("[ - ] Установка профиля: профиль установлен.");
+  cmn.engine.profiles.Select(profile);
+  ProfileInit();
+}
+
+void ProfileKeeper::ProfileCheck() {
+  const auto trace = [this](const std::string& finding) { cmn.log.LogTrace("[ - ] Проверка профилей: " + finding); };
+  cmn.log.LogTrace("[ - ] Проверка профилей.");
+
+  const Status status = cmn.engine.profiles.Current().status;
+  if (status == Status::DamagedList) {
+    trace("< profile_list > поврежден.");
+    return cmn.dialog.DialogWindowShow("common", "corrupt");
+  }
+  if (status == Status::NoProfile) {
+    trace("нет профилей.");
+    if (auto* main_menu = cmn.modules.FindAs<MainMenuRoom>(MAIN_MENU_ROOM)) main_menu->SetProfileText("");
+    return cmn.dialog.DialogWindowShow("addprofile", "new");
+  }
+
+  trace("существуют.");
+  cmn.dialog.profile.SelectCurrentProfile();
+  trace("текущий выделен.");
+  if (Load() == Loaded::Unreadable) {
+    trace("текущий поврежден.");
+    return cmn.dialog.DialogWindowShow("common", "corrupt");
+  }
+  trace("текущий загружен, установка режима игры.");
+  cmn.level.UpdateGameMode();
+  cmn.level.UpdatePerformanceMode();
+  cmn.menu.StartFpsTimer();
+}
+
+}  // namespace casebook
