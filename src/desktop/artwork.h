@@ -1,0 +1,28 @@
+// Whatever a frame can show, as something that can be painted at any size.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "desktop/image.h"
+#include "host/draw_list.h"
+
+namespace desktop {
+
+class Fonts;
+
+// It refers to what it was made from, and must not outlive that.
+struct Artwork {
+  std::string key;  // Equal for artworks that look the same.
+  host::Vec2 size;  // In stage units, before its object is scaled.
+  std::function<Image(Size)> paint;
+};
+
+// Around a text's box, for its shadow.
+inline constexpr double TEXT_MARGIN = 2;
+
+Artwork PictureArtwork(const host::Picture& picture, host::Vec2 size, Fonts& fonts);
+Artwork FrameArtwork(const host::DrawFrame& frame, Fonts& fonts);
+Artwork TextArtwork(const host::DrawText& text, Fonts& fonts);
+
+}  // namespace desktop

@@ -1,0 +1,210 @@
+#include "desktop/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <variant>
+
+#include "desktop/particles.h"
+#include "desktop/stand_in_painter.h"
+
+namespace desktop {
+namespace {
+
+using host::Rect;
+using host::Vec2;
+using Quad = std::array<Vec2, 4>;
+
+constexpr int FRAMES_TO_SETTLE = 3;
+constexpr double HALF_PIXEL = 0.5;
+constexpr double FAR_AWAY = 1e6;  // Pixels; keeps coordinates within an int.
+constexpr Rect WHOLE{0, 0, 1, 1};
+
+double Length(Vec2 v) { return std::hypot(v.x, v.y); }
+
+Quad CornersOf(const Rect& r) {
+  return {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}}};
+}
+
+Vec2 SizeOf(const Quad& quad) { return {Length(quad[1] - quad[0]), Length(quad[2] - quad[0])}; }
+
+SDL_Rect BoundsOf(const Quad& quad) {
+  const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  if (!(std::max({-left, right, -top, bottom}) < FAR_AWAY)) return {};
+  return {Round(left), Round(top), Round(right) - Round(left), Round(bottom) - Round(top)};
+}
+
+bool IsRectangle(const Quad& quad) {
+  const Vec2 across = quad[1] - quad[0];
+  const Vec2 down = quad[2] - quad[0];
+  const double lean = std::abs(across.x * down.x + across.y * down.y) / std::max(Length(across), Length(down));
+  return lean < HALF_PIXEL && Length(quad[1] + down - quad[3]) < HALF_PIXEL;
+}
+
+bool IsAxisAligned(const Quad& quad) {
+  const Vec2 across = quad[1] - quad[0];
+  return IsRectangle(quad) && std::min(std::abs(across.x), std::abs(across.y)) < HALF_PIXEL * 0.1;
+}
+
+// Rounded up, so that tiles overlap rather than gape; but a rounding error is not worth a pixel.
+Size PixelsFor(Vec2 size) { return Size::Of({std::ceil(size.x - 0.05), std::ceil(size.y - 0.05)}); }
+
+// How an upright picture is laid onto a rectangle.
+Pose PoseOf(const Quad& quad) {
+  constexpr double STEPS_PER_DEGREE = 10;
+  const Vec2 across = quad[1] - quad[0];
+  const Vec2 down = quad[2] - quad[0];
+  const double degrees = std::atan2(-down.x, down.y) * 180 / std::numbers::pi;
+  return {PixelsFor(SizeOf(quad)), std::round(degrees * STEPS_PER_DEGREE) / STEPS_PER_DEGREE,
+          across.x * down.y < across.y * down.x};
+}
+
+SDL_Rect Around(Vec2 centre, Size size) {
+  return {static_cast<int>(std::floor(centre.x - size.width / 2.0 + HALF_PIXEL + 1e-6)),
+          static_cast<int>(std::floor(centre.y - size.height / 2.0 + HALF_PIXEL + 1e-6)), size.width, size.height};
+}
+
+host::Color operator*(host::Color a, host::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+
+SDL_BlendMode BlendMode(bool additive, bool opaque) {
+  return additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, Fonts& fonts, Use use)
+    : target_(target), fonts_(fonts), sprites_(target, use == Use::Film ? FRAMES_TO_SETTLE : 0) {}
+
+void Renderer::Draw(const host::DrawList& list, double gamma) {
+  Size window;
+  SDL_GetRendererOutputSize(target_, &window.width, &window.height);
+  viewport_ = Viewport(window, list.stage_width);
+  gamma_ = gamma;
+  sprites_.SetGamma(gamma);
+
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(target_);
+  const SDL_Rect stage = InWindow(viewport_.Stage());
+  for (const host::DrawItem& item : list.items) {
+    const SDL_Rect wanted = item.clip ? InWindow(*item.clip) : stage;
+    if (ToByte(item.alpha) == 0 || !SDL_IntersectRect(&stage, &wanted, &clip_)) continue;
+    SDL_RenderSetClipRect(target_, &clip_);
+    std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
+  }
+  SDL_RenderSetClipRect(target_, nullptr);
+  sprites_.EndFrame();
+}
+
+void Renderer::DrawOne(const host::DrawPicture& picture, const host::DrawItem& item) {
+  const Quad quad = InWindow(picture.corners, item.to_stage);
+  const Ink ink{item.color, item.alpha, item.additive};
+  if (FillIfFlat(*picture.picture, quad, ink)) return;
+
+  const Vec2 whole = picture.picture->size;
+  const Rect& source = picture.source;
+  const Rect part{source.x / whole.x, source.y / whole.y, source.width / whole.x, source.height / whole.y};
+  if (!(part.width > 0 && part.height > 0)) return;
+  const Vec2 shown = SizeOf(picture.corners);
+  Stamp(PictureArtwork(*picture.picture, {shown.x / part.width, shown.y / part.height}, fonts_), quad, ink, part);
+}
+
+void Renderer::DrawOne(const host::DrawFrame& frame, const host::DrawItem& item) {
+  const auto& v = frame.vertices;
+  const Quad quad = InWindow({v[0], v[3], v[12], v[15]}, item.to_stage);
+  const Ink ink{item.color, item.alpha, item.additive};
+  if (!FillIfFlat(*frame.picture, quad, ink)) Stamp(FrameArtwork(frame, fonts_), quad, ink);
+}
+
+void Renderer::DrawOne(const host::DrawText& text, const host::DrawItem& item) {
+  const Artwork artwork = TextArtwork(text, fonts_);
+  const Rect box{text.box.x - TEXT_MARGIN, text.box.y - TEXT_MARGIN, artwork.size.x, artwork.size.y};
+  Stamp(artwork, InWindow(CornersOf(box), item.to_stage), {item.color, item.alpha, item.additive});
+}
+
+void Renderer::DrawOne(const host::DrawParticles& effect, const host::DrawItem& item) {
+  // Motes move with their effect, but stay round and upright.
+  const double scale = std::min(Length(item.to_stage.x_axis), Length(item.to_stage.y_axis));
+  for (const Mote& mote : MotesOf(effect)) {
+    const host::Transform place{{scale, 0}, {0, scale}, item.to_stage.Apply(mote.box.Centre())};
+    Stamp(MoteArtwork(mote.shape), InWindow(CornersOf(Rect::Centred({mote.box.width, mote.box.height})), place),
+          {item.color * mote.color, item.alpha * mote.alpha, item.additive || mote.additive});
+  }
+}
+
+Renderer::Quad Renderer::InWindow(Quad quad, const host::Transform& to_stage) const {
+  for (Vec2& corner : quad) corner = viewport_.ToWindow(to_stage.Apply(corner));
+  return quad;
+}
+
+SDL_Rect Renderer::InWindow(const Rect& on_stage) const { return BoundsOf(InWindow(CornersOf(on_stage), {})); }
+
+bool Renderer::FillIfFlat(const host::Picture& picture, const Quad& quad, const Ink& ink) {
+  const host::StandIn& stand_in = picture.stand_in;
+  if (!picture.file.empty() || !IsFlat(stand_in) || !IsAxisAligned(quad)) return false;
+  const SDL_Rect bounds = BoundsOf(quad);
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&bounds, &clip_, &area)) return true;
+
+  const SDL_Color color = ColorOf({ink.color * stand_in.color, ink.alpha * stand_in.opacity, ink.additive});
+  SDL_SetRenderDrawBlendMode(target_, BlendMode(ink.additive, color.a == SDL_ALPHA_OPAQUE));
+  SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(target_, &area);
+  return true;
+}
+
+void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, const Rect& part) {
+  const SDL_Rect bounds = BoundsOf(quad);
+  if (!SDL_HasIntersection(&bounds, &clip_) || !(artwork.size.x > 0 && artwork.size.y > 0)) return;
+
+  const Pose pose = PoseOf(quad);
+  const bool rectangle = IsRectangle(quad);
+  // Only a whole rectangle can have its turn painted into its sprite.
+  const Vec2 shown = SizeOf(quad);
+  const Pose wanted =
+      rectangle && part == WHOLE ? pose : Pose{PixelsFor({shown.x / part.width, shown.y / part.height})};
+  const Sprite& sprite = sprites_.Find(artwork, wanted, viewport_.scale());
+
+  SDL_Texture* texture = sprite.texture.get();
+  const SDL_Color color = ColorOf(ink);
+  const bool covers = sprite.opaque && color.a == SDL_ALPHA_OPAQUE && rectangle && pose.IsUpright();
+  SDL_SetTextureBlendMode(texture, BlendMode(ink.additive, covers));
+  if (!rectangle) return StampSkewed(sprite, quad, ink, part);
+
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  const Vec2 centre = (quad[0] + quad[3]) * 0.5;
+  const Size size = sprite.image.size();
+  if (part == WHOLE && sprite.pose == pose) {
+    const SDL_Rect to = Around(centre, size);
+    SDL_RenderCopy(target_, texture, nullptr, &to);
+    return;
+  }
+
+  const SDL_Rect to = Around(centre, pose.size);
+  const Size cut = PixelsFor({part.width * size.width, part.height * size.height});
+  SDL_Rect from{Round(part.x * size.width), Round(part.y * size.height), cut.width, cut.height};
+  if (pose.IsUpright()) {
+    SDL_RenderCopy(target_, texture, &from, &to);
+  } else {
+    SDL_RenderCopyEx(target_, texture, &from, &to, pose.degrees, nullptr,
+                     pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+void Renderer::StampSkewed(const Sprite& sprite, const Quad& quad, const Ink& ink, const Rect& part) {
+  constexpr std::array TRIANGLES{0, 1, 2, 2, 1, 3};
+  const auto point = [](Vec2 v) { return SDL_FPoint{static_cast<float>(v.x), static_cast<float>(v.y)}; };
+  const Quad source = CornersOf(part);
+  std::array<SDL_Vertex, 4> vertices;
+  for (std::size_t i = 0; i < quad.size(); ++i) vertices[i] = {point(quad[i]), ColorOf(ink), point(source[i])};
+  SDL_RenderGeometry(target_, sprite.texture.get(), vertices.data(), vertices.size(), TRIANGLES.data(),
+                     TRIANGLES.size());
+}
+
+SDL_Color Renderer::ColorOf(const Ink& ink) const {
+  const auto channel = [this](double value) { return ToByte(ApplyGamma(value, gamma_)); };
+  return {channel(ink.color.r), channel(ink.color.g), channel(ink.color.b), ToByte(ink.alpha)};
+}
+
+}  // namespace desktop

@@ -1,0 +1,111 @@
+#include "desktop/sprite_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+constexpr int MAX_SIDE = 4096;
+constexpr double MAX_ENLARGEMENT = 1.3;
+constexpr long IDLE_FRAMES = 60 * 60;
+constexpr std::size_t BUDGET_BYTES = 96 << 20;
+// When the budget is exceeded. Not 0, since a blinking or alternating picture would be painted again and again.
+constexpr long IDLE_FRAMES_WHEN_FULL = 20;
+
+Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
+
+// The picture and its texture.
+std::size_t BytesOf(const Sprite& sprite) { return 2 * sprite.image.pixels().size_bytes(); }
+
+Image WithGamma(const Image& image, double gamma) {
+  std::array<Uint8, 256> curve;
+  for (std::size_t i = 0; i < curve.size(); ++i) curve[i] = ToByte(ApplyGamma(static_cast<double>(i) / 255, gamma));
+  Image result = image.Copy();
+  for (Pixel& p : result.pixels()) p = {curve[p.b], curve[p.g], curve[p.r], p.a};
+  return result;
+}
+
+}  // namespace
+
+double ApplyGamma(double value, double gamma) { return gamma == 1 ? value : std::pow(std::max(value, 0.0), 1 / gamma); }
+
+const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_scale) {
+  if (Capped(pose.size) != pose.size) pose = {Capped(pose.size)};
+  Slots& slots = artworks_[artwork.key];
+  Slot& exact = SlotFor(slots, pose);
+  if (exact.sprite || frame_ - exact.first_frame >= patience_) return Ready(exact, artwork);
+
+  Slot* best = nullptr;
+  for (Slot& slot : slots) {
+    const Size size = slot.pose.size;
+    const bool fine_enough =
+        size.width * MAX_ENLARGEMENT >= pose.size.width && size.height * MAX_ENLARGEMENT >= pose.size.height;
+    if (slot.sprite && slot.pose.IsUpright() && fine_enough && (!best || size.width < best->pose.size.width)) {
+      best = &slot;
+    }
+  }
+  if (best) return Ready(*best, artwork);
+
+  // Most of what starts small is growing to its usual size.
+  const Size usual = Size::Of(artwork.size * usual_scale);
+  const Size size{std::max(usual.width, pose.size.width), std::max(usual.height, pose.size.height)};
+  return Ready(SlotFor(slots, {Capped(size)}), artwork);
+}
+
+SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
+  const auto found = std::ranges::find(slots, pose, &Slot::pose);
+  Slot& slot = found != slots.end() ? *found : slots.emplace_back(Slot{pose, frame_});
+  slot.last_frame = frame_;
+  return slot;
+}
+
+const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
+  slot.last_frame = frame_;
+  if (!slot.sprite) {
+    Image image = artwork.paint(slot.pose.size);
+    if (!slot.pose.IsUpright()) image = image.Turned(slot.pose.degrees, slot.pose.mirrored);
+    const bool opaque = image.IsOpaque();
+    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque});
+    bytes_ += BytesOf(*slot.sprite);
+  }
+  if (!slot.sprite->texture) Upload(*slot.sprite);
+  return *slot.sprite;
+}
+
+void SpriteCache::Upload(Sprite& sprite) const {
+  const auto [width, height] = sprite.image.size();
+  const Uint32 format = sprite.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  sprite.texture.reset(Require(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height),
+                               "cannot make a texture"));
+  SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
+  const auto upload = [&sprite](const Image& image) {
+    SDL_UpdateTexture(sprite.texture.get(), nullptr, image.surface()->pixels, image.surface()->pitch);
+  };
+  gamma_ == 1 ? upload(sprite.image) : upload(WithGamma(sprite.image, gamma_));
+}
+
+void SpriteCache::SetGamma(double gamma) {
+  if (gamma == gamma_) return;
+  gamma_ = gamma;
+  for (auto& [key, slots] : artworks_) {
+    for (Slot& slot : slots) {
+      if (slot.sprite) slot.sprite->texture.reset();
+    }
+  }
+}
+
+void SpriteCache::EndFrame() {
+  const long idle_frames = bytes_ > BUDGET_BYTES ? IDLE_FRAMES_WHEN_FULL : IDLE_FRAMES;
+  const auto forget = [&](const Slot& slot) {
+    if (frame_ - slot.last_frame <= (slot.sprite ? idle_frames : 0)) return false;
+    if (slot.sprite) bytes_ -= BytesOf(*slot.sprite);
+    return true;
+  };
+  for (auto& [key, slots] : artworks_) slots.remove_if(forget);
+  std::erase_if(artworks_, [](const auto& entry) { return entry.second.empty(); });
+  ++frame_;
+}
+
+}  // namespace desktop

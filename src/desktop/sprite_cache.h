@@ -1,0 +1,68 @@
+// Keeps artworks as textures in the very size and turn in which they are drawn, so that a renderer without a GPU has
+// only to copy them.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "desktop/artwork.h"
+#include "desktop/sdl.h"
+
+namespace desktop {
+
+struct Pose {
+  Size size;
+  double degrees = 0;  // Clockwise, after the mirroring.
+  bool mirrored = false;
+
+  bool IsUpright() const { return degrees == 0 && !mirrored; }
+  friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+struct Sprite {
+  Pose pose;
+  Image image;  // Kept, so that a change of gamma need not paint everything again.
+  bool opaque = false;
+  Owned<SDL_Texture, SDL_DestroyTexture> texture;
+};
+
+class SpriteCache {
+ public:
+  // What is in motion takes a new pose in every frame, so a pose must be held for `patience` frames to get a sprite.
+  SpriteCache(SDL_Renderer* renderer, int patience) : renderer_(renderer), patience_(patience) {}
+
+  // A sprite in that pose, or else an upright one that is fine enough to be scaled and turned into it. It lasts until
+  // the end of the frame. `usual_scale` is the pixels per stage unit of an object that is not scaled.
+  const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale);
+  void SetGamma(double gamma);
+  // Forgets what has not been drawn for a while.
+  void EndFrame();
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  struct Slot {
+    Pose pose;
+    long first_frame = 0;
+    long last_frame = 0;
+    std::unique_ptr<Sprite> sprite;
+  };
+  using Slots = std::list<Slot>;
+
+  Slot& SlotFor(Slots& slots, const Pose& pose) const;
+  const Sprite& Ready(Slot& slot, const Artwork& artwork);
+  void Upload(Sprite& sprite) const;
+
+  SDL_Renderer* renderer_;
+  int patience_;
+  double gamma_ = 1;
+  long frame_ = 0;
+  std::size_t bytes_ = 0;
+  std::unordered_map<std::string, Slots> artworks_;
+};
+
+// A colour value from 0 to 1, brighter for a gamma above 1.
+double ApplyGamma(double value, double gamma);
+
+}  // namespace desktop
