@@ -17,6 +17,7 @@ template <class A>
 void FoundObject::Fields(A& a) {
   a("task", task);
   a("object", object);
+  a("item", item);
 }
 
 template <class A>
@@ -30,6 +31,7 @@ void ProgressRecord::Fields(A& a) {
   Mark(a, "start", start);
   a("found", found);
   a("unmark", unmark);
+  a("choose", choose);
   a("skiptimer", skiptimer);
   a("hint_clk", hint_clk);
   a("skip_clk", skip_clk);

@@ -4,6 +4,7 @@
 #include <any>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace casebook {
 struct FoundObject {
   std::string task;
   std::string object;
+  std::optional<std::string> item{};  // In place of the task, for a find of the item panel.
 
   template <class A>
   void Fields(A& a);
@@ -34,6 +36,7 @@ class ProgressRecord {
   // The rest is for `win_` records.
   std::vector<FoundObject> found;  // In the order of finding.
   std::map<std::string, MarkedTask> unmark;
+  std::string choose;  // The kind of a half-open pair, to which the hint then keeps.
   double skiptimer = 0;  // The part of the skip recharge that is still to run.
   bool hint_clk = false;
   bool skip_clk = false;
