@@ -22,7 +22,8 @@ class Transporter {
   void SlotToCursor(const std::string& object, const std::string& slot, Callback on_end);
   // Ends under the slot at (0, 0), and reports even if the object was deleted on the way.
   void CursorToSlot(const std::string& object, const std::string& slot, double end_scale, Callback on_end);
-  void SceneToTaskPanel(const std::string& object, const std::string& target, Callback on_end);
+  void SceneToTaskPanel(const std::string& object, const std::string& target, Callback on_end,
+                        double time_reduction = 0);
 
   void Stop(const std::string& object);  // It stays where it is, and the move never reports.
   void SetPaused(bool paused);
