@@ -6,6 +6,15 @@
 #include "game/interface/int_lock.h"
 
 // Inventory and scene panels.
+#include "game/interface/int_button_lock.h"
+#include "game/interface/int_button_mini_ho.h"
+#include "game/interface/int_deploy_inv.h"
+#include "game/interface/int_dialog_ho.h"
+#include "game/interface/int_effects.h"
+#include "game/interface/int_inventory.h"
+#include "game/interface/int_itempanel.h"
+#include "game/interface/int_taskheader.h"
+#include "game/interface/int_taskpanel.h"
 
 // Story.
 
@@ -28,6 +37,10 @@ constexpr WidgetModule MODULES[] = {
     Module<InputLock>("int_lock"),
 
     // Inventory and scene panels.
+    Module<ButtonLock>("int_button_lock"), Module<ButtonMiniHo>("int_button_mini_ho"),
+    Module<DeployInv>("int_deploy_inv"), Module<DialogHo>("int_dialog_ho"), Module<HintSparkles>("int_effects"),
+    Module<Inventory>("int_inventory"), Module<ItemPanel>("int_itempanel"), Module<TaskHeader>("int_taskheader"),
+    Module<TaskPanel>("int_taskpanel"),
 
     // Story.
 

@@ -36,7 +36,7 @@ class ProgressRecord {
   // The rest is for `win_` records.
   std::vector<FoundObject> found;  // In the order of finding.
   std::map<std::string, MarkedTask> unmark;
-  std::string choose;  // The kind of a half-open pair, to which the hint then keeps.
+  std::string choose;    // The kind of a half-open pair, to which the hint then keeps.
   double skiptimer = 0;  // The part of the skip recharge that is still to run.
   bool hint_clk = false;
   bool skip_clk = false;

@@ -4,10 +4,11 @@
 // never on stage. The bar makes it draggable and calls its own handlers after doing its part; a drop handler consumes
 // the item by removing it from the bar, and otherwise the item flies back. Children ride along and must have no area.
 //
-//   <picture name="inv_rake" emoji="🧹" size="80 80" drag="carried" drop="..."/>
+//   <picture name="inv_rake" emoji="🧹" size="80 80" drag="carried" drop="UseItem(rm_pier.use_rake)"/>
 //
-// An item that opens has `press="ShowDeployInv(inv_device)"` and a view, parked under "<chapter>_inv_deploy" (never on
-// stage either). The view's origin is put at the middle of a mount of 760 by 520, which swallows stray presses.
+// An item that opens has `press="ShowDeployInv"` and a view, parked under "<chapter>_inv_deploy" (never on
+// stage either). The view's origin is put at the middle of a mount that swallows stray presses; x -370 to 370 and
+// y -250 to 250 lie on it.
 //
 //   <group name="deploy_inv_device" input="0" active="0">...</group>
 #pragma once
@@ -21,17 +22,6 @@
 #include "host/callback.h"
 
 namespace casebook {
-
-// The code of an item's close-up. Any of the operations may be empty.
-struct DeployableItem {
-  host::Callback PreOpen;   // The fade-in starts.
-  host::Callback Open;      // It has ended.
-  host::Callback PreClose;  // The fade-out starts.
-  host::Callback Close;     // It has ended.
-  host::Callback Reset;     // The two buttons of a puzzle inside.
-  host::Callback Skip;
-  host::Callback HoComplete;
-};
 
 // A `place` is the object of a hidden-object scene ("ho_royalstash", "inv_jamesinfo"), and the current room when it is
 // empty. A `ho_name` is the same without its prefix.
@@ -58,11 +48,8 @@ class PanelOperations : public Service {
   std::string InventoryArrowTowards(const std::string& item) const;
   void ButtonLockAdd(double depth = 0);
 
-  // The item close-up.
+  // The item close-up. An item's code is the table `cmn.modules.DefineCloseUp(key)`.
   void DeployInvAdd(double depth);
-  // A new, empty table for the item with that key ("device"). It lives as long as the level.
-  DeployableItem& DeployInvDefine(const std::string& key);
-  const DeployableItem* DeployInvFind(const std::string& key) const;  // Null for an item without a table.
   void DeployInvShow(const std::string& item);
   void DeployInvHide();
   std::string GetCurrentInv() const;  // "deploy_inv_<key>" until the fade-out has ended, else empty.

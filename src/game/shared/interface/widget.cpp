@@ -11,6 +11,13 @@ namespace casebook {
 
 void Widget::Hang(double depth, const std::string& parent) const { Root().AttachTo(parent).SetDepth(depth); }
 
+void Widget::LoadImplementation(const std::string& file) const {
+  const host::Object implementation = scene[module_ + "_impl"];
+  implementation.Delete();
+  scene.Load("assets/interface/" + file);
+  implementation.AttachTo(module_);
+}
+
 void Widget::FollowScreen(host::Callback place) {
   place();
   Subscribe<host::TexturesUpdated>(std::move(place));

@@ -41,6 +41,8 @@ class Widget : public Service {
 
   // Hangs the root under the interface hub, or on a place-holder inside another widget.
   void Hang(double depth, const std::string& parent = ORIGIN_HUB) const;
+  // Replaces "<module>_impl" under the root by the one in another scene file of "assets/interface".
+  void LoadImplementation(const std::string& file) const;
 
   // Runs `place` now, and again after every change of the screen mode.
   void FollowScreen(host::Callback place);

@@ -1,0 +1,18 @@
+#include "game/interface/ho_panel.h"
+
+#include "game/shared/messages.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/names.h"
+#include "host/messages.h"
+
+namespace casebook {
+
+void HoPanel::ListenForCheatWin() {
+  Subscribe<host::CheatKey>([this](const host::CheatKey& key) {
+    if (key.code == ' ' && GetObjectPrefix(cmn.room.GetCurrentRoom()) == "ho") {
+      cmn.engine.bus.Send(Event_DialogHo_Show{});
+    }
+  });
+}
+
+}  // namespace casebook

@@ -1,0 +1,20 @@
+// The sparkles with which a hint points at objects of a hidden-object scene.
+#pragma once
+
+#include "game/shared/interface/panel_messages.h"
+#include "game/shared/interface/widget.h"
+
+namespace casebook {
+
+class HintSparkles : public Widget {
+ public:
+  static constexpr auto ID = InterfaceWidget::Effects;
+  using Widget::Widget;
+
+  void Init(double depth) override;
+
+ private:
+  void HoHintShowAnim(const Command_Effect_ShowHoHint::Target& target);
+};
+
+}  // namespace casebook

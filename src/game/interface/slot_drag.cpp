@@ -1,0 +1,100 @@
+#include "game/interface/slot_drag.h"
+
+#include <utility>
+
+#include "game/interface/slot_strip.h"
+#include "game/levels/common/cursors.h"
+#include "host/engine.h"
+#include "host/transporter.h"
+
+namespace casebook {
+namespace {
+
+using host::Event;
+
+constexpr double ITEM_MOUSE_OVER_ANIM_TIME = 0.15;
+
+void Call(const host::Callback& callback) {
+  if (callback) callback();
+}
+
+}  // namespace
+
+SlotDrag::SlotDrag(Hub& hub, const SlotStrip& strip, Hooks hooks)
+    : Service(hub), strip_(strip), hooks_(std::move(hooks)) {}
+
+void SlotDrag::Adopt(const std::string& item) {
+  const host::Object object = scene[item];
+  const auto take_over = [&](Event event, host::Callback handler) {
+    adopted_[item].own_handlers[event] = object.Handler(event);
+    object.On(event, std::move(handler));
+  };
+  take_over(Event::DragStart, [this, item] { StartDrag(item); });
+  take_over(Event::Drop, [this, item] { StopDrag(item); });
+  take_over(Event::Enter, [this, item] { Hover(item, Event::Enter, strip_.Layout().item_scale_focus); });
+  take_over(Event::Leave, [this, item] { Hover(item, Event::Leave, strip_.Layout().item_scale); });
+  object.SetDraggable(true);
+}
+
+void SlotDrag::Release(const std::string& item) {
+  if (dragged_ == item) {
+    cmn.engine.transporter.Stop(strip_.Holder(item).Name());
+    cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+    dragged_.clear();
+  }
+  if (const auto released = adopted_.extract(item)) {
+    for (const auto& [event, handler] : released.mapped().own_handlers) scene[item].On(event, handler);
+  }
+}
+
+void SlotDrag::StartDrag(const std::string& item) {
+  cmn.cursors.ShowCursor(CURSOR_NULL);
+  Call(hooks_.on_take);
+  cmn.engine.transporter.SlotToCursor(strip_.Holder(item).Name(), strip_.SubHub(item).Name(), [this, item] {
+    Call(hooks_.on_anim_end);
+    scene[item].SetInput(true);
+  });
+  dragged_ = item;
+  scene[item].SetInput(false);
+  CallOwnHandler(item, Event::DragStart);
+}
+
+void SlotDrag::StopDrag(const std::string& item) {
+  if (adopted_.at(item).flying_back) return;
+  cmn.engine.transporter.Stop(strip_.Holder(item).Name());
+  scene[item].SetInput(false);
+  CallOwnHandler(item, Event::Drop);  // A use that consumes the item releases it in here.
+
+  const bool still_held = !std::exchange(dragged_, {}).empty();
+  cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+  if (still_held && scene[item].Exists()) FlyBack(item);
+}
+
+void SlotDrag::FlyBack(const std::string& item) {
+  adopted_.at(item).flying_back = true;
+  Call(hooks_.on_fly_back);
+  const auto arrive = [this, item] {
+    Call(hooks_.on_anim_end);
+    if (const auto adopted = adopted_.find(item); adopted != adopted_.end()) {
+      adopted->second.flying_back = false;
+      scene[item].SetInput(true);
+    }
+    Call(hooks_.on_back);
+  };
+  cmn.engine.transporter.CursorToSlot(strip_.Holder(item).Name(), strip_.SubHub(item).Name(),
+                                      strip_.Layout().item_scale, arrive);
+}
+
+void SlotDrag::Hover(const std::string& item, Event event, double scale) {
+  strip_.Holder(item).AnimateTo(host::Pair::Scale, {scale, scale}, ITEM_MOUSE_OVER_ANIM_TIME, host::Curve::EaseInOut,
+                                hooks_.on_anim_end);
+  CallOwnHandler(item, event);
+}
+
+void SlotDrag::CallOwnHandler(const std::string& item, Event event) {
+  // A copy, since the handler may release its item.
+  const host::Callback handler = adopted_.at(item).own_handlers.at(event);
+  Call(handler);
+}
+
+}  // namespace casebook
