@@ -32,12 +32,14 @@ class Diagnostics {
   void Debug(const std::string& line) { Record(Kind::Debug, line); }
   void Record(Kind kind, const std::string& text);
 
-  // Entries are handed on, not kept: a game that nobody listens to does not grow.
+  // Entries are handed on, not kept: a game that nobody listens to does not grow. Only the first few wait for the
+  // first listener, since the engine reports unreadable settings before anyone can listen.
   using Listener = std::function<void(const Entry&)>;
   void Listen(Listener listener);
 
  private:
   std::vector<Listener> listeners_;
+  std::vector<Entry> unheard_;
 };
 
 }  // namespace host

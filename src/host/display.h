@@ -42,8 +42,6 @@ class Display {
   void SetFrameRate(double frames_per_second) { frame_rate_ = frames_per_second; }
 
  private:
-  void ReportWidthChange(double old_width);
-
   Settings& settings_;
   Bus& bus_;
   DisplayOutput* output_ = nullptr;

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-namespace host {
+#include "host/data_folder.h"
 
-class Diagnostics;
+namespace host {
 
 // Change the volumes through `Sound` and the screen through `Display`, which put the change into effect.
 struct SettingValues {
@@ -39,8 +39,7 @@ class Settings : public SettingValues {
   bool Save();  // False, and reported, when the write failed.
 
  private:
-  std::string data_dir_;
-  Diagnostics& diagnostics_;
+  DataFolder folder_;
 };
 
 }  // namespace host

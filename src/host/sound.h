@@ -66,15 +66,19 @@ class Sound {
     std::optional<SoundOutput::Handle> handle;
     double age = 0;
     double fade = 1;
-    double fade_speed = 0;  // Per second; negative once the sound is told to stop.
+    double fade_speed = 0;  // Per second.
+    bool stopping = false;
     bool paused = false;
     bool paused_with_all = false;
+
+    bool IsPaused() const { return paused || paused_with_all; }
+    bool HasFadedOut() const { return stopping && fade == 0; }
   };
 
   double Gain(const Voice& voice) const;
   bool IsOver(const Voice& voice) const;
   void Apply(const Voice& voice);
-  void Release(const Voice& voice);
+  void ReleaseIf(bool (*condition)(const Voice&));
 
   Engine& engine_;
   SoundOutput* output_ = nullptr;

@@ -1,0 +1,42 @@
+// The player's data folder: JSON documents that are written whole or not at all, and never over one that is unreadable.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "host/value.h"
+
+namespace host {
+
+class Diagnostics;
+
+// Names are the host's own; none comes from the player. Every failure is reported on the debug output.
+class DataFolder {
+ public:
+  // With an empty path the documents last only as long as this object.
+  DataFolder(std::string path, Diagnostics& diagnostics);
+
+  bool Exists(const std::string& name) const;
+  // Nothing when the document is missing or unreadable.
+  std::optional<Value> Read(const std::string& name);
+  // For a document whose content makes no sense to its reader.
+  void Reject(const std::string& name, const std::string& reason);
+  // An unreadable document of that name is first put aside, as "<name>.unreadable-<number>".
+  bool Write(const std::string& name, Value content);
+  void Remove(const std::string& name);
+
+ private:
+  std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
+  std::error_code PutAside(const std::string& name);
+
+  std::string path_;
+  Diagnostics& diagnostics_;
+  std::set<std::string> readable_;
+  std::set<std::string> unreadable_;
+  std::map<std::string, Value> in_memory_;
+};
+
+}  // namespace host

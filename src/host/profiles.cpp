@@ -1,0 +1,163 @@
+#include "host/profiles.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "host/archive.h"
+#include "host/data_folder.h"
+#include "host/engine.h"
+
+namespace host {
+namespace {
+
+constexpr const char* LIST_FILE = "profiles.json";
+
+// A profile's file is named by its number, so that its name may be anything.
+std::string FileOf(int number) { return "profile-" + std::to_string(number) + ".json"; }
+
+struct Entry {
+  std::string name;
+  int number = 0;
+
+  template <class A>
+  void Fields(A& a) {
+    a("name", name);
+    a("number", number);
+  }
+};
+
+struct Listing {
+  std::vector<Entry> profiles;
+  std::string current;
+
+  const Entry* Find(const std::string& name) const {
+    const auto found = std::ranges::find(profiles, name, &Entry::name);
+    return found == profiles.end() ? nullptr : &*found;
+  }
+
+  void KeepCurrentListed() {
+    if (!Find(current)) current = profiles.empty() ? std::string() : profiles.front().name;
+  }
+
+  bool IsSound() const {
+    std::set<std::string> names;
+    std::set<int> numbers;
+    return std::ranges::all_of(profiles, [&](const Entry& entry) {
+      return !entry.name.empty() && entry.number > 0 && names.insert(entry.name).second &&
+             numbers.insert(entry.number).second;
+    });
+  }
+
+  template <class A>
+  void Fields(A& a) {
+    a("profiles", profiles);
+    a("current", current);
+  }
+};
+
+}  // namespace
+
+class Profiles::Store {
+ public:
+  Store(const std::string& data_dir, Diagnostics& diagnostics) : folder(data_dir, diagnostics) {
+    if (!folder.Exists(LIST_FILE)) return;
+    const std::optional<Value> stored = folder.Read(LIST_FILE);
+    damaged = !stored || !stored->Find("profiles") || !FromValue(*stored, list) || !list.IsSound();
+    if (damaged) list = {};
+    if (damaged && stored) folder.Reject(LIST_FILE, "it is no list of profiles");
+    list.KeepCurrentListed();
+  }
+
+  // The change holds only if it could be written.
+  bool Commit(Listing changed) {
+    changed.KeepCurrentListed();
+    if (!folder.Write(LIST_FILE, ToValue(changed))) return false;
+    list = std::move(changed);
+    damaged = false;
+    return true;
+  }
+
+  // Files that a damaged list has lost track of keep their numbers.
+  int FreeNumber() const {
+    int number = 1;
+    while (std::ranges::count(list.profiles, number, &Entry::number) > 0 || folder.Exists(FileOf(number))) ++number;
+    return number;
+  }
+
+  std::optional<std::string> CurrentFile() const {
+    const Entry* entry = list.Find(list.current);
+    return entry ? std::optional(FileOf(entry->number)) : std::nullopt;
+  }
+
+  DataFolder folder;
+  Listing list;
+  bool damaged = false;
+};
+
+Profiles::Profiles(Engine& engine, std::string data_dir) : engine_(engine), data_dir_(std::move(data_dir)) {}
+Profiles::~Profiles() = default;
+
+Profiles::Store& Profiles::store() const {
+  if (!store_) store_ = std::make_unique<Store>(data_dir_, engine_.diagnostics);
+  return *store_;
+}
+
+std::vector<std::string> Profiles::List() const {
+  std::vector<std::string> names;
+  for (const Entry& entry : store().list.profiles) names.push_back(entry.name);
+  return names;
+}
+
+CurrentProfile Profiles::Current() const {
+  if (store().damaged) return {CurrentProfile::Status::DamagedList};
+  if (store().list.profiles.empty()) return {CurrentProfile::Status::NoProfile};
+  return {CurrentProfile::Status::Named, store().list.current};
+}
+
+bool Profiles::Add(const std::string& name) {
+  const bool storable = ParseJson(ToJson(name)) == Value(name);  // Broken UTF-8 would come back as another name.
+  if (name.empty() || !storable || store().list.Find(name)) return false;
+  Listing changed = store().list;
+  changed.profiles.push_back({name, store().FreeNumber()});
+  return store().Commit(std::move(changed));
+}
+
+bool Profiles::Delete(const std::string& name) {
+  const Entry* entry = store().list.Find(name);
+  if (!entry) return false;
+  const std::string file = FileOf(entry->number);
+  Listing changed = store().list;
+  std::erase_if(changed.profiles, [&](const Entry& other) { return other.name == name; });
+  if (!store().Commit(std::move(changed))) return false;
+  store().folder.Remove(file);
+  return true;
+}
+
+void Profiles::Select(const std::string& name) {
+  if (!store().list.Find(name) || store().list.current == name) return;
+  // It holds for this run even if it cannot be written: the next save must not land in another player's file.
+  store().list.current = name;
+  store().Commit(store().list);
+}
+
+Profiles::Loaded Profiles::Load() {
+  const std::optional<std::string> file = store().CurrentFile();
+  if (!file || !engine_.logic()) return Loaded::Failed;
+  if (!store().folder.Exists(*file)) return Loaded::Nothing;
+  const std::optional<Value> state = store().folder.Read(*file);
+  if (!state) return Loaded::Failed;
+  if (engine_.logic()->LoadState(*state)) return Loaded::State;
+  store().folder.Reject(*file, "the game cannot make sense of it");
+  return Loaded::Failed;
+}
+
+bool Profiles::Save() {
+  const std::optional<std::string> file = store().CurrentFile();
+  if (!file || !engine_.logic()) return true;
+  std::optional<Value> state = engine_.logic()->SaveState();
+  return !state || store().folder.Write(*file, std::move(*state));
+}
+
+}  // namespace host

@@ -1,0 +1,55 @@
+#include "host/texts.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "host/assets.h"
+#include "host/data_error.h"
+#include "host/diagnostics.h"
+#include "host/xml_file.h"
+
+namespace host {
+namespace {
+
+constexpr char LAST_PARAMETER = '5';
+
+// A parameter that is not given is empty, and braces inside a parameter stay as they are.
+std::string Fill(const std::string& line, const std::vector<std::string>& parameters) {
+  std::string text;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool is_slot = line[i] == '{' && i + 2 < line.size() && line[i + 2] == '}' && line[i + 1] >= '1' &&
+                         line[i + 1] <= LAST_PARAMETER;
+    if (!is_slot) {
+      text += line[i];
+      continue;
+    }
+    if (const std::size_t index = line[i + 1] - '1'; index < parameters.size()) text += parameters[index];
+    i += 2;
+  }
+  return text;
+}
+
+}  // namespace
+
+void Texts::Load(const std::string& table) {
+  if (tables_.contains(table)) return;
+  auto lines = lines_;  // A wrong table leaves nothing behind, so that loading it again gives the same error.
+  for (const std::string& path : assets_.ListFiles(table, ".xml")) {
+    const XmlFile file(path, "strings");
+    for (const pugi::xml_node node : file.Children(file.Root(), "s")) {
+      const std::string id = file.Required(node, "id");
+      const auto [line, is_new] = lines.emplace(id, Line{node.text().get(), file.Where(node)});
+      if (!is_new) throw DataError(file.Where(node), "the text \"" + id + "\" is also at " + line->second.where);
+    }
+  }
+  lines_ = std::move(lines);
+  tables_.insert(table);
+}
+
+std::string Texts::Get(const std::string& id, const std::vector<std::string>& parameters) const {
+  if (const auto line = lines_.find(id); line != lines_.end()) return Fill(line->second.text, parameters);
+  if (!id.empty()) diagnostics_.Record(Diagnostics::Kind::UnknownText, id);
+  return id;
+}
+
+}  // namespace host

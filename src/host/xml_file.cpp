@@ -1,0 +1,43 @@
+#include "host/xml_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "host/data_error.h"
+#include "host/files.h"
+
+namespace host {
+
+XmlFile::XmlFile(std::string file, const std::string& root_name) : file_(std::move(file)) {
+  const std::optional<std::string> bytes = ReadFile(file_);
+  if (!bytes) throw DataError(file_, "cannot be read");
+  for (auto end = bytes->find('\n'); end != std::string::npos; end = bytes->find('\n', end + 1)) {
+    line_starts_.push_back(static_cast<std::ptrdiff_t>(end + 1));
+  }
+  const pugi::xml_parse_result result =
+      document_.load_buffer(bytes->data(), bytes->size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!result) throw DataError(Where(result.offset), result.description());
+  if (Root().name() != root_name) throw DataError(Where(Root()), "expected <" + root_name + ">");
+}
+
+std::vector<pugi::xml_node> XmlFile::Children(pugi::xml_node parent, const std::string& name) const {
+  std::vector<pugi::xml_node> children;
+  for (const pugi::xml_node child : parent.children()) {
+    if (child.name() != name) throw DataError(Where(child), "expected <" + name + ">");
+    children.push_back(child);
+  }
+  return children;
+}
+
+std::string XmlFile::Required(pugi::xml_node node, const std::string& attribute) const {
+  std::string value = node.attribute(attribute.c_str()).value();
+  if (value.empty()) throw DataError(Where(node), std::string("<") + node.name() + "> needs \"" + attribute + "\"");
+  return value;
+}
+
+std::string XmlFile::Where(std::ptrdiff_t offset) const {
+  return file_ + ":" + std::to_string(std::ranges::upper_bound(line_starts_, offset) - line_starts_.begin());
+}
+
+}  // namespace host
