@@ -1,0 +1,112 @@
+// Plays the real game without a window, on the virtual clock, doing only what a person at the mouse can do.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/shared/level.h"
+#include "host/diagnostics.h"
+#include "host/geometry.h"
+#include "host/inspector.h"
+#include "host/options.h"
+#include "playtest/failure.h"
+
+namespace casebook {
+class Game;
+}
+
+namespace playtest {
+
+// An object's name, or a point on the stage.
+struct Target {
+  Target(const char* object) : name(object) {}
+  Target(std::string object) : name(std::move(object)) {}
+  Target(host::Vec2 stage_point) : point(stage_point) {}
+
+  std::string name;
+  std::optional<host::Vec2> point;
+};
+
+struct LogEntry : host::Diagnostics::Entry {
+  double time = 0;
+
+  std::string KindName() const;  // "sound", "script_error"...
+  std::string ToString() const { return KindName() + ": " + text; }
+};
+
+inline constexpr double FRAME_TIME = 1.0 / 60;
+inline constexpr double DEFAULT_PATIENCE = 60;
+
+// Whatever cannot be done within the player's patience throws `Failure`, which says why.
+class Player {
+ public:
+  // Launches the game. Without a data folder it plays in a temporary one, and without a seed with a fixed one.
+  Player(host::Options options, casebook::LevelTable levels);
+  ~Player();
+
+  // A restart replaces all three, and a level switch the hub: keep no reference.
+  host::Engine& engine() const;
+  casebook::Game& game() const;
+  casebook::Hub& hub() const;  // Throws while no level runs.
+  const host::Options& options() const { return options_; }
+
+  // Each of these takes a few frames.
+  void Click(const Target& target);
+  void Drag(const Target& from, const Target& to);         // The second need only be shown.
+  void Use(const std::string& item, const Target& place);  // "inv_rake", or "rake".
+  void Move(const Target& target);
+  void Press();
+  void Release();
+  void Key(int code);
+  void Type(const std::string& utf8);
+  void Back();
+
+  void Wait(double seconds);
+  // `obstacle` says what is not yet as it should be, or is empty.
+  void WaitFor(const std::function<std::string()>& obstacle);
+  // How much game time is given to a target or a condition. Returns the old value.
+  double SetPatience(double seconds) { return std::exchange(patience_, seconds); }
+  double Time() const;  // Game seconds, across restarts.
+
+  void Close();    // As a player would. The game also closes when it asks to quit.
+  void Restart();  // Closes the game, and launches it again.
+  void Kill();     // Launches it again without having closed it.
+  bool IsRunning() const;
+
+  void Screenshot(const std::string& file) const;
+  std::vector<host::Inspector::Target> Targets() const;
+  bool Has(const std::string& item) const;
+
+  // What happened since the last call, the faults included.
+  std::vector<LogEntry> TakeLog();
+  // Script errors and unknown names since the last call.
+  std::vector<LogEntry> TakeFaults() { return std::exchange(faults_, {}); }
+  const std::vector<LogEntry>& History() const { return history_; }  // All of it.
+
+ private:
+  struct Surroundings;
+  struct Run;
+
+  void Launch();
+  void Step(double seconds = FRAME_TIME);
+  void RequireRunning() const;
+  host::Vec2 AwaitHitSpot(const Target& target);
+  host::Vec2 AwaitShownSpot(const Target& target);
+  void BringIntoView(const std::string& item);
+
+  host::Options options_;
+  casebook::LevelTable levels_;
+  double patience_ = DEFAULT_PATIENCE;
+  double time_outside_run_ = 0;
+  std::vector<LogEntry> history_;
+  std::size_t log_taken_ = 0;
+  std::vector<LogEntry> faults_;
+  std::unique_ptr<Surroundings> surroundings_;
+  std::unique_ptr<Run> run_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,40 @@
+// The playtest language: one command a line, carried out by a `Player`. The commands are in docs/architecture.md.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/value.h"
+
+namespace playtest {
+
+class Player;
+class Words;
+
+class Script {
+ public:
+  explicit Script(Player& player) : player_(player) {}
+
+  // Each throws `Failure` when a command fails, or when the game has recorded a fault by its end.
+  std::optional<host::Value> RunLine(const std::string& line);  // Gives the value of a query.
+  void RunLines(const std::string& lines, const std::string& file = "script");
+  void RunFile(const std::string& file);
+
+  // Answers each line with one line of JSON, until the input ends.
+  void Converse(std::istream& input, std::ostream& output);
+  // Closes the game as a player would, and fails on a fault in that.
+  void Finish();
+
+ private:
+  std::optional<host::Value> Execute(Words& words);
+  std::optional<host::Value> ExecuteAtOnce(Words& words);
+  void Include(const std::string& file);
+  std::string TakeFaults();
+
+  Player& player_;
+  std::vector<std::string> files_;  // The scripts that are running, the innermost last.
+};
+
+}  // namespace playtest
