@@ -90,12 +90,12 @@ class Player {
  private:
   struct Surroundings;
   struct Run;
+  using SpotFinder = host::Inspector::Spot (host::Inspector::*)(const std::string&) const;
 
   void Launch();
   void Step(double seconds = FRAME_TIME);
   void RequireRunning() const;
-  host::Vec2 AwaitHitSpot(const Target& target);
-  host::Vec2 AwaitShownSpot(const Target& target);
+  host::Vec2 AwaitSpot(const Target& target, SpotFinder find = &host::Inspector::FindHitSpot);
   void BringIntoView(const std::string& item);
 
   host::Options options_;

@@ -15,7 +15,8 @@ class Words;
 
 class Script {
  public:
-  explicit Script(Player& player) : player_(player) {}
+  // With `echo`, the queries in a script print their answers there.
+  explicit Script(Player& player, std::ostream* echo = nullptr) : player_(player), echo_(echo) {}
 
   // Each throws `Failure` when a command fails, or when the game has recorded a fault by its end.
   std::optional<host::Value> RunLine(const std::string& line);  // Gives the value of a query.
@@ -28,12 +29,20 @@ class Script {
   void Finish();
 
  private:
+  struct Outcome {
+    std::optional<host::Value> value;
+    std::string error;
+    bool placed = false;  // The error names the line of an included script.
+  };
+
+  Outcome Try(const std::string& line);
   std::optional<host::Value> Execute(Words& words);
   std::optional<host::Value> ExecuteAtOnce(Words& words);
   void Include(const std::string& file);
   std::string TakeFaults();
 
   Player& player_;
+  std::ostream* echo_;
   std::vector<std::string> files_;  // The scripts that are running, the innermost last.
 };
 

@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "desktop/command_line.h"
+#include "game/levels/levels.h"
+#include "host/options.h"
+#include "playtest/player.h"
+#include "playtest/script.h"
+
+int main(int argc, char** argv) try {
+  CLI::App app("Plays Casebook without a window, as a player would.", "playtest");
+  host::Options options;
+  std::string file;
+  desktop::AddGameOptions(app, options);
+  app.add_option("SCRIPT", file, "The script to run, or - to answer each line of the input with a line of JSON")
+      ->required();
+  if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
+
+  playtest::Player player(options, casebook::Levels());
+  playtest::Script script(player, file == "-" ? nullptr : &std::cout);
+  if (file == "-") {
+    script.Converse(std::cin, std::cout);
+  } else {
+    script.RunFile(file);
+  }
+  script.Finish();
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return EXIT_FAILURE;
+}
