@@ -25,7 +25,7 @@ std::string ProfileNameTrim(const std::string& name) {
 
 void ProfileKeeper::ProfileInit() {
   cmn.log.LogTrace("[ - ] Инициализация глобальных переменных.");
-  may_store_ = false;
+  owner_.reset();
   cmn.ox_global = {};
   for (const ProgressType type : PROGRESS_TYPES) ProgressReset(type);
 }
@@ -33,7 +33,8 @@ void ProfileKeeper::ProfileInit() {
 void ProfileKeeper::ProfileSet(const std::string& profile) {
   Select(profile);
   ProfileCheck();
-  may_store_ = true;  // Even after a failed check: the host puts an unreadable file aside before it writes.
+  // Even after a failed check: the host puts an unreadable file aside before it writes.
+  owner_ = cmn.engine.profiles.Current().name;
   Save();
 }
 
@@ -41,9 +42,7 @@ void ProfileKeeper::ProfileSetCurrent() { ProfileSet(cmn.engine.profiles.Current
 
 void ProfileKeeper::ProfileSetFresh(const std::string& profile) {
   Select(profile);
-  // Had the selection failed, the defaults would go over somebody else's progress.
-  if (cmn.engine.profiles.Current().name != profile) return ProfileSetCurrent();
-  may_store_ = true;
+  owner_ = profile;
   Save();
 }
 
@@ -58,12 +57,18 @@ void ProfileKeeper::ProgressReset(ProgressType type, Keep keep) {
 
 ProfileKeeper::Loaded ProfileKeeper::Load() {
   const host::Profiles::Loaded loaded = cmn.engine.profiles.Load();
-  may_store_ = loaded != host::Profiles::Loaded::Failed;
-  if (may_store_) return loaded == host::Profiles::Loaded::State ? Loaded::Yes : Loaded::NeverSaved;
-  return cmn.engine.profiles.Current().status == Status::NoProfile ? Loaded::NoProfile : Loaded::Unreadable;
+  const host::CurrentProfile current = cmn.engine.profiles.Current();
+  if (loaded == host::Profiles::Loaded::Failed) {
+    owner_.reset();
+    return current.status == Status::NoProfile ? Loaded::NoProfile : Loaded::Unreadable;
+  }
+  owner_ = current.name;
+  return loaded == host::Profiles::Loaded::State ? Loaded::Yes : Loaded::NeverSaved;
 }
 
 void ProfileKeeper::Save() { cmn.engine.profiles.Save(); }
+
+bool ProfileKeeper::MayStore() const { return owner_ == cmn.engine.profiles.Current().name; }
 
 void ProfileKeeper::SaveInterfaceTimers() {
   const std::string& room = cmn.room.GetCurrentRoom();

@@ -1,6 +1,7 @@
 // Selects, checks, resets and saves the player's profile.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/shared/saved_state.h"
@@ -31,7 +32,7 @@ class ProfileKeeper : public Service {
   Loaded Load();  // The current profile, into the state.
   void Save();
   // False while the state is not the current profile's, so that storing it would destroy the player's progress.
-  bool MayStore() const { return may_store_; }
+  bool MayStore() const;
 
   // Writes the recharge of the hint and skip buttons into the state, without saving.
   void SaveInterfaceTimers();
@@ -41,7 +42,7 @@ class ProfileKeeper : public Service {
   void Select(const std::string& profile);
   void ProfileCheck();
 
-  bool may_store_ = false;
+  std::optional<std::string> owner_;  // The profile whose state this is.
 };
 
 }  // namespace casebook
