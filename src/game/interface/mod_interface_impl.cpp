@@ -19,6 +19,12 @@
 // Story.
 
 // Windows and overlays.
+#include "game/interface/int_dialog.h"
+#include "game/interface/int_dialog_story.h"
+#include "game/interface/int_panel_notification.h"
+#include "game/interface/int_pause.h"
+#include "game/interface/int_strategy_guide.h"
+#include "game/interface/int_window.h"
 
 // Map.
 
@@ -45,6 +51,9 @@ constexpr WidgetModule MODULES[] = {
     // Story.
 
     // Windows and overlays.
+    Module<WindowStack>("int_window"), Module<MessageDialog>("int_dialog"), Module<StoryDialog>("int_dialog_story"),
+    Module<StrategyGuide>("int_strategy_guide"), Module<PauseOverlay>("int_pause"),
+    Module<NotificationPanel>("int_panel_notification"),
 
     // Map.
 

@@ -35,6 +35,15 @@ class MainMenuRoom {
   ~MainMenuRoom() = default;
 };
 
+// The albums and the achievements room, which can be entered from the map.
+class BonusRoom {
+ public:
+  virtual void Hide() = 0;  // Leaves, as the exit button does.
+
+ protected:
+  ~BonusRoom() = default;
+};
+
 class CreditsRoom {
  public:
   virtual void Exit() = 0;

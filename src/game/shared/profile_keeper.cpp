@@ -51,7 +51,7 @@ void ProfileKeeper::ProgressReset(ProgressType type, Keep keep) {
   const bool gamewin = keep == Keep::GameWin && store.common.gamewin;
   store = ProgressStore::Fresh(type);
   store.common.gamewin = gamewin;
-  cmn.dialog.playchoice.resetprogress = NameOf(type);
+  cmn.dialog.playchoice.resetprogress = type;
   cmn.ox_global.inventory_autohide = false;
 }
 

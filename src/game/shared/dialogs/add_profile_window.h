@@ -16,7 +16,8 @@ class AddProfileWindow final : public DialogWindow {
   void ButtonMouseDown(const std::string& button, const std::string& param) override;
   // Creates the profile, unless its name is empty or taken.
   void Down();
-  void Close() { Hide(); }
+  void Back() override { Close(); }
+  void Close();
 
   // The on-screen keyboard.
   void ButtonTap(const std::string& key);
@@ -29,6 +30,7 @@ class AddProfileWindow final : public DialogWindow {
   std::string BeginTap(const std::string& key);
   void ButtonFadeOn(const std::string& key_object);
   void FieldTyped();
+  void FieldEntered();
 
   std::string untouched_name_;  // The default name, for as long as the field holds it; the first key replaces it.
 };

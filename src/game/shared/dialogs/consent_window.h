@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/shared/dialogs/dialog_window.h"
-#include "host/callback.h"
 
 namespace casebook {
 
@@ -14,11 +13,9 @@ class ConsentWindow final : public DialogWindow {
 
   void Open(const std::string& param) override;
   void ButtonMouseDown(const std::string& button, const std::string& param) override;
-  void Back() override { Close(); }
+  void Back() override {}  // The intro waits for the consent, so closing the window would leave a dead screen.
   void Accept();
   void Close();
-
-  host::Callback on_accept;  // The intro room's next step.
 };
 
 }  // namespace casebook

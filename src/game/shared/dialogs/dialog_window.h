@@ -7,6 +7,8 @@
 
 namespace casebook {
 
+enum class ProgressType;
+
 // The dialog "options" is the object "wnd_dialog_options" of the scene file "assets/shared/dialogs/options".
 class DialogWindow : public Service {
  public:
@@ -36,6 +38,8 @@ class DialogWindow : public Service {
 
   void ButtonsSet(Buttons buttons);
   void Hide();
+  // Leaves the menu for the chapter that the type has reached.
+  void StartPlaythrough(ProgressType type);
 
   // "dialog_<name>_<part>", which the names of a control's pictures and labels are made from.
   std::string Stem(const std::string& part) const { return "dialog_" + name_ + "_" + part; }

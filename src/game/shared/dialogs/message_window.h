@@ -44,7 +44,7 @@ class MessageWindow final : public DialogWindow {
   void NoAudio();
   void Corrupt();
   void DelProfile();
-  void Restart(const std::string& type);
+  void Restart(ProgressType type);
   void Quit();
   void FinishSecretroom();
   void CloseSecretroom();

@@ -16,7 +16,7 @@ class OptionsWindow final : public SliderWindow {
   // "menu", "game", or "gamemode" for a refresh after the game mode has changed.
   void Open(const std::string& sender) override;
   void ButtonMouseDown(const std::string& button, const std::string& param) override;
-  void Back() override;
+  void Back() override { Close({}); }
   // "left" leaves for the menu, "right" resumes the game.
   void Close(const std::string& button);
 
@@ -34,13 +34,14 @@ class OptionsWindow final : public SliderWindow {
   void PolicyDown();
 
  private:
-  std::string SliderText(double share) const override;
+  void WriteValue(const host::Object& label, double share) const override;
   void SliderMoved(const std::string& slider, double share) override;
   void ScrollPlaySound(const std::string& slider);
   void ScrollStopSound(const std::string& slider);
   bool IsTicked(const std::string& check) const;
   void PauseVoicesAndFlights(bool paused);
   void PauseGame(bool paused);
+  bool PauseVideo(bool paused);  // False when no video is on show.
 
   std::set<std::string> sounding_;  // The sliders whose samples are playing.
   bool holds_game_ = false;

@@ -1,6 +1,7 @@
 // The window that offers the main story and the bonus chapter, to be played or reset.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/shared/dialogs/dialog_window.h"
@@ -13,11 +14,12 @@ class PlayChoiceWindow final : public DialogWindow {
 
   void Open(const std::string& param) override;
   void ButtonMouseDown(const std::string& button, const std::string& param) override;
-  void Play(const std::string& type);
-  void Reset(const std::string& type);
+  void Play(ProgressType type);
+  void Reset(ProgressType type);
   void Close() { Hide(); }
 
-  std::string resetprogress;  // The progress type of the last reset: the one that a new game then starts.
+  // The progress type of the last reset: the one that a new game then starts.
+  std::optional<ProgressType> resetprogress;
 };
 
 }  // namespace casebook

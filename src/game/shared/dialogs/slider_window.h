@@ -13,7 +13,8 @@ class SliderWindow : public DialogWindow {
   SliderWindow(Hub& hub, std::string name, double slider_width)
       : DialogWindow(hub, std::move(name)), slider_width_(slider_width) {}
 
-  virtual void ScrollDown(const std::string& slider);
+  virtual void ScrollDown(const std::string& slider);  // A press on the track.
+  void ScrollGrab(const std::string& slider);          // A press on the knob.
   virtual void ScrollDrag(const std::string& slider);
   virtual void ScrollDrop(const std::string& slider);
 
@@ -22,17 +23,17 @@ class SliderWindow : public DialogWindow {
 
   // A share is the part of the track to the left of the knob, from 0 to 1.
   void ShowSlider(const std::string& slider, double share);
-  virtual std::string SliderText(double share) const = 0;
+  virtual void WriteValue(const host::Object& label, double share) const = 0;
   virtual void SliderMoved(const std::string& slider, double share) = 0;
 
  private:
   void ScrollSet(const std::string& slider, double x);
+  double CursorOnTrack(const std::string& slider) const;
   host::Object Knob(const std::string& slider) const { return scene[Stem(slider + "_scroll_slider")]; }
   host::Object KnobPicture(const std::string& slider) const { return Picture(slider + "_scroll_slider"); }
 
   double slider_width_;
-  double slider_offx_ = 0;  // From the knob to the cursor, at the start of the drag.
-  bool is_slider_startdrag_ = false;
+  double slider_offx_ = 0;  // From the knob to the cursor, when it was grabbed.
 };
 
 }  // namespace casebook

@@ -1,0 +1,39 @@
+// The notification panel: slides short notices in from the left edge, one after the other.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "game/shared/interface/widget.h"
+#include "game/shared/interface/window_operations.h"
+
+namespace casebook {
+
+class NotificationPanel final : public Widget {
+ public:
+  static constexpr auto ID = InterfaceWidget::PanelNotification;
+  using Widget::Widget;
+
+  void Init(double depth) override;
+
+  void Show(const std::string& type, const NotificationData& data);
+  void Hide();  // Only a notice that is fully shown.
+  void MouseDown();
+
+ private:
+  enum class State { Hide, Showing, Show, Hiding };
+  struct Notice {
+    std::string type;
+    NotificationData data;
+  };
+
+  void ShowNext();
+  void Shown();
+  void Hidden();
+
+  State state_ = State::Hide;
+  std::string current_type_;
+  std::deque<Notice> queue_;
+};
+
+}  // namespace casebook
