@@ -3,7 +3,23 @@
 #include <memory>
 
 // Buttons, close-up frame and input lock.
+#include "game/interface/int_button_guide.h"
+#include "game/interface/int_button_hint.h"
+#include "game/interface/int_button_info.h"
+#include "game/interface/int_button_map.h"
+#include "game/interface/int_button_menu.h"
+#include "game/interface/int_button_portrait.h"
+#include "game/interface/int_button_reset.h"
+#include "game/interface/int_button_skip.h"
+#include "game/interface/int_button_skull.h"
+#include "game/interface/int_button_task.h"
+#include "game/interface/int_dialog_hint.h"
+#include "game/interface/int_dialog_portrait.h"
+#include "game/interface/int_dialog_task.h"
+#include "game/interface/int_frame_subroom.h"
 #include "game/interface/int_lock.h"
+#include "game/interface/int_portrait.h"
+#include "game/interface/int_slider.h"
 
 // Inventory and scene panels.
 #include "game/interface/int_button_lock.h"
@@ -40,7 +56,14 @@ constexpr WidgetModule Module(const char* name) {
 
 constexpr WidgetModule MODULES[] = {
     // Buttons, close-up frame and input lock.
-    Module<InputLock>("int_lock"),
+    Module<GuideButton>("int_button_guide"), Module<HintButton>("int_button_hint"),
+    Module<InfoButton>("int_button_info"), Module<MapButton>("int_button_map"), Module<MenuButton>("int_button_menu"),
+    Module<PortraitButton>("int_button_portrait"), Module<ResetButton>("int_button_reset"),
+    Module<SkipButton>("int_button_skip"), Module<SkullButton>("int_button_skull"),
+    Module<TaskButton>("int_button_task"), Module<TeleportDialog>("int_dialog_hint"),
+    Module<PortraitDialog>("int_dialog_portrait"), Module<TaskDialog>("int_dialog_task"),
+    Module<SubroomFrame>("int_frame_subroom"), Module<InputLock>("int_lock"), Module<PortraitOverlay>("int_portrait"),
+    Module<PanoramaSlider>("int_slider"),
 
     // Inventory and scene panels.
     Module<ButtonLock>("int_button_lock"), Module<ButtonMiniHo>("int_button_mini_ho"),

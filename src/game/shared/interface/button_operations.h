@@ -1,7 +1,6 @@
 // What the game asks of the buttons of the heads-up display, the close-up frame and the input lock.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,9 @@
 #include "game/shared/service.h"
 
 namespace casebook {
+
+// What the task dialog says about its task.
+enum class TaskState { Current, New, Done };
 
 // Sent by `LockShow` and `LockHide`, for the debug console's lock mark.
 struct Event_Lock_Changed {
@@ -22,10 +24,12 @@ class ButtonOperations : public Service {
   // A recharge position is the share of a full recharge that is still to run: 0 is ready.
   void ButtonHintShow();
   void ButtonHintHide();
+  void ButtonHintDischarge();  // Only the look of it, ahead of a full reload.
   void ButtonHintReload(double position);
   double ButtonHintGetTime() const;
   void ButtonSkipShow();
   void ButtonSkipHide();
+  void ButtonSkipDischarge();
   void ButtonSkipReload(double position, double multiplier = 1);
   double ButtonSkipGetTime() const;
 
@@ -47,13 +51,11 @@ class ButtonOperations : public Service {
   // The question whether to go to the room where there is something to do.
   void DialogHintShow(const std::string& room);
   void DialogHintHide();
-  bool IsDialogHintShown() const;
 
   // The story's current task.
   void KeyTaskAdd(const std::string& task, host::Callback on_closed = {});
   void KeyTaskDone(bool announce = false);
   void KeyUpdate();
-  enum class TaskState { Current, New, Done };
   void DialogTaskShow(const std::string& task, TaskState state, host::Callback on_closed = {});  // Closes an open one.
   void DialogTaskHide();
 
@@ -68,15 +70,10 @@ class ButtonOperations : public Service {
   void ButtonSkullUpdate();
   void ButtonSkullState(bool dialogue_due);
 
-  // What a room does when the player picks the due agent, or presses the skull, for that progress event.
-  void SetStoryEntry(const std::string& event, host::Callback entry);
-  void RunStoryEntry(const std::string& event);
-
+  // A place that may be a panorama calls this as it opens.
+  void InitSlider(const std::string& place);
   // Where the panorama stands: "left", "mid", "right", "up" or "down".
   std::string SliderPosition() const;
-
- private:
-  std::map<std::string, host::Callback> story_entries_;
 };
 
 }  // namespace casebook

@@ -4,7 +4,7 @@
 
 #include "game/levels/common/cursors.h"
 #include "game/shared/interface/fades.h"
-#include "game/shared/interface/widget_manager.h"
+#include "game/shared/names.h"
 
 namespace casebook {
 

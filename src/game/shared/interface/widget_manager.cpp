@@ -142,9 +142,4 @@ double WidgetManager::GetGlobalVector(const std::string& from, const std::string
   return std::hypot(way.x, way.y);
 }
 
-std::string GetObjectName(const std::string& object) {
-  const auto underscore = object.find('_');
-  return underscore == std::string::npos ? "" : object.substr(underscore + 1);
-}
-
 }  // namespace casebook

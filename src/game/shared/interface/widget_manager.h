@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/shared/interface/widget_id.h"
+#include "game/shared/names.h"
 #include "game/shared/service.h"
 
 namespace casebook {
@@ -62,8 +63,5 @@ class WidgetManager : public Service {
   std::vector<Added> widgets_;
   int widget_count_ = 0;
 };
-
-// What follows the first "_": "rm_hall" gives "hall". Empty when there is none.
-std::string GetObjectName(const std::string& object);
 
 }  // namespace casebook

@@ -1,0 +1,73 @@
+#include "game/interface/int_button_portrait.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/interface/story_cues.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/common/cursors.h"
+#include "game/levels/common/narration.h"
+#include "game/shared/interface/hover_glow.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/saved_state.h"
+#include "host/platform.h"
+
+namespace casebook {
+namespace {
+
+constexpr double NARROW_X = 920;
+constexpr double WIDE_X = 1010;
+constexpr double Y_WITHOUT_GUIDE_BUTTON = 242;
+constexpr double FRONT_DEPTH = 10;
+constexpr double SPACING = 45;
+constexpr double HOVER_SHIFT = 7;
+constexpr double HOVER_SCALE = 1.05;
+
+}  // namespace
+
+void PortraitButton::Init(double depth) {
+  Hang(depth);
+  AnchorByMode(Root().Name(), NARROW_X, WIDE_X);
+  const host::Object button = scene["obj_int_button_portrait"];
+  if (!cmn.engine.platform.IsCollectorsEdition()) button.SetY(Y_WITHOUT_GUIDE_BUTTON);
+  button.OnPress([this] { MouseDown(); }).OnHover([this] { Hover(true); }, [this] { Hover(false); });
+}
+
+void PortraitButton::Update() {
+  for (int agent = 1; const std::string& key : AGENTS) {
+    const bool in_play = agent == cmn.ox_global.Common().currentagent;
+    scene["spr_int_button_portrait_" + key].SetRes(SMALL_PORTRAIT_RES + PortraitKey(cmn, agent++));
+    scene["spr_int_button_portrait_" + key + "_shadow"].SetVisible(!in_play);
+    scene["obj_int_button_portrait_" + key].SetDepth(in_play ? FRONT_DEPTH : 0);
+  }
+  scene["vid_int_button_portrait_focus"].SetActive(switch_due_).SetVisible(switch_due_);
+}
+
+void PortraitButton::ChangeState(bool switch_due) {
+  switch_due_ = switch_due;
+  scene["obj_int_button_portrait_focus"].SetActive(switch_due).SetVisible(switch_due);
+}
+
+void PortraitButton::MouseDown() {
+  if (!DueAgentSwitch(cmn)) return cmn.narration.ShowBbt("bbt_wrong_button_portrait");
+  cmn.audio.PlaySfx(PORTRAIT_SOUND);
+  cmn.interface.PortraitShow();
+}
+
+// The portraits grow a little, rise and fan out.
+void PortraitButton::Hover(bool over) {
+  cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+  const double shift = over ? HOVER_SHIFT : 0;
+  const double scale = over ? HOVER_SCALE : 1;
+  for (int side = -1; const std::string& key : AGENTS) {
+    const host::Object portrait = scene["obj_int_button_portrait_" + key];
+    const double time = MOUSE_OVER_ANIM_TIME * std::abs(portrait.Position().y + shift) / HOVER_SHIFT;
+    for (const host::Object& object : {portrait, scene[portrait.Name() + "_focus"]}) {
+      object.AnimateTo(host::Pair::Position, {side * (SPACING + shift), -shift}, time, host::Curve::EaseInOut)
+          .AnimateTo(host::Pair::Scale, {scale, scale}, time, host::Curve::EaseInOut);
+    }
+    ++side;
+  }
+}
+
+}  // namespace casebook

@@ -1,0 +1,59 @@
+#include "game/interface/int_dialog_hint.h"
+
+#include <string>
+
+#include "game/levels/common/audio.h"
+#include "game/levels/common/hints.h"
+#include "game/shared/interface/fades.h"
+#include "game/shared/interface/hover_glow.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/names.h"
+#include "game/shared/saved_state.h"
+#include "host/operations.h"
+
+namespace casebook {
+namespace {
+
+constexpr double SHOW_ANIM_TIME = 0.3;
+
+}  // namespace
+
+TeleportDialog::TeleportDialog(Hub& hub) : Widget(hub) {
+  cmn.engine.operations.Add("DialogHintHide", [this] { Hide(); });
+}
+
+void TeleportDialog::Init(double depth) {
+  Hang(depth);
+  scene["obj_int_dialog_hint_teleport"].OnPress([this] { Travel(); });
+  scene["obj_int_dialog_hint_teleport_frame"].OnPress([this] { Travel(); });
+  BindGlow(cmn, "obj_int_dialog_hint_teleport", {}, EASED_GLOW);
+  BindGlow(cmn, "obj_int_dialog_hint_teleport_close", {}, EASED_GLOW);
+}
+
+void TeleportDialog::Show(const std::string& room) {
+  room_ = room;
+  const SavedState& state = cmn.ox_global;
+  scene["spr_int_dialog_hint"].SetRes("assets/levels/" + state.Common().chapter + "/" + room + "/miniback");
+  scene["txt_int_dialog_hint_room_name"].SetTextId("pop_" + GetObjectName(room) +
+                                                   (state.currentprogress == ProgressType::Std ? "" : "_ce"));
+  Fade(Card().SetEnabled(true).SetAlpha(0), 1, SHOW_ANIM_TIME, {}, host::Curve::EaseOut);
+}
+
+void TeleportDialog::Hide() {
+  const auto clear_up = [this] {
+    cmn.hints.EndTeleportOffer();
+    cmn.hints.DeleteHintFx();
+    Card().SetEnabled(false);
+  };
+  // Active, or the fade of a dialog that is not on screen would never end.
+  Fade(Card().SetInput(false).SetActive(true).SetAlpha(1), 0, SHOW_ANIM_TIME, clear_up, host::Curve::EaseOut);
+}
+
+void TeleportDialog::Travel() {
+  cmn.room.GotoRoom(room_);
+  Hide();
+  cmn.hints.EndTeleportOffer();
+  cmn.audio.PlaySfx("aud_clk_teleport");
+}
+
+}  // namespace casebook

@@ -1,0 +1,41 @@
+#include "game/interface/int_dialog_portrait.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "game/interface/story_cues.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/common/items.h"
+#include "game/shared/interface/card_pop.h"
+#include "game/shared/saved_state.h"
+
+namespace casebook {
+
+void PortraitDialog::Init(double depth) {
+  Hang(depth);
+  scene["obj_int_dialog_portrait_button"].OnPress([this] { HideAnim(); });
+  ClickCatcher().OnPress([this] { HideAnim(); });
+}
+
+void PortraitDialog::Show(host::Callback on_closed) {
+  if (on_closed) on_closed_ = std::move(on_closed);
+  const std::string& key = AGENTS.at(std::clamp<int>(cmn.ox_global.Common().currentagent, 1, AGENTS.size()) - 1);
+  scene["txt_int_dialog_portrait_name"].SetTextId("str_int_dialog_portrait_" + key);
+  scene["spr_int_dialog_portrait_focus"].SetRes("assets/interface/resources/dialog_portrait/" + key);
+  ClickCatcher().SetEnabled(true);
+  cmn.audio.PlaySfx("aud_new_task");
+  cmn.items.Lock(true);
+  PopCardIn(Root(), Card(), [this] { cmn.items.Lock(false); });
+}
+
+void PortraitDialog::HideAnim() {
+  cmn.items.Lock(true);
+  PopCardOut(Root(), Card(), [this] {
+    cmn.items.Lock(false);
+    ClickCatcher().SetEnabled(false);
+    if (on_closed_) std::exchange(on_closed_, {})();
+  });
+}
+
+}  // namespace casebook

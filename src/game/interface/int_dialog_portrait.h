@@ -1,0 +1,25 @@
+// The card that introduces the detective in play.
+#pragma once
+
+#include "game/shared/interface/widget.h"
+
+namespace casebook {
+
+class PortraitDialog : public Widget {
+ public:
+  static constexpr auto ID = InterfaceWidget::DialogPortrait;
+  using Widget::Widget;
+
+  void Init(double depth) override;
+
+  void Show(host::Callback on_closed);  // Without a follow-up, one that is still waiting is kept.
+  void HideAnim();
+
+ private:
+  host::Object Card() const { return scene["obj_int_dialog_portrait_root"]; }
+  host::Object ClickCatcher() const { return scene["obj_int_dialog_portrait_impl_root"]; }
+
+  host::Callback on_closed_;
+};
+
+}  // namespace casebook

@@ -1,0 +1,29 @@
+// The note that tells the player the story's current task. A press puts it away.
+#pragma once
+
+#include <string>
+
+#include "game/shared/interface/button_operations.h"
+#include "game/shared/interface/widget.h"
+
+namespace casebook {
+
+class TaskDialog : public Widget {
+ public:
+  static constexpr auto ID = InterfaceWidget::DialogTask;
+  using Widget::Widget;
+
+  void Init(double depth) override;
+
+  void Show(const std::string& task, TaskState state, host::Callback on_closed);
+  void Hide();
+  bool IsShown() const { return shown_; }  // From the end of the opening to the end of the closing.
+
+ private:
+  void FadeTo(bool shown);
+
+  bool shown_ = false;
+  host::Callback on_closed_;
+};
+
+}  // namespace casebook

@@ -1,0 +1,55 @@
+// A help button that recharges after each use: what the hint button and the skip button share.
+#pragma once
+
+#include <string>
+
+#include "game/shared/game_mode.h"
+#include "game/shared/interface/widget.h"
+
+namespace casebook {
+
+class RechargingButton : public Widget {
+ public:
+  void Init(double depth) override;
+
+  void Show();
+  void Hide();
+
+  // A position is the share of a full recharge that is still to run. Less than a second of it counts as ready.
+  void Reload(double position);
+  double GetTime() const;
+  void StartAnimReloadBegin();  // The discharge, ahead of a full reload.
+
+ protected:
+  struct Kind {
+    std::string name;  // In object names and configuration keys.
+    Help help;
+    double CustomMode::*custom_time;
+    double default_time;
+    int cheat_key;
+  };
+
+  RechargingButton(Hub& hub, Kind kind);
+
+  virtual void MouseDown(bool ready) = 0;
+  virtual void OnRecharged() {}  // A recharge has run to its end.
+  virtual void OnReady() {}      // The button has taken its ready look, for whatever reason.
+
+ private:
+  host::Object Piece(const std::string& prefix, const std::string& suffix) const;
+  host::Object Body() const { return Piece("obj", "_impl"); }
+  host::Object RechargeTimer() const { return Piece("tmr", "_reload"); }
+
+  double FullTime() const;
+  void ApplyGameMode(GameMode mode);
+  void ChangeToStatic();
+  void ChangeToReload();
+  void DrawProgress();
+  void EndDischarge();
+
+  Kind kind_;
+  bool charging_ = false;
+  double full_time_ = 0;  // Of the last recharge that started.
+};
+
+}  // namespace casebook
