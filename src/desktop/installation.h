@@ -10,6 +10,8 @@ std::string Version();
 std::string DefaultAssetsDir();
 // The user's folder for the game by the platform's convention, which is made if need be. Throws when there is none.
 std::string DefaultDataDir();
+// Empty when the user has none.
+std::string DocumentsDir();
 // Throws when the font is not installed.
 std::string FontFile(const std::string& name);
 

@@ -26,6 +26,18 @@ Result Require(Result result, const std::string& failure) {
   return result;
 }
 
+// Keeps a part of SDL running for as long as it lives.
+class Subsystem {
+ public:
+  Subsystem(Uint32 flag, const std::string& failure) : flag_(flag) { Require(SDL_InitSubSystem(flag) == 0, failure); }
+  Subsystem(const Subsystem&) = delete;
+  Subsystem& operator=(const Subsystem&) = delete;
+  ~Subsystem() { SDL_QuitSubSystem(flag_); }
+
+ private:
+  Uint32 flag_;
+};
+
 // A colour or alpha value, from 0..1.
 inline Uint8 ToByte(double value) { return static_cast<Uint8>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); }
 

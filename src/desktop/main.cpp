@@ -1,0 +1,50 @@
+// The game's program.
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+
+#include "desktop/command_line.h"
+#include "desktop/fonts.h"
+#include "desktop/game_loop.h"
+#include "desktop/installation.h"
+#include "game/levels/levels.h"
+#include "game/shared/mod_common.h"
+#include "host/diagnostics.h"
+#include "host/engine.h"
+#include "host/options.h"
+
+namespace {
+
+void UseTheUsersFolders(host::Options& options) {
+  options.data_dir = desktop::DefaultDataDir();
+  const std::string documents = desktop::DocumentsDir();
+  if (!documents.empty()) options.config.try_emplace("documents.dir", documents);
+}
+
+void Play(const host::Options& options) {
+  desktop::Fonts fonts;
+  host::Engine engine(options, &fonts);
+  engine.diagnostics.Listen([cheats = options.cheats](const host::Diagnostics::Entry& entry) {
+    using Kind = host::Diagnostics::Kind;
+    if (entry.kind == Kind::Debug || entry.kind == Kind::ScriptError || (cheats && entry.IsFault())) {
+      std::cerr << entry.text << '\n';
+    }
+  });
+  casebook::Game game(engine, casebook::Levels());
+  desktop::GameLoop(engine, fonts, options).Run(game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CLI::App app("A hidden-object puzzle adventure.", "casebook");
+  host::Options options;
+  desktop::AddGameOptions(app, options);
+  if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
+  if (options.data_dir.empty()) UseTheUsersFolders(options);
+  Play(options);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "casebook: " << error.what() << '\n';
+  return 1;
+}

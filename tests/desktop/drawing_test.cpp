@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "desktop/fonts.h"
+#include "desktop/renderer.h"
+#include "desktop/screenshot.h"
+
+namespace desktop {
+namespace {
+
+using host::DrawItem;
+using host::Picture;
+using host::Rect;
+using host::Vec2;
+using Shape = host::StandIn::Shape;
+
+constexpr Size STAGE{1024, 768};
+constexpr int BLACK = 0x000000, WHITE = 0xffffff, RED = 0xff0000, GREEN = 0x00ff00, BLUE = 0x0000ff, YELLOW = 0xffff00;
+
+MATCHER_P(IsColor, rgb, "") {
+  const auto near = [](int got, int wanted) { return std::abs(got - (wanted & 0xff)) <= 4; };
+  *result_listener << "which is " << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
+  return near(arg.r, rgb >> 16) && near(arg.g, rgb >> 8) && near(arg.b, rgb);
+}
+
+host::DrawPicture Whole(const Picture& picture, Vec2 size) {
+  const Vec2 h = size * 0.5;
+  return {&picture, {0, 0, picture.size.x, picture.size.y}, {{{-h.x, -h.y}, {h.x, -h.y}, {-h.x, h.y}, {h.x, h.y}}}};
+}
+
+host::Transform At(Vec2 place, double angle = 0, double scale = 1) {
+  return {Vec2{std::cos(angle), -std::sin(angle)} * scale, Vec2{std::sin(angle), std::cos(angle)} * scale, place};
+}
+
+class Drawing : public testing::Test {
+ protected:
+  Image Still(std::vector<DrawItem> items) { return TakeScreenshot({.items = std::move(items)}, fonts, STAGE); }
+
+  // Red and green above blue and yellow.
+  const Picture quarters{.file = "tests/assets/desktop/quarters.svg", .size = {100, 100}};
+  const Picture grey{.stand_in = {.shape = Shape::Rect, .color = {0.5, 0.5, 0.5}}, .size = {10, 10}};
+  const host::DrawPicture plain = Whole(quarters, {100, 100});
+  Fonts fonts;
+
+  const Owned<SDL_Surface, SDL_FreeSurface> canvas{
+      SDL_CreateRGBSurfaceWithFormat(0, STAGE.width, STAGE.height, 32, SDL_PIXELFORMAT_XRGB8888)};
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> target{SDL_CreateSoftwareRenderer(canvas.get())};
+  Renderer film{target.get(), fonts, Renderer::Use::Film};
+
+  Image FilmFrame(std::vector<DrawItem> items, double gamma = 1) {
+    film.Draw({.items = std::move(items)}, gamma);
+    SDL_RenderFlush(target.get());
+    return Image(SDL_DuplicateSurface(canvas.get()));
+  }
+};
+
+TEST_F(Drawing, APictureLooksTheSameInMotionAndAtRest) {
+  const Vec2 place{200, 200};
+  host::DrawPicture right_half = plain;
+  right_half.source = {50, 0, 50, 100};
+  host::DrawPicture tapered = plain;
+  tapered.corners[0].x = 0;
+  const struct {
+    std::string name;
+    DrawItem item;
+    std::array<int, 4> around;  // 30 from the centre each way, in reading order.
+  } cases[] = {
+      {"plain", {plain, At(place)}, {RED, GREEN, BLUE, YELLOW}},
+      {"small", {plain, At(place, 0, 0.5)}, {BLACK, BLACK, BLACK, BLACK}},
+      {"mirrored", {plain, {{-1, 0}, {0, 1}, place}}, {GREEN, RED, YELLOW, BLUE}},
+      {"upside down", {plain, {{1, 0}, {0, -1}, place}}, {BLUE, YELLOW, RED, GREEN}},
+      {"a quarter turn", {plain, At(place, std::numbers::pi / 2)}, {GREEN, YELLOW, RED, BLUE}},
+      {"turned a little more", {plain, At(place, 1.9)}, {GREEN, YELLOW, RED, BLUE}},
+      {"cropped", {right_half, At(place)}, {GREEN, GREEN, YELLOW, YELLOW}},
+      {"a quadrangle", {tapered, At(place)}, {BLACK, GREEN, BLUE, YELLOW}},
+      {"tinted", {plain, At(place), {1, 0, 1}}, {RED, BLACK, BLUE, RED}},
+      {"faint", {plain, At(place), {}, 0.5}, {0x800000, 0x008000, 0x000080, 0x808000}},
+      {"clipped", {.what = plain, .to_stage = At(place), .clip = Rect{0, 0, 200, 768}}, {RED, BLACK, BLUE, BLACK}},
+  };
+  for (const auto& [name, item, around] : cases) {
+    for (int frame = 0; frame < 5; ++frame) {
+      const Image image = FilmFrame({item});
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_THAT(image.At(170 + i % 2 * 60, 170 + i / 2 * 60), IsColor(around[i])) << name << ", frame " << frame;
+      }
+    }
+  }
+}
+
+TEST_F(Drawing, BlendsAddsAndCorrectsGamma) {
+  const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
+  EXPECT_THAT(Still({ground, {.what = plain, .additive = true}}).At(25, 25), IsColor(0xffff80));
+  EXPECT_THAT(Still({ground, {ground.what, ground.to_stage, {0, 0, 0}, 0.75}}).At(25, 25), IsColor(0x202020));
+
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.5, 0.5, 0.5}}, .size = {100, 100}};
+  const std::vector<DrawItem> items{ground, {Whole(disc, disc.size), At({200, 205})}};
+  FilmFrame(items);
+  const Image dark = FilmFrame(items, 0.5);
+  EXPECT_THAT(dark.At(25, 25), IsColor(0x404040));
+  EXPECT_THAT(dark.At(200, 200), IsColor(0x404040));
+}
+
+TEST_F(Drawing, LetterboxesTheStage) {
+  const Image image = TakeScreenshot({.items = {{Whole(quarters, {4000, 4000}), At({512, 384})}}}, fonts, {1000, 384});
+  EXPECT_THAT(image.At(243, 10), IsColor(BLACK));
+  EXPECT_THAT(image.At(244, 10), IsColor(RED));
+  EXPECT_THAT(image.At(755, 383), IsColor(YELLOW));
+  EXPECT_THAT(image.At(756, 383), IsColor(BLACK));
+}
+
+TEST_F(Drawing, AFrameKeepsTheSizeOfItsCorners) {
+  const Picture border{.file = "tests/assets/desktop/border.svg", .size = {30, 30}};
+  host::DrawFrame frame{&border, {10, 10}};
+  const double columns[] = {0, 10, 390, 400}, rows[] = {0, 10, 190, 200};
+  for (int i = 0; i < 16; ++i) frame.vertices[i] = {columns[i % 4], rows[i / 4]};
+  const Image image = Still({{frame, At({100, 100})}});
+  EXPECT_THAT(image.At(109, 200), IsColor(RED));
+  EXPECT_THAT(image.At(110, 110), IsColor(WHITE));
+  EXPECT_THAT(image.At(489, 289), IsColor(WHITE));
+  EXPECT_THAT(image.At(490, 299), IsColor(RED));
+}
+
+TEST_F(Drawing, StandInsShowTheirEmojiAndADamagedFileShowsACard) {
+  const Picture apple{.stand_in = {.emoji = "🍎"}, .size = {100, 100}};
+  const Picture damaged{.path = "a/b", .file = "tests/desktop/drawing_test.cpp", .size = {100, 100}};
+  const Image image = Still({{Whole(apple, apple.size), At({100, 100})}, {Whole(damaged, damaged.size), At({300, 100})}});
+  EXPECT_GT(image.At(100, 115).r, 2 * image.At(100, 115).g + 50);
+  EXPECT_THAT(image.At(52, 52), IsColor(BLACK));
+  EXPECT_GT(image.At(265, 100).g, 200);
+}
+
+TEST_F(Drawing, TextBreaksAtWordsThenAtLetters) {
+  const double line = fonts.Measure("x", {}).y;
+  const double two_words = fonts.Measure("слово слово", {}).x;
+  EXPECT_EQ(fonts.Measure("a\n\nb", {}).y, 3 * line);
+  EXPECT_EQ(fonts.Measure("слово слово слово", {.wrap_width = two_words + 5}), (Vec2{two_words, 2 * line}));
+  EXPECT_EQ(fonts.Measure("жжж", {.wrap_width = 1}), (Vec2{fonts.Measure("ж", {}).x, 3 * line}));
+}
+
+TEST_F(Drawing, TextIsAlignedWithinItsMeasuredBox) {
+  const std::string text = "██████\n█";
+  for (const auto align : {host::TextStyle::Align::Left, host::TextStyle::Align::Right}) {
+    const host::TextStyle style{.align = align};
+    const Vec2 size = fonts.Measure(text, style);
+    const Image image = Still({{host::DrawText{text, style, {100, 100, size.x, size.y}}, {}, {0, 1, 0}}});
+    const int second_line = 100 + Round(size.y * 0.75), right = 100 + Round(size.x);
+    const bool left = align == host::TextStyle::Align::Left;
+    EXPECT_THAT(image.At(105, second_line), IsColor(left ? GREEN : BLACK));
+    EXPECT_THAT(image.At(right - 5, second_line), IsColor(left ? BLACK : GREEN));
+    EXPECT_THAT(image.At(right + 2, 110), IsColor(BLACK));
+  }
+}
+
+TEST_F(Drawing, SparklesCanAlwaysBeSeen) {
+  for (const double age : {0.0, 0.4, 7.7}) {
+    const host::DrawParticles sparkles{"assets/levels/common/fx/sparkle_effect", {200, 200, 60, 60}, age, 3};
+    const Image around = Still({{sparkles}}).Cropped({170, 170, 120, 120});
+    EXPECT_THAT(around.pixels(), testing::Contains(testing::Field(&Pixel::r, testing::Gt(180)))) << age;
+  }
+}
+
+TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
+  constexpr std::size_t MEGABYTE = 1 << 20;
+  const Picture backdrop{.size = {10, 10}};
+  for (int room = 0; room < 24; ++room) {
+    for (int frame = 0; frame < 10; ++frame) film.Draw({.items = {{Whole(backdrop, {1400.0 + room, 800})}}});
+    SDL_RenderFlush(target.get());
+    ASSERT_LT(film.CachedBytes(), 120 * MEGABYTE);
+  }
+}
+
+}  // namespace
+}  // namespace desktop
