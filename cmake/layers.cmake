@@ -1,26 +1,54 @@
 # A layer is a static library made of every source file in its folders, so adding a module edits no list.
+# Its files may include only its own headers and those of the layers beneath it; every build checks that.
 function(casebook_layer name)
   cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES" ${ARGN})
-  list(TRANSFORM ARG_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(TRANSFORM ARG_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE source_patterns)
+  list(TRANSFORM ARG_FOLDERS APPEND /*.h OUTPUT_VARIABLE header_patterns)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${source_patterns} ${header_patterns})
+  list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
   if(ARG_EXCEPT)
-    list(FILTER sources EXCLUDE REGEX "/${ARG_EXCEPT}/")
+    list(FILTER files EXCLUDE REGEX "^${ARG_EXCEPT}/")
   endif()
+  set(sources ${files})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
     set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
   endif()
+
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_USES})
+  casebook_precompile(${name})
+
+  list(TRANSFORM ARG_FOLDERS REPLACE "^(src|tools)/" "" OUTPUT_VARIABLE visible)
+  foreach(used IN LISTS ARG_USES)
+    get_target_property(folders ${used} VISIBLE_FOLDERS)
+    list(APPEND visible ${folders})
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_target_properties(${name} PROPERTIES VISIBLE_FOLDERS "${visible}")
+  casebook_check_includes(${name} "${files}" "${visible}")
 endfunction()
 
-# A program is the main.cpp of a folder on top of a layer.
-function(casebook_program name folder layer)
-  file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
-  if(main)
-    add_executable(${name} ${main})
-    target_link_libraries(${name} PRIVATE ${layer})
-  endif()
+function(casebook_check_includes layer files folders)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
+  set(base ${CMAKE_BINARY_DIR}/layers/${layer})
+  list(JOIN files "\n" lines)
+  list(JOIN folders "|" allowed)
+  file(CONFIGURE OUTPUT ${base}.txt CONTENT "${lines}\n")
+  add_custom_command(OUTPUT ${base}.checked
+    COMMAND ${CMAKE_COMMAND} -D FILES=${base}.txt -D "ALLOWED=^(${allowed})/" -P ${script}
+    COMMAND ${CMAKE_COMMAND} -E touch ${base}.checked
+    DEPENDS ${files} ${base}.txt ${script}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking the includes of ${layer}"
+    VERBATIM)
+  target_sources(${layer} PRIVATE ${base}.checked)
+endfunction()
+
+# A program is the main.cpp of a folder on top of some layers.
+function(casebook_program name folder)
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

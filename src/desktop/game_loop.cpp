@@ -88,15 +88,11 @@ void GameLoop::HandleEvents() {
 
 void GameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      return TellWindowSize();
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return TellWindowSize();
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-      return SetPaused(true);
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      return SetPaused(false);
-    default:
-      return;
+    case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return SetPaused(false);
+    default: return;
   }
 }
 

@@ -12,10 +12,22 @@ namespace desktop {
 namespace {
 
 constexpr std::pair<SDL_Keycode, int> KEY_CODES[] = {
-    {SDLK_BACKSPACE, host::KEY_BACKSPACE}, {SDLK_RETURN, host::KEY_ENTER}, {SDLK_KP_ENTER, host::KEY_ENTER},
-    {SDLK_TAB, 9}, {SDLK_PAUSE, 19}, {SDLK_SPACE, 32}, {SDLK_LEFT, 37}, {SDLK_UP, 38}, {SDLK_RIGHT, 39},
-    {SDLK_DOWN, 40}, {SDLK_DELETE, 46}, {SDLK_KP_PLUS, 107}, {SDLK_KP_MINUS, 109}, {SDLK_EQUALS, 187},
-    {SDLK_MINUS, 189}, {SDLK_BACKQUOTE, 192},
+    {SDLK_BACKSPACE, host::KEY_BACKSPACE},
+    {SDLK_RETURN, host::KEY_ENTER},
+    {SDLK_KP_ENTER, host::KEY_ENTER},
+    {SDLK_TAB, 9},
+    {SDLK_PAUSE, 19},
+    {SDLK_SPACE, 32},
+    {SDLK_LEFT, 37},
+    {SDLK_UP, 38},
+    {SDLK_RIGHT, 39},
+    {SDLK_DOWN, 40},
+    {SDLK_DELETE, 46},
+    {SDLK_KP_PLUS, 107},
+    {SDLK_KP_MINUS, 109},
+    {SDLK_EQUALS, 187},
+    {SDLK_MINUS, 189},
+    {SDLK_BACKQUOTE, 192},
 };
 
 std::optional<int> KeyCode(SDL_Keycode key) {
@@ -47,9 +59,7 @@ host::Vec2 OnStage(int x, int y, const Viewport& viewport) {
 void FeedInput(const SDL_Event& event, const Viewport& viewport, host::Engine& engine) {
   host::Pointer& pointer = engine.pointer;
   switch (event.type) {
-    case SDL_MOUSEMOTION:
-      pointer.Move(OnStage(event.motion.x, event.motion.y, viewport));
-      break;
+    case SDL_MOUSEMOTION: pointer.Move(OnStage(event.motion.x, event.motion.y, viewport)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
@@ -58,14 +68,9 @@ void FeedInput(const SDL_Event& event, const Viewport& viewport, host::Engine& e
       down ? pointer.Press() : pointer.Release();
       break;
     }
-    case SDL_KEYDOWN:
-      FeedKey(event.key, engine.keyboard);
-      break;
-    case SDL_TEXTINPUT:
-      engine.keyboard.Type(event.text.text);
-      break;
-    default:
-      break;
+    case SDL_KEYDOWN: FeedKey(event.key, engine.keyboard); break;
+    case SDL_TEXTINPUT: engine.keyboard.Type(event.text.text); break;
+    default: break;
   }
 }
 

@@ -127,7 +127,8 @@ TEST_F(Drawing, AFrameKeepsTheSizeOfItsCorners) {
 TEST_F(Drawing, StandInsShowTheirEmojiAndADamagedFileShowsACard) {
   const Picture apple{.stand_in = {.emoji = "🍎"}, .size = {100, 100}};
   const Picture damaged{.path = "a/b", .file = "tests/desktop/drawing_test.cpp", .size = {100, 100}};
-  const Image image = Still({{Whole(apple, apple.size), At({100, 100})}, {Whole(damaged, damaged.size), At({300, 100})}});
+  const Image image =
+      Still({{Whole(apple, apple.size), At({100, 100})}, {Whole(damaged, damaged.size), At({300, 100})}});
   EXPECT_GT(image.At(100, 115).r, 2 * image.At(100, 115).g + 50);
   EXPECT_THAT(image.At(52, 52), IsColor(BLACK));
   EXPECT_GT(image.At(265, 100).g, 200);

@@ -48,7 +48,8 @@ class Loop : public testing::Test, public host::Logic {
   }
 
   template <class Message>
-  void Hear(const std::string& name, host::Callback then = [] {}) {
+  void Hear(
+      const std::string& name, host::Callback then = [] {}) {
     subscriptions.push_back(engine.bus.Subscribe<Message>([=, this] { heard.push_back(name), then(); }));
   }
 
