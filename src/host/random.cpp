@@ -23,6 +23,12 @@ int Random::Between(int low, int high) {
   return static_cast<int>(low + static_cast<std::int64_t>(generator_->next() % span));
 }
 
+int Random::BetweenExcept(int low, int high, int excluded) {
+  int number = excluded;
+  while (number == excluded) number = Between(low, high);
+  return number;
+}
+
 double Random::Fraction() {
   constexpr int BITS = std::numeric_limits<double>::digits;
   return std::ldexp(static_cast<double>(generator_->next() >> (64 - BITS)), -BITS);
