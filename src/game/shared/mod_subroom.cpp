@@ -96,8 +96,10 @@ bool SubroomStack::IsAnim() const {
          std::ranges::any_of(shown_, [](const Shown& close_up) { return !close_up.opened || close_up.closing; });
 }
 
+std::string SubroomStack::PlaceInFront() const { return IsInSubRoom() ? GetCurrentSubRoom() : cmn.room.GetCurrentRoom(); }
+
 bool SubroomStack::ApplyObj(const std::string& object, const std::string& target) const {
-  return scene[object].DroppedOn(target, IsInSubRoom() ? list_zz_.back() : cmn.room.GetCurrentRoom());
+  return scene[object].DroppedOn(target, PlaceInFront());
 }
 
 void SubroomStack::Open(const std::string& close_up, const SubRoomLook& look) {

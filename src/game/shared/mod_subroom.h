@@ -41,6 +41,8 @@ class SubroomStack : public Service {
   bool IsInSubRoom() const { return !list_zz_.empty(); }
   const std::vector<std::string>& list_zz() const { return list_zz_; }  // The top one last.
 
+  std::string PlaceInFront() const;  // The top close-up, or else the room on screen.
+
   bool IsAnim() const;  // A close-up zooms in or out.
 
   // Whether the dragged object was dropped on the target, within the top close-up or else the room on screen.
