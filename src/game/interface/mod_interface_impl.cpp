@@ -33,6 +33,11 @@
 #include "game/interface/int_taskpanel.h"
 
 // Story.
+#include "game/interface/int_blackbartext.h"
+#include "game/interface/int_dialog_character.h"
+#include "game/interface/int_dialog_video.h"
+#include "game/interface/int_popup.h"
+#include "game/interface/int_tutorial.h"
 
 // Windows and overlays.
 #include "game/interface/int_dialog.h"
@@ -72,6 +77,11 @@ constexpr WidgetModule MODULES[] = {
     Module<TaskPanel>("int_taskpanel"),
 
     // Story.
+    Module<NarrationBar>("int_blackbartext"),
+    Module<CharacterDialog>("int_dialog_character"),
+    Module<VideoDialog>("int_dialog_video"),
+    Module<Popup>("int_popup"),
+    Module<TutorialBox>("int_tutorial"),
 
     // Windows and overlays.
     Module<WindowStack>("int_window"), Module<MessageDialog>("int_dialog"), Module<StoryDialog>("int_dialog_story"),

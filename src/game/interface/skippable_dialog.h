@@ -9,7 +9,7 @@
 namespace casebook {
 
 // For the root "int_x" the scene file holds the skip label "obj_int_x_skip" with its texts "txt_int_x_skip" and
-// "txt_int_x_skip_focus" and, where the skip is offered after a delay, the timer "tmr_int_x_skip". The template
+// "txt_int_x_skip_focus" and its timer "tmr_int_x_skip". The template
 // `skip_label` of assets/interface/skippable_dialog.xml makes all four.
 class SkippableDialog : public Widget {
  public:
@@ -20,6 +20,8 @@ class SkippableDialog : public Widget {
   const std::string& Current() const { return current_; }
   // Notes the skip for the closing report, then calls `Skip`.
   void SkipClick();
+  // Brings a running closing fade to its end at once.
+  void EndClosing();
 
  protected:
   // `skip_x` is the skip label's place on the narrow stage.
@@ -45,10 +47,13 @@ class SkippableDialog : public Widget {
 
  private:
   void OfferSkip();
+  void WithdrawSkip();
 
   std::string root_;
   double skip_x_;
   std::string current_;
+  bool closing_ = false;
+  host::Callback on_closed_;
 };
 
 }  // namespace casebook

@@ -1,0 +1,51 @@
+#include "game/interface/int_blackbartext.h"
+
+#include <utility>
+
+#include "game/shared/interface/fades.h"
+
+namespace casebook {
+namespace {
+
+constexpr double FADE_TIME = 0.5;
+// The bar comes down by a row for every full row of text.
+constexpr double BAR_Y = 300;
+constexpr double ROW_HEIGHT = 27;
+constexpr std::size_t ROW_BYTES = 100;
+
+}  // namespace
+
+void NarrationBar::Init(double depth) {
+  Hang(depth);
+  scene["obj_int_blackbartext_transpanent"].OnPress([this] { Hide(); });
+}
+
+void NarrationBar::Show(const std::string& text_id, const std::string& icon) {
+  if (std::exchange(shown_, true)) {
+    FadeTo(0, [this, text_id, icon] { FadeIn(text_id, icon); });
+  } else {
+    FadeIn(text_id, icon);
+  }
+}
+
+void NarrationBar::Hide() {
+  if (std::exchange(shown_, false)) FadeTo(0, {});
+}
+
+void NarrationBar::FadeIn(const std::string& text_id, const std::string& icon) {
+  const host::Object text = scene["txt_int_blackbartext"];
+  text.SetTextId(text_id);
+  const std::size_t full_rows = text.Text().size() / ROW_BYTES;
+  const double drop = ROW_HEIGHT * static_cast<double>(full_rows);
+  scene["anm_int_blackbartext"].SetY(BAR_Y + drop);
+  text.SetY(drop / 2);
+  scene["spr_int_blackbartext_icon"].SetRes(icon);
+  FadeTo(1, [this] { Root().SetInput(true); });
+}
+
+void NarrationBar::FadeTo(double alpha, host::Callback on_end) {
+  Root().SetInput(false);
+  FadeByDistance(scene["int_blackbartext_impl"], alpha, FADE_TIME, std::move(on_end), host::Curve::EaseInOut);
+}
+
+}  // namespace casebook

@@ -1,0 +1,28 @@
+// The narration bar. A line stays until it is pressed, replaced or hidden.
+#pragma once
+
+#include <string>
+
+#include "game/shared/interface/widget.h"
+
+namespace casebook {
+
+class NarrationBar : public Widget {
+ public:
+  static constexpr auto ID = InterfaceWidget::BlackBarText;
+
+  using Widget::Widget;
+  void Init(double depth) override;
+
+  // A line that is on show fades out first. `icon` is a picture's path, or empty.
+  void Show(const std::string& text_id, const std::string& icon);
+  void Hide();
+
+ private:
+  void FadeIn(const std::string& text_id, const std::string& icon);
+  void FadeTo(double alpha, host::Callback on_end);
+
+  bool shown_ = false;
+};
+
+}  // namespace casebook

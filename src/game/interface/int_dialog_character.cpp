@@ -1,0 +1,88 @@
+#include "game/interface/int_dialog_character.h"
+
+#include "game/levels/common/dialogues.h"
+#include "game/shared/interface/fades.h"
+#include "game/shared/interface/hover_glow.h"
+#include "game/shared/saved_state.h"
+
+namespace casebook {
+namespace {
+
+constexpr double SKIP_X = 977;
+constexpr double HALF_CHANGE_TIME = 0.4;
+constexpr int QUESTION_ROWS = 3;
+constexpr double NARROW_CHOISE_POS_X = 171;
+constexpr double PANELICON_SHOW = 15;
+
+}  // namespace
+
+CharacterDialog::CharacterDialog(Hub& hub) : SkippableDialog(hub, "int_dialog_character", SKIP_X) {}
+
+void CharacterDialog::Init(double depth) {
+  SkippableDialog::Init(depth);
+  Part("obj", "input").OnPress([this] { ContinueClick(); });
+  Part("obj", "continue").OnPress([this] { ContinueClick(); });
+  for (int row = 1; row <= QUESTION_ROWS; ++row) {
+    const host::Object question = Part("spr", "choise_" + std::to_string(row));
+    question.OnPress([this] { ContinueClick(); });
+    BindGlow(cmn, question.Name(), question.Name() + "_focus", EASED_GLOW);
+  }
+}
+
+void CharacterDialog::Show(const CharacterPhrase& phrase) {
+  EndClosing();
+  SetControlsInput(false);
+  if (phrase.speaker == Current()) return ChangePhrase(phrase);
+
+  on_click_ = phrase.on_click;
+  on_skip_ = phrase.on_skip;
+  SetTexts(phrase);
+  Part("obj").StopAnimation(host::Property::Alpha).SetAlpha(1);
+  Part("obj", "skip").SetVisible(phrase.skippable).SetInput(phrase.skippable);
+  Open(phrase.speaker, [this] { SetControlsInput(true); });
+}
+
+void CharacterDialog::Hide() {
+  SetControlsInput(false);
+  Part("obj").StopAnimation(host::Property::Alpha);
+  Close([this] { on_click_ = on_skip_ = {}; });
+}
+
+void CharacterDialog::ContinueClick() {
+  if (on_click_) on_click_();
+  cmn.dialogues.DialogCharacterContinueClick();
+}
+
+void CharacterDialog::Skip() {
+  if (on_skip_) on_skip_();
+  cmn.dialogues.DialogCharacterSkipClick();
+}
+
+void CharacterDialog::CountSkip() { ++cmn.ox_global.achievements.custom.no_skip_dialog; }
+
+void CharacterDialog::WideScreenUpdate() {
+  SkippableDialog::WideScreenUpdate();
+  const double choise_pos_x = IsWideScreen() ? 0 : NARROW_CHOISE_POS_X;
+  Part("grd", "choise").SetX(choise_pos_x);
+  Part("spr", "iconpanel").SetX(PANELICON_SHOW + choise_pos_x);
+}
+
+void CharacterDialog::ChangePhrase(const CharacterPhrase& phrase) {
+  const auto fade_in = [this, phrase] {
+    SetTexts(phrase);
+    FadeByDistance(Part("obj"), 1, HALF_CHANGE_TIME, [this] { SetControlsInput(true); }, host::Curve::EaseOut);
+  };
+  FadeByDistance(Part("obj"), 0, HALF_CHANGE_TIME, fade_in, host::Curve::EaseIn);
+}
+
+void CharacterDialog::SetTexts(const CharacterPhrase& phrase) {
+  Part("txt").SetTextId(phrase.text_id);
+  Part("txt", "continue")
+      .SetTextId(phrase.continue_visible ? "str_int_dialog_character_continue"
+                                         : "str_int_dialog_character_choise_question");
+  FitLabel("continue");
+}
+
+void CharacterDialog::SetControlsInput(bool input) { scene["int_dialog_character_impl"].SetInput(input); }
+
+}  // namespace casebook

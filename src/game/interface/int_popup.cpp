@@ -1,0 +1,82 @@
+#include "game/interface/int_popup.h"
+
+#include <utility>
+
+#include "game/shared/interface/fades.h"
+#include "game/shared/interface/frame_grid.h"
+#include "game/shared/port.h"
+#include "host/pointer.h"
+
+namespace casebook {
+namespace {
+
+using enum host::Curve;
+
+const std::string BODY = "obj_int_popup_impl";
+const std::string DELAY_TIMER = "tmr_int_popup_show";
+
+constexpr double SHOW_TIME = 0.35;
+constexpr double ANIM_TIME = 0.2;
+constexpr GridSlices SLICES{.corner = {30, 30}, .mid = {50, 20}};
+constexpr host::Vec2 BORDER{20, 20};
+constexpr double GAP = 20;  // From the pointer and from the screen's edges.
+constexpr double POINTER_WIDTH = 32;
+// The names of places and items come up above the inventory bar, where no finger hides them.
+constexpr host::Vec2 NAME_POINT{512, 645};
+
+bool IsName(const std::string& text_id) {
+  return text_id.find("inv_") != std::string::npos || text_id.find("pop_") != std::string::npos;
+}
+
+}  // namespace
+
+void Popup::Init(double depth) {
+  Hang(depth);
+  scene[DELAY_TIMER].AttachTo(TOP_LAYER);
+}
+
+void Popup::Show(const std::string& text_id, std::vector<std::string> parameters) {
+  scene[DELAY_TIMER].StartTimer(SHOW_TIME,
+                                [this, text_id, parameters = std::move(parameters)] { ComeUp(text_id, parameters); });
+}
+
+void Popup::Hide() {
+  scene[DELAY_TIMER].SetPlaying(false);
+  if (std::exchange(hidden_, true)) return;
+  const host::Object body = scene[BODY];
+  body.AnimateTo(host::Pair::Scale, {0, 0}, ANIM_TIME, EaseOut);
+  Fade(body, 0, ANIM_TIME, [body] { body.SetActive(false).SetVisible(false); }, EaseOut);
+}
+
+void Popup::ComeUp(const std::string& text_id, const std::vector<std::string>& parameters) {
+  hidden_ = false;
+  host::Vec2 start = cmn.engine.pointer.Position();
+  if (IsName(text_id)) {
+    start = NAME_POINT;
+    if (!cmn.port.active_popup) cmn.port.ShowPopUp();
+  }
+  const host::Vec2 size = scene["txt_int_popup"].SetTextId(text_id, parameters).DrawnSize() + BORDER;
+  FrameGridSet(scene, "int_popup", size, SLICES);
+
+  const host::Object body = scene[BODY];
+  body.SetActive(true).SetVisible(true).SetPosition(start).SetScale(0).SetAlpha(0);
+  body.AnimateTo(host::Pair::Position, PlaceFor(start, size), ANIM_TIME, EaseIn)
+      .AnimateTo(host::Pair::Scale, {1, 1}, ANIM_TIME, EaseIn);
+  Fade(body, 1, ANIM_TIME, {}, EaseIn);
+}
+
+host::Vec2 Popup::PlaceFor(host::Vec2 start, host::Vec2 size) const {
+  const double left = -WideOffset();
+  const double right = host::STAGE_WIDTH + WideOffset();
+  const host::Vec2 half = size * 0.5;
+  if (start.y < size.y) {
+    const double aside = start.x < left + size.x ? half.x + GAP + POINTER_WIDTH : -half.x - GAP;
+    return start + host::Vec2{aside, half.y + GAP};
+  }
+  double x = start.x;
+  if (start.x < left + half.x) x = left + half.x + GAP;
+  if (start.x > right - half.x) x = right - half.x - GAP;
+  return {x, start.y - half.y - GAP};
+}
+
+}  // namespace casebook

@@ -1,0 +1,130 @@
+#include "game/interface/int_tutorial.h"
+
+#include <cmath>
+#include <utility>
+
+#include "game/levels/common/audio.h"
+#include "game/levels/common/items.h"
+#include "game/levels/common/tutorial_control.h"
+#include "game/shared/interface/fades.h"
+#include "game/shared/interface/frame_grid.h"
+
+namespace casebook {
+namespace {
+
+using enum host::Curve;
+
+const std::string BOX = "int_tutorial_impl";
+const std::string RETRY_TIMER = "tmr_int_tutorial";
+
+constexpr GridSlices SLICES{.corner = {283, 141}, .mid = {2, 2}};
+constexpr GridBounds BOUNDS{.fixed = {568, 0}, .border = {0, 2}, .min = {0, 284}, .max = {}};
+
+constexpr double FADE_TIME = 0.3;
+constexpr double RETRY_TIME = 0.1;
+constexpr double BOB_TIME = 1.4;
+constexpr double BOB_DISTANCE = 20;
+
+}  // namespace
+
+void TutorialBox::Init(double depth) {
+  Hang(depth);
+  scene[RETRY_TIMER].AttachTo(TOP_LAYER);
+  scene["obj_int_tutorial_buttons_left"].OnPress([this] { MouseDown(TutorialButton::Yes); });
+  scene["obj_int_tutorial_buttons_right"].OnPress([this] { MouseDown(TutorialButton::No); });
+  scene["obj_int_tutorial_buttons_mid"].OnPress([this] { MouseDown(TutorialButton::SkipAll); });
+  scene["obj_int_tutorial_transpanent"].OnPress([this] { cmn.tutorial.Tutorial_Click(TutorialButton::Empty); });
+}
+
+void TutorialBox::Show(const TutorialRequest& request) {
+  if (state_ != State::Closed) return;
+  state_ = State::Showing;
+  for (const TutorialArrow& arrow : request.arrows) ArrowShow(arrow);
+  LayOut(request);
+  Root().SetEnabled(true).SetAlpha(0);
+  SetInputs(false, request.block, false);
+  FadeUnderLock(1, [this, block = request.block] {
+    state_ = State::Shown;
+    SetInputs(true, block, !block);
+  });
+}
+
+void TutorialBox::ShowWhenClosed(const TutorialRequest& request) {
+  if (IsActive()) {
+    Hide();
+    scene[RETRY_TIMER].StartTimer(RETRY_TIME, [this, request] { ShowWhenClosed(request); });
+  } else {
+    scene[RETRY_TIMER].SetPlaying(false);
+    Show(request);
+  }
+}
+
+void TutorialBox::Hide() {
+  if (state_ != State::Shown) return;
+  state_ = State::Closing;
+  for (const host::Object& arrow : std::exchange(arrows_, {})) {
+    Fade(arrow, 0, FADE_TIME, [arrow] { arrow.Delete(); }, EaseOut);
+  }
+  SetInputs(false, true, false);
+  FadeUnderLock(0, [this] {
+    state_ = State::Closed;
+    Root().SetEnabled(false);
+  });
+}
+
+void TutorialBox::MouseDown(TutorialButton button) {
+  cmn.audio.PlaySfx("aud_menu_click");
+  if (state_ == State::Shown) cmn.engine.bus.Send(Event_Tutorial_Click{button});
+}
+
+bool TutorialBox::GetTutorialActive() {
+  if (state_ != State::Shown) return false;
+  MouseDown(TutorialButton::Yes);
+  return true;
+}
+
+void TutorialBox::ForceShowEnd() {
+  if (state_ == State::Showing) state_ = State::Shown;
+}
+
+void TutorialBox::ForceHideEnd() {
+  if (state_ == State::Closing) state_ = State::Closed;
+}
+
+void TutorialBox::LayOut(const TutorialRequest& request) {
+  const host::Vec2 text_size = scene["txt_int_tutorial"].SetTextId(request.text_id).DrawnSize();
+  const host::Vec2 size = FrameGridSet(scene, "int_tutorial", GetParamsForGrid(BOUNDS, text_size), SLICES);
+  scene[BOX].SetInputRect(host::Rect::Centred(size)).SetPosition(request.position);
+  const bool is_question = request.text_id == "str_tutorial_page_1";
+  scene["txt_int_tutorial_buttons_left"].SetTextId(is_question ? "str_int_tutorial_yes" : "str_int_tutorial_ok");
+  scene["obj_int_tutorial_buttons_mid"].SetVisible(request.offer_skip_all).SetInput(request.offer_skip_all);
+}
+
+void TutorialBox::FadeUnderLock(double alpha, host::Callback on_end) {
+  cmn.items.Lock(true);
+  const auto unlock = [this, on_end = std::move(on_end)] {
+    cmn.items.Lock(false);
+    on_end();
+  };
+  Fade(Root(), alpha, FADE_TIME, unlock, EaseOut);
+}
+
+void TutorialBox::SetInputs(bool box, bool block, bool empty_area) {
+  scene[BOX].SetInput(box);
+  scene["obj_int_tutorial_input"].SetInput(block);
+  scene["obj_int_tutorial_transpanent"].SetInput(empty_area);
+}
+
+void TutorialBox::ArrowShow(const TutorialArrow& arrow) {
+  const host::Object picture = scene["spr_int_tutorial_arrow"].Clone("_" + std::to_string(arrows_.size() + 1));
+  arrows_.push_back(picture);
+  const host::Vec2 rest = arrow.position;
+  const host::Vec2 tip = rest + host::Vec2{std::sin(arrow.angle), std::cos(arrow.angle)} * BOB_DISTANCE;
+  picture.AttachTo(arrow.target.empty() ? Root().Name() : arrow.target).SetPosition(rest).SetAngle(arrow.angle);
+  picture.Animate(host::Pair::Position,
+                  {{0, EaseInOut, rest}, {BOB_TIME / 2, EaseInOut, tip}, {BOB_TIME, EaseInOut, rest}}, {},
+                  {.loop = true});
+  Fade(picture.SetAlpha(0), 1, FADE_TIME, {}, EaseInOut);
+}
+
+}  // namespace casebook

@@ -1,0 +1,53 @@
+// The box that shows one tutorial page, with its answer buttons and its arrows. What an answer means is for the rules.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/shared/interface/widget.h"
+#include "game/shared/messages.h"
+#include "game/shared/tutorial_record.h"
+
+namespace casebook {
+
+struct TutorialRequest {
+  std::string text_id;
+  bool block = false;  // Only the buttons answer; otherwise a press beside the box does too.
+  host::Vec2 position = host::STAGE_CENTRE;
+  std::vector<TutorialArrow> arrows{};
+  bool offer_skip_all = true;
+};
+
+class TutorialBox : public Widget {
+ public:
+  static constexpr auto ID = InterfaceWidget::Tutorial;
+
+  using Widget::Widget;
+  void Init(double depth) override;
+
+  void Show(const TutorialRequest& request);  // Only while closed.
+  // Closes the page on screen first. A later request takes the place of one that waits.
+  void ShowWhenClosed(const TutorialRequest& request);
+  void Hide();  // Only while fully shown.
+  void MouseDown(TutorialButton button);
+
+  bool IsActive() const { return state_ != State::Closed; }
+  bool GetTutorialActive();
+
+  // These change the state only: the fade runs on.
+  void ForceShowEnd();
+  void ForceHideEnd();
+
+ private:
+  enum class State { Closed, Showing, Shown, Closing };
+
+  void LayOut(const TutorialRequest& request);
+  void FadeUnderLock(double alpha, host::Callback on_end);
+  void SetInputs(bool box, bool block, bool empty_area);
+  void ArrowShow(const TutorialArrow& arrow);
+
+  State state_ = State::Closed;
+  std::vector<host::Object> arrows_;
+};
+
+}  // namespace casebook
