@@ -13,9 +13,9 @@ class Random {
   ~Random();
 
   void Seed(std::uint64_t seed);
-  int Between(int low, int high);  // Both included.
+  int Between(int low, int high);                      // Both included.
   int BetweenExcept(int low, int high, int excluded);  // The range must hold another number.
-  double Fraction();               // From 0, included, to 1, excluded.
+  double Fraction();                                   // From 0, included, to 1, excluded.
 
   template <class List>
   void Shuffle(List& list) {

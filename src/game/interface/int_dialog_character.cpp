@@ -70,7 +70,8 @@ void CharacterDialog::WideScreenUpdate() {
 void CharacterDialog::ChangePhrase(const CharacterPhrase& phrase) {
   const auto fade_in = [this, phrase] {
     SetTexts(phrase);
-    FadeByDistance(Part("obj"), 1, HALF_CHANGE_TIME, [this] { SetControlsInput(true); }, host::Curve::EaseOut);
+    FadeByDistance(
+        Part("obj"), 1, HALF_CHANGE_TIME, [this] { SetControlsInput(true); }, host::Curve::EaseOut);
   };
   FadeByDistance(Part("obj"), 0, HALF_CHANGE_TIME, fade_in, host::Curve::EaseIn);
 }

@@ -45,7 +45,8 @@ void Popup::Hide() {
   if (std::exchange(hidden_, true)) return;
   const host::Object body = scene[BODY];
   body.AnimateTo(host::Pair::Scale, {0, 0}, ANIM_TIME, EaseOut);
-  Fade(body, 0, ANIM_TIME, [body] { body.SetActive(false).SetVisible(false); }, EaseOut);
+  Fade(
+      body, 0, ANIM_TIME, [body] { body.SetActive(false).SetVisible(false); }, EaseOut);
 }
 
 void Popup::ComeUp(const std::string& text_id, const std::vector<std::string>& parameters) {

@@ -63,7 +63,8 @@ void TutorialBox::Hide() {
   if (state_ != State::Shown) return;
   state_ = State::Closing;
   for (const host::Object& arrow : std::exchange(arrows_, {})) {
-    Fade(arrow, 0, FADE_TIME, [arrow] { arrow.Delete(); }, EaseOut);
+    Fade(
+        arrow, 0, FADE_TIME, [arrow] { arrow.Delete(); }, EaseOut);
   }
   SetInputs(false, true, false);
   FadeUnderLock(0, [this] {

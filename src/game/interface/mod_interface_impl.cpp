@@ -77,11 +77,8 @@ constexpr WidgetModule MODULES[] = {
     Module<TaskPanel>("int_taskpanel"),
 
     // Story.
-    Module<NarrationBar>("int_blackbartext"),
-    Module<CharacterDialog>("int_dialog_character"),
-    Module<VideoDialog>("int_dialog_video"),
-    Module<Popup>("int_popup"),
-    Module<TutorialBox>("int_tutorial"),
+    Module<NarrationBar>("int_blackbartext"), Module<CharacterDialog>("int_dialog_character"),
+    Module<VideoDialog>("int_dialog_video"), Module<Popup>("int_popup"), Module<TutorialBox>("int_tutorial"),
 
     // Windows and overlays.
     Module<WindowStack>("int_window"), Module<MessageDialog>("int_dialog"), Module<StoryDialog>("int_dialog_story"),

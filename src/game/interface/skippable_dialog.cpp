@@ -82,7 +82,8 @@ void SkippableDialog::Close(host::Callback on_closed) {
   closing_ = true;
   on_closed_ = std::move(on_closed);
   WithdrawSkip();
-  Fade(Root(), 0, FADE_TIME, [this] { EndClosing(); }, host::Curve::EaseInOut);
+  Fade(
+      Root(), 0, FADE_TIME, [this] { EndClosing(); }, host::Curve::EaseInOut);
 }
 
 host::Object SkippableDialog::Part(const std::string& prefix, const std::string& name) const {
@@ -98,7 +99,8 @@ void SkippableDialog::PlaceLabel(const std::string& name, double x) const { Part
 
 void SkippableDialog::OfferSkip() {
   const host::Object skip = Part("obj", "skip");
-  Fade(skip.SetVisible(true).SetAlpha(0), 1, SKIP_FADE_TIME, [skip] { skip.SetInput(true); }, host::Curve::EaseInOut);
+  Fade(
+      skip.SetVisible(true).SetAlpha(0), 1, SKIP_FADE_TIME, [skip] { skip.SetInput(true); }, host::Curve::EaseInOut);
 }
 
 void SkippableDialog::WithdrawSkip() {

@@ -7,6 +7,7 @@
 #include "game/levels/common/cheat_keys.h"
 #include "game/levels/common/collectibles.h"
 #include "game/levels/common/cursors.h"
+#include "game/levels/common/hints.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"
@@ -35,6 +36,7 @@ void SetUp(Hub& cmn) {
   cmn.dialog.Init();
   cmn.port.Init();
   cmn.cursors.Init();
+  cmn.hints.Init();
   cmn.achievements.AchievementsInit();
   cmn.collectibles.CollectiblesInit();
   cmn.collectibles.Collectibles2Init();

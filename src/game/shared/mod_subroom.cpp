@@ -96,7 +96,9 @@ bool SubroomStack::IsAnim() const {
          std::ranges::any_of(shown_, [](const Shown& close_up) { return !close_up.opened || close_up.closing; });
 }
 
-std::string SubroomStack::PlaceInFront() const { return IsInSubRoom() ? GetCurrentSubRoom() : cmn.room.GetCurrentRoom(); }
+std::string SubroomStack::PlaceInFront() const {
+  return IsInSubRoom() ? GetCurrentSubRoom() : cmn.room.GetCurrentRoom();
+}
 
 bool SubroomStack::ApplyObj(const std::string& object, const std::string& target) const {
   return scene[object].DroppedOn(target, PlaceInFront());

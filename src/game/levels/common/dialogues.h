@@ -47,6 +47,7 @@ class Dialogues : public Service {
   void DialogCharacterShow();
   void DialogCharacterHide();
   void DialogCharacterStopAllVid();
+  void CrossFade(bool to_dialogue, host::Callback on_end);
   void Finish();
 
   std::optional<Running> running_;

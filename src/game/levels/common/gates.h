@@ -6,7 +6,7 @@
 //   GateMouseEnter(CURSOR_LEFT, pier)                             the cursor and the pop-up's key; both optional
 //   GateMouseLeave
 //   PopupShow(pier)  PopupHide                                    the text is "pop_pier", or "pop_pier_ce"
-//   SetCursor(CURSOR_HAND)                                        heeds the game mode, unlike a gate's cursor
+//   SetCursor(CURSOR_HAND)                                        see cursors.h
 #pragma once
 
 #include <string>

@@ -40,6 +40,7 @@ class Hints : public Service {
  public:
   explicit Hints(Hub& hub);
   ~Hints();
+  void Init();
 
   void Set(const std::string& event, HintEntry entry);
   // Null for an event without an entry. A step that is a series of finds changes its entry as it goes.
@@ -58,13 +59,18 @@ class Hints : public Service {
   void EndTeleportOffer() { teleport_offered_ = false; }
 
  private:
+  // Where an item and its place glow together, one sound is enough.
+  enum class Sound { Always, InSceneOnly };
+
   void LeadTo(const NextStep& step);
-  void LeadWithinRoom(const NextStep& step);
+  void LeadFromRoom(const NextStep& step);
+  void LeadFromCloseUp(const NextStep& step);
   void LeadToItemView(const NextStep& step);
   void OfferTeleport(const std::string& room);
-  void ShowStep(const NextStep& step);
-  void Show(const std::string& target, const HintEntry* told = nullptr);
-  std::string EffectParent(const std::string& target, const HintEntry* told) const;
+  // Showing the step itself uses the charge up; showing the way does not.
+  void ShowStep(const NextStep& step, const std::string& parent);
+  void ShowWay(const std::string& target);
+  void Show(const std::string& target, const std::string& parent, Sound sound = Sound::Always);
   void Recharge();
 
   std::unordered_map<std::string, HintEntry> entries_;

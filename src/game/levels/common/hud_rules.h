@@ -24,7 +24,7 @@ class HudRules : public Service {
   void PanelNotification_Click(const std::string& type);
 
  private:
-  void ShowForBonusRoom(bool shown);
+  void SetShown(bool shown);
 };
 
 }  // namespace casebook

@@ -19,8 +19,12 @@ class Narration : public Service {
 
   // The id gets "_ce" in the bonus chapter and "_sc" in the replay mode. Game modes without narration show nothing.
   void ShowBbt(const std::string& text_id, const NarrationOptions& options = {});
+  bool HasLine(const std::string& text_id) const;
   // The line and the sound for an item that is of no use here.
   void WrongApply();
+
+ private:
+  int NextVariant(const std::string& text_id, const NarrationOptions& options);
 };
 
 }  // namespace casebook

@@ -31,12 +31,14 @@ class Notes : public Service {
     bool open = false;
     std::string small;
     std::string big;
-    host::Vec2 start;
+    host::Vec2 start;  // Of the big picture, and where it stands while open.
+    host::Vec2 rest;
     host::Callback on_close;
   };
 
   void Open(Note& note);
   void Close(Note& note);
+  void Zoom(Note& note, bool in);
 
   std::unordered_map<std::string, Note> notes_;  // By room.
 };

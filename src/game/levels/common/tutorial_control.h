@@ -25,6 +25,7 @@ class TutorialControl : public Service {
   void Close(const std::string& page);
   void Accept(const std::string& page, bool first_answer);
   void ResumeHunt(const std::string& page);
+  void LeaveHuntPage(const std::string& page);
 };
 
 }  // namespace casebook

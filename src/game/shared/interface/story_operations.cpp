@@ -22,7 +22,8 @@ void StoryOperations::BBTHide() {
 void StoryOperations::DialogVideoShow(const std::string& video, bool block_input, host::Callback on_skip,
                                       double skip_delay) {
   cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, false);
-  if (auto* dialog = cmn.interface.Find<VideoDialog>()) dialog->Show(video, block_input, std::move(on_skip), skip_delay);
+  if (auto* dialog = cmn.interface.Find<VideoDialog>())
+    dialog->Show(video, block_input, std::move(on_skip), skip_delay);
 }
 
 void StoryOperations::DialogVideoHide() {

@@ -24,7 +24,7 @@ class StoryOperations : public Service {
   void DialogVideoShow(const std::string& video, bool block_input = false, host::Callback on_skip = {},
                        double skip_delay = 0);
   void DialogVideoHide();
-  void DialogVideoEndClosing();  // Cuts a closing fade short, since no video is taken while one runs.
+  void DialogVideoEndClosing();              // Cuts a closing fade short, since no video is taken while one runs.
   std::string GetDialogVideoActive() const;  // The video on show; empty for none.
   void DialogVideoSkip();                    // As the skip label does, but not counted against the player.
   void DialogVideoSubtitleShow(const std::string& text_id);

@@ -1,0 +1,42 @@
+// The glow by which a hint shows an object, for about three seconds.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "game/shared/service.h"
+
+namespace casebook {
+
+// The close button of a close-up's frame is this followed by the close-up's name.
+inline const std::string CLOSE_BUTTON_OF = "obj_int_frame_subroom_button_";
+
+// Sent for every effect in the scene, for the debug console.
+struct Event_Hint_Shown {
+  std::string target;
+};
+
+class HintEffects final : public Service {
+ public:
+  using Service::Service;
+  void Init();
+
+  // False for an object that is not there, or that glows already.
+  bool CanShow(const std::string& target) const;
+  // Hangs the effect on `parent`, where the target stands in it.
+  void ShowInScene(const std::string& target, const std::string& parent);
+  void ShowInInventory(const std::string& item);
+  void Clear();
+
+  std::string ShownTarget(const std::string& parent) const;
+
+ private:
+  host::Object Create(const std::string& target, const std::string& res);
+  void End(const std::string& target);
+
+  std::unordered_set<std::string> targets_;
+  std::unordered_map<std::string, std::string> target_by_parent_;
+};
+
+}  // namespace casebook
