@@ -21,6 +21,8 @@ struct StandIn {
   std::optional<Color> border;
   std::string emoji;
   std::string caption;
+
+  bool operator==(const StandIn&) const = default;
 };
 
 // What a resource path resolves to. It lives as long as the engine.

@@ -92,6 +92,16 @@ class Engine {
   // Runs a callback of the game's: an exception in it is reported as a script error, and the game goes on.
   void Run(const Callback& callback);
   Logic* logic() const;
+
+  // For the rest of the host. Unless they are called from within a callback, both may end the level.
+  void Deliver(const Callback& callback);  // `Run`, then the level switch that it may have asked for.
+  void CatchUp();                          // Runs what is due, as must be done before any input.
+
+ private:
+  void ReportScriptError(const std::string& what);
+  void SwitchIfAsked();
+  void StartLevel(const std::optional<std::string>& level, const std::optional<std::string>& param);
+  void EndLevel();
 };
 
 }  // namespace host

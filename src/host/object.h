@@ -101,6 +101,7 @@ class Object {
   const Object& SetScale(Vec2 scale) const;
   const Object& SetAngle(double radians) const;
   const Object& SetOffset(Vec2 offset) const;  // Moves the object's own picture, not its children.
+  const Object& SetSize(Vec2 size) const;      // Stretches a picture or a frame; the extent of any other kind.
   Vec2 Position() const;
   double Depth() const;
   Vec2 Scale() const;
@@ -194,6 +195,12 @@ class Object {
   double FontSize() const;
 
  private:
+  // Each does nothing, or gives the empty value, when the object is not there.
+  template <class Action>
+  const Object& Change(Action action) const;
+  template <class Getter>
+  auto Read(Getter getter) const;
+
   Scene* scene_;
   std::string name_;
 };

@@ -50,7 +50,9 @@ class Scene {
   Graph& graph() const { return *graph_; }
 
  private:
+  class Loader;
   std::unique_ptr<Graph> graph_;
+  std::unique_ptr<Loader> loader_;
 };
 
 }  // namespace host

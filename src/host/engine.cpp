@@ -1,0 +1,209 @@
+#include "host/engine.h"
+
+#include <exception>
+#include <random>
+#include <utility>
+
+#include "host/assets.h"
+#include "host/bridge.h"
+#include "host/bus.h"
+#include "host/diagnostics.h"
+#include "host/display.h"
+#include "host/graph/graph.h"
+#include "host/graph/painter.h"
+#include "host/keyboard.h"
+#include "host/messages.h"
+#include "host/operations.h"
+#include "host/options.h"
+#include "host/platform.h"
+#include "host/pointer_state.h"
+#include "host/profiles.h"
+#include "host/random.h"
+#include "host/settings.h"
+#include "host/sound.h"
+#include "host/texts.h"
+#include "host/transporter_state.h"
+
+namespace host {
+namespace {
+
+// Without a level, the logic starts its menu.
+struct LevelStart {
+  std::optional<std::string> level;
+  std::optional<std::string> param;
+};
+
+}  // namespace
+
+// The services that take the engine only keep it: none of its members can be used yet.
+struct Engine::Services {
+  Services(Engine& engine, const Options& options)
+      : assets(options.asset_dirs),
+        platform(options, assets, diagnostics),
+        bridge(platform, diagnostics),
+        random(options.seed ? *options.seed : std::random_device()()),
+        texts(assets, diagnostics),
+        settings(options.data_dir, diagnostics),
+        display(options, platform, settings, bus),
+        profiles(engine, options.data_dir),
+        sound(engine),
+        scene(engine),
+        pointer(engine),
+        keyboard(engine),
+        transporter(engine) {}
+
+  Diagnostics diagnostics;
+  Assets assets;
+  Platform platform;
+  Bridge bridge;
+  Random random;
+  Bus bus;
+  Texts texts;
+  Settings settings;
+  Display display;
+  Profiles profiles;
+  Sound sound;
+  Operations operations;
+  Scene scene;
+  Pointer pointer;
+  Keyboard keyboard;
+  Transporter transporter;
+
+  Logic* logic = nullptr;
+  std::optional<LevelStart> next_level;
+  double speed = 1;
+  int callbacks_running = 0;
+  bool loading = false;
+  bool reporting_error = false;
+  bool quit_requested = false;
+  bool exited = false;
+};
+
+Engine::Engine(const Options& options, TextMeasurer* measurer)
+    : services_(std::make_unique<Services>(*this, options)),
+      diagnostics(services_->diagnostics),
+      assets(services_->assets),
+      platform(services_->platform),
+      bridge(services_->bridge),
+      random(services_->random),
+      bus(services_->bus),
+      texts(services_->texts),
+      settings(services_->settings),
+      display(services_->display),
+      profiles(services_->profiles),
+      sound(services_->sound),
+      operations(services_->operations),
+      scene(services_->scene),
+      pointer(services_->pointer),
+      keyboard(services_->keyboard),
+      transporter(services_->transporter) {
+  scene.graph().layout.SetMeasurer(measurer);
+}
+
+Engine::~Engine() = default;
+
+void Engine::Launch(Logic& logic) {
+  services_->logic = &logic;
+  StartLevel(std::nullopt, std::nullopt);
+  SwitchIfAsked();
+}
+
+void Engine::Advance(double seconds) {
+  SwitchIfAsked();
+  seconds *= services_->speed;
+  scene.graph().scheduler.Advance(seconds);
+  sound.Advance(seconds);
+  SwitchIfAsked();
+  transporter.state().Update();
+  pointer.state().UpdateHover();
+}
+
+void Engine::Draw(DrawList& list) const {
+  list.stage_width = display.StageWidth();
+  list.items.clear();
+  Paint(scene.graph(), list.items);
+}
+
+void Engine::Exit() {
+  if (std::exchange(services_->exited, true)) return;
+  SwitchIfAsked();
+  Run([&] { bus.Send(ApplicationClosing{}); });
+  if (logic() && logic()->SavesAtExit()) Run([&] { profiles.Save(); });
+}
+
+bool Engine::QuitRequested() const { return services_->quit_requested || bridge.ExitRequested(); }
+double Engine::Now() const { return scene.graph().scheduler.Now(); }
+bool Engine::IsLevelLoading() const { return services_->loading; }
+void Engine::Quit() { services_->quit_requested = true; }
+void Engine::SetSpeedUp(double factor) { services_->speed = factor; }
+Logic* Engine::logic() const { return services_->logic; }
+
+void Engine::SwitchLevel(const std::string& level, const std::optional<std::string>& param) {
+  if (!logic()) return;
+  profiles.Save();
+  if (logic()->HasLevel(level)) {
+    services_->next_level = {level, param};
+  } else {
+    diagnostics.Debug("Error: there is no level \"" + level + "\"; starting the menu.");
+    services_->next_level = LevelStart{};
+  }
+}
+
+void Engine::Run(const Callback& callback) {
+  if (!callback) return;
+  ++services_->callbacks_running;
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    ReportScriptError(error.what());
+  } catch (...) {
+    ReportScriptError("unknown exception");
+  }
+  --services_->callbacks_running;
+}
+
+void Engine::Deliver(const Callback& callback) {
+  Run(callback);
+  SwitchIfAsked();
+}
+
+void Engine::CatchUp() {
+  if (services_->callbacks_running > 0) return;
+  SwitchIfAsked();
+  scene.graph().scheduler.RunDue();
+}
+
+void Engine::ReportScriptError(const std::string& what) {
+  diagnostics.Record(Diagnostics::Kind::ScriptError, what);
+  // An error in the handling of an error is only recorded.
+  if (std::exchange(services_->reporting_error, true)) return;
+  Run([&] { bus.Send(ScriptError{what}); });
+  services_->reporting_error = false;
+}
+
+void Engine::SwitchIfAsked() {
+  while (services_->next_level && services_->callbacks_running == 0) {
+    const LevelStart next = *std::exchange(services_->next_level, std::nullopt);
+    EndLevel();
+    StartLevel(next.level, next.param);
+  }
+}
+
+void Engine::StartLevel(const std::optional<std::string>& level, const std::optional<std::string>& param) {
+  services_->loading = true;
+  Run([&] { logic()->Start(level, param); });
+  services_->loading = false;
+}
+
+// The logic goes while the old names are still known, and whatever it does on its way out goes after it.
+void Engine::EndLevel() {
+  scene.graph().DeleteAll();
+  Run([&] { logic()->EndLevel(); });
+  sound.StopAll();
+  operations.Clear();
+  transporter.state().EndLevel();
+  pointer.state().EndLevel();
+  scene.graph().BeginLevel();
+}
+
+}  // namespace host

@@ -1,0 +1,212 @@
+#include "host/graph/graph.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/diagnostics.h"
+#include "host/engine.h"
+
+namespace host {
+namespace {
+
+void AppendCopy(Blueprint& blueprint, const Node& source, std::optional<std::size_t> parent, const std::string& suffix,
+                bool with_children, double now) {
+  auto copy = std::make_unique<Node>(source.kind, source.name + suffix);
+  static_cast<Traits&>(*copy) = source;
+  // The copy plays on from where the source stands, but the end callback is not its to call.
+  copy->playback = source.playback;
+  copy->playback.on_end = {};
+  copy->clock.Set(source.clock.Read(now), now);
+
+  const std::size_t index = blueprint.entries.size();
+  blueprint.entries.push_back({std::move(copy), parent});
+  if (!with_children) return;
+  for (const Node* child : source.children) AppendCopy(blueprint, *child, index, suffix, true, now);
+}
+
+}  // namespace
+
+Scene::Graph::Graph(Engine& engine) : engine(engine), scheduler(engine), layout(engine, scheduler) {
+  stage_.zone = Zone::Overlay;
+  BeginLevel();
+}
+
+Node* Scene::Graph::Find(const std::string& name) const {
+  const auto found = nodes_.find(name);
+  return found == nodes_.end() ? nullptr : found->second.get();
+}
+
+Node* Scene::Graph::Find(const NodeRef& ref) const {
+  Node* node = ref.id ? Find(ref.name) : nullptr;
+  return node && node->id == ref.id ? node : nullptr;
+}
+
+Node* Scene::Graph::Address(const std::string& name) {
+  if (const auto found = nodes_.find(name); found != nodes_.end()) return found->second.get();
+  if (!name.empty() && name.front() != MADE_UP_MARK) {
+    DeclareAbsent(name);
+    engine.diagnostics.Record(Diagnostics::Kind::UnknownName, name);
+  }
+  return nullptr;
+}
+
+void Scene::Graph::DeclareAbsent(const std::string& name) { nodes_.try_emplace(name); }
+
+void Scene::Graph::DeclareSequences(const Node& node) {
+  if (node.sequences && !node.res.IsEmpty()) sequences_by_res_[node.res.Path()] = node.sequences;
+}
+
+void Scene::Graph::SetRes(Node& node, const std::string& path) {
+  if (path == node.res.Path()) return;
+  node.res = PictureRef(path);
+  const auto declared = sequences_by_res_.find(path);
+  if (declared == sequences_by_res_.end() || (node.kind != Kind::Animation && node.kind != Kind::Video)) return;
+  scheduler.Prepare(node, {});
+  node.sequences = declared->second;
+}
+
+std::string Scene::Graph::MakeUpName(const std::string& hint) {
+  return MADE_UP_MARK + std::to_string(NextStamp()) + '@' + hint;
+}
+
+Node& Scene::Graph::Create(Kind kind, const std::string& name) {
+  if (Node* old = Find(name)) {
+    if (IsPermanent(*old)) return *old;
+    Delete(*old);
+  }
+  Node& node = Adopt(std::make_unique<Node>(kind, name));
+  Refresh(node);
+  return node;
+}
+
+void Scene::Graph::Build(Blueprint blueprint) {
+  for (Blueprint::Entry& entry : blueprint.entries) {
+    Node* old = Find(entry.node->name);
+    if (old && IsPermanent(*old)) entry.node->name = MakeUpName(old->name);
+    if (old) Delete(*old);
+  }
+  std::vector<Node*> built;
+  built.reserve(blueprint.entries.size());
+  for (Blueprint::Entry& entry : blueprint.entries) {
+    Node& node = Adopt(std::move(entry.node));
+    built.push_back(&node);
+    if (entry.parent) {
+      node.parent = built[*entry.parent];
+      node.parent->children.push_back(&node);
+    }
+    Refresh(node);
+  }
+}
+
+Blueprint Scene::Graph::Copy(const Node& node, const std::string& suffix, bool with_children) const {
+  Blueprint blueprint;
+  AppendCopy(blueprint, node, std::nullopt, suffix, with_children, scheduler.Now());
+  return blueprint;
+}
+
+Node& Scene::Graph::Adopt(std::unique_ptr<Node> node) {
+  Node& adopted = *node;
+  adopted.id = NextStamp();
+  if (adopted.kind == Kind::Edit) editable_texts_.push_back(&adopted);
+  nodes_[adopted.name] = std::move(node);
+  return adopted;
+}
+
+void Scene::Graph::Delete(Node& node) {
+  if (IsPermanent(node)) return;
+  Unlink(node);
+  // They die last, when the graph is whole again: what their callbacks hold may well use the scene as it goes.
+  std::vector<std::unique_ptr<Node>> removed;
+  Remove(node, removed);
+}
+
+void Scene::Graph::Remove(Node& node, std::vector<std::unique_ptr<Node>>& removed) {
+  for (Node* child : node.children) Remove(*child, removed);
+  scheduler.Forget(node);
+  if (node.kind == Kind::Edit) std::erase(editable_texts_, &node);
+  const auto entry = nodes_.find(node.name);
+  removed.push_back(std::move(entry->second));
+  if (!node.HasGivenName()) nodes_.erase(entry);
+}
+
+void Scene::Graph::Attach(Node& node, Node& parent) {
+  if (IsPermanent(node) || parent.IsWithin(node)) return;
+  Unlink(node);
+  node.parent = &parent;
+  parent.children.push_back(&node);
+  parent.stacking.clear();
+  Refresh(node);
+}
+
+void Scene::Graph::Detach(Node& node) {
+  if (IsPermanent(node) || !node.parent) return;
+  if (node.kind == Kind::Video) scheduler.Stop(node);
+  Unlink(node);
+  Refresh(node);
+}
+
+void Scene::Graph::Unlink(Node& node) {
+  if (Node* parent = std::exchange(node.parent, nullptr)) {
+    std::erase(parent->children, &node);
+    parent->stacking.clear();
+  }
+}
+
+void Scene::Graph::Refresh(Node& node) { Inherit(node, false); }
+
+// Goes down only as far as something changes, unless it is forced.
+void Scene::Graph::Inherit(Node& node, bool force) {
+  const Zone zone = &node == level_layer_ ? Zone::Level : node.parent ? node.parent->zone : Zone::OffStage;
+  const bool awake = node.active && (!node.parent || node.parent->awake) && !(zone == Zone::Level && level_paused_);
+  const bool changed = zone != node.zone || awake != node.awake;
+  node.zone = zone;
+  node.awake = awake;
+
+  const bool counts = node.active && !(zone != Zone::Overlay && level_paused_);
+  node.clock.SetRunning(node.IsStopwatch() ? counts : awake, scheduler.Now());
+  scheduler.Watch(node);
+  if (!changed && !force) return;
+  for (Node* child : node.children) Inherit(*child, force);
+}
+
+void Scene::Graph::SetLevelPaused(bool paused) {
+  if (paused == std::exchange(level_paused_, paused)) return;
+  // A stopwatch heeds the pause wherever it hangs, so every tree is gone through.
+  for (const auto& [name, node] : nodes_) {
+    if (node && (!node->parent || node.get() == level_layer_)) Inherit(*node, true);
+  }
+}
+
+void Scene::Graph::DeleteAll() {
+  scheduler.Clear();
+  stage_.children.clear();
+  stage_.stacking.clear();
+  editable_texts_.clear();
+  level_layer_ = nullptr;
+  std::vector<std::unique_ptr<Node>> removed;
+  for (auto& [name, node] : nodes_) removed.push_back(std::move(node));
+}
+
+void Scene::Graph::BeginLevel() {
+  DeleteAll();
+  nodes_.clear();
+  sequences_by_res_.clear();
+  level_paused_ = false;
+
+  Node& level = Create(Kind::Group, LEVEL_LAYER);
+  level_layer_ = &level;
+  Attach(level, stage_);
+  Node& hub = Create(Kind::Group, ROOM_HUB);
+  hub.active = false;
+  Refresh(hub);
+  Node& outer = Create(Kind::Group, OUTER_INTERFACE_LAYER);
+  Attach(outer, stage_);
+  Attach(Create(Kind::Group, INTERFACE_LAYER), outer);
+  Node& transporter = Create(Kind::Group, TRANSPORTER_LAYER);
+  transporter.input = false;  // What flies past takes no click away.
+  Attach(transporter, stage_);
+  Attach(Create(Kind::Group, APPLICATION_LAYER), stage_);
+  last_layer_id_ = last_stamp_;
+}
+
+}  // namespace host

@@ -1,0 +1,86 @@
+// The tree of the level's objects, with the index that finds one by name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/graph/layout.h"
+#include "host/graph/node.h"
+#include "host/graph/scheduler.h"
+#include "host/scene.h"
+
+namespace host {
+
+// Objects that are made but not yet in the graph, parents before their children.
+struct Blueprint {
+  struct Entry {
+    std::unique_ptr<Node> node;
+    std::optional<std::size_t> parent;  // Its place among the entries.
+  };
+  std::vector<Entry> entries;
+};
+
+class Scene::Graph {
+ public:
+  explicit Graph(Engine& engine);
+
+  Node* Find(const std::string& name) const;
+  Node* Find(const NodeRef& ref) const;
+  // As `Find`, but a name that the level never had goes on the record.
+  Node* Address(const std::string& name);
+  void DeclareAbsent(const std::string& name);
+
+  // An animation or a video that is given a resource gets the sequences that a scene file has for that resource.
+  void DeclareSequences(const Node& node);
+  void SetRes(Node& node, const std::string& path);
+
+  const Node& Stage() const { return stage_; }  // The parent of the layers.
+  const std::vector<Node*>& EditableTexts() const { return editable_texts_; }
+  // Nobody could guess it, and it is forgotten with its object. The hint is for people who read it in a report.
+  std::string MakeUpName(const std::string& hint);
+  std::uint64_t NextStamp() { return ++last_stamp_; }
+
+  // Each object takes the place of any other of its name.
+  Node& Create(Kind kind, const std::string& name);
+  void Build(Blueprint blueprint);
+  Blueprint Copy(const Node& node, const std::string& suffix, bool with_children) const;
+  void Delete(Node& node);
+
+  void Attach(Node& node, Node& parent);
+  void Detach(Node& node);
+  // Call it when the object's activity, or its being a stopwatch, has changed.
+  void Refresh(Node& node);
+
+  void SetLevelPaused(bool paused);
+  bool LevelPaused() const { return level_paused_; }
+
+  void DeleteAll();   // Their names stay known.
+  void BeginLevel();  // With nothing but fresh layers.
+
+  Engine& engine;
+  Scheduler scheduler;
+  Layout layout;
+
+ private:
+  Node& Adopt(std::unique_ptr<Node> node);
+  void Unlink(Node& node);
+  void Remove(Node& node, std::vector<std::unique_ptr<Node>>& removed);
+  void Inherit(Node& node, bool force);
+  bool IsPermanent(const Node& node) const { return node.id <= last_layer_id_; }
+
+  // A name without an object is one that was deleted, declared absent or already reported.
+  std::unordered_map<std::string, std::unique_ptr<Node>> nodes_;
+  std::unordered_map<std::string, std::shared_ptr<const std::vector<Sequence>>> sequences_by_res_;
+  Node stage_{Kind::Group, {}};
+  const Node* level_layer_ = nullptr;
+  std::vector<Node*> editable_texts_;
+  std::uint64_t last_stamp_ = 0;
+  std::uint64_t last_layer_id_ = 0;
+  bool level_paused_ = false;
+};
+
+}  // namespace host

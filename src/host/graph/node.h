@@ -1,0 +1,129 @@
+// What stands behind an object's name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/draw_list.h"
+#include "host/graph/clock.h"
+#include "host/graph/picture_ref.h"
+#include "host/graph/playback.h"
+#include "host/graph/track.h"
+#include "host/object.h"
+
+namespace host {
+
+// Begins the name that the host makes up for an object that was given none.
+inline constexpr char MADE_UP_MARK = '#';
+
+enum class DragMode { Returns, Stays, Carried };
+
+// Where a tree hangs: nowhere on the stage, under the level layer, or under one of the layers above it.
+enum class Zone { OffStage, Level, Overlay };
+
+// It is told whose handler it is, so that a clone's bindings name the clone as their sender.
+using Handler = std::function<void(const std::string& sender)>;
+
+struct Label {
+  enum class VerticalAlign { Top, Centre, Bottom };
+
+  void Show(std::string new_text, std::string new_id = {});
+  TextStyle& Restyle();
+
+  std::string id;
+  TextStyle style;
+  VerticalAlign vertical_align = VerticalAlign::Centre;
+  std::size_t max_characters = std::string::npos;
+  std::uint64_t focus = 0;  // Of the editable texts on screen, the one with the highest takes the keyboard.
+  // Filled when first needed.
+  mutable std::optional<std::string> text;
+  mutable std::optional<Vec2> size;
+};
+
+// All that a clone takes over as it is.
+struct Traits {
+  Kind kind = Kind::Group;
+  bool visible = true;
+  bool active = true;
+  bool input = true;
+  bool solid = false;  // Its drawn rectangle is its area.
+  bool draggable = false;
+  bool takes_drops = false;
+  bool additive = false;
+  DragMode drag_mode = DragMode::Returns;
+
+  Vec2 position;
+  Vec2 scale{1, 1};
+  double angle = 0;
+  double depth = 0;
+  double alpha = 1;
+  Color color;
+  Vec2 offset;
+  std::string tag;
+
+  PictureRef res;
+  std::optional<Vec2> size;
+  std::optional<Rect> crop;
+  std::optional<Rect> clip;
+  std::optional<Rect> input_rect;
+  Vec2 corner{16, 16};
+  std::vector<Vec2> mesh;  // A picture's four corners or a frame's sixteen vertices, when they were set.
+  std::string mask;
+  Label label;
+  std::shared_ptr<const std::vector<Sequence>> sequences;
+
+  std::vector<std::pair<Event, Handler>> handlers;
+};
+
+struct Node : Traits {
+  Node(Kind kind, std::string name);
+
+  bool HasGivenName() const { return !name.starts_with(MADE_UP_MARK); }
+  bool IsWithin(const Node& ancestor) const;  // Itself counts.
+  // The nearest object, from this one upwards, that has the flag off; null when there is none.
+  const Node* FirstWithout(bool Traits::*flag) const;
+  bool IsShown() const { return zone != Zone::OffStage && !FirstWithout(&Traits::visible); }
+  bool TakesInput() const { return IsShown() && !FirstWithout(&Traits::input); }
+  bool IsStopwatch() const { return playback.endless && !playback.sequence; }
+
+  const std::vector<Node*>& ChildrenBottomFirst() const;
+  const Sequence* FindSequence(const std::string& sequence) const;
+
+  Callback GetHandler(Event event) const;  // A copy, which outlives the object.
+  void SetHandler(Event event, Handler handler);
+
+  // `now` is the stage's time.
+  double Get(Property property, double now) const;
+  void Set(Property property, double value, double now);
+
+  std::string name;
+  std::uint64_t id = 0;  // Never given twice, not even in another level.
+  Node* parent = nullptr;
+  std::vector<Node*> children;          // In attach order.
+  mutable std::vector<Node*> stacking;  // The children by depth; emptied when their order may have changed.
+  Vec2 drag_shift;                      // On the stage.
+
+  // Follow from the ancestors; the graph keeps them true.
+  Zone zone = Zone::OffStage;
+  bool awake = true;
+  Clock clock;  // Stands still while the object is frozen.
+
+  std::vector<Track> tracks;
+  Playback playback;
+  bool watched = false;  // By the scheduler.
+};
+
+// Refers to one very object: another that later takes its name is not it.
+struct NodeRef {
+  NodeRef() = default;
+  explicit NodeRef(const Node* node) : name(node ? node->name : ""), id(node ? node->id : 0) {}
+
+  std::string name;
+  std::uint64_t id = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,138 @@
+#include "host/graph/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "host/graph/graph.h"
+
+namespace host {
+namespace {
+
+constexpr Vec2 PARTICLES_SIZE{40, 40};
+constexpr double CARET_PERIOD = 1;
+const std::string CARET = "|";
+
+// What composes down the tree.
+struct Brush {
+  Transform to_stage;
+  Color color;
+  double alpha = 1;
+  std::optional<Rect> clip;
+};
+
+std::array<Vec2, 16> SliceInNine(Vec2 size, Vec2 corner) {
+  const Vec2 outer = size * 0.5;
+  const Vec2 inner{std::max(0.0, outer.x - corner.x), std::max(0.0, outer.y - corner.y)};
+  std::array<Vec2, 16> vertices;
+  auto vertex = vertices.begin();
+  for (const double y : {-outer.y, -inner.y, inner.y, outer.y}) {
+    for (const double x : {-outer.x, -inner.x, inner.x, outer.x}) *vertex++ = {x, y};
+  }
+  return vertices;
+}
+
+class Painter {
+ public:
+  Painter(const Scene::Graph& graph, std::vector<DrawItem>& items)
+      : graph_(graph), layout_(graph.layout), items_(items) {}
+
+  void PaintChildren(const Node& parent, const Brush& around) {
+    for (const Node* node : parent.ChildrenBottomFirst()) {
+      if (!node->visible || node->alpha <= 0 || node->scale.x == 0 || node->scale.y == 0) continue;
+      const Transform to_stage = layout_.ToStage(*node, around.to_stage);
+      const Color color{around.color.r * node->color.r, around.color.g * node->color.g, around.color.b * node->color.b};
+      const Brush brush{to_stage, color, around.alpha * std::min(node->alpha, 1.0),
+                        Layout::Clip(*node, to_stage, around.clip)};
+      PaintSelf(*node, brush);
+      PaintChildren(*node, brush);
+    }
+  }
+
+ private:
+  void PaintSelf(const Node& node, const Brush& brush) {
+    switch (node.kind) {
+      case Kind::Picture:
+      case Kind::Animation:
+      case Kind::Video: return PaintPicture(node, brush);
+      case Kind::Frame: return PaintFrame(node, brush);
+      case Kind::Text:
+      case Kind::Edit: return PaintText(node, brush);
+      case Kind::Particles: return PaintParticles(node, brush);
+      case Kind::Group:
+      case Kind::Area:
+      case Kind::Timer: return;
+    }
+  }
+
+  void PaintPicture(const Node& node, const Brush& brush) {
+    const Picture* picture = layout_.PictureOf(node);
+    if (!picture) return;
+    if (node.mesh.size() == 4) {
+      const std::vector<Vec2>& mesh = node.mesh;
+      return Add(DrawPicture{picture, {0, 0, picture->size.x, picture->size.y}, {mesh[0], mesh[1], mesh[2], mesh[3]}},
+                 node, brush);
+    }
+    const Rect part = layout_.DrawnRect(node);
+    if (IsEmpty(part)) return;
+    const Vec2 size = layout_.DrawnSize(node);
+    const Vec2 zoom{picture->size.x / size.x, picture->size.y / size.y};
+    const Rect source{(part.x + size.x / 2) * zoom.x, (part.y + size.y / 2) * zoom.y, part.width * zoom.x,
+                      part.height * zoom.y};
+    const Quad outline = Outline(part, {});
+    Add(DrawPicture{picture, source, {outline[0], outline[1], outline[3], outline[2]}}, node, brush);
+  }
+
+  void PaintFrame(const Node& node, const Brush& brush) {
+    const Picture* picture = layout_.PictureOf(node);
+    if (!picture) return;
+    DrawFrame frame{picture, node.corner, SliceInNine(layout_.DrawnSize(node), node.corner)};
+    if (node.mesh.size() == frame.vertices.size()) std::ranges::copy(node.mesh, frame.vertices.begin());
+    Add(frame, node, brush);
+  }
+
+  void PaintText(const Node& node, const Brush& brush) {
+    const std::string& text = layout_.TextOf(node);
+    const Rect box = layout_.DrawnRect(node);
+    if (!text.empty()) Add(DrawText{text, node.label.style, box}, node, brush);
+
+    if (node.label.focus && std::fmod(graph_.scheduler.TimeOf(node), CARET_PERIOD) < CARET_PERIOD / 2) {
+      const Vec2 size = layout_.MeasureText(CARET, node.label.style);
+      const double top = text.empty() && node.label.vertical_align == Label::VerticalAlign::Centre
+                             ? -size.y / 2
+                             : std::max(box.y, box.y + box.height - size.y);
+      Add(DrawText{CARET, node.label.style, {box.x + box.width, top, size.x, size.y}}, node, brush);
+    }
+  }
+
+  void PaintParticles(const Node& node, const Brush& brush) {
+    if (node.res.IsEmpty()) return;
+    Add(DrawParticles{node.res.Path(), Rect::Centred(node.size.value_or(PARTICLES_SIZE)), graph_.scheduler.TimeOf(node),
+                      static_cast<unsigned>(node.id)},
+        node, brush);
+    if (const Node* mask = node.mask.empty() ? nullptr : graph_.Find(node.mask)) {
+      const Layout::Placed extent = layout_.Extent(*mask);
+      std::get<DrawParticles>(items_.back().what).area = extent.rect;
+      items_.back().to_stage = extent.to_stage;
+    }
+  }
+
+  void Add(decltype(DrawItem::what) what, const Node& node, const Brush& brush) {
+    const double alpha = brush.alpha * layout_.PoseOf(node).fade;
+    if (alpha <= 0) return;
+    items_.push_back(
+        {std::move(what), brush.to_stage * layout_.PictureToOwn(node), brush.color, alpha, node.additive, brush.clip});
+  }
+
+  const Scene::Graph& graph_;
+  const Layout& layout_;
+  std::vector<DrawItem>& items_;
+};
+
+}  // namespace
+
+void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items) {
+  Painter(graph, items).PaintChildren(graph.Stage(), {});
+}
+
+}  // namespace host

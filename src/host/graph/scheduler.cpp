@@ -1,0 +1,175 @@
+#include "host/graph/scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "host/bus.h"
+#include "host/engine.h"
+#include "host/messages.h"
+
+namespace host {
+namespace {
+
+// Things of no length that start each other without end would stop time. Past this many, each takes a moment.
+constexpr int MAX_ENDS_AT_ONE_MOMENT = 1000;
+constexpr double RESPITE = 0.02;
+
+bool HasWork(const Node& node) {
+  const Playback& playback = node.playback;
+  return node.clock.IsRunning() &&
+         (!node.tracks.empty() || (playback.IsPlaying() && (!playback.endless || playback.NextCue())));
+}
+
+}  // namespace
+
+void Scheduler::Advance(double seconds) {
+  for (Node* node : watched_) {
+    Playback& playback = node->playback;
+    if (playback.waits_for_frame && playback.IsPlaying() && node->clock.IsRunning()) {
+      playback.waits_for_frame = false;
+      playback.position.Set(playback.length, TimeOf(*node));
+    }
+  }
+  const double end = now_ + seconds;
+  RunUntil(end);
+  MoveTo(end);
+}
+
+void Scheduler::RunDue() { RunUntil(now_); }
+
+// A callback may change anything, even the level, so nothing is held across one.
+void Scheduler::RunUntil(double end) {
+  while (true) {
+    if (!silenced_videos_.empty()) {
+      const Subtitle message{silenced_videos_.back(), {}};
+      silenced_videos_.pop_back();
+      engine_.Deliver([&] { engine_.bus.Send(message); });
+      continue;
+    }
+    const std::optional<Due> due = FindNext();
+    if (!due || due->time > end + INSTANT) return;
+    if (due->time > now_ + INSTANT) MoveTo(due->time);
+    ++ends_at_this_moment_;
+    engine_.Deliver(Finish(*due));
+  }
+}
+
+std::optional<Scheduler::Due> Scheduler::FindNext() {
+  std::erase_if(watched_, [](Node* node) {
+    node->watched = HasWork(*node);
+    return !node->watched;
+  });
+
+  std::optional<Due> next;
+  const auto offer = [&](double time_left, std::uint64_t order, Node* node, const Track* track) {
+    const double time = now_ + std::max(time_left, 0.0);
+    if (!next || (std::abs(time - next->time) <= INSTANT ? order < next->order : time < next->time)) {
+      next = Due{time, order, node, track};
+    }
+  };
+  for (Node* node : watched_) {
+    const double time = TimeOf(*node);
+    for (const Track& track : node->tracks) {
+      if (!track.loop) offer(track.start + track.Length() - time, track.order, node, &track);
+    }
+    if (const auto time_left = node->playback.TimeToEvent(time)) offer(*time_left, node->playback.order, node, nullptr);
+  }
+  return next;
+}
+
+void Scheduler::MoveTo(double time) {
+  if (time <= now_) return;
+  now_ = time;
+  ends_at_this_moment_ = 0;
+  for (Node* node : watched_) {
+    for (const Track& track : node->tracks) node->Set(track.property, track.ValueAt(TimeOf(*node) - track.start), now_);
+  }
+}
+
+// A track's last value was set when time got here. Setting it again would undo what an earlier callback of this
+// moment did.
+Callback Scheduler::Finish(const Due& due) {
+  Node& node = *due.node;
+  if (due.track) {
+    const auto track = node.tracks.begin() + (due.track - node.tracks.data());
+    Callback on_end = std::move(track->on_end);
+    node.tracks.erase(track);
+    return on_end;
+  }
+  Playback& playback = node.playback;
+  if (const Sequence::Cue* cue = playback.NextCue()) {
+    ++playback.cues_passed;
+    return [this, message = Subtitle{node.name, cue->text_id}] { engine_.bus.Send(message); };
+  }
+  playback.position.SetRunning(false, TimeOf(node));
+  playback.position.Set(playback.length, TimeOf(node));
+  return std::exchange(playback.on_end, {});
+}
+
+void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
+  StopTrack(node, track.property);
+  track.start = TimeOf(node) + Respite(track.Length());
+  track.order = next_order_++;
+  track.on_end = std::move(on_end);
+  node.Set(track.property, track.ValueAt(0), now_);
+  node.tracks.push_back(std::move(track));
+  Watch(node);
+}
+
+void Scheduler::StopTrack(Node& node, Property property) {
+  std::erase_if(node.tracks, [property](const Track& track) { return track.property == property; });
+}
+
+void Scheduler::Prepare(Node& node, Playback playback) {
+  TakeSubtitleAway(node);
+  node.playback = std::move(playback);
+  node.playback.order = next_order_++;
+}
+
+void Scheduler::Play(Node& node, Playback playback, Callback on_end) {
+  playback.length += Respite(playback.length);
+  playback.on_end = std::move(on_end);
+  Prepare(node, std::move(playback));
+  SetPlaying(node, true);
+}
+
+void Scheduler::SetPlaying(Node& node, bool playing) {
+  node.playback.position.SetRunning(playing, TimeOf(node));
+  Watch(node);
+}
+
+void Scheduler::Stop(Node& node) {
+  TakeSubtitleAway(node);
+  node.playback.on_end = {};
+  SetPlaying(node, false);
+}
+
+void Scheduler::Watch(Node& node) {
+  if (node.watched || !HasWork(node)) return;
+  node.watched = true;
+  watched_.push_back(&node);
+}
+
+void Scheduler::Forget(Node& node) {
+  TakeSubtitleAway(node);
+  if (std::exchange(node.watched, false)) std::erase(watched_, &node);
+}
+
+void Scheduler::Clear() {
+  for (Node* node : std::exchange(watched_, {})) node->watched = false;
+  silenced_videos_.clear();
+}
+
+// The message waits for the next round: no game code runs inside a change of the scene.
+void Scheduler::TakeSubtitleAway(Node& node) {
+  if (!node.playback.ShowsSubtitle()) return;
+  ++node.playback.cues_passed;
+  silenced_videos_.push_back(node.name);
+}
+
+double Scheduler::Respite(double length) const {
+  return length <= INSTANT && ends_at_this_moment_ > MAX_ENDS_AT_ONE_MOMENT ? RESPITE : 0;
+}
+
+}  // namespace host

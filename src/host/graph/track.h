@@ -1,0 +1,30 @@
+// A key-frame track: the course of one property of one object.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/callback.h"
+#include "host/object.h"
+
+namespace host {
+
+// The share of the way that a curve has covered after a share of the time.
+double Ease(Curve curve, double share);
+
+struct Track {
+  // `present` is the property's value now: a track without a key at 0 s sets out from it.
+  Track(Property property, std::vector<Key> keys, TrackMode mode, double present);
+
+  double Length() const { return keys.back().time; }
+  double ValueAt(double elapsed) const;
+
+  Property property;
+  std::vector<Key> keys;
+  bool loop;
+  double start = 0;         // On the object's clock.
+  std::uint64_t order = 0;  // Of starting; settles which of two ends at the same moment comes first.
+  Callback on_end;
+};
+
+}  // namespace host

@@ -1,0 +1,178 @@
+#include "host/inspector.h"
+
+#include <algorithm>
+#include <span>
+
+#include "host/display.h"
+#include "host/engine.h"
+#include "host/graph/hit_test.h"
+#include "host/pointer_state.h"
+
+namespace host {
+namespace {
+
+constexpr int SAMPLES_TO_EACH_SIDE = 15;
+constexpr const char* KIND_NAMES[] = {"group", "area", "picture", "anim",      "video",
+                                      "text",  "edit", "timer",   "particles", "frame"};
+
+Rect Window(const Engine& engine) {
+  const double width = engine.display.StageWidth();
+  return {STAGE_CENTRE.x - width / 2, 0, width, STAGE_HEIGHT};
+}
+
+// An object without a name is easier to find by the nearest one above it that has one.
+std::string Mention(const Node& node) {
+  const Node* named = &node;
+  while (!named->HasGivenName() && named->parent) named = named->parent;
+  return named == &node ? node.name : node.name + " in " + named->name;
+}
+
+// Empty when the object is shown.
+std::string WhyNotShown(const Node* node) {
+  if (!node) return "is missing";
+  if (node->zone == Zone::OffStage) {
+    const Node* root = node;
+    while (root->parent) root = root->parent;
+    return root == node ? "is off stage: it is not attached" : "is off stage, under " + root->name;
+  }
+  const Node* hidden = node->FirstWithout(&Traits::visible);
+  if (!hidden) return {};
+  return hidden == node ? "is hidden" : "is hidden by " + Mention(*hidden);
+}
+
+// The point of an area, nearest to its middle, that none of the areas above it takes.
+Inspector::Spot FindOpenPoint(const HitArea& target, std::span<const HitArea> above, const Rect& window) {
+  const Quad outline = target.area.Corners();
+  Rect box = Intersection(Bounds(outline), window);
+  if (IsEmpty(box)) return {std::nullopt, "lies outside the window"};
+  if (target.clip) box = Intersection(box, *target.clip);
+  if (IsEmpty(box)) return {std::nullopt, "is clipped away"};
+
+  const auto sample = [&](double column, double row) {
+    constexpr double ACROSS = 2 * SAMPLES_TO_EACH_SIDE + 1;
+    return box.Centre() + Vec2{box.width * column / ACROSS, box.height * row / ACROSS};
+  };
+  const auto covered_by = [](const HitArea& cover) {
+    return Inspector::Spot{std::nullopt, "is covered by " + Mention(*cover.node)};
+  };
+  constexpr int N = SAMPLES_TO_EACH_SIDE;
+  const Quad sampled{sample(-N, -N), sample(N, -N), sample(N, N), sample(-N, N)};
+  std::vector<const HitArea*> covers;
+  for (const HitArea& cover : above) {
+    if (std::ranges::all_of(sampled, [&](Vec2 corner) { return cover.Contains(corner); })) return covered_by(cover);
+    if (Overlap(outline, cover.area.Corners())) covers.push_back(&cover);
+  }
+
+  for (int ring = 0; ring <= N; ++ring) {
+    for (int row = -ring; row <= ring; ++row) {
+      for (int column = -ring; column <= ring; column += std::abs(row) == ring ? 1 : 2 * ring) {
+        const Vec2 point = sample(column, row);
+        const auto takes_it = [point](const HitArea* cover) { return cover->Contains(point); };
+        if (target.Contains(point) && std::ranges::none_of(covers, takes_it)) return {point};
+      }
+    }
+  }
+  return covers.empty() ? Inspector::Spot{std::nullopt, "lies outside the window"} : covered_by(*covers.front());
+}
+
+std::vector<HitArea> ListAreas(const Engine& engine) {
+  return ListHitAreas(engine.scene.graph(), engine.pointer.state().Dragged());
+}
+
+}  // namespace
+
+Inspector::Spot Inspector::FindHitSpot(const std::string& name) const {
+  const Node* node = engine_.scene.graph().Find(name);
+  if (std::string why = WhyNotShown(node); !why.empty()) return {std::nullopt, why};
+  if (const Node* deaf = node->FirstWithout(&Traits::input)) {
+    return {std::nullopt,
+            deaf == node ? "takes no input" : "takes no input, because " + Mention(*deaf) + " takes none"};
+  }
+  if (node == engine_.pointer.state().Dragged()) return {std::nullopt, "is being dragged"};
+
+  // Nothing bubbles, so the object itself is the best hit, and a descendant that has a handler the next best.
+  const std::vector<HitArea> areas = ListAreas(engine_);
+  std::vector<const HitArea*> candidates;
+  for (const HitArea& area : areas) {
+    if (area.node->IsWithin(*node)) candidates.push_back(&area);
+  }
+  std::ranges::stable_sort(candidates, {}, [node](const HitArea* area) {
+    return area->node == node ? 0 : area->node->handlers.empty() ? 2 : 1;
+  });
+
+  Spot failure{std::nullopt, "has no area"};
+  for (const HitArea* candidate : candidates) {
+    Spot spot = FindOpenPoint(*candidate, {areas.data(), candidate}, Window(engine_));
+    if (spot.point) return spot;
+    if (candidate == candidates.front()) failure = std::move(spot);
+  }
+  return failure;
+}
+
+Inspector::Spot Inspector::FindShownSpot(const std::string& name) const {
+  const Scene::Graph& graph = engine_.scene.graph();
+  const Node* node = graph.Find(name);
+  if (std::string why = WhyNotShown(node); !why.empty()) return {std::nullopt, why};
+
+  const Layout::Placed extent = graph.layout.Extent(*node);
+  if (Window(engine_).Contains(extent.Centre())) return {extent.Centre()};
+  const Rect in_window = Intersection(Bounds(extent.Corners()), Window(engine_));
+  return IsEmpty(in_window) ? Spot{std::nullopt, "lies outside the window"} : Spot{in_window.Centre()};
+}
+
+std::vector<Inspector::Target> Inspector::Targets() const {
+  const std::vector<HitArea> areas = ListAreas(engine_);
+  std::vector<Target> targets;
+  for (const HitArea& area : areas) {
+    if (const auto point = FindOpenPoint(area, {areas.data(), &area}, Window(engine_)).point) {
+      const Node& node = *area.node;
+      targets.push_back({node.name, *point, area.area.Corners(), node.draggable, !node.handlers.empty()});
+    }
+  }
+  return targets;
+}
+
+Value Inspector::Describe(const std::string& name) const {
+  const Object object = engine_.scene[name];
+  const Node* node = engine_.scene.graph().Find(name);
+  if (!node) return {};
+
+  Value::List children;
+  for (const Node* child : node->children) children.emplace_back(child->name);
+  const Vec2 on_stage = object.StagePosition();
+  const Vec2 size = object.DrawnSize();
+  return Value::Record{
+      {"name", node->name},
+      {"kind", KIND_NAMES[static_cast<int>(node->kind)]},
+      {"parent", node->parent ? Value(node->parent->name) : Value()},
+      {"children", std::move(children)},
+      {"x", node->position.x},
+      {"y", node->position.y},
+      {"stage_x", on_stage.x},
+      {"stage_y", on_stage.y},
+      {"depth", node->depth},
+      {"scale_x", node->scale.x},
+      {"scale_y", node->scale.y},
+      {"angle", node->angle},
+      {"alpha", node->alpha},
+      {"red", node->color.r},
+      {"green", node->color.g},
+      {"blue", node->color.b},
+      {"width", size.x},
+      {"height", size.y},
+      {"visible", node->visible},
+      {"active", node->active},
+      {"input", node->input},
+      {"shown", node->IsShown()},
+      {"draggable", node->draggable},
+      {"res", node->res.Path()},
+      {"sequence", object.Sequence()},
+      {"frame", object.Frame()},
+      {"playing", object.Playing()},
+      {"time", object.Time()},
+      {"text", object.Text()},
+      {"text_id", node->label.id},
+  };
+}
+
+}  // namespace host

@@ -1,0 +1,123 @@
+#include "host/pointer_state.h"
+
+#include <utility>
+
+#include "host/engine.h"
+#include "host/graph/hit_test.h"
+#include "host/transporter_state.h"
+
+namespace host {
+namespace {
+
+// A release nearer than this to the press is a click, which leaves the object on the pointer until the next press.
+constexpr double CLICK_RADIUS = 8;
+
+}  // namespace
+
+Node* Pointer::State::Find(const NodeRef& ref) const { return engine_.scene.graph().Find(ref); }
+
+Node* Pointer::State::Topmost(Vec2 point) const { return FindTopmost(engine_.scene.graph(), point, Dragged()); }
+
+void Pointer::State::Notify(const NodeRef& ref, Event event) {
+  if (const Node* node = Find(ref)) engine_.Deliver(node->GetHandler(event));
+}
+
+void Pointer::State::Prepare() {
+  engine_.CatchUp();
+  placed_ = true;
+  UpdateHover();
+}
+
+void Pointer::State::Move(Vec2 point) {
+  engine_.CatchUp();
+  placed_ = true;
+  const bool moves = point != std::exchange(position, point);
+  engine_.transporter.state().Update();
+  if (Node* dragged = Dragged(); dragged && moves) {
+    drag_->moved = drag_->moved || Length(position - drag_->start) > CLICK_RADIUS;
+    if (dragged->drag_mode != DragMode::Carried) dragged->drag_shift = position - drag_->start;
+    Notify(drag_->object, Event::DragMove);
+  }
+  UpdateHover();
+}
+
+void Pointer::State::Press() {
+  Prepare();
+  down = true;
+  dropped_by_press_ = Dragged() != nullptr;
+  if (dropped_by_press_) return Drop();
+
+  const NodeRef pressed = hovered_;
+  if (Node* node = Find(pressed); node && node->kind == Kind::Edit) {
+    node->label.focus = engine_.scene.graph().NextStamp();
+  }
+  Notify(pressed, Event::Press);
+  // The press handler can refuse the drag by covering the object, as the input lock does.
+  if (const Node* node = Find(pressed); node && node->draggable && !Dragged() && Topmost(position) == node) {
+    StartDrag(pressed.name);
+  }
+  UpdateHover();
+}
+
+void Pointer::State::Release() {
+  Prepare();
+  if (!std::exchange(down, false) || dropped_by_press_) return;
+  if (Dragged() && drag_->moved) return Drop();
+  Notify(Dragged() ? drag_->object : hovered_, Event::Release);
+  UpdateHover();
+}
+
+// A dragged object stays the hovered one until it is dropped; the others get drag enter and drag leave meanwhile.
+void Pointer::State::UpdateHover() {
+  if (Dragged()) return UpdateDragOver();
+  drag_.reset();
+  if (!placed_ || Topmost(position) == Hovered()) return;
+  Notify(std::exchange(hovered_, {}), Event::Leave);
+  if (Hovered()) return;  // The leave handler has moved the pointer.
+  hovered_ = NodeRef(Topmost(position));
+  Notify(hovered_, Event::Enter);
+}
+
+void Pointer::State::UpdateDragOver() {
+  if (Topmost(position) == Find(drag_->over)) return;
+  Notify(std::exchange(drag_->over, {}), Event::DragLeave);
+  if (!Dragged()) return;
+  drag_->over = NodeRef(Topmost(position));
+  Notify(drag_->over, Event::DragEnter);
+}
+
+void Pointer::State::StartDrag(const std::string& object) {
+  const Node* node = engine_.scene.graph().Address(object);
+  if (!node) return;
+  CancelDrag();
+  drag_ = Drag{NodeRef(node), position};
+  Notify(drag_->object, Event::DragStart);
+}
+
+void Pointer::State::CancelDrag() {
+  if (Node* dragged = Dragged()) dragged->drag_shift = {};
+  drag_.reset();
+}
+
+void Pointer::State::Drop() {
+  Node& node = *Dragged();
+  const NodeRef object = std::exchange(drag_, std::nullopt)->object;
+  if (node.drag_mode == DragMode::Stays) {
+    Transform parent_to_stage = node.parent ? engine_.scene.graph().layout.ToStage(*node.parent) : Transform{};
+    parent_to_stage.origin = {};
+    node.position = node.position + Unapply(parent_to_stage, std::exchange(node.drag_shift, {})).value_or(Vec2{});
+  }
+  dropped_ = object;
+  Notify(object, Event::Drop);
+  dropped_ = {};
+  if (Node* left = Find(object)) left->drag_shift = {};
+  UpdateHover();
+}
+
+void Pointer::State::EndLevel() {
+  drag_.reset();
+  cursors.clear();
+  cursor_number = 0;
+}
+
+}  // namespace host

@@ -1,0 +1,60 @@
+// What the pointer is doing, and the events that follow from it. For the host's own sources only.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/graph/node.h"
+#include "host/pointer.h"
+
+namespace host {
+
+// Any handler may delete any object or end the level, so objects are held by reference and looked up anew each time.
+class Pointer::State {
+ public:
+  explicit State(Engine& engine) : engine_(engine) {}
+
+  void Move(Vec2 point);
+  void Press();
+  void Release();
+  void UpdateHover();
+
+  void StartDrag(const std::string& object);
+  void CancelDrag();
+
+  Node* Topmost(Vec2 point) const;
+  Node* Hovered() const { return Find(hovered_); }
+  Node* Dragged() const { return drag_ ? Find(drag_->object) : nullptr; }
+  const Node* Dropped() const { return Find(dropped_); }  // Only inside the drop handler.
+
+  void EndLevel();
+
+  Vec2 position = STAGE_CENTRE;
+  bool down = false;
+  bool multi_touch = false;
+  std::vector<Cursor> cursors;
+  int cursor_number = 0;
+
+ private:
+  struct Drag {
+    NodeRef object;
+    Vec2 start;
+    bool moved = false;
+    NodeRef over;
+  };
+
+  Node* Find(const NodeRef& ref) const;
+  void Notify(const NodeRef& ref, Event event);
+  void Prepare();
+  void UpdateDragOver();
+  void Drop();
+
+  Engine& engine_;
+  bool placed_ = false;  // Until it first moves, the pointer is nowhere and hovers over nothing.
+  bool dropped_by_press_ = false;
+  NodeRef hovered_;
+  NodeRef dropped_;
+  std::optional<Drag> drag_;
+};
+
+}  // namespace host

@@ -1,0 +1,113 @@
+#include "host/scene_file/element.h"
+
+#include <charconv>
+
+#include "host/data_error.h"
+#include "host/scene_file/words.h"
+
+namespace host {
+
+void Element::Set(std::string_view name, std::string value) {
+  TakeEvenIfEmpty(name);
+  attributes_.emplace_back(name, std::move(value));
+}
+
+void Element::PassAttributesTo(Element& other) {
+  for (auto& [name, value] : std::exchange(attributes_, {})) other.Set(name, std::move(value));
+}
+
+std::optional<std::string> Element::TakeEvenIfEmpty(std::string_view name) {
+  for (auto attribute = attributes_.begin(); attribute != attributes_.end(); ++attribute) {
+    if (attribute->first != name) continue;
+    std::string value = std::move(attribute->second);
+    attributes_.erase(attribute);
+    return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Element::Text(std::string_view name) {
+  std::optional<std::string> text = TakeEvenIfEmpty(name);
+  if (text && text->empty()) text.reset();
+  return text;
+}
+
+std::string Element::Required(std::string_view name) {
+  std::optional<std::string> text = Text(name);
+  if (!text) Fail("<" + std::string(tag) + "> needs the attribute \"" + std::string(name) + '"');
+  return std::move(*text);
+}
+
+std::vector<double> Element::Numbers(std::string_view name, std::size_t least, std::size_t most, const char* expected) {
+  std::vector<double> numbers;
+  const std::optional<std::string> text = Text(name);
+  if (!text) return numbers;
+  for (const std::string_view word : Words(*text)) {
+    const std::optional<double> number = ParseNumber(word);
+    if (!number) FailValue(name, *text, expected);
+    numbers.push_back(*number);
+  }
+  if (numbers.size() < least || numbers.size() > most) FailValue(name, *text, expected);
+  return numbers;
+}
+
+std::optional<double> Element::Number(std::string_view name) {
+  const std::vector<double> numbers = Numbers(name, 1, 1, "a number");
+  return numbers.empty() ? std::nullopt : std::optional(numbers[0]);
+}
+
+std::optional<double> Element::Duration(std::string_view name) {
+  const std::optional<double> time = Number(name);
+  if (time && *time < 0) Fail('"' + std::string(name) + "\" must not be negative");
+  return time;
+}
+
+std::optional<bool> Element::Flag(std::string_view name) { return Choice<bool>(name, {{"0", false}, {"1", true}}); }
+
+std::optional<Vec2> Element::Point(std::string_view name) {
+  const std::vector<double> numbers = Numbers(name, 2, 2, "two numbers");
+  return numbers.empty() ? std::nullopt : std::optional(Vec2{numbers[0], numbers[1]});
+}
+
+std::optional<Vec2> Element::Size(std::string_view name) {
+  const std::vector<double> numbers = Numbers(name, 1, 2, "one number or two");
+  return numbers.empty() ? std::nullopt : std::optional(Vec2{numbers.front(), numbers.back()});
+}
+
+std::optional<Rect> Element::Rectangle(std::string_view name) {
+  const std::vector<double> numbers = Numbers(name, 4, 4, "four numbers");
+  return numbers.empty() ? std::nullopt : std::optional(Rect{numbers[0], numbers[1], numbers[2], numbers[3]});
+}
+
+std::optional<Element::Paint> Element::Colour(std::string_view name) {
+  const std::optional<std::string> text = Text(name);
+  if (!text) return std::nullopt;
+  const std::string digits = text->substr(1) + (text->size() == 7 ? "ff" : "");
+  const char* last = digits.data() + digits.size();
+  unsigned rgba = 0;
+  if (text->front() != '#' || digits.size() != 8 || std::from_chars(digits.data(), last, rgba, 16).ptr != last) {
+    FailValue(name, *text, "#rrggbb or #rrggbbaa");
+  }
+  const auto channel = [rgba](int shift) { return ((rgba >> shift) & 0xFF) / 255.0; };
+  return Paint{{channel(24), channel(16), channel(8)}, channel(0)};
+}
+
+void Element::CheckAllTaken() const {
+  if (attributes_.empty()) return;
+  Fail("unknown attribute \"" + std::string(attributes_.front().first) + "\" on <" + std::string(tag) + '>');
+}
+
+void Element::CheckChildless() const {
+  if (!children.empty()) Fail('<' + std::string(tag) + "> takes no children");
+}
+
+void Element::Fail(const std::string& what) const {
+  const bool from_template = origin_.node != use_.node;
+  throw DataError(use_.Where(), from_template ? what + " (from the template at " + origin_.Where() + ')' : what);
+}
+
+void Element::FailValue(std::string_view name, std::string_view value, const std::string& expected) const {
+  Fail(std::string(name) + "=\"" + std::string(value) + "\" should be " + expected);
+}
+
+}  // namespace host

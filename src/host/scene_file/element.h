@@ -1,0 +1,85 @@
+// An element of a scene file once the templates are filled in, with typed access to its attributes.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/geometry.h"
+#include "host/xml_file.h"
+
+namespace host {
+
+// A place in a file. The line is only worked out when somebody asks.
+struct Origin {
+  std::string Where() const { return file->Where(node); }
+
+  const XmlFile* file = nullptr;
+  pugi::xml_node node;
+};
+
+// An attribute is taken once, and one that nobody takes is an error. An empty value counts as no attribute, so that a
+// template can pass on a parameter that was left out.
+class Element {
+ public:
+  Element(std::string_view tag, Origin origin, Origin use) : tag(tag), origin_(origin), use_(use) {}
+
+  void Set(std::string_view name, std::string value);
+  void PassAttributesTo(Element& other);
+
+  std::optional<std::string> TakeEvenIfEmpty(std::string_view name);
+  std::optional<std::string> Text(std::string_view name);
+  std::string Required(std::string_view name);
+  std::optional<double> Number(std::string_view name);
+  std::optional<double> Duration(std::string_view name);  // Not negative.
+  std::optional<bool> Flag(std::string_view name);
+  std::optional<Vec2> Point(std::string_view name);
+  std::optional<Vec2> Size(std::string_view name);  // One number stands for both.
+  std::optional<Rect> Rectangle(std::string_view name);
+
+  struct Paint {
+    Color color;
+    double opacity = 1;
+  };
+  std::optional<Paint> Colour(std::string_view name);
+
+  template <class T>
+  using Choices = std::initializer_list<std::pair<std::string_view, T>>;
+  template <class T>
+  T Choose(std::string_view name, std::string_view word, Choices<T> choices) const {
+    std::string expected;
+    for (const auto& [choice, value] : choices) {
+      if (choice == word) return value;
+      expected.append(expected.empty() ? "one of " : ", ").append(choice);
+    }
+    FailValue(name, word, expected);
+  }
+  template <class T>
+  std::optional<T> Choice(std::string_view name, Choices<T> choices) {
+    const std::optional<std::string> word = Text(name);
+    return word ? std::optional(Choose(name, *word, choices)) : std::nullopt;
+  }
+
+  void CheckAllTaken() const;
+  void CheckChildless() const;
+
+  // Where the element stands or, when a template made it, where that was used.
+  const Origin& Use() const { return use_; }
+  [[noreturn]] void Fail(const std::string& what) const;
+  [[noreturn]] void FailValue(std::string_view name, std::string_view value, const std::string& expected) const;
+
+  std::string_view tag;
+  std::vector<Element> children;
+
+ private:
+  std::vector<double> Numbers(std::string_view name, std::size_t least, std::size_t most, const char* expected);
+
+  Origin origin_;
+  Origin use_;
+  std::vector<std::pair<std::string_view, std::string>> attributes_;
+};
+
+}  // namespace host

@@ -1,0 +1,17 @@
+// Takes the text of an attribute apart.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+std::string_view Trim(std::string_view text);
+// The pieces between the separators, trimmed; empty ones are kept.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+// The pieces between white space, which single quotes hold together: `at='0 0' size` is two words.
+std::vector<std::string_view> Words(std::string_view text);
+std::optional<double> ParseNumber(std::string_view text);  // The whole text, and finite.
+
+}  // namespace host
