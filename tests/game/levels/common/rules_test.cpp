@@ -51,7 +51,8 @@ class RulesTest : public GameTest {
       <picture name="spr_shed_letter_big" at="512 360" emoji="📜" size="400 400" alpha="0" input="0"/>)xml");
     OnInit([this](Hub& cmn) {
       for (const char* picture : {"spr_shed_letter", "spr_shed_letter_big"}) {
-        cmn.scene[picture].OnPress([this, &cmn] { cmn.notes.NoteScale("spr_shed_letter", {}, [this] { ++closings; }); });
+        cmn.scene[picture].OnPress(
+            [this, &cmn] { cmn.notes.NoteScale("spr_shed_letter", {}, [this] { ++closings; }); });
       }
     });
   }
@@ -216,7 +217,10 @@ TEST_F(RulesTest, ACloseUpOpensAsItsRoomDescribedIt) {
 
 TEST_F(RulesTest, AHiddenObjectSceneResumesAndLeadsOutWhenWon) {
   bool rewarded = false;
-  OnInit([&](Hub& cmn) { cmn.events.AddSubscriber("win_attic", [&] { rewarded = true; }, "rm_hall"); });
+  OnInit([&](Hub& cmn) {
+    cmn.events.AddSubscriber(
+        "win_attic", [&] { rewarded = true; }, "rm_hall");
+  });
   AddRoom("rm_props", "", R"(<picture name="spr_attic_win" emoji="🏆" size="90 90"/>)");
   Start();
   Play("click gho_hall_attic \n click spr_attic_hat \n wait 2");
@@ -273,7 +277,8 @@ TEST_F(RulesTest, TheButtonsServeThePuzzleInFront) {
 
 TEST_F(RulesTest, OpeningAnItemRunsItsHandlersAndLeavesTheMinigame) {
   OnInit([this](Hub& cmn) {
-    cmn.events.AddSubscriber("get_box", [this] { plan.calls.push_back("handler"); }, "inv_box");
+    cmn.events.AddSubscriber(
+        "get_box", [this] { plan.calls.push_back("handler"); }, "inv_box");
     cmn.interface.DeployPreviousLoc("mg_safe", "rm_hall");
   });
   Start();
