@@ -1,7 +1,13 @@
 #include "game/levels/levels.h"
 
+#include "game/levels/menu/mod_menu.h"
+
 namespace casebook {
 
-LevelTable Levels() { return {}; }
+LevelTable Levels() {
+  return {
+      {MENU_LEVEL, MakeLevel<menu::MenuLevel>},
+  };
+}
 
 }  // namespace casebook

@@ -18,13 +18,12 @@ class HudRules : public Service {
   void EnterRmWithoutInterface(const std::string& room);
   // Only brings the display back: the bonus room calls it as it closes.
   void ExitRmWithoutInterface();
+  // What those two do to the display, for a room that can also be entered like any other.
+  void SetShown(bool shown);
 
   void ButtonGuide_Click();
   void ButtonLock_Click();
   void PanelNotification_Click(const std::string& type);
-
- private:
-  void SetShown(bool shown);
 };
 
 }  // namespace casebook
