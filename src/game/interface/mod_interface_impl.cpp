@@ -50,6 +50,13 @@
 // Map.
 
 // Collections and secret rooms.
+#include "game/interface/counter_tabs.h"
+#include "game/interface/int_achievements.h"
+#include "game/interface/int_button_all_collectibles.h"
+#include "game/interface/int_dialog_secret.h"
+#include "game/interface/int_morph_secret.h"
+#include "game/interface/int_taskpanel_secret.h"
+#include "game/interface/int_timer_secret.h"
 
 namespace casebook {
 namespace {
@@ -61,33 +68,62 @@ constexpr WidgetModule Module(const char* name) {
 
 constexpr WidgetModule MODULES[] = {
     // Buttons, close-up frame and input lock.
-    Module<GuideButton>("int_button_guide"), Module<HintButton>("int_button_hint"),
-    Module<InfoButton>("int_button_info"), Module<MapButton>("int_button_map"), Module<MenuButton>("int_button_menu"),
-    Module<PortraitButton>("int_button_portrait"), Module<ResetButton>("int_button_reset"),
-    Module<SkipButton>("int_button_skip"), Module<SkullButton>("int_button_skull"),
-    Module<TaskButton>("int_button_task"), Module<TeleportDialog>("int_dialog_hint"),
-    Module<PortraitDialog>("int_dialog_portrait"), Module<TaskDialog>("int_dialog_task"),
-    Module<SubroomFrame>("int_frame_subroom"), Module<InputLock>("int_lock"), Module<PortraitOverlay>("int_portrait"),
+    Module<GuideButton>("int_button_guide"),
+    Module<HintButton>("int_button_hint"),
+    Module<InfoButton>("int_button_info"),
+    Module<MapButton>("int_button_map"),
+    Module<MenuButton>("int_button_menu"),
+    Module<PortraitButton>("int_button_portrait"),
+    Module<ResetButton>("int_button_reset"),
+    Module<SkipButton>("int_button_skip"),
+    Module<SkullButton>("int_button_skull"),
+    Module<TaskButton>("int_button_task"),
+    Module<TeleportDialog>("int_dialog_hint"),
+    Module<PortraitDialog>("int_dialog_portrait"),
+    Module<TaskDialog>("int_dialog_task"),
+    Module<SubroomFrame>("int_frame_subroom"),
+    Module<InputLock>("int_lock"),
+    Module<PortraitOverlay>("int_portrait"),
     Module<PanoramaSlider>("int_slider"),
 
     // Inventory and scene panels.
-    Module<ButtonLock>("int_button_lock"), Module<ButtonMiniHo>("int_button_mini_ho"),
-    Module<DeployInv>("int_deploy_inv"), Module<DialogHo>("int_dialog_ho"), Module<HintSparkles>("int_effects"),
-    Module<Inventory>("int_inventory"), Module<ItemPanel>("int_itempanel"), Module<TaskHeader>("int_taskheader"),
+    Module<ButtonLock>("int_button_lock"),
+    Module<ButtonMiniHo>("int_button_mini_ho"),
+    Module<DeployInv>("int_deploy_inv"),
+    Module<DialogHo>("int_dialog_ho"),
+    Module<HintSparkles>("int_effects"),
+    Module<Inventory>("int_inventory"),
+    Module<ItemPanel>("int_itempanel"),
+    Module<TaskHeader>("int_taskheader"),
     Module<TaskPanel>("int_taskpanel"),
 
     // Story.
-    Module<NarrationBar>("int_blackbartext"), Module<CharacterDialog>("int_dialog_character"),
-    Module<VideoDialog>("int_dialog_video"), Module<Popup>("int_popup"), Module<TutorialBox>("int_tutorial"),
+    Module<NarrationBar>("int_blackbartext"),
+    Module<CharacterDialog>("int_dialog_character"),
+    Module<VideoDialog>("int_dialog_video"),
+    Module<Popup>("int_popup"),
+    Module<TutorialBox>("int_tutorial"),
 
     // Windows and overlays.
-    Module<WindowStack>("int_window"), Module<MessageDialog>("int_dialog"), Module<StoryDialog>("int_dialog_story"),
-    Module<StrategyGuide>("int_strategy_guide"), Module<PauseOverlay>("int_pause"),
+    Module<WindowStack>("int_window"),
+    Module<MessageDialog>("int_dialog"),
+    Module<StoryDialog>("int_dialog_story"),
+    Module<StrategyGuide>("int_strategy_guide"),
+    Module<PauseOverlay>("int_pause"),
     Module<NotificationPanel>("int_panel_notification"),
 
     // Map.
 
     // Collections and secret rooms.
+    Module<AchievementToast>("int_achievements"),
+    Module<AllCollectiblesTab>("int_button_all_collectibles"),
+    Module<CollectiblesTab>("int_button_collectibles"),
+    Module<Collectibles2Tab>("int_button_collectibles2"),
+    Module<MorphTab>("int_button_morph"),
+    Module<SecretTaskCard>("int_dialog_secret"),
+    Module<SecretCounter>("int_morph_secret"),
+    Module<SecretPanel>("int_taskpanel_secret"),
+    Module<SecretClock>("int_timer_secret"),
 };
 
 }  // namespace

@@ -13,6 +13,13 @@ int PiecesPerRoom(const std::string& task) {
 
 }  // namespace
 
+ClockTime SplitTime(double seconds) {
+  constexpr double ROUNDING = 1e-6;  // Sixty frames of a sixtieth must count as a second.
+  constexpr double LONGEST = 1e9;
+  const int whole = static_cast<int>(std::clamp(seconds + ROUNDING, 0.0, LONGEST));
+  return {whole / 3600, whole / 60 % 60, whole % 60};
+}
+
 std::vector<bool>& SecretRecord::Pieces(const std::string& room, const std::string& task) {
   std::vector<bool>& pieces = location[room][task];
   pieces.resize(PiecesPerRoom(task));

@@ -158,11 +158,13 @@ struct MorphRecord {
   }
 };
 
+inline std::string SecretEvent(const std::string& task) { return "get_" + task + "_secret"; }
+
 struct SecretTask {
   const char* name;
   int pieces;  // In each room.
 
-  std::string Event() const { return "get_" + std::string(name) + "_secret"; }
+  std::string Event() const { return SecretEvent(name); }
 };
 
 // In play order.
@@ -197,6 +199,13 @@ template <class A>
 void SecretBadges::Fields(A& a) {
   for (const SecretBadge& badge : SECRET_BADGES) a(badge.key, this->*badge.flag);
 }
+
+struct ClockTime {
+  int hours;
+  int minutes;
+  int seconds;
+};
+ClockTime SplitTime(double seconds);  // The fraction is cut off.
 
 // `ox_global.secret`. A fresh one is ready for a hunt.
 struct SecretRecord {

@@ -14,7 +14,6 @@ class Morphs : public Service {
  public:
   using Service::Service;
 
-  void MorphInit() {}        // The saved state always has the record.
   void MorphItemMorphing();  // At every opening of the room.
   void GetMorphItem(const std::string& event);
   bool IsGetMorph(const std::string& event) const;  // Always true in the standard edition.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/shared/service.h"
 
@@ -13,8 +14,7 @@ class SecretHunt : public Service {
  public:
   using Service::Service;
 
-  void SecretroomInit() {}  // The saved state always has the record.
-  void ResetSecretroom();   // For a new hunt. The badges and the best time stay.
+  void ResetSecretroom();  // For a new hunt. The badges and the best time stay.
 
   void SecretroomhAddObj(const std::string& room, const std::string& task, int pieces);
   void MorphingSecretLoad();  // Makes the first undone task current, and removes the pieces that are taken.
@@ -25,8 +25,15 @@ class SecretHunt : public Service {
  private:
   struct Piece;
 
+  std::vector<Piece> Pieces(const std::string& room, const std::string& task, bool taken) const;
+  bool IsPageDue(const std::string& page) const;
   void MakeSecretHint(const std::string& room, const std::string& task);
-  void MorphItemMorphingSecret(const std::string& sprite);
+
+  // The three phases of a piece's blinking.
+  void MorphItemMorphingSecret(const Piece& piece);
+  void Reveal(const Piece& piece);
+  void TurnBack(const Piece& piece);
+
   void GetSecretMorph(const Piece& piece);
   void CheckSecretMorphStage(const Piece& piece);
   void SetDoneSecretMorph(const Piece& piece);

@@ -1,0 +1,52 @@
+#include "game/interface/int_taskpanel_secret.h"
+
+#include <string>
+
+#include "game/levels/common/narration.h"
+#include "game/levels/common/progress.h"
+#include "game/shared/saved_state.h"
+
+namespace casebook {
+namespace {
+
+constexpr double SHOWN_Y = 714;
+constexpr double HIDDEN_Y = 888;
+constexpr double SLIDE_TIME = 0.6;
+const std::string PICTURE = "spr_int_taskpanel_secret_";
+
+}  // namespace
+
+void SecretPanel::Init(double depth) {
+  Hang(depth);
+  for (const SecretBadge& badge : SECRET_BADGES) {
+    const std::string key = badge.key;
+    scene["obj_int_taskpanel_secret_clk_" + key].OnPress(
+        [this, key] { cmn.narration.ShowBbt("bbt_secretroom_achiev_info_" + key); });
+  }
+}
+
+void SecretPanel::UpdateProgressPanel() {
+  int cell = 0;
+  for (const SecretTask& task : SECRET_TASKS) {
+    ++cell;
+    if (cmn.progress.IsEventDone(task.Event())) scene[PICTURE + "progress_bar_" + std::to_string(cell)].SetAlpha(1);
+  }
+}
+
+void SecretPanel::UpdateAchievpanel() {
+  const SecretRecord& hunt = cmn.ox_global.secret;
+  for (const SecretBadge& badge : SECRET_BADGES) {
+    const bool earned = hunt.achiev.*badge.flag;
+    const bool lost = !earned && !(hunt.achiev_temp.*badge.flag);
+    const std::string picture = PICTURE + badge.key;
+    scene[picture].SetAlpha(lost ? 0 : 1);
+    scene[picture + "_done"].SetAlpha(earned ? 1 : 0);
+    scene[picture + "_light"].SetAlpha(earned ? 1 : 0);
+    scene[picture + "_off"].SetAlpha(lost ? 1 : 0);
+  }
+}
+
+void SecretPanel::ShowAnim() { Root().AnimateTo(host::Property::Y, SHOWN_Y, SLIDE_TIME, host::Curve::EaseOut); }
+void SecretPanel::HideAnim() { Root().AnimateTo(host::Property::Y, HIDDEN_Y, SLIDE_TIME, host::Curve::EaseIn); }
+
+}  // namespace casebook
