@@ -48,6 +48,7 @@
 #include "game/interface/int_window.h"
 
 // Map.
+#include "game/interface/int_map.h"
 
 // Collections and secret rooms.
 #include "game/interface/counter_tabs.h"
@@ -113,6 +114,7 @@ constexpr WidgetModule MODULES[] = {
     Module<NotificationPanel>("int_panel_notification"),
 
     // Map.
+    Module<StoryMap>("int_map"),
 
     // Collections and secret rooms.
     Module<AchievementToast>("int_achievements"),

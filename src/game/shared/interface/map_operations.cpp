@@ -1,13 +1,36 @@
 #include "game/shared/interface/map_operations.h"
 
+#include "game/interface/int_map.h"
+#include "game/shared/interface/mod_interface.h"
+
 namespace casebook {
 
-// No level can have a map yet, and an operation on a widget that the level lacks does nothing.
-void MapOperations::MapShow() {}
-void MapOperations::MapClose() {}
-bool MapOperations::IsInMap() const { return false; }
-void MapOperations::VisitMapRoom(const std::string& /*key*/) {}
-void MapOperations::LockMapRoom(const std::string& /*key*/, bool /*locked*/) {}
-void MapOperations::ActiveTaskRoom(const std::string& /*key*/, bool /*active*/) {}
+void MapOperations::MapShow() {
+  auto* map = cmn.interface.Find<StoryMap>();
+  if (!map) return;
+  map->Show();
+  cmn.interface.DialogHintHide();
+}
+
+void MapOperations::MapClose() {
+  if (auto* map = cmn.interface.Find<StoryMap>()) map->Close();
+}
+
+bool MapOperations::IsInMap() const {
+  const auto* map = cmn.interface.Find<StoryMap>();
+  return map && map->is_in_map();
+}
+
+void MapOperations::VisitMapRoom(const std::string& key) {
+  if (auto* map = cmn.interface.Find<StoryMap>()) map->VisitMapRoom(key);
+}
+
+void MapOperations::LockMapRoom(const std::string& key, bool locked) {
+  if (auto* map = cmn.interface.Find<StoryMap>()) map->LockMapRoom(key, locked);
+}
+
+void MapOperations::ActiveTaskRoom(const std::string& key, bool active) {
+  if (auto* map = cmn.interface.Find<StoryMap>()) map->ActiveTaskRoom(key, active);
+}
 
 }  // namespace casebook
