@@ -113,8 +113,8 @@ void StoryMap::ArrowAnim() {
   const host::Object arrow = scene[ARROW];
   const host::Vec2 rest = arrow.Position();
   const host::Vec2 ahead = rest + host::Vec2{std::sin(arrow.Angle()), std::cos(arrow.Angle())} * BOB_DISTANCE;
-  arrow.Animate(host::Pair::Position, {{0, Linear, rest}, {BOB_TIME / 2, EaseInOut, ahead}, {BOB_TIME, EaseInOut, rest}},
-                {}, {.loop = true});
+  arrow.Animate(host::Pair::Position,
+                {{0, Linear, rest}, {BOB_TIME / 2, EaseInOut, ahead}, {BOB_TIME, EaseInOut, rest}}, {}, {.loop = true});
 }
 
 // Opening and closing.
