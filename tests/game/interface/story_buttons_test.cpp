@@ -1,0 +1,192 @@
+// The widgets through which the story leads the player: teleport hint, task note, portraits, skull and panorama arrows.
+#include <string>
+
+#include "game/fixture/game_test.h"
+#include "game/interface/int_slider.h"
+#include "game/levels/common/agents.h"
+#include "game/levels/common/hints.h"
+#include "game/levels/common/progress.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_subroom.h"
+#include "host/display.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StoryButtonsTest : public GameTest {
+ protected:
+  StoryButtonsTest() {
+    AddAsset("assets/strings/story.xml", R"(<strings>
+      <s id="pop_hall">Hall</s>
+      <s id="str_dialog_task_first">Find the key.</s>
+      <s id="str_dialog_task_second">Open the door.</s>
+    </strings>)");
+  }
+
+  Interface& ui() { return cmn().interface; }
+};
+
+TEST_F(StoryButtonsTest, AHintForAnotherRoomOffersTheWayThere) {
+  Start();
+  Play("click grm_hall_garden \n expect room rm_garden \n click obj_int_button_hint_button \n wait 0.5");
+  EXPECT_EQ(Object("spr_int_dialog_hint").Res(), "assets/levels/level1/rm_hall/miniback");
+  EXPECT_EQ(Object("txt_int_dialog_hint_room_name").Text(), "Hall");
+  Play("click obj_int_dialog_hint_teleport_close \n wait 0.5 \n expect room rm_garden");
+  EXPECT_FALSE(cmn().hints.IsTeleportOffered());
+
+  Play("wait 60 \n click obj_int_button_hint_button \n click obj_int_dialog_hint_teleport_frame \n expect room rm_hall");
+  Wait(0.5);
+  EXPECT_FALSE(Object("obj_int_dialog_hint_root").Visible());
+}
+
+TEST_F(StoryButtonsTest, HidingTheUnseenTeleportDialogStillClearsTheHints) {
+  Start();
+  Play("click obj_int_button_hint_button");
+  ASSERT_TRUE(Object("obj_hint_spr_hall_key").Exists());
+  ui().DialogHintHide();
+  Wait(0.35);
+  EXPECT_FALSE(Object("obj_hint_spr_hall_key").Exists());
+}
+
+TEST_F(StoryButtonsTest, TheTaskIsAnnouncedAndKeptOnItsButton) {
+  AfterLoad([](Hub& cmn) { cmn.interface.KeyUpdate(); });
+  const auto header = [this] { return Object("txt_int_dialog_task_header").Text(); };
+  const auto description = [this] { return Object("txt_int_dialog_task_description").Text(); };
+  Start();
+  EXPECT_FALSE(Try("now click obj_int_button_task"));
+
+  int closings = 0;
+  ui().KeyTaskAdd("first", [&] { ++closings; });
+  EXPECT_TRUE(ui().IsLocked());
+  EXPECT_EQ(header(), "New task");
+  Play("click obj_int_dialog_task \n click obj_int_button_task \n wait 0.6");
+  EXPECT_EQ(header(), "Current task");
+
+  // A task that is given while the note is open only closes it.
+  Take(Kind::Sound);
+  ui().KeyTaskAdd("second");
+  Wait(0.6);
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(Object("obj_int_dialog_task").Alpha(), 0);
+  EXPECT_THAT(Take(Kind::Sound), IsEmpty());
+
+  Restart();
+  Play("click obj_int_button_task \n click obj_int_button_task \n wait 0.6");
+  EXPECT_EQ(description(), "Open the door.");
+  ui().KeyTaskDone();
+  EXPECT_EQ(ox_global().task_current, "none");
+  EXPECT_FALSE(Try("now click obj_int_button_task"));
+}
+
+TEST_F(StoryButtonsTest, OnlyTheDueDetectiveTakesOverAndOnlyInTheRightRoom) {
+  AddRoom("rm_chambers", "");
+  AddEvents({"use_workingdevice", "see_game_for_james"});
+  Start();
+  cmn().agents.SetPortrait(2);
+  cmn().agents.SetCurrentPortrait(1);
+  cmn().progress.SetEventDone("use_workingdevice");
+  Play("click obj_int_button_portrait");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_wrong_button_portrait"));
+
+  Goto("rm_chambers");
+  TakeCalls();
+  Play("click obj_int_button_portrait \n click obj_portrait_close \n click obj_int_button_portrait");
+  Play("click obj_portrait_zada");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_wrong_portrait"));
+  EXPECT_THAT(Object("spr_portrait_zada").Res(), EndsWith("noname"));
+  EXPECT_TRUE(Object("vid_portrait_james_focus").Visible());
+  EXPECT_EQ(Object("obj_portrait_james_big").Alpha(), 1);
+
+  Room("rm_chambers").on_perform = [this](const std::string&) { ui().LockShow(); };
+  Play("click obj_portrait_james \n wait 1.1");
+  EXPECT_THAT(TakeCalls(), ElementsAre("rm_chambers.Perform see_game_for_james"));
+  EXPECT_TRUE(ui().IsLocked());  // The room's lock is left alone.
+  EXPECT_FALSE(Object("int_portrait").Visible());
+  EXPECT_TRUE(Object("int_button_portrait").Visible());
+  EXPECT_EQ(Object("obj_portrait_james").StagePosition(), Object("obj_int_button_portrait_james").StagePosition());
+}
+
+TEST_F(StoryButtonsTest, ThePortraitCardRunsItsFollowUpOnce) {
+  Start();
+  cmn().agents.SetCurrentPortrait(3);
+  int follow_ups = 0;
+  ui().DialogPortraitShow([&] { ++follow_ups; });
+  ui().DialogPortraitShow();
+  EXPECT_EQ(Object("txt_int_dialog_portrait_name").TextId(), "str_int_dialog_portrait_zada");
+  Play("click obj_int_dialog_portrait_button \n wait 0.7");
+  EXPECT_EQ(follow_ups, 1);
+
+  ui().DialogPortraitShow();
+  Play("wait 0.7 \n click 100,100 \n wait 0.7 \n now click spr_hall_key");
+  EXPECT_EQ(follow_ups, 1);
+}
+
+TEST_F(StoryButtonsTest, TheSkullTalksWhereItsDialogueIsDue) {
+  AddRoom("rm_garden_ext", "");
+  AddEvents({"see_garden_ext_anm_1", "dlg_garden_ext_rizuzad_1"});
+  Start("levelext");
+  cmn().agents.SkullShow();
+  EXPECT_TRUE(ui().IsLocked());
+  cmn().progress.SetEventDone("see_garden_ext_anm_1");
+  ui().ButtonSkullState(true);
+  Play("click obj_int_button_skull");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_wrong_skull_ce"));
+  EXPECT_EQ(Object("anm_int_button_skull").Sequence(), "skull_doit");
+
+  Goto("rm_garden_ext");
+  cmn().subroom.GotoSubRoom("zz_tin");
+  Play("wait 1 \n click obj_int_button_skull");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  EXPECT_THAT(TakeCalls(), Contains("rm_garden_ext.Perform dlg_garden_ext_rizuzad_1"));
+
+  cmn().agents.SkullHide();
+  Wait(1);
+  EXPECT_FALSE(Object("int_button_skull").Visible());
+}
+
+TEST_F(StoryButtonsTest, ASkullTakenAwayAsItArrivesLeavesNoLock) {
+  Start();
+  cmn().agents.SkullShow();
+  cmn().agents.SkullHide();
+  ui().ButtonSkullUpdate();
+  EXPECT_FALSE(ui().IsLocked());
+}
+
+TEST_F(StoryButtonsTest, PointingAtAnArrowScrollsAPanorama) {
+  AddRoom("rm_car", R"(<group name="obj_car_center"/><group name="rm_car_providence"/>)");
+  const auto offset = [this] { return Object("obj_car_center").Position().x; };
+  Start();
+  ui().InitSlider("rm_hall");
+  Wait(1);
+  EXPECT_FALSE(Try("now move obj_int_slider_clk_left"));
+
+  Goto("rm_car");
+  ui().InitSlider("rm_car");
+  Play("move obj_int_slider_clk_left \n wait 1.1");
+  EXPECT_EQ(offset(), 256);
+  EXPECT_EQ(ui().SliderPosition(), "left");
+  EXPECT_FALSE(Try("now move obj_int_slider_clk_left"));
+  engine().display.SetWidescreen(false);
+  EXPECT_EQ(offset(), 256 + 171);
+
+  Play("move obj_int_slider_clk_right \n move 512,300 \n wait 1.1");
+  EXPECT_EQ(offset(), 0);
+  EXPECT_EQ(ui().SliderPosition(), "mid");
+
+  ui().Find<PanoramaSlider>()->Lock("rm_car", {PanoramaSlider::RIGHT});
+  Take(Kind::Sound);
+  ui().InitSlider("rm_car");
+  Wait(1);
+  EXPECT_THAT(Take(Kind::Sound), Contains(HasSubstr("aud_display_hide_arrow")));
+  EXPECT_FALSE(Try("now move obj_int_slider_clk_right"));
+  Play("now move obj_int_slider_clk_left");
+}
+
+}  // namespace
+}  // namespace casebook
