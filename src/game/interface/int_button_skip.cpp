@@ -26,8 +26,8 @@ void SkipButton::OnReady() {
   const ProgressRecord* table = cmn.ox_global.Current().Find("win_table");
   if (!table || !table->start || table->done) return;
   // While the level starts there is no tutorial box yet, and the page would be used up unseen.
-  const Widget* tutorial = cmn.interface.Find(InterfaceWidget::Tutorial);
-  if (tutorial && tutorial->Root().Alpha() == 0) cmn.tutorial.TutorialShow("tutorial_page_9");
+  if (!cmn.interface.HasWidget(InterfaceWidget::Tutorial)) return;
+  if (!cmn.interface.IsTutorialActive()) cmn.tutorial.TutorialShow("tutorial_page_9");
 }
 
 }  // namespace casebook

@@ -197,9 +197,19 @@ TEST_F(ButtonsTest, TheSkipRechargesOnlyInItsPuzzle) {
 TEST_F(ButtonsTest, AReadySkipButtonIsExplainedInTheTablePuzzle) {
   AddAsset("assets/strings/page.xml", R"(<strings><s id="tutorial_page_9">Skip it.</s></strings>)");
   AddEvents({"win_table"});
-  OnInit([](Hub&) {});
+  profile.MakeTutorial(ProgressType::Std, {{"tutorial_page_9", {.position = host::STAGE_CENTRE}}});
   Start();
+  ui().ButtonSkipShow();
+  ui().ButtonSkipReload(0);
+  Wait(1);
+  EXPECT_FALSE(ui().IsTutorialActive());
+
   cmn().progress.SetEventStart("win_table");
+  ui().ButtonSkipReload(0.1);
+  Wait(2.5);
+  EXPECT_FALSE(ui().IsTutorialActive());
+  Wait(1.5);
+  EXPECT_TRUE(ui().IsTutorialActive());
 }
 
 TEST_F(ButtonsTest, InfoAndResetTakePressesOnlyWhileTheyRest) {
