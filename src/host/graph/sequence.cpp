@@ -24,7 +24,9 @@ constexpr double BLINK_DEPTH = 0.8;
 
 int Sequence::FrameCount() const {
   if (IsCounter()) return static_cast<int>(stills.size());
-  return static_cast<int>(std::clamp(std::round(time * FRAME_RATE), 1.0, MAX_FRAMES));
+  const double frames = std::max(std::round(time * FRAME_RATE), 1.0);
+  // A video's one sequence has no name, and no limit.
+  return static_cast<int>(name.empty() ? frames : std::min(frames, MAX_FRAMES));
 }
 
 Pose Sequence::PoseAt(double progress) const {
