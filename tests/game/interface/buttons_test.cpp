@@ -6,10 +6,10 @@
 #include "game/levels/common/progress.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/mod_interface.h"
-#include "game/shared/interface/widget.h"
 #include "game/shared/messages.h"
 #include "game/shared/mod_subroom.h"
 #include "game/shared/port.h"
+#include "host/bus.h"
 #include "host/display.h"
 #include "host/pointer.h"
 
@@ -41,7 +41,7 @@ TEST_F(ButtonsTest, DefaultDepthsFollowTheRunningCount) {
   EXPECT_EQ(Object("int_itempanel").Depth(), 16);
   EXPECT_EQ(Object("int_dialog_story").Depth(), 21);
   EXPECT_EQ(Object("int_dialog_hint").Depth(), 0);
-  EXPECT_EQ(ui().Find(InterfaceWidget::Window)->Root().Depth(), 1'000'000);
+  EXPECT_EQ(Object("int_window_hub").Depth(), 1'000'000);
 
   Enter("levelscr");
   EXPECT_EQ(Object("int_dialog_ho").Depth(), 9);
@@ -191,11 +191,11 @@ TEST_F(ButtonsTest, TheSkipRechargesOnlyInItsPuzzle) {
   Play("click obj_int_button_skip_button");
   EXPECT_TRUE(cmn().port.skip_mg);
   EXPECT_FALSE(cmn().progress.IsEventDone("win_safe"));
-  Play("wait 20 \n click obj_int_button_skip_button \n expect done win_safe \n click obj_int_button_hint_button");
+  Play("wait 20 \n click obj_int_button_skip_button \n expect done win_safe \n move obj_int_button_hint_button");
 }
 
 TEST_F(ButtonsTest, AReadySkipButtonIsExplainedInTheTablePuzzle) {
-  AddAsset("assets/strings/page.xml", R"(<strings><s id="tutorial_page_9">Skip it.</s></strings>)");
+  AddAsset("assets/strings/page.xml", R"(<strings><s id="str_tutorial_page_9">Skip it.</s></strings>)");
   AddEvents({"win_table"});
   profile.MakeTutorial(ProgressType::Std, {{"tutorial_page_9", {.position = host::STAGE_CENTRE}}});
   Start();
@@ -218,6 +218,7 @@ TEST_F(ButtonsTest, InfoAndResetTakePressesOnlyWhileTheyRest) {
   ui().ButtonResetShow();
   Wait(0.4);
   EXPECT_FALSE(Try("now click obj_int_button_reset"));
+  ui().ButtonResetHide();
   Play("click gmg_hall_safe \n expect room mg_safe \n click obj_int_button_reset");
   EXPECT_EQ(X("int_button_reset_impl"), -114);
   EXPECT_THAT(TakeCalls(), Contains("mg_safe.Reset"));

@@ -40,7 +40,8 @@ TEST_F(StoryButtonsTest, AHintForAnotherRoomOffersTheWayThere) {
   Play("click obj_int_dialog_hint_teleport_close \n wait 0.5 \n expect room rm_garden");
   EXPECT_FALSE(cmn().hints.IsTeleportOffered());
 
-  Play("wait 60 \n click obj_int_button_hint_button \n click obj_int_dialog_hint_teleport_frame \n expect room rm_hall");
+  Play(
+      "wait 60 \n click obj_int_button_hint_button \n click obj_int_dialog_hint_teleport_frame \n expect room rm_hall");
   Wait(0.5);
   EXPECT_FALSE(Object("obj_int_dialog_hint_root").Visible());
 }
@@ -85,7 +86,7 @@ TEST_F(StoryButtonsTest, TheTaskIsAnnouncedAndKeptOnItsButton) {
 }
 
 TEST_F(StoryButtonsTest, OnlyTheDueDetectiveTakesOverAndOnlyInTheRightRoom) {
-  AddRoom("rm_chambers", "");
+  AddRoom("rm_chambers", R"(<group name="grm_chambers_palacehall"/><group name="grm_chambers_palacehall_focus"/>)");
   AddEvents({"use_workingdevice", "see_game_for_james"});
   Start();
   cmn().agents.SetPortrait(2);
@@ -128,7 +129,7 @@ TEST_F(StoryButtonsTest, ThePortraitCardRunsItsFollowUpOnce) {
 }
 
 TEST_F(StoryButtonsTest, TheSkullTalksWhereItsDialogueIsDue) {
-  AddRoom("rm_garden_ext", "");
+  AddRoom("rm_garden_ext", R"(<group name="grm_garden_ext_kitchen_ext"/>)");
   AddEvents({"see_garden_ext_anm_1", "dlg_garden_ext_rizuzad_1"});
   Start("levelext");
   cmn().agents.SkullShow();
