@@ -1,0 +1,257 @@
+// The inventory bar, its lock button and the item close-up, played by pointer.
+#include <string>
+
+#include "game/fixture/game_test.h"
+#include "game/levels/common/cursors.h"
+#include "game/levels/common/minigames.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_room.h"
+#include "host/pointer.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double UP = 708;
+constexpr double DOWN = 781;
+constexpr double FLIGHT = 2;  // Longer than any.
+
+class InventoryTest : public GameTest {
+ protected:
+  static constexpr int COINS = 9;
+  static std::string Coin(int number) { return "inv_coin" + std::to_string(number); }
+
+  InventoryTest() {
+    std::string coins;
+    for (int number = 1; number <= COINS; ++number) {
+      coins += R"(<picture name=")" + Coin(number) + R"(" emoji="🪙" size="80 80" drag="carried"/>)";
+    }
+    AddRoom("rm_vault", R"(<picture name="spr_vault_half1" at="300 300" emoji="🪙" size="60 60"/>
+                           <picture name="spr_vault_half2" at="700 300" emoji="🪙" size="60 60"/>)",
+            "<group>" + coins + "</group>");
+  }
+
+  Interface& ui() { return cmn().interface; }
+  double BarY() { return Object("int_inventory_impl").Position().y; }
+
+  void GiveCoins() {
+    for (int number = 1; number <= COINS; ++number) ui().InventoryItemAdd(Coin(number));
+    Wait(0.5);
+  }
+
+  // The numbers of the coins that can be seen, by slot.
+  std::string Window() {
+    Wait(0.5);
+    std::string window(7, '.');
+    for (const std::string& item : ui().InventoryItems()) {
+      const host::Object hub = Object("hub_int_inventory_" + item.substr(4));
+      if (hub.Alpha() == 1 && hub.Scale().x == 1) window.at(static_cast<int>(hub.Position().x / 85)) = item.back();
+    }
+    return window;
+  }
+
+  void TakeBox() { Play("click gzz_hall_desk \n click spr_desk_box \n wait 2"); }
+};
+
+TEST_F(InventoryTest, APickUpFliesIntoAnEmptySlotButNotAgainAfterALoad) {
+  Start();
+  Play("click spr_hall_key \n wait 0.1");
+  EXPECT_EQ(Object("spr_hall_key").Parent(), "fly_int_inventory_key_1");
+  EXPECT_EQ(Object("spr_hall_key_morph").Res(), Object("inv_key").Res());
+  EXPECT_EQ(Object("sub_int_inventory_key").Scale().x, 0);
+
+  Wait(FLIGHT);
+  EXPECT_FALSE(Object("spr_hall_key").Exists());
+  EXPECT_FALSE(Object("fly_int_inventory_key_1").Exists());
+  EXPECT_EQ(Object("sub_int_inventory_key").Scale().x, 1);
+
+  bool flew = false;
+  AfterLoad([&](Hub& hub) { flew = hub.scene["fly_int_inventory_key_1"].Exists(); });
+  Restart();
+  EXPECT_FALSE(flew);
+  EXPECT_FALSE(Object("spr_hall_key").Exists());
+  EXPECT_THAT(ui().InventoryItems(), ElementsAre("inv_key"));
+}
+
+TEST_F(InventoryTest, CopiesStackInOneSlotAndLeaveTogether) {
+  plan.start_room = "rm_vault";
+  Start();
+  std::string landings;
+  ui().InventoryItemAdd("inv_coin1", "spr_vault_half1", {}, [&] { landings += "first "; });
+  ui().InventoryItemAdd("inv_coin1", "spr_vault_half2", Object("inv_key").Res(), [&] { landings += "latest "; });
+  EXPECT_EQ(Object("spr_vault_half2_morph").Res(), Object("inv_key").Res());
+  Wait(FLIGHT);
+  EXPECT_EQ(landings, "latest latest ");
+  EXPECT_EQ(Window(), "1......");
+
+  ui().InventoryItemRemove("inv_coin1");
+  EXPECT_THAT(ui().InventoryItems(), IsEmpty());
+  ui().InventoryItemAdd("inv_coin2");
+  ui().InventoryItemAdd("inv_coin1");
+  EXPECT_EQ(Window(), "21.....");
+}
+
+TEST_F(InventoryTest, TheWindowFollowsArrowsAddsAndRemovals) {
+  Start();
+  GiveCoins();
+  EXPECT_EQ(Window(), "3456789");
+  EXPECT_FALSE(Try("now click obj_int_inventory_btn_right"));
+  EXPECT_EQ(ui().InventoryArrowTowards("inv_coin1"), "obj_int_inventory_btn_left");
+
+  Play("click obj_int_inventory_btn_left \n now click obj_int_inventory_btn_left");  // The second meets a scroll.
+  EXPECT_EQ(Window(), "2345678");
+  Play("click obj_int_inventory_btn_left");
+  EXPECT_EQ(Window(), "1234567");
+  EXPECT_TRUE(Object("spr_int_inventory_btn_left_na").Visible());
+
+  ui().InventoryShowObject("inv_coin8");
+  EXPECT_EQ(Window(), "2345678");
+  ui().InventoryItemAdd("inv_coin9");
+  EXPECT_EQ(Window(), "3456789");
+  ui().InventoryItemRemove("inv_coin5");
+  EXPECT_EQ(Window(), "2346789");
+  ui().InventoryItemAdd("inv_coin1");
+  ui().InventoryItemRemove("inv_coin2");
+  EXPECT_EQ(Window(), "1346789");
+}
+
+TEST_F(InventoryTest, ARefusedItemFliesBackAndAUsedOneLeaves) {
+  Start();
+  Play("click spr_hall_key \n wait 2");
+  const host::Vec2 slot = Object("inv_key").StagePosition();
+  Play("move inv_key \n press \n move 400,600 \n move 500,500 \n wait 0.5");
+  EXPECT_EQ(Object("inv_key").StagePosition(), (host::Vec2{500, 500}));
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_NULL);
+  EXPECT_THAT(Take(Kind::Sound), Contains(testing::HasSubstr("aud_take_inventory")));
+
+  Play("release \n wait 2");
+  EXPECT_EQ(Object("inv_key").StagePosition(), slot);
+  EXPECT_EQ(Object("itm_int_inventory_key").Scale().x, 0.79);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+
+  Play("click inv_key \n move 600,500 \n wait 0.5 \n move 720,420 \n press \n release \n expect done use_key");
+  EXPECT_THAT(ui().InventoryItems(), IsEmpty());
+  EXPECT_EQ(Object("inv_key").Parent(), "int_inventory_items_hub");
+  EXPECT_FALSE(Object("itm_int_inventory_key").Exists());
+  EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL);
+}
+
+TEST_F(InventoryTest, TheLockButtonUnpinsTheBarAndIsRemembered) {
+  Start();
+  EXPECT_EQ(BarY(), UP);
+  Play("click obj_int_button_lock \n wait 0.6");
+  EXPECT_EQ(BarY(), DOWN);
+
+  Restart();
+  EXPECT_EQ(BarY(), DOWN);
+  EXPECT_TRUE(Object("spr_int_button_unlock").Visible());
+  Play("click obj_int_button_lock \n wait 12");
+  EXPECT_EQ(BarY(), UP);
+  EXPECT_TRUE(Object("spr_int_button_lock").Visible());
+}
+
+TEST_F(InventoryTest, ABarThatHidesIsKeptUpByFlightsPressesAndDrags) {
+  profile.inventory_autohide = true;
+  Start();
+  Play("click spr_hall_key \n wait 0.5");
+  EXPECT_EQ(BarY(), UP);
+  Wait(FLIGHT);
+  EXPECT_EQ(BarY(), DOWN);
+
+  Play("click spr_int_inventory \n wait 9");
+  EXPECT_EQ(BarY(), UP);
+  Wait(2.5);
+  EXPECT_EQ(BarY(), DOWN);
+
+  Play("click spr_int_inventory \n wait 1 \n move inv_key \n press \n move 500,500 \n wait 15");
+  EXPECT_EQ(BarY(), UP);
+  Play("release \n wait 2");
+  EXPECT_EQ(BarY(), DOWN);
+}
+
+TEST_F(InventoryTest, AnItemTakenAwayOnTheMoveLeavesNothingHanging) {
+  profile.inventory_autohide = true;
+  plan.start_room = "rm_vault";
+  Start();
+  const auto expect_at_rest = [&](const char* moment) {
+    ui().InventoryItemRemove("inv_coin1");
+    Play("release \n wait 3");
+    EXPECT_EQ(BarY(), DOWN) << moment;
+    EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL) << moment;
+    EXPECT_THAT(Object(host::TRANSPORTER_LAYER).Children(), IsEmpty()) << moment;
+  };
+  const auto pick_from_bar = [&] {
+    ui().InventoryItemAdd("inv_coin1");
+    Play("click spr_int_inventory \n wait 1 \n move inv_coin1 \n press \n move 500,500 \n wait 0.5");
+  };
+
+  ui().InventoryItemAdd("inv_coin1", "spr_vault_half1");
+  Wait(0.4);
+  expect_at_rest("flying in");
+  pick_from_bar();
+  expect_at_rest("dragged");
+  pick_from_bar();
+  Play("release");
+  expect_at_rest("flying back");
+}
+
+TEST_F(InventoryTest, TheSecretRoomsShowNoLockButton) {
+  Start("secretroom");
+  EXPECT_FALSE(Try("now click obj_int_button_lock"));
+  EXPECT_TRUE(ui().InventoryAutoHideGet());
+}
+
+TEST_F(InventoryTest, AnItemOpensIntoItsCloseUpAndEveryWayOutClosesIt) {
+  Start();
+  TakeBox();
+  for (const std::string way_out : {"spr_int_deploy_inv_close", "int_deploy_inv_exit", "960,200", "inv_box"}) {
+    SCOPED_TRACE(way_out);
+    Play("click inv_box \n wait 1");
+    EXPECT_EQ(engine().pointer.Dragged(), "");
+    Play("click spr_deploy_inv_box_lid \n click 200,340 \n wait 1");  // Neither the view nor its mount closes it.
+    EXPECT_EQ(ui().GetCurrentInv(), "deploy_inv_box");
+    EXPECT_FALSE(Try("now click grm_hall_garden"));
+
+    TakeCalls();
+    Play("click " + way_out + "\n wait 0.3");
+    EXPECT_EQ(ui().GetCurrentInv(), "deploy_inv_box");
+    EXPECT_TRUE(ui().IsLocked());
+    Wait(0.3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("box.PreClose", "box.Close"));
+    EXPECT_EQ(ui().GetCurrentInv(), "");
+    EXPECT_EQ(Object("deploy_inv_box").Parent(), "level1_inv_deploy");
+    EXPECT_FALSE(ui().IsLocked());
+  }
+}
+
+TEST_F(InventoryTest, APuzzleInAnItemKeepsItsButtonsUntilItCloses) {
+  AddEvents({"win_box"});
+  Start();
+  TakeBox();
+  Play("click inv_box \n wait 1");
+  cmn().minigames.MiniGameShow("box");
+  Play("wait 1 \n click int_button_reset");
+  EXPECT_THAT(TakeCalls(), Contains("box.Reset"));
+
+  ui().DeployInvHide();
+  Wait(2);
+  EXPECT_FALSE(Try("now click int_button_reset"));
+  EXPECT_TRUE(Try("now move int_button_hint"));
+}
+
+TEST_F(InventoryTest, OpeningAnItemInAMinigameLeavesForTheFirstRoomNamed) {
+  Start();
+  ui().DeployPreviousLoc("mg_safe", "rm_garden");
+  ui().DeployPreviousLoc("mg_safe", "rm_hall");
+  ui().InventoryItemAdd("inv_box");
+  Goto("mg_safe");
+  Play("click inv_box \n wait 2");
+  EXPECT_EQ(cmn().room.GetCurrentRoom(), "rm_garden");
+  EXPECT_EQ(ui().GetCurrentInv(), "deploy_inv_box");
+}
+
+}  // namespace
+}  // namespace casebook
