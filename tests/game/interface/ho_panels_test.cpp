@@ -66,9 +66,10 @@ class TaskPanelTest : public GameTest {
 
   Names Hint() {
     Names targets;
-    const auto listening = engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& hint) {
-      for (const auto& target : hint.hint) targets.push_back(target.obj_name);
-    });
+    const auto listening =
+        engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& hint) {
+          for (const auto& target : hint.hint) targets.push_back(target.obj_name);
+        });
     const auto none = engine().bus.Subscribe<Event_HoHint_NoObjects>([&] { targets.emplace_back("no objects"); });
     ui().TaskPanelHoHintShow();
     return targets;
@@ -125,6 +126,7 @@ TEST_F(TaskPanelTest, AReturnListsWhatIsLeftAndNothingOfAnotherScene) {
   EXPECT_EQ(Line(1).Text(), "Hat");
   EXPECT_EQ(Line(3).Text(), "");
 
+  cmn().progress.Record("win_shed").found.push_back({"saw_2", "spr_shed_lid"});  // A find too many counts for nothing.
   Goto("ho_shed");
   EXPECT_EQ(Line(1).Text(), "Nail");
   EXPECT_EQ(Line(2).GetColor(), NORMAL);
@@ -194,6 +196,10 @@ TEST_F(TaskPanelTest, WithAHeaderTheBarAndThePanelTakeTurnsInFront) {
   Play("click spr_shed_nail2 \n click spr_shed_saw \n click obj_int_dialog_ho_button \n expect room rm_garden");
   Play("wait 3 \n move 512,300 \n move int_inventory \n wait 1 \n now move inv_key");
   EXPECT_FALSE(Object("int_taskheader").Visible());
+
+  ui().TaskPanelHide();  // As a scene does that is left long after its win.
+  Wait(2);
+  EXPECT_TRUE(Object("int_inventory").Input());
 }
 
 // "ho_rack" has nine tools, each with its hook.

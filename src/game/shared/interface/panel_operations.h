@@ -8,7 +8,7 @@
 //
 // An item that opens has `press="ShowDeployInv"` and a view, parked under "<chapter>_inv_deploy" (never on
 // stage either). The view's origin is put at the middle of a mount that swallows stray presses; x -370 to 370 and
-// y -250 to 250 lie on it.
+// y -250 to 250 lie on it, though at width 1024 the portraits cover the corner beyond (335, 190).
 //
 //   <group name="deploy_inv_device" input="0" active="0">...</group>
 #pragma once
@@ -57,7 +57,8 @@ class PanelOperations : public Service {
   void DeployPreviousLoc(const std::string& minigame, const std::string& room);
   std::optional<std::string> DeployCheckPreviousLoc(const std::string& minigame) const;
 
-  // The task panel. A task whose id has no text gets a blank line, which suits the scenes that hide the lines.
+  // The task panel. A line has room for 17 characters, its count included. A task whose id has no text gets a blank
+  // line, which suits the scenes that hide the lines.
   static void TaskPanelTaskAdd(HoTasks& tasks, const std::string& key, int count, bool marked, HoHints hint);
   static std::string TaskPanelGetTaskId(const std::string& ho_name, const std::string& key);
   void TaskPanelShow(HoTasks tasks, const std::string& place = {});
