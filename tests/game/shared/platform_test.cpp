@@ -31,7 +31,7 @@ class PlatformTest : public GameTest {
   void Back() { Play("back \n wait 1.1"); }
 };
 
-TEST(GameModeTest, EachModeSwitchesItsHelps) {
+TEST(HelpTableTest, EachModeSwitchesItsHelps) {
   const auto helps = [](GameMode mode, const CustomMode& custom) {
     std::string row;
     for (const Help help : {Help::Hint, Help::Skip, Help::Tasks, Help::Tutorial, Help::Text, Help::Cursor,
