@@ -1,6 +1,8 @@
 #include "game/interface/mod_interface_impl.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // Buttons, close-up frame and input lock.
 #include "game/interface/int_button_guide.h"
@@ -130,11 +132,11 @@ constexpr WidgetModule MODULES[] = {
 
 }  // namespace
 
-const WidgetModule* FindWidgetModule(InterfaceWidget id) {
+const WidgetModule& WidgetModuleOf(InterfaceWidget id) {
   for (const WidgetModule& module : MODULES) {
-    if (module.id == id) return &module;
+    if (module.id == id) return module;
   }
-  return nullptr;
+  throw std::logic_error("widget " + std::to_string(static_cast<int>(id)) + " has no module");
 }
 
 }  // namespace casebook

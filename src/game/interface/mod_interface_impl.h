@@ -13,6 +13,6 @@ struct WidgetModule {
   std::unique_ptr<Widget> (*make)(Hub& hub);
 };
 
-const WidgetModule* FindWidgetModule(InterfaceWidget id);
+const WidgetModule& WidgetModuleOf(InterfaceWidget id);  // Throws for an id that has no row.
 
 }  // namespace casebook

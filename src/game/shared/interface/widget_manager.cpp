@@ -81,11 +81,9 @@ void WidgetManager::Destroy() {
 
 void WidgetManager::WidgetAdd(InterfaceWidget id, std::optional<double> depth) {
   ++widget_count_;
-  const WidgetModule* module = FindWidgetModule(id);
-  if (!module) return;
-
-  Widget& widget = *widgets_.emplace_back(id, module->make(cmn)).widget;
-  widget.module_ = module->name;
+  const WidgetModule& module = WidgetModuleOf(id);
+  Widget& widget = *widgets_.emplace_back(id, module.make(cmn)).widget;
+  widget.module_ = module.name;
   scene.Load("assets/interface/" + widget.module_);
   widget.Init(depth.value_or(DefaultDepth(id, widget_count_)));
   if (cmn.engine.platform.Name() == "ios" && cmn.engine.bridge.DeviceModel() == "iPhone X") {
