@@ -3,10 +3,8 @@
 #include "game/levels/common/deploy_inventory.h"
 #include "game/levels/common/gates.h"
 #include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/hints.h"
 #include "game/levels/common/hud_rules.h"
 #include "game/levels/common/items.h"
-#include "game/levels/common/map_rules.h"
 #include "game/levels/common/minigames.h"
 #include "game/levels/common/name_parts.h"
 #include "game/levels/common/narration.h"
@@ -19,6 +17,7 @@
 #include "game/shared/mod_room.h"
 #include "host/pointer.h"
 #include "host/sound.h"
+#include "playtest/player.h"
 
 namespace casebook {
 namespace {
@@ -131,10 +130,12 @@ TEST_F(RulesTest, AnUnknownUseIsAScriptErrorAndTheItemComesBack) {
     <picture name="inv_key" emoji="🗝️" size="80 80" drag="carried" drop="UseItem(rm_hall.use_nail, rm_hall.use_key)"/>
     </group></scene>)xml");
   Start();
-  Play("click spr_hall_key \n use inv_key 500,420");
+  Play("click spr_hall_key");
+  player().Use("inv_key", host::Vec2{500, 420});
   EXPECT_THAT(Take(Kind::ScriptError), ElementsAre(AllOf(HasSubstr("inventory.xml:2"), HasSubstr("rm_hall.use_nail"))));
-  Play("use inv_key obj_hall_door \n expect done use_key");
+  player().Use("inv_key", "obj_hall_door");
   Take(Kind::ScriptError);
+  EXPECT_TRUE(cmn().progress.IsEventDone("use_key"));
 }
 
 TEST_F(RulesTest, NarrationVariantsTakeTurnsAcrossARestart) {
@@ -234,7 +235,7 @@ TEST_F(RulesTest, AHiddenObjectSceneResumesAndLeadsOutWhenWon) {
   rewarded = false;
   Play("click spr_attic_cup \n expect done win_attic \n wait 3");
   EXPECT_EQ(ox_global().Common().currentroom, "rm_hall");
-  Play("click obj_int_dialog_ho \n expect room rm_hall");
+  Play("click obj_int_dialog_ho_button \n expect room rm_hall");
   EXPECT_TRUE(rewarded);
 }
 
@@ -374,7 +375,7 @@ TEST_P(GameModeTest, SwitchesTheHelps) {
   EXPECT_EQ(engine().pointer.CursorNumber() == CURSOR_HAND, helps);
 
   Take(Kind::Debug);
-  Play("click obj_int_button_map");
+  Play("click obj_int_button_map_button");
   EXPECT_EQ(Take(Kind::Debug), helps ? std::vector<std::string>{"map task = use_key"} : std::vector<std::string>{});
 
   cmn().tutorial.TutorialShow("tutorial_page_3");

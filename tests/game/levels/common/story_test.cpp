@@ -19,45 +19,45 @@ class StoryTest : public GameTest {
  protected:
   void SetUp() override {
     std::string texts = R"(
-      <s id="str_pier_tom_1">You are late, detective. The ferry left an hour ago, and our man was on it.</s>
-      <s id="str_pier_tom_2">He dropped this.</s> <s id="str_pier_tom_3">Take care.</s>
-      <s id="sub_storm">The storm came at midnight.</s> <s id="pop_pier">The old pier</s> <s id="str_tip">A tip</s>
+      <s id="str_quay_tom_1">You are late, detective. The ferry left an hour ago, and our man was on it.</s>
+      <s id="str_quay_tom_2">He dropped this.</s> <s id="str_quay_tom_3">Take care.</s>
+      <s id="sub_storm">The storm came at midnight.</s> <s id="pop_quay">The old quay</s> <s id="str_tip">A tip</s>
       <s id="bbt_short">Nobody has been here for years.</s>)";
     texts += "<s id='bbt_long'>" + std::string(100, 'i') + "</s>";
     for (const std::string& page : PAGES) texts += "<s id='str_tutorial_page_" + page + "'>Page " + page + ".</s>";
     AddAsset("assets/strings/story_test.xml", "<strings>" + texts + "</strings>");
 
-    AddRoom("rm_pier", R"(
-      <picture name="spr_pier_tom" at="700 300" emoji="🕵️" size="120 120"/>
-      <picture name="spr_pier_film" at="200 200" emoji="🎞️" size="80 80"/>)",
+    AddRoom("rm_quay", R"(
+      <picture name="spr_quay_tom" at="700 300" emoji="🕵️" size="120 120"/>
+      <picture name="spr_quay_film" at="200 200" emoji="🎞️" size="80 80"/>)",
             R"(
-      <group name="dlg_pier_tom">
-        <group name="obj_pier_tom_characters">
-          <decor name="spr_pier_tom_big" at="250 450" emoji="🕵️" size="380 380">
-            <video name="vid_pier_tom_1" time="9" alpha="0"/>
-            <video name="vid_pier_tom_2" time="9" alpha="0"/>
+      <group name="dlg_quay_tom">
+        <group name="obj_quay_tom_characters">
+          <decor name="spr_quay_tom_big" at="250 450" emoji="🕵️" size="380 380">
+            <video name="vid_quay_tom_1" time="9" alpha="0"/>
+            <video name="vid_quay_tom_2" time="9" alpha="0"/>
           </decor>
         </group>
       </group>
-      <video name="vid_pier_storm" at="512 384" emoji="⛈️" size="400 400" time="6">
+      <video name="vid_quay_storm" at="512 384" emoji="⛈️" size="400 400" time="6">
         <subtitle at="1" until="5" text="sub_storm"/>
       </video>
-      <video name="vid_pier_dawn" at="512 384" emoji="🌅" size="400 400" time="6"/>)");
-    AddEvents({"dlg_pier_tom"});
-    plan.start_room = "rm_pier";
+      <video name="vid_quay_dawn" at="512 384" emoji="🌅" size="400 400" time="6"/>)");
+    AddEvents({"dlg_quay_tom"});
+    plan.start_room = "rm_quay";
     OnInit([this](Hub& cmn) {
-      cmn.scene["spr_pier_tom"].OnPress([this] { Talk(); });
-      cmn.scene["spr_pier_film"].OnPress([this, &cmn] {
-        cmn.videos.PlayDialogVideo("vid_pier_storm", [this](bool skipped) { Note(skipped ? "skipped" : "ended"); });
+      cmn.scene["spr_quay_tom"].OnPress([this] { Talk(); });
+      cmn.scene["spr_quay_film"].OnPress([this, &cmn] {
+        cmn.videos.PlayDialogVideo("vid_quay_storm", [this](bool skipped) { Note(skipped ? "skipped" : "ended"); });
       });
-      cmn.events.AddSubscriber("dlg_pier_tom_end", [this] { Note("step"); });
+      cmn.events.AddSubscriber("dlg_quay_tom_end", [this] { Note("step"); });
     });
   }
 
   void Talk() {
-    Room("rm_pier").on_phrase = [this](const std::string& who, int phrase) { Note(who + std::to_string(phrase)); };
+    Room("rm_quay").on_phrase = [this](const std::string& who, int phrase) { Note(who + std::to_string(phrase)); };
     cmn().dialogues.DialogCharacterStart(
-        {.who = "tom", .closing_step = 4, .idle_object = "spr_pier_tom", .on_end = [this] { Note("end"); }});
+        {.who = "tom", .closing_step = 4, .idle_object = "spr_quay_tom", .on_end = [this] { Note("end"); }});
   }
 
   void Note(const std::string& what) {
@@ -70,7 +70,7 @@ class StoryTest : public GameTest {
     for (const std::string& page : PAGES) {
       pages["tutorial_page_" + page] = {.noskip = page == "42", .position = {512, 420}};
     }
-    pages["tutorial_page_3"].arrows = {{{0, -80}, 0, "spr_pier_film"}, {{900, 150}, 1.57, ""}};
+    pages["tutorial_page_3"].arrows = {{{0, -80}, 3.14, "spr_quay_film"}, {{900, 150}, 1.57, ""}};
     profile.MakeTutorial(type, pages);
   }
 
@@ -98,34 +98,34 @@ class StoryTest : public GameTest {
 
 TEST_F(StoryTest, ADialogueRunsPhraseByPhrase) {
   Start();
-  Play("click spr_pier_tom \n wait 1");
-  EXPECT_EQ(Object("txt_int_dialog_character").TextId(), "str_pier_tom_1");
-  EXPECT_EQ(Object("spr_pier_tom").Alpha(), 0);
+  Play("click spr_quay_tom \n wait 1");
+  EXPECT_EQ(Object("txt_int_dialog_character").TextId(), "str_quay_tom_1");
+  EXPECT_EQ(Object("spr_quay_tom").Alpha(), 0);
   EXPECT_FALSE(Try("now move obj_int_button_hint_button"));
   EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), ElementsAre("aud_voices_mus_env"));
 
   Play("click 200,200 \n now click 200,200 \n wait 1");
   EXPECT_THAT(heard, ElementsAre("tom1", "tom2")) << "a press during the change reaches neither the box nor the room";
   EXPECT_EQ(cmn().interface.GetDialogVideoActive(), "");
-  EXPECT_EQ(Object("txt_int_dialog_character").TextId(), "str_pier_tom_2");
-  EXPECT_THAT(cmn().audio.GetAudio(Channel::Voc), ElementsAre("level1/voc/aud_pier_tom_2_voc"));
-  EXPECT_TRUE(!Object("vid_pier_tom_1").Playing() && Object("vid_pier_tom_2").Playing());
+  EXPECT_EQ(Object("txt_int_dialog_character").TextId(), "str_quay_tom_2");
+  EXPECT_THAT(cmn().audio.GetAudio(Channel::Voc), ElementsAre("level1/voc/aud_quay_tom_2_voc"));
+  EXPECT_TRUE(!Object("vid_quay_tom_1").Playing() && Object("vid_quay_tom_2").Playing());
 
   Play("click obj_int_dialog_character_continue \n click obj_int_dialog_character_input \n wait 1");
   EXPECT_THAT(heard, ElementsAre("tom1", "tom2", "tom3", "tom4", "step", "end"));
-  EXPECT_TRUE(cmn().progress.IsEventDone("dlg_pier_tom"));
-  EXPECT_EQ(Object("spr_pier_tom").Alpha(), 1);
+  EXPECT_TRUE(cmn().progress.IsEventDone("dlg_quay_tom"));
+  EXPECT_EQ(Object("spr_quay_tom").Alpha(), 1);
   EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), IsEmpty());
   EXPECT_EQ(cmn().audio.GetAudio(Channel::MusEnv).size(), 1U);
   EXPECT_EQ(ox_global().achievements.custom.no_skip_dialog, 0);
-  Play("now move obj_int_button_hint_button \n now move spr_pier_tom");
+  Play("now move obj_int_button_hint_button \n now move spr_quay_tom");
 }
 
 TEST_F(StoryTest, ASkippedDialogueEndsLikeAnyOtherAndMayStartTheNext) {
   options.platform = "android";
   then["end"] = [this] { Talk(); };
   Start();
-  Play("click spr_pier_tom \n click obj_int_dialog_character_skip \n wait 2");
+  Play("click spr_quay_tom \n click obj_int_dialog_character_skip \n wait 2");
   EXPECT_THAT(heard, ElementsAre("tom1", "step", "end", "tom1"));
   EXPECT_EQ(ox_global().achievements.custom.no_skip_dialog, 1);
 
@@ -139,21 +139,21 @@ TEST_F(StoryTest, AVideoSilencesTheRoomUntilItsEnd) {
   Start();
   cmn().audio.EnvPlay({"waves", "gulls"});
   cmn().narration.ShowBbt("bbt_short");
-  Play("click spr_pier_film \n wait 2");
+  Play("click spr_quay_film \n wait 2");
   EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), IsEmpty());
   EXPECT_EQ(Object("int_blackbartext_impl").Alpha(), 0);
   EXPECT_EQ(Object("txt_int_dialog_video_subtitle").TextId(), "sub_storm");
-  EXPECT_FALSE(Try("now move spr_pier_tom"));
+  EXPECT_FALSE(Try("now move spr_quay_tom"));
 
   Wait(5);
   EXPECT_THAT(heard, ElementsAre("ended"));
   EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), ElementsAre("waves", "gulls"));
-  Play("now move spr_pier_tom");
+  Play("now move spr_quay_tom");
 }
 
 TEST_F(StoryTest, AVideoIsSkippedOnceAndOnlyAfterItsDelay) {
   Start();
-  Play("click spr_pier_film \n wait 3.7");
+  Play("click spr_quay_film \n wait 3.7");
   EXPECT_FALSE(Try("now move obj_int_dialog_video_skip"));
   EXPECT_EQ(Object("obj_int_dialog_video_skip").Position().x, 636);
   Play("wait 1.9 \n now click obj_int_dialog_video_skip \n wait 5");
@@ -162,10 +162,10 @@ TEST_F(StoryTest, AVideoIsSkippedOnceAndOnlyAfterItsDelay) {
 }
 
 TEST_F(StoryTest, AVideoThatFollowsAnotherIsShown) {
-  then["ended"] = [this] { cmn().videos.PlayDialogVideo("vid_pier_dawn", [this](bool) { Note("dawn"); }); };
+  then["ended"] = [this] { cmn().videos.PlayDialogVideo("vid_quay_dawn", [this](bool) { Note("dawn"); }); };
   Start();
-  Play("click spr_pier_film \n wait 8");
-  EXPECT_EQ(cmn().interface.GetDialogVideoActive(), "vid_pier_dawn");
+  Play("click spr_quay_film \n wait 8");
+  EXPECT_EQ(cmn().interface.GetDialogVideoActive(), "vid_quay_dawn");
   Play("click obj_int_dialog_video_skip");
   EXPECT_THAT(heard, ElementsAre("ended", "dawn"));
 }
@@ -182,7 +182,7 @@ TEST_F(StoryTest, TheNarrationBarShowsTheNewestLineUntilItIsPressed) {
   EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_long");
   EXPECT_EQ(Object("anm_int_blackbartext").Position().y, 327);
 
-  Play("now move spr_pier_film \n click 512,20 \n wait 0.6");
+  Play("now move spr_quay_film \n click 512,20 \n wait 0.6");
   EXPECT_EQ(Object("int_blackbartext_impl").Alpha(), 0);
   EXPECT_FALSE(Try("now move obj_int_blackbartext_transpanent"));
 }
@@ -190,7 +190,7 @@ TEST_F(StoryTest, TheNarrationBarShowsTheNewestLineUntilItIsPressed) {
 TEST_F(StoryTest, ThePopUpWaitsAndKeepsToTheScreen) {
   Start();
   const host::Object popup = Object("obj_int_popup_impl");
-  cmn().interface.PopupShow("pop_pier");
+  cmn().interface.PopupShow("pop_quay");
   Wait(0.3);
   cmn().interface.PopupHide();
   Wait(1);
@@ -208,12 +208,13 @@ TEST_F(StoryTest, ThePopUpWaitsAndKeepsToTheScreen) {
   EXPECT_NEAR(at_edge.y, 300 - half.y - 20, 0.01);
   EXPECT_NEAR(place("500,5", "str_tip").x, 500 - half.x - 20, 0.01);
   EXPECT_NEAR(place("-165,5", "str_tip").x, -165 + half.x + 52, 0.01);
-  EXPECT_EQ(place("100,100", "pop_pier").x, 512);
+  EXPECT_EQ(place("100,100", "pop_quay").x, 512);
   Wait(2.2);
   EXPECT_FALSE(popup.Visible()) << "a name goes away by itself";
 }
 
 TEST_F(StoryTest, TheFirstPageNeedsAnAnswerAndLaterOnesOnlyAPress) {
+  options.platform = "android";
   GiveTutorial(ProgressType::Std);
   Start();
   EXPECT_EQ(Ask("1"), "Page 1.");
@@ -229,7 +230,7 @@ TEST_F(StoryTest, TheFirstPageNeedsAnAnswerAndLaterOnesOnlyAPress) {
   Restart();
   EXPECT_EQ(Ask("2"), "");
   EXPECT_EQ(Ask("3"), "Page 3.");
-  EXPECT_EQ(Object("spr_int_tutorial_arrow_1").Parent(), "spr_pier_film");
+  EXPECT_EQ(Object("spr_int_tutorial_arrow_1").Parent(), "spr_quay_film");
   EXPECT_EQ(Ask("4"), "Page 4.");
   EXPECT_FALSE(Object("spr_int_tutorial_arrow_1").Exists());
   Play("back");
@@ -259,10 +260,15 @@ TEST_F(StoryTest, SkippingAllLeavesThePagesThatCannotBeSkipped) {
 
 TEST_F(StoryTest, TheSecretRoomsChainTheirOpeningPages) {
   GiveTutorial(ProgressType::Secret);
+  AddEvents({"get_collectors_mask_secret"});
+  profile.secret.curren_task = "collectors_mask";
   Start("secretroom");
   EXPECT_EQ(Ask("1_secret"), "Page 1_secret.");
   EXPECT_FALSE(Object("obj_int_tutorial_buttons_mid").Visible());
   for (const std::string page : {"2", "3", "4"}) EXPECT_EQ(Answer("left"), "Page " + page + "_secret.");
+  EXPECT_EQ(Object("int_dialog_secret").Alpha(), 0);
+  EXPECT_EQ(Answer("left"), "");
+  EXPECT_EQ(Object("int_dialog_secret").Alpha(), 1) << "the last page starts the hunt";
 }
 
 }  // namespace
