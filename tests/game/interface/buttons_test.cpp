@@ -80,6 +80,11 @@ TEST_F(ButtonsTest, EdgeWidgetsFollowTheScreenMode) {
   for (const auto& place : places) EXPECT_EQ(X(place.object), place.wide) << place.object;
   engine().display.SetWidescreen(false);
   for (const auto& place : places) EXPECT_EQ(X(place.object), place.narrow) << place.object;
+
+  // The setting alone would put them beyond the edges of a 4:3 window.
+  engine().display.SetWidescreen(true);
+  engine().display.SetWindowSize(1024, 768);
+  for (const auto& place : places) EXPECT_EQ(X(place.object), place.narrow) << place.object;
 }
 
 TEST_F(ButtonsTest, TheLastRequestToShowOrHideAWidgetWins) {
