@@ -67,7 +67,7 @@ TEST_F(WindowStackTest, TheBackKeyClosesOneThingAtATime) {
   Play("back \n wait 0.7");
   EXPECT_EQ(Object("int_strategy_guide").Parent(), "");
 
-  Play("click obj_int_button_map \n wait 2");
+  Play("click obj_int_button_map_button \n wait 2");
   EXPECT_TRUE(cmn().interface.IsInMap());
   Play("back \n wait 2");
   EXPECT_FALSE(cmn().interface.IsInMap());

@@ -5,9 +5,12 @@
 
 #include "game/fixture/game_test.h"
 #include "game/levels/common/cursors.h"
+#include "game/levels/common/videos.h"
 #include "game/shared/dialogs/message_window.h"
 #include "game/shared/level_loader.h"
+#include "game/shared/messages.h"
 #include "host/bridge.h"
+#include "host/bus.h"
 #include "host/display.h"
 #include "host/pointer.h"
 #include "host/profiles.h"
@@ -270,6 +273,19 @@ TEST_F(DialogsTest, OptionsHoldAGameUntilTheyCloseInAnyWay) {
   Play("expect room rm_credits");
 }
 
+TEST_F(DialogsTest, OptionsHoldACutSceneAndOfferNoCreditsOverIt) {
+  AddRoom("rm_cinema", "", R"(<video name="vid_film" time="2"/>)");
+  Start();
+  bool ended = false;
+  cmn().videos.PlayDialogVideo("vid_film", [&](bool) { ended = true; });
+  cmn().dialog.DialogWindowShow("options", "game");
+  Wait(5);
+  EXPECT_FALSE(ended);
+  EXPECT_FALSE(Try("now click dialog_options_button_credits"));
+  Play("click dialog_options_button_right \n wait 3");
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(DialogsTest, OptionsLeadFromTheSecretRoomsToTheExtras) {
   Start("secretroom");
   Play("click obj_int_button_menu \n click dialog_options_button_left \n expect room rm_extra");
@@ -309,10 +325,11 @@ TEST_F(DialogsTest, TheBackKeyOnTheCorruptBoxStillSetsTheProfile) {
   std::ofstream(options.data_dir + "/profile-1.json") << "{ torn";
   Launch();
   EXPECT_EQ(Message(), "str_dialog_common_corrupt");
-  Take(Kind::Bridge);
+  bool applied = false;  // The game mode is, once a profile has been loaded.
+  const auto subscription = engine().bus.Subscribe<GameModeUpdated>([&] { applied = true; });
   Play("back \n wait 0.4");
   EXPECT_EQ(Message(), "");
-  EXPECT_THAT(Take(Kind::Bridge), Contains(HasSubstr("analytics 7")));  // The loaded profile's game mode is applied.
+  EXPECT_TRUE(applied);
 }
 
 TEST_F(DialogsTest, ADamagedListLeadsToANewProfile) {
