@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
+#include "game/levels/common/hints.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/mod_interface.h"
 #include "host/bus.h"
@@ -58,6 +59,7 @@ TEST_F(WindowStackTest, RequestsInOneStepLeaveTheStackSound) {
 }
 
 TEST_F(WindowStackTest, TheBackKeyClosesOneThingAtATime) {
+  AddAsset("assets/strings/hall.xml", R"(<strings><s id="pop_hall">Hall</s></strings>)");
   options.platform = "android";
   Start();
   Play("click obj_int_button_guide \n click btn_int_strategy_guide_button_next");
@@ -72,7 +74,13 @@ TEST_F(WindowStackTest, TheBackKeyClosesOneThingAtATime) {
   Play("back \n wait 2");
   EXPECT_FALSE(cmn().interface.IsInMap());
 
-  Play("click gzz_hall_desk \n click spr_desk_box \n wait 3 \n click inv_box \n wait 2");
+  Goto("rm_garden");
+  Play("click obj_int_button_hint_button \n wait 2");
+  EXPECT_TRUE(cmn().hints.IsTeleportOffered());
+  Play("back \n wait 2");
+  EXPECT_FALSE(cmn().hints.IsTeleportOffered());
+
+  Play("click grm_garden_hall \n click gzz_hall_desk \n click spr_desk_box \n wait 3 \n click inv_box \n wait 2");
   EXPECT_NE(cmn().interface.GetCurrentInv(), "");
   Play("back \n wait 2");
   EXPECT_EQ(cmn().interface.GetCurrentInv(), "");
@@ -200,7 +208,8 @@ TEST_F(StoryDialogTest, ContinuesWithANewTextAndOffersTheSkipLate) {
   cmn().scene.Create(host::Kind::Group, "portrait");
   Interface& interface = cmn().interface;
   const auto go_on = [&] { interface.DialogStoryShow("portrait", "str_common_no", {}, {}); };
-  interface.DialogStoryShow("portrait", "str_common_yes", go_on, [&] { interface.DialogStoryHide(); }, 2);
+  interface.DialogStoryShow(
+      "portrait", "str_common_yes", go_on, [&] { interface.DialogStoryHide(); }, 2);
   Play("wait 0.7 \n now expect txt_int_dialog_story.text Yes \n click obj_int_dialog_story_continue \n wait 1");
   EXPECT_EQ(Object("txt_int_dialog_story").Text(), "No");
   EXPECT_FALSE(Try("now click obj_int_dialog_story_skip"));

@@ -292,7 +292,8 @@ TEST_F(DialogsTest, OptionsLeadFromTheSecretRoomsToTheExtras) {
 }
 
 TEST_F(DialogsTest, RefusedScreenModesAreExplainedAndTheStartChecksGoOn) {
-  options.config = {{"display.force_fullscreen", "true"}, {"display.fix_widescreen", "true"}, {"sound.device", "false"}};
+  options.config = {
+      {"display.force_fullscreen", "true"}, {"display.fix_widescreen", "true"}, {"sound.device", "false"}};
   StartMenu();
   EXPECT_EQ(Message(), "");
   Press("togglescreen", "center");
@@ -401,7 +402,8 @@ TEST_F(DialogsTest, APhoneReportsAsksForConsentAndDeletesData) {
 
 TEST_F(DialogsTest, EveryMessageHasItsText) {
   StartMenu();
-  for (const char* key : {"finishstd", "bonusunlock", "unlockextra", "secretunlock", "unlocksecret", "unlock_mg_and_ho"}) {
+  for (const char* key :
+       {"finishstd", "bonusunlock", "unlockextra", "secretunlock", "unlocksecret", "unlock_mg_and_ho"}) {
     Say(key);  // A missing text is a recorded fault.
     EXPECT_THAT(Object("txt_dialog_common").Text(), testing::Not(HasSubstr("str_")));
   }
