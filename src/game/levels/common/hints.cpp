@@ -1,6 +1,5 @@
 #include "game/levels/common/hints.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/levels/common/audio.h"
@@ -117,11 +116,7 @@ void Hints::LeadToItemView(const NextStep& step) {
   if (cmn.interface.GetCurrentInv() == step.entry.zz) return ShowStep(step, ITEM_VIEW_ROOM);
   cmn.interface.DeployInvHide();
   cmn.interface.InventorySlideUp();
-  // Adding an item that the bar holds would count it twice; its effect brings it into view.
-  const auto held = cmn.interface.InventoryItems();
-  if (std::find(held.begin(), held.end(), step.entry.zz_gate) == held.end()) {
-    cmn.interface.InventoryItemAdd(step.entry.zz_gate);
-  }
+  cmn.interface.InventoryItemAdd(step.entry.zz_gate);
   ShowWay(step.entry.zz_gate);
 }
 

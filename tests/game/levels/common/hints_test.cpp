@@ -149,6 +149,22 @@ TEST_F(HintsTest, LeadToADetectiveThroughThePortraitButton) {
   EXPECT_EQ(cmn().interface.ButtonHintGetTime(), 0);
 }
 
+TEST_F(HintsTest, ShowAStepOfAMinigameInThatMinigame) {
+  AddRoom("mg_trap", R"(<area name="obj_trap_lever" at="400 300" size="80 80"/>)");
+  AddStep("clk_lever", {.type = HintType::Click,
+                        .use_place = "obj_trap_lever",
+                        .room = "rm_hall",
+                        .zz = "mg_trap",
+                        .zz_gate = "gmg_hall_safe"});
+  Start();
+  EXPECT_FALSE(PressHint());
+  EXPECT_TRUE(Glows("gmg_hall_safe"));
+  Goto("mg_trap");
+  EXPECT_FALSE(Glows("gmg_hall_safe"));
+  EXPECT_TRUE(PressHint());
+  EXPECT_EQ(Object("obj_hint_obj_trap_lever").Parent(), "mg_trap");
+}
+
 TEST_F(HintsTest, AskTheTaskPanelInAHiddenObjectScene) {
   Start();
   Play("click gho_hall_attic \n expect room ho_attic");
