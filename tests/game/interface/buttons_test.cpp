@@ -67,6 +67,7 @@ TEST_F(ButtonsTest, OnlyTheEdgeWidgetsMakeRoomOnAnIPhoneX) {
   EXPECT_EQ(Object("int_inventory").Scale(), (host::Vec2{1, 0.96}));
   EXPECT_EQ(Object("int_button_portrait").Scale(), (host::Vec2{1, 0.96}));
   EXPECT_EQ(Object("int_dialog_task").Scale(), (host::Vec2{1, 1}));
+  EXPECT_EQ(engine().pointer.HitTest({-40, 700}), "obj_int_button_menu");
 }
 
 TEST_F(ButtonsTest, EdgeWidgetsFollowTheScreenMode) {

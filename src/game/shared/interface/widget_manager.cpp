@@ -19,6 +19,9 @@ constexpr double TOP_LAYER_DEPTH = 665;
 constexpr double WINDOW_DEPTH = 1'000'000;
 constexpr double FADE_TIME = 0.6;
 constexpr double IPHONE_X_SCALE = 0.96;
+// As wide as the stage can be: the corner buttons stand outside its middle 1024.
+constexpr host::Rect IPHONE_X_CLIP{(host::STAGE_WIDTH - host::WIDE_STAGE_WIDTH) / 2, 0, host::WIDE_STAGE_WIDTH,
+                                   host::STAGE_HEIGHT};
 
 double DefaultDepth(InterfaceWidget id, int widget_count) {
   if (id == InterfaceWidget::Window) return WINDOW_DEPTH;
@@ -47,7 +50,7 @@ void FitToIPhoneX(InterfaceWidget id, const host::Object& root) {
     case Collectibles:
     case Collectibles2:
     case Morph:
-    case MiniHO: root.SetClip(host::Rect{0, 0, host::STAGE_WIDTH, host::STAGE_HEIGHT}); [[fallthrough]];
+    case MiniHO: root.SetClip(IPHONE_X_CLIP); [[fallthrough]];
     case ButtonPortrait:
     case DialogPortrait: root.SetScale({root.Scale().x, IPHONE_X_SCALE}); break;
     default: break;
