@@ -1,0 +1,208 @@
+#include <string>
+#include <tuple>
+
+#include "game/fixture/game_test.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/menu/mod_menu.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/menu_flow.h"
+#include "game/shared/menu_rooms.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/modules.h"
+#include "host/platform.h"
+#include "host/settings.h"
+#include "playtest/player.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The real menu level, beside the fixture's game levels.
+class MenuTest : public GameTest {
+ protected:
+  MenuTest() {
+    levels = FixtureLevels(plan);
+    (*levels)[MENU_LEVEL] = MakeLevel<menu::MenuLevel>;
+  }
+
+  void OpenMainMenu() {
+    StartMenu();
+    Enter(MENU_LEVEL, FROM_GAME);
+  }
+
+  double SecondsUntil(const std::string& condition) {
+    const double start = player().Time();
+    Play("expect " + condition);
+    return player().Time() - start;
+  }
+};
+
+TEST_F(MenuTest, TheIntroRunsByItself) {
+  StartMenu();
+  EXPECT_NEAR(SecondsUntil("vid_intro_video.playing true"), 12.3, 0.1);
+  Wait(36);
+  EXPECT_EQ(Object("spr_intro_video_ce").Alpha(), 1);
+  EXPECT_NEAR(SecondsUntil("room rm_menu"), 2 + 0.6 + 0.5, 0.1);
+}
+
+TEST_F(MenuTest, ALogoHeedsAPressOnlyWhileItIsHeld) {
+  StartMenu();
+  Play("click 512,384 \n wait 1 \n now expect obj_intro_logo.alpha 1");
+  Play("click 512,384 \n wait 0.4 \n click 512,384");
+  EXPECT_LT(SecondsUntil("spr_intro_logo.res assets/levels/menu/rm_intro/logo_runel"), 0.4);
+  EXPECT_NEAR(SecondsUntil("spr_intro_logo.res assets/levels/menu/rm_intro/logo_sound"), 4.1, 0.1);
+}
+
+TEST_F(MenuTest, APhoneWaitsForPermissionAndConsentAndAsksAgainWhenTheDataIsDeleted) {
+  options.platform = "android";
+  options.config["device.may_start"] = "false";
+  StartMenu();
+  Wait(5);
+  EXPECT_EQ(engine().settings.performance_mode, 1);
+  EXPECT_EQ(Object("obj_intro_logo").Alpha(), 0);
+
+  engine().platform.SetConfig("device.may_start", "true");
+  const std::string through_the_intro =
+      "click dialog_gdpr_button_accept \n expect spr_intro_logo.res assets/levels/menu/rm_intro/logo_vask \n"
+      "click obj_int_dialog_video_skip \n expect room rm_menu \n wait 1";
+  Play(through_the_intro);
+  const auto requests = Take(Kind::Bridge);
+  EXPECT_THAT(requests, Contains("analytics 2").Times(2));
+  EXPECT_THAT(requests, Contains("analytics 3 yes"));
+  EXPECT_FALSE(Object("menu_but_quit").Visible());
+
+  Play("click menu_but_gear \n wait 1 \n back \n expect menu_port_hub_sub_menu.visible false");
+  Play("click menu_but_gear \n click menu_but_personaldata \n click dialog_common_button_right");
+  Play(through_the_intro);
+}
+
+TEST_F(MenuTest, TheStandardEditionHasNoBadgeExtrasOrNotices) {
+  options.edition = host::Edition::Standard;
+  profile.progress[ProgressType::Std].common.gamewin = true;
+  StartMenu();
+  Play("expect vid_intro_video.playing true \n wait 36 \n now expect spr_intro_video_ce.alpha 0");
+  Play("click menu_but_credits \n expect spr_credits_logo_ce.visible false");
+  EXPECT_FALSE(Object("menu_but_extra").Visible());
+  EXPECT_FALSE(Stored().bonusunlock);
+}
+
+TEST_F(MenuTest, EachUnlockIsAnnouncedOnceAndOneAtATime) {
+  profile.progress[ProgressType::Std].common.gamewin = true;
+  profile.progress[ProgressType::Ext].common.gamewin = true;
+  OpenMainMenu();
+  EXPECT_TRUE(Stored().bonusunlock);
+  EXPECT_FALSE(Stored().secretunlock);
+  Enter(MENU_LEVEL, FROM_GAME);
+  EXPECT_TRUE(Stored().secretunlock);
+  Play("click dialog_common_button_center");
+  Enter(MENU_LEVEL, FROM_GAME);
+  Play("wait 1 \n now click menu_but_options");
+}
+
+TEST_F(MenuTest, ButtonsActAfterTheirTapDelayAndTheSceneMoves) {
+  OpenMainMenu();
+  Play("click menu_but_gear \n now expect menu_but_gear.scale_x 1.1");
+  EXPECT_FALSE(Try("now click menu_but_options"));
+  Play("click menu_but_moregames \n click menu_but_support \n click menu_but_terms \n click menu_but_privacy");
+  EXPECT_THAT(Take(Kind::Bridge), ElementsAre(HasSubstr("more"), "page support", "page terms", "page policy"));
+
+  Play("click spr_menu_but_back_button \n move 512,0 \n wait 5");
+  EXPECT_NEAR(Object("spr_menu_anim_back").Position().y, 394 + 15, 0.01);
+  const double angle = Object("spr_menu_but_gear").Angle();
+  Wait(3);
+  EXPECT_NEAR(Object("spr_menu_but_gear").Angle() - angle, 2 * 0.785, 0.02);
+
+  Play("click menu_but_quit \n click dialog_common_button_left");
+  EXPECT_FALSE(player().IsRunning());
+}
+
+TEST_F(MenuTest, TheCreditsAreLeftOnceAndTakeTheirTrackWithThem) {
+  OpenMainMenu();
+  Play("click menu_but_credits \n wait 212");
+  EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), ElementsAre("aud_final_mus"));
+  EXPECT_LT(Object(CREDITS_ROOM).Alpha(), 1);
+  Take(Kind::Sound);
+  Play("click obj_credits_btn_quit");
+  cmn().modules.FindAs<CreditsRoom>(CREDITS_ROOM)->Exit();
+  Play("expect room rm_menu \n wait 0.6");
+  EXPECT_FALSE(cmn().room.IsSwitching());
+  EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), ElementsAre("aud_mainmenu_env"));
+
+  // Nothing of the interrupted fade is left, and this time they end by themselves.
+  Play("click menu_but_credits \n wait 200 \n now expect room rm_credits \n now expect rm_credits.alpha 1");
+  EXPECT_NEAR(SecondsUntil("room rm_menu"), 13.5, 0.2);
+}
+
+class CreditsOverAGame : public MenuTest {
+ protected:
+  CreditsOverAGame() {
+    OnInit([](Hub& cmn) { cmn.level.InitLevelModules(MENU_LEVEL, menu::RoomsOverAGame(cmn)); });
+  }
+};
+
+TEST_F(CreditsOverAGame, HideTheDisplayAndLeadBackToTheRoom) {
+  Start();
+  Goto("ho_attic");
+  cmn().menu.MenuCredits();
+  Play("expect room rm_credits \n wait 1");
+  EXPECT_THAT(player().Targets(), ElementsAre(testing::Field(&host::Inspector::Target::name, "obj_credits_btn_quit")));
+  Play("click obj_credits_btn_quit \n expect room ho_attic \n expect int_taskpanel.alpha 1 \n click spr_attic_hat");
+  EXPECT_FALSE(Stored().Common().gamewin);
+}
+
+TEST_F(CreditsOverAGame, StopTheClockOfTheHunt) {
+  Start("secretroom");
+  cmn().room.GotoRoomUnrecorded(CREDITS_ROOM);
+  Play("expect room rm_credits \n expect TIMER.playing false \n click obj_credits_btn_quit");
+  Play("expect room rm_hall \n expect TIMER.playing true");
+}
+
+TEST_F(CreditsOverAGame, FinishTheStoryWhoseLastEventIsDone) {
+  for (const auto& [level, type, event] : {std::tuple{"level3", ProgressType::Std, "see_backstreet_outro"},
+                                           std::tuple{"levelext", ProgressType::Ext, "see_outro_lvl4"}}) {
+    if (type == ProgressType::Std) StartMenu();
+    ox_global().currentprogress = type;
+    ox_global().Common().gamestart = true;
+    ox_global().Current().events[event].done = true;
+    Enter(level);
+    Goto(CREDITS_ROOM);
+    EXPECT_TRUE(Stored().progress[type].common.gamewin) << level;
+    EXPECT_FALSE(Stored().progress[type].common.gamestart) << level;
+    Play("click obj_credits_btn_quit \n expect room rm_menu");
+  }
+}
+
+TEST_F(MenuTest, TheSlidesWrapAndGoBackToTheirOwnPlaces) {
+  OpenMainMenu();
+  Play("click menu_but_sequel \n click spr_sequel_screen_3 \n click obj_sequel_btn_next \n wait 1.4");
+  EXPECT_EQ(Object("spr_sequel_screen_1").Position(), host::STAGE_CENTRE);
+  EXPECT_EQ(Object("spr_sequel_circle").Position().x, -48);
+  Play("click obj_sequel_btn_previous \n click obj_sequel_btn_previous \n wait 1.4");
+  EXPECT_EQ(Object("spr_sequel_screen_2").Scale().x, 1);
+  Play("click obj_sequel_btn_close \n wait 1");
+  for (int number = 1; number <= 3; ++number) {
+    const host::Object slide = Object("spr_sequel_screen_" + std::to_string(number));
+    EXPECT_EQ(slide.Position(), (host::Vec2{230, 880.0 - 240 * number}));
+    EXPECT_EQ(slide.Depth(), 4 - number);
+    EXPECT_EQ(slide.Scale().x, 0.3);
+  }
+
+  Play("click obj_sequel_btn_rate \n click menu_but_sequel \n click obj_sequel_btn_feedback \n expect room rm_menu");
+  EXPECT_THAT(Take(Kind::Bridge), ElementsAre("page rating", "page feedback"));
+}
+
+TEST_F(MenuTest, MoreGamesOpensTheAddressOfItsPlatformAndEditionIfOneIsSet) {
+  options.platform = "mac";
+  options.config = {{"moregames.ke.mac_ce", "right"}, {"moregames.ke.mac_se", "no"}, {"moregames.ke.win_ce", "no"}};
+  OpenMainMenu();
+  Goto(MORE_GAMES_ROOM);
+  Play("click btn_moregames_button_ka \n click btn_moregames_button_ke");
+  EXPECT_THAT(Take(Kind::Bridge), ElementsAre(HasSubstr("right")));
+  Play("click spr_moregames_button_main_menu \n expect room rm_menu");
+}
+
+}  // namespace
+}  // namespace casebook
