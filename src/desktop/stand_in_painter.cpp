@@ -50,13 +50,13 @@ class ShapeWriter {
     svg_ << "<svg width='" << pixels_.width << "' height='" << pixels_.height << "'>";
     switch (stand_in_.shape) {
       case Shape::None: break;
-      case Shape::Rect: Plate(0); break;
+      case Shape::Rect:
+      case Shape::Ellipse: Plate(0); break;
       case Shape::Round: Plate(std::min(CORNER_RADIUS * scale_, ShortSide() / 2)); break;
       case Shape::Card:
         Plate(CARD_RADIUS * scale_);
         Line(Mix(fill_, INK, 0.6), 0.5, scale_, 5 * scale_, 2 * scale_);
         break;
-      case Shape::Ellipse: Plate(0); break;
       case Shape::Ring: Ring(); break;
       case Shape::Glow: Glow(); break;
     }
@@ -133,6 +133,7 @@ class ShapeWriter {
 Rect Inside(const StandIn& stand_in, Vec2 size) {
   const double short_side = std::min(size.x, size.y);
   Vec2 margin = Vec2{1, 1} * std::min(short_side * 0.1, 24.0);
+  if (stand_in.emoji.empty()) margin.x = std::min(size.x * 0.08, 24.0);
   if (stand_in.shape == Shape::None) margin = {};
   if (stand_in.shape == Shape::Ellipse || stand_in.shape == Shape::Ring || stand_in.shape == Shape::Glow) {
     margin = size * 0.16;

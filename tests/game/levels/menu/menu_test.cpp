@@ -4,7 +4,7 @@
 #include "game/fixture/game_test.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/menu/mod_menu.h"
-#include "game/shared/level_loader.h"
+#include "game/levels/menu/rooms.h"
 #include "game/shared/menu_flow.h"
 #include "game/shared/menu_rooms.h"
 #include "game/shared/mod_room.h"
@@ -138,9 +138,7 @@ TEST_F(MenuTest, TheCreditsAreLeftOnceAndTakeTheirTrackWithThem) {
 
 class CreditsOverAGame : public MenuTest {
  protected:
-  CreditsOverAGame() {
-    OnInit([](Hub& cmn) { cmn.level.InitLevelModules(MENU_LEVEL, menu::RoomsOverAGame(cmn)); });
-  }
+  CreditsOverAGame() { plan.credits = menu::MakeCredits; }
 };
 
 TEST_F(CreditsOverAGame, HideTheDisplayAndLeadBackToTheRoom) {
@@ -156,8 +154,8 @@ TEST_F(CreditsOverAGame, HideTheDisplayAndLeadBackToTheRoom) {
 TEST_F(CreditsOverAGame, StopTheClockOfTheHunt) {
   Start("secretroom");
   cmn().room.GotoRoomUnrecorded(CREDITS_ROOM);
-  Play("expect room rm_credits \n expect TIMER.playing false \n click obj_credits_btn_quit");
-  Play("expect room rm_hall \n expect TIMER.playing true");
+  Play("expect room rm_credits \n expect tmr_int_timer_secret.playing false \n click obj_credits_btn_quit");
+  Play("expect room rm_hall \n expect tmr_int_timer_secret.playing true");
 }
 
 TEST_F(CreditsOverAGame, FinishTheStoryWhoseLastEventIsDone) {
