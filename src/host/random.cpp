@@ -24,9 +24,9 @@ int Random::Between(int low, int high) {
 }
 
 int Random::BetweenExcept(int low, int high, int excluded) {
-  int number = excluded;
-  while (number == excluded) number = Between(low, high);
-  return number;
+  if (low == high || excluded < low || excluded > high) return Between(low, high);
+  const int number = Between(low, high - 1);
+  return number < excluded ? number : number + 1;
 }
 
 double Random::Fraction() {

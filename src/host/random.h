@@ -14,7 +14,7 @@ class Random {
 
   void Seed(std::uint64_t seed);
   int Between(int low, int high);                      // Both included.
-  int BetweenExcept(int low, int high, int excluded);  // The range must hold another number.
+  int BetweenExcept(int low, int high, int excluded);  // Unless that is the only number there is.
   double Fraction();                                   // From 0, included, to 1, excluded.
 
   template <class List>
