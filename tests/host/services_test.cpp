@@ -1,0 +1,315 @@
+// The host's smaller services: archive, bus, chance, texts, guide, sound, display and platform.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "host/archive.h"
+#include "host/bus.h"
+#include "host/data_error.h"
+#include "host/diagnostics.h"
+#include "host/display.h"
+#include "host/engine.h"
+#include "host/guide.h"
+#include "host/messages.h"
+#include "host/options.h"
+#include "host/platform.h"
+#include "host/random.h"
+#include "host/sound.h"
+#include "host/texts.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Tile {
+  enum class Side { Front, Back };
+
+  Side side = Side::Front;
+  Vec2 at;
+
+  bool operator==(const Tile&) const = default;
+  template <class A>
+  void Fields(A& a) {
+    a("side", side);
+    a("at", at);
+  }
+};
+
+struct Board {
+  int moves = 3;
+  std::string name;
+  std::optional<double> best = 9;
+  std::vector<bool> lit;
+  std::array<int, 2> dials{};
+  std::map<int, Tile> tiles;
+  std::set<std::string> seen;
+  Value extra;
+
+  bool operator==(const Board&) const = default;
+  template <class A>
+  void Fields(A& a) {
+    a("moves", moves);
+    a("name", name);
+    a("best", best);
+    a("lit", lit);
+    a("dials", dials);
+    a("tiles", tiles);
+    a("seen", seen);
+    a("extra", extra);
+  }
+};
+
+TEST(ArchiveTest, AStructSurvivesTheWayThroughJson) {
+  const Board saved{-7,    "Алёна", std::nullopt, {true, false}, {4, 5}, {{-2, {Tile::Side::Back, {0.1, 1e-9}}}},
+                    {"a"}, "raw"};
+  Board loaded;
+  ASSERT_TRUE(FromValue(*ParseJson(ToJson(ToValue(saved))), loaded));
+  EXPECT_EQ(loaded, saved);
+}
+
+TEST(ArchiveTest, MissingFieldsKeepTheirDefaults) {
+  Board board;
+  ASSERT_TRUE(FromValue(*ParseJson(R"({"name":"x","of_a_later_version":1})"), board));
+  EXPECT_EQ(board.moves, 3);
+  EXPECT_EQ(board.name, "x");
+}
+
+TEST(ArchiveTest, AWrongTypeFailsTheLoadAndChangesNothing) {
+  for (const std::string field : {R"("moves":"1")", R"("moves":1.5)", R"("moves":3e9)", R"("moves":null)", R"("lit":[1])",
+                                  R"("best":true)", R"("dials":[1])", R"("tiles":{"x":{}})", R"("tiles":{"1":[]})"}) {
+    Board board;
+    EXPECT_FALSE(FromValue(*ParseJson(R"({"name":"x",)" + field + "}"), board)) << field;
+    EXPECT_EQ(board, Board()) << field;
+  }
+}
+
+TEST(ArchiveTest, ANumberThatJsonLacksDoesNotSpoilTheSave) {
+  Tile tile;
+  EXPECT_TRUE(FromValue(*ParseJson(ToJson(ToValue(Tile{.at = {NAN, INFINITY}}))), tile));
+}
+
+TEST(BusTest, SubscriptionsMayChangeDuringASend) {
+  Bus bus;
+  std::string calls;
+  Subscription first;
+  Subscription second;
+  Subscription late;
+  first = bus.Subscribe<CheatKey>([&](const CheatKey& key) {
+    calls += "first" + std::to_string(key.code) + " ";
+    first.reset();
+    second.reset();
+    bus.Send(CheatKey{2});
+    late = bus.Subscribe<CheatKey>([&] { calls += "late "; });
+  });
+  second = bus.Subscribe<CheatKey>([&] { calls += "second "; });
+  const Subscription third = bus.Subscribe<CheatKey>([&](const CheatKey& key) { calls += std::to_string(key.code); });
+  bus.Send(BackButton{});
+  bus.Send(CheatKey{1});
+  EXPECT_EQ(calls, "first1 21");
+  bus.Send(CheatKey{3});
+  EXPECT_EQ(calls, "first1 213late ");
+}
+
+TEST(RandomTest, ASeedFixesTheDrawsAndBothEndsComeUp) {
+  Random one(7);
+  Random other(1);
+  other.Seed(7);
+  std::set<int> drawn;
+  std::set<int> drawn_except;
+  for (int i = 0; i < 200; ++i) {
+    const int number = one.Between(-1, 2);
+    ASSERT_EQ(number, other.Between(-1, 2));
+    drawn.insert(number);
+  }
+  for (int i = 0; i < 200; ++i) drawn_except.insert(one.BetweenExcept(1, 4, 2));
+  EXPECT_THAT(drawn, ElementsAre(-1, 0, 1, 2));
+  EXPECT_THAT(drawn_except, ElementsAre(1, 3, 4));
+  EXPECT_EQ(one.BetweenExcept(1, 1, 1), 1);
+}
+
+class ServicesTest : public testing::Test {
+ protected:
+  ServicesTest() : root_(fs::temp_directory_path() / "casebook-test-XXXXXX") {
+    EXPECT_TRUE(mkdtemp(root_.data()));
+    options.asset_dirs = {root_};
+  }
+  ~ServicesTest() override { fs::remove_all(root_); }
+
+  void Put(const std::string& below_assets, const std::string& content) {
+    const fs::path file = fs::path(root_) / below_assets;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << content;
+  }
+
+  Engine& engine() {
+    if (!engine_) engine_ = std::make_unique<Engine>(options);
+    return *engine_;
+  }
+
+  Options options;
+
+ private:
+  std::string root_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(ServicesTest, TextsTakeParametersAndRecordUnknownIds) {
+  Put("strings/deep/a.xml", R"(<strings><!-- A note. --><s id="time">{2} of {1}, {3}{x}</s></strings>)");
+  Put("strings_ce/b.xml", R"(<strings><s id="bonus">More</s></strings>)");
+  std::vector<std::string> faults;
+  engine().diagnostics.Listen([&](const Diagnostics::Entry& entry) { faults.push_back(entry.text); });
+  Texts& texts = engine().texts;
+  texts.Load("assets/strings");
+  texts.Load("assets/strings");
+  EXPECT_EQ(texts.Get("time", {"ten", "{1}"}), "{1} of ten, {x}");
+  EXPECT_FALSE(texts.Has("bonus"));
+  EXPECT_EQ(texts.Get(""), "");
+  texts.Get("bonus");
+  EXPECT_THAT(faults, ElementsAre("bonus"));
+}
+
+TEST_F(ServicesTest, AWrongTextFileIsNamedWithItsLine) {
+  Put("strings/a.xml", R"(<strings><s id="x">One</s></strings>)");
+  for (const auto& [line, reason] : std::map<std::string, std::string>{{R"(<s id="x">Two</s>)", "a.xml:1"},
+                                                                       {"<s>Two</s>", "needs \"id\""},
+                                                                       {R"(<t id="y"/>)", "expected <s>"},
+                                                                       {R"(<s id="y">Two</t>)", "mismatch"}}) {
+    Put("strings/b.xml", "<strings>\n" + line + "\n</strings>");
+    EXPECT_THAT([&] { engine().texts.Load("assets/strings"); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr("b.xml:2"), HasSubstr(reason))));
+  }
+}
+
+TEST_F(ServicesTest, ReadsTheGuide) {
+  Put("guide.xml", R"(<guide><toc header="Contents"><chapter>Pier</chapter></toc>
+    <chapter header="Pier"><page><text>Row.</text><text>Land.</text><image src="a.png"/></page><page/></chapter></guide>)");
+  EXPECT_FALSE(ReadGuide(engine().assets, "assets/guide_fr.xml"));
+  const Guide guide = ReadGuide(engine().assets, "assets/guide.xml").value();
+  EXPECT_THAT(guide.toc.chapters, ElementsAre("Pier"));
+  ASSERT_EQ(guide.chapters.at(0).pages.size(), 2);
+  EXPECT_EQ(guide.chapters[0].pages[0].text, "Row.&nl&Land.");
+  EXPECT_EQ(guide.chapters[0].pages[0].images.at(0).src, "a.png");
+}
+
+TEST_F(ServicesTest, OptionsOverrideTheConfigurationFile) {
+  Put("config.xml", R"(<config><value key="a">1.5</value><value key="b">2</value><value key="c">9s</value></config>)");
+  options.config = {{"b", "3"}, {"sound.device", "false"}};
+  EXPECT_EQ(engine().platform.ConfigNumber("a"), 1.5);
+  EXPECT_EQ(engine().platform.ConfigNumber("b"), 3);
+  EXPECT_EQ(engine().platform.ConfigNumber("c", -1), -1);
+  EXPECT_FALSE(engine().sound.HasDevice());
+}
+
+TEST_F(ServicesTest, TheStageFollowsTheWindowsShape) {
+  int updates = 0;
+  const Subscription subscription = engine().bus.Subscribe<TexturesUpdated>([&] { ++updates; });
+  Display& display = engine().display;
+  for (const auto& [width, height, stage] : {std::tuple{1920, 1080, 1366}, {3440, 1440, 1366}, {1280, 768, 1280},
+                                             {800, 600, 1024}, {600, 900, 1024}, {0, 0, 1024}, {1280, 720, 1366}}) {
+    display.SetWindowSize(width, height);
+    EXPECT_EQ(display.StageWidth(), stage) << width << "x" << height;
+  }
+  EXPECT_EQ(updates, 3);
+  display.SetWidescreen(false);
+  EXPECT_EQ(display.StageWidth(), 1024);
+  EXPECT_EQ(updates, 4);
+}
+
+TEST_F(ServicesTest, ARefusedScreenModeIsReportedInsideTheRequest) {
+  struct Window : DisplayOutput {
+    bool willing = false;
+    bool SetFullscreen(bool) override { return willing; }
+  } window;
+  options.config["display.fix_widescreen"] = "true";
+  std::vector<bool> switched;
+  const Subscription subscription = engine().bus.Subscribe<ScreenModeChanged>(
+      [&](const ScreenModeChanged& mode) { switched.push_back(mode.fullscreen_switched || mode.widescreen_switched); });
+  Display& display = engine().display;
+  display.SetOutput(&window);
+  display.SetWidescreen(false);
+  display.SetFullscreen(true);
+  EXPECT_TRUE(display.Widescreen());
+  EXPECT_FALSE(display.Fullscreen());
+  window.willing = true;
+  display.SetFullscreen(true);
+  EXPECT_TRUE(display.Fullscreen());
+  EXPECT_THAT(switched, ElementsAre(false, false, true));
+}
+
+struct Speaker : SoundOutput {
+  std::map<Handle, double> gains;  // Of what plays.
+  bool paused = false;
+  bool ended = false;
+  int next = 0;
+
+  std::optional<Handle> Play(const std::string&, bool, double gain) override { return gains.emplace(next++, gain).first->first; }
+  void SetGain(Handle handle, double gain) override { gains.at(handle) = gain; }
+  void SetPaused(Handle, bool now) override { paused = now; }
+  void Stop(Handle handle) override { EXPECT_EQ(gains.erase(handle), 1); }
+  bool HasEnded(Handle) override { return ended; }
+};
+
+TEST_F(ServicesTest, SoundsFadePauseAndHeedTheirVolume) {
+  Put("rain.wav", "");
+  Speaker speaker;
+  Sound& sound = engine().sound;
+  sound.SetOutput(&speaker);
+  sound.SetVolume(Channel::Env, 0.5);
+  sound.Play(Channel::Env, "assets/rain", {.loop = true, .fade_in = 2});
+  sound.Advance(1);
+  EXPECT_EQ(speaker.gains.at(0), 0.25);
+
+  sound.SetPaused("assets/rain", true);
+  sound.SetAllPaused(true);
+  sound.SetAllPaused(false);
+  sound.Advance(5);
+  EXPECT_TRUE(speaker.paused);
+  sound.SetVolume(Channel::Env, 1);
+  EXPECT_EQ(speaker.gains.at(0), 0.5);
+  sound.SetPaused("assets/rain", false);
+  sound.Advance(5);
+
+  sound.Stop("assets/rain", 4);
+  EXPECT_FALSE(sound.IsPlaying("assets/rain"));
+  sound.Advance(1);
+  EXPECT_EQ(speaker.gains.at(0), 0.75);
+  sound.Advance(3);
+  EXPECT_TRUE(speaker.gains.empty());
+}
+
+TEST_F(ServicesTest, ASoundCallsBackAtItsEndEvenWithoutAFileButNotWhenStopped) {
+  Put("bell.ogg", "");
+  Speaker speaker;
+  Sound& sound = engine().sound;
+  sound.SetOutput(&speaker);
+  std::vector<std::string> ends;
+  for (const std::string path : {"assets/bell", "assets/absent", "assets/stopped"}) {
+    sound.Play(Channel::Sfx, path, {.on_end = [&, path] { ends.push_back(path); }});
+  }
+  sound.Stop("assets/stopped");
+  sound.Advance(1);
+  EXPECT_THAT(ends, ElementsAre("assets/absent"));
+  speaker.ended = true;
+  sound.Advance(1);
+  EXPECT_THAT(ends, ElementsAre("assets/absent", "assets/bell"));
+  EXPECT_TRUE(speaker.gains.empty());
+}
+
+}  // namespace
+}  // namespace host
