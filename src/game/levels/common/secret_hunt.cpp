@@ -1,7 +1,6 @@
 #include "game/levels/common/secret_hunt.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -151,7 +150,7 @@ void SecretHunt::MakeSecretHint(const std::string& room, const std::string& task
 }
 
 void SecretHunt::MorphItemMorphingSecret(const Piece& piece) {
-  if (!scene[piece.Sprite()].Exists()) return;
+  if (!scene[piece.Sprite()].Exists() || pressed_.contains(piece.Sprite())) return;
   const double time = DrawPhaseTime(cmn.engine.random);
   scene[piece.Sprite()].SetAlpha(0).SetInput(false).Animate(ALPHA, HoldAndTurn(0, time));
   scene[piece.Disguise()].SetAlpha(1).Animate(ALPHA, HoldAndTurn(1, time), [this, piece] { Reveal(piece); });
@@ -170,9 +169,10 @@ void SecretHunt::TurnBack(const Piece& piece) {
 }
 
 void SecretHunt::GetSecretMorph(const Piece& piece) {
+  pressed_.insert(piece.Sprite());
   cmn.tutorial.TutorialShow(FIRST_PIECE_PAGE);
   cmn.audio.PlaySfx("aud_clk_ho_sfx2");
-  scene[piece.Sprite()].StopAnimation(ALPHA).SetInput(false);
+  scene[piece.Sprite()].StopAnimation(ALPHA);
   scene[piece.Disguise()].StopAnimation(ALPHA);
   cmn.effects.PlayEffectHO(piece.Sprite(), [this, piece] {
     SetDoneSecretMorph(piece);

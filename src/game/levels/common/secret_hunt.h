@@ -1,6 +1,7 @@
 // The timed hunt through the four secret rooms: six tasks, whose pieces blink between a disguise and their true look.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class SecretHunt : public Service {
   void DeleteMorphSecretDone(const std::string& task);
   void StartLastStage();
   void WinSecretRoom();
+
+  std::set<std::string> pressed_;  // Sprites. Blinking again would cut their pick-up effect short, and lose the find.
 };
 
 }  // namespace casebook

@@ -57,8 +57,8 @@ void TutorialControl::Tutorial_Click(TutorialButton button) {
       break;
     case TutorialButton::Empty:
       if (!record.start) break;
+      Close(page);  // First, or the stage change would find its page still due and wait for it for ever.
       ResumeHunt(page);
-      Close(page);
       break;
     case TutorialButton::No:
     case TutorialButton::SkipAll:
