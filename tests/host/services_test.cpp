@@ -91,8 +91,9 @@ TEST(ArchiveTest, MissingFieldsKeepTheirDefaults) {
 }
 
 TEST(ArchiveTest, AWrongTypeFailsTheLoadAndChangesNothing) {
-  for (const std::string field : {R"("moves":"1")", R"("moves":1.5)", R"("moves":3e9)", R"("moves":null)", R"("lit":[1])",
-                                  R"("best":true)", R"("dials":[1])", R"("tiles":{"x":{}})", R"("tiles":{"1":[]})"}) {
+  for (const std::string field :
+       {R"("moves":"1")", R"("moves":1.5)", R"("moves":3e9)", R"("moves":null)", R"("lit":[1])", R"("best":true)",
+        R"("dials":[1])", R"("tiles":{"x":{}})", R"("tiles":{"1":[]})"}) {
     Board board;
     EXPECT_FALSE(FromValue(*ParseJson(R"({"name":"x",)" + field + "}"), board)) << field;
     EXPECT_EQ(board, Board()) << field;
@@ -220,8 +221,13 @@ TEST_F(ServicesTest, TheStageFollowsTheWindowsShape) {
   int updates = 0;
   const Subscription subscription = engine().bus.Subscribe<TexturesUpdated>([&] { ++updates; });
   Display& display = engine().display;
-  for (const auto& [width, height, stage] : {std::tuple{1920, 1080, 1366}, {3440, 1440, 1366}, {1280, 768, 1280},
-                                             {800, 600, 1024}, {600, 900, 1024}, {0, 0, 1024}, {1280, 720, 1366}}) {
+  for (const auto& [width, height, stage] : {std::tuple{1920, 1080, 1366},
+                                             {3440, 1440, 1366},
+                                             {1280, 768, 1280},
+                                             {800, 600, 1024},
+                                             {600, 900, 1024},
+                                             {0, 0, 1024},
+                                             {1280, 720, 1366}}) {
     display.SetWindowSize(width, height);
     EXPECT_EQ(display.StageWidth(), stage) << width << "x" << height;
   }
@@ -258,7 +264,9 @@ struct Speaker : SoundOutput {
   bool ended = false;
   int next = 0;
 
-  std::optional<Handle> Play(const std::string&, bool, double gain) override { return gains.emplace(next++, gain).first->first; }
+  std::optional<Handle> Play(const std::string&, bool, double gain) override {
+    return gains.emplace(next++, gain).first->first;
+  }
   void SetGain(Handle handle, double gain) override { gains.at(handle) = gain; }
   void SetPaused(Handle, bool now) override { paused = now; }
   void Stop(Handle handle) override { EXPECT_EQ(gains.erase(handle), 1); }

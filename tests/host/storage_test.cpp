@@ -217,7 +217,8 @@ TEST_F(StorageTest, EvenASaveWithoutALoadPutsEachDamagedFileAside) {
 
 TEST_F(StorageTest, ADamagedListStartsAnewWithoutTouchingTheOldProfiles) {
   auto lists = BAD_FILES;
-  lists["one file for two"] = R"({"format":1,"content":{"profiles":[{"name":"A","number":1},{"name":"B","number":1}]}})";
+  lists["one file for two"] =
+      R"({"format":1,"content":{"profiles":[{"name":"A","number":1},{"name":"B","number":1}]}})";
   for (const auto& [kind, bytes] : lists) {
     SCOPED_TRACE(kind);
     StartAfresh();
