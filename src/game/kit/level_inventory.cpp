@@ -1,0 +1,69 @@
+#include "game/kit/level_inventory.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/kit/sparkles.h"
+#include "game/levels/common/deploy_inventory.h"
+#include "game/levels/common/progress.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/modules.h"
+#include "game/shared/names.h"
+#include "game/shared/port.h"
+
+namespace casebook {
+
+LevelInventory& LevelInventory::Of(Hub& cmn) {
+  auto* inventory = cmn.modules.FindAs<LevelInventory>(cmn.level.Name() + "_inv");
+  if (!inventory) throw std::logic_error("the level " + cmn.level.Name() + " has no inventory");
+  return *inventory;
+}
+
+void LevelInventory::Init() {
+  const std::string views = Name() + "_deploy";
+  for (const ModuleRow& row : table_.views) {
+    const std::string folder = "assets/levels/" + cmn.level.Name() + "/inv_deploy/" + row.name;
+    Module& view = cmn.modules.Add(row, folder + "/mod_" + GetObjectName(row.name));
+    scene["deploy_" + row.name].AttachTo(views);
+    view.Init();
+  }
+  if (table_.sparkles_follow_mode) {
+    cmn.events.AddSubscriber("update_game_mode_" + views, [this, views] { UpdateSparkles(cmn, views, {views}); });
+  }
+  cmn.port.InventoryPopupInit(Name() + "_hub");
+  cmn.port.VideoResizeInRoom(Name());
+  cmn.port.fixUI();
+}
+
+void LevelInventory::Give(const std::string& item, const std::string& from, const std::string& picture) {
+  cmn.interface.InventoryItemAdd(item, from, picture);
+  const bool opens = std::ranges::any_of(table_.views, [&](const ModuleRow& view) { return view.name == item; });
+  if (opens) scene[item].SetDraggable(false);
+}
+
+void LevelInventory::GivePiece(const std::string& event, const std::string& from) {
+  const auto [item, piece] = FindPiece(event);
+  if (!item) throw std::logic_error(event + " brings no piece of an item");
+
+  scene[piece->layer].SetAlpha(1);
+  const host::Object counter = scene[item->counter];
+  counter.SetFrame(counter.Frame() + 1);
+  cmn.interface.InventoryItemAdd(item->item, from, "assets/levels/" + cmn.level.Name() + "/" + piece->picture);
+
+  const bool whole = std::ranges::all_of(item->pieces, [&](auto& one) { return cmn.progress.IsEventDone(one.event); });
+  scene[item->item].SetDraggable(whole);
+  if (whole && !item->glow.empty()) cmn.deploy.SetInvPlusRGB(item->glow, true);
+}
+
+LevelInventory::FoundPiece LevelInventory::FindPiece(const std::string& event) const {
+  for (const PiecedItem& item : table_.pieced) {
+    for (const PiecedItem::Piece& piece : item.pieces) {
+      if (piece.event == event) return {&item, &piece};
+    }
+  }
+  return {};
+}
+
+}  // namespace casebook

@@ -1,0 +1,115 @@
+#include "game/kit/mini_scene.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/kit/scene_steps.h"
+#include "game/kit/story_steps.h"
+#include "game/levels/common/cursors.h"
+#include "game/levels/common/items.h"
+#include "game/levels/common/progress.h"
+#include "game/levels/common/scene_effects.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/progress_record.h"
+
+namespace casebook {
+namespace {
+
+constexpr double PANEL_SLIDE_TIME = 0.6;
+
+}  // namespace
+
+struct MiniScene::State {
+  int cur_task = 1;                                        // From 1; past the last once all is found.
+  std::map<std::string, std::vector<std::string>> states;  // By task, what has been found.
+
+  template <class A>
+  void Fields(A& a) {
+    a("cur_task", cur_task);
+    a("states", states);
+  }
+};
+
+MiniScene::MiniScene(Hub& hub, View& view, MiniSceneRow row)
+    : Service(hub), stem_(view.stem), event_("win_" + view.stem), row_(std::move(row)) {
+  const Condition running = row_.enabled && !Done(event_);
+  view.OnPreOpen({If(running, {[this] { Prepare(); }})});
+  view.OnOpen({If(running, {[this] { SlidePanel(true); }})});
+  view.OnPreClose({If(running, {[this] { SlidePanel(false); }})});
+
+  const std::string layer = "obj_" + stem_ + "_ho";
+  const Steps clear_away{Transparent(layer, layer + "_items"), Conceal(layer, layer + "_items")};
+  cmn.events.AddSubscriber(event_, Steps{If(Done(event_), clear_away + row_.end)}.Bound(cmn), view.place);
+}
+
+void MiniScene::Prepare() {
+  for (const MiniSceneRow::Task& task : row_.tasks) {
+    for (int number = 1; number <= task.count; ++number) {
+      const std::string thing = Thing(task, number);
+      scene[thing].OnPress([this, &task, thing] { Find(task, thing); });
+    }
+  }
+  Update();
+}
+
+void MiniScene::SlidePanel(bool in) {
+  scene["spr_" + stem_ + "_panel"].Animate(host::Property::X,
+                                           {{0, host::Curve::EaseOut, in ? row_.panel_out : row_.panel_in},
+                                            {PANEL_SLIDE_TIME, host::Curve::EaseOut, in ? row_.panel_in : row_.panel_out}});
+}
+
+MiniScene::State& MiniScene::GetState() const { return cmn.progress.Record(event_).State<State>(); }
+
+std::string MiniScene::Thing(const MiniSceneRow::Task& task, int number) const {
+  return "spr_" + stem_ + "_ho_" + task.key + "_" + std::to_string(number);
+}
+
+void MiniScene::Find(const MiniSceneRow::Task& task, const std::string& thing) {
+  State& state = GetState();
+  if (&task - row_.tasks.data() != state.cur_task - 1) return;
+
+  cmn.effects.PlayEffectHO(thing, [this] {
+    cmn.items.Lock(false);
+    Update();
+  });
+  cmn.items.Lock(true);
+  std::vector<std::string>& found = state.states[task.key];
+  found.push_back(thing);
+  if (std::ssize(found) >= task.count) ++state.cur_task;
+}
+
+void MiniScene::Update() {
+  State& state = GetState();
+  state.cur_task = std::max(state.cur_task, 1);
+
+  for (int index = 0; const MiniSceneRow::Task& task : row_.tasks) {
+    const bool wanted = ++index == state.cur_task;
+    const std::vector<std::string>& found = state.states[task.key];
+    // Backwards, so that the hint ends up on the first one that is left.
+    for (int number = task.count; number >= 1; --number) {
+      const host::Object thing = scene[Thing(task, number)];
+      const bool left = std::ranges::find(found, thing.Name()) == found.end();
+      thing.SetAlpha(left).SetVisible(left).SetInput(left).OnHover({}, {});
+      if (!wanted || !left) continue;
+      thing.OnHover([this] { cmn.cursors.ShowCursor(CURSOR_HAND); }, [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+      cmn.hints.Find(row_.reward)->get_obj = thing.Name();
+    }
+    if (!wanted) continue;
+    scene["spr_" + stem_ + "_panel_picture"].SetRes(row_.icon_prefix + task.key + row_.icon_suffix);
+    scene["txt_" + stem_ + "_panel_ho_count"].SetText(std::to_string(found.size()) + "/" + std::to_string(task.count));
+  }
+  if (state.cur_task > std::ssize(row_.tasks) && !cmn.progress.IsEventDone(event_)) Win();
+}
+
+void MiniScene::Win() {
+  SlidePanel(false);
+  // The reward counts as taken from here on: a game that is closed on the dialog has it in the bar at the next load.
+  cmn.progress.SetEventDone(row_.reward);
+  const Steps hand_over{[this] { cmn.items.GetItem(); }, Raise(row_.reward), [this] { cmn.interface.DialogHoHide(); }};
+  cmn.interface.DialogHoShowReward("spr_" + stem_ + "_win", hand_over.Bound(cmn));
+  cmn.items.Lock(true);  // Until the dialog has grown.
+  Steps{Sound("aud_win_miniho"), MarkDone(event_), Raise(event_)}.Run(cmn);
+}
+
+}  // namespace casebook

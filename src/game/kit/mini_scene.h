@@ -1,0 +1,49 @@
+// A search inside a close-up: its things are asked for one after another, on a small panel that slides in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/kit/view.h"
+
+namespace casebook {
+
+// "win_<stem>", with the close-up's stem. The things are "spr_<stem>_ho_<task>_<n>"; the panel is "spr_<stem>_panel",
+// with "spr_<stem>_panel_picture" and "txt_<stem>_panel_ho_count" on it; the win dialog shows "spr_<stem>_win".
+struct MiniSceneRow {
+  struct Task {
+    std::string key;
+    int count = 1;
+  };
+
+  Condition enabled;
+  std::vector<Task> tasks;
+  std::string icon_prefix;  // The panel's picture is these two around the task's key.
+  std::string icon_suffix;
+  double panel_out = 0;  // Its x.
+  double panel_in = 0;
+  std::string reward;  // The event of a pick-up that flies from the win dialog's picture.
+  Steps end;           // Besides hiding "obj_<stem>_ho" and "obj_<stem>_ho_items".
+};
+
+class MiniScene final : public Service {
+ public:
+  MiniScene(Hub& hub, View& view, MiniSceneRow row);
+
+  void Prepare();
+  void SlidePanel(bool in);
+
+ private:
+  struct State;
+  State& GetState() const;
+  std::string Thing(const MiniSceneRow::Task& task, int number) const;
+  void Find(const MiniSceneRow::Task& task, const std::string& thing);
+  void Update();
+  void Win();
+
+  std::string stem_;
+  std::string event_;
+  MiniSceneRow row_;
+};
+
+}  // namespace casebook

@@ -1,0 +1,73 @@
+#include "game/kit/minigame.h"
+
+#include "game/kit/sparkles.h"
+#include "game/levels/common/audio.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/names.h"
+
+namespace casebook {
+namespace {
+
+const std::string MUSIC = "mus_env/aud_mg_mus";
+
+}  // namespace
+
+Minigame::Minigame(Hub& hub, const std::string& name) : StoryModule(hub, name), here(AddView(hooks())) {
+  here.stem = GetObjectName(name);
+  here.place = name;
+}
+
+void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
+  const std::string parent_key(row.parent);
+  const std::string parent = "rm_" + parent_key;
+  const std::string gate = "gmg_" + parent_key + "_" + here.stem;
+  here.way = {.room = parent, .zz = Name(), .zz_gate = gate};
+  cmn.interface.DeployPreviousLoc(Name(), parent);
+
+  Steps ending;
+  Steps in_parent = row.in_parent;
+  if (!row.passage.empty()) {
+    const std::string beyond(row.passage);
+    ending = {Goto(row.leads_to.empty() ? "rm_" + beyond : std::string(row.leads_to))};
+    in_parent = Steps{Delete(gate), OpenPassage("grm_" + parent_key + "_" + beyond)} + in_parent;
+  }
+  frame_ = std::make_unique<PuzzleFrame>(cmn, here.stem, Name(), ending, make);
+
+  const std::string event = frame_->Event();
+  cmn.hints.Set(event, {.type = HintType::Win, .use_place = gate, .room = parent, .zz_gate = gate});
+  On("update_game_mode_" + here.stem, {[this] { UpdateSparkles(cmn, Name(), {Name()}); }});
+  On(event, {If(Done(event), frame_->SolvedLook())});
+  On(event, {If(Done(event), in_parent)}, parent);
+  On(event, row.bar, INSTANT);
+
+  here.OnPreOpen({[this] { frame_->Start(); }});
+  here.OnPreClose({[this] { frame_->Leave(); }});
+  here.OnReset({[this] { frame_->Reset(); }});
+  here.OnSkip({[this] { frame_->Skip(); }});
+}
+
+void Minigame::Reward(NameView name, const RewardRow& row) {
+  const std::string event = "get_" + std::string(name);
+  const std::string picture = "spr_" + here.stem + "_" + std::string(name);
+  On(frame_->Event(), {IfDone(frame_->Event(), Takeable(picture))});
+  PickUp(name, here, {.bar = row.bar, .then = {Goto(here.way.room)}});
+  On(event, Steps{Delete(here.way.zz_gate)} + row.in_parent, here.way.room);
+
+  HintEntry hint = here.Hint(HintType::Click);
+  hint.use_place = picture;
+  cmn.hints.Set(event, hint);
+}
+
+void Minigame::Music() {
+  here.OnPreOpen({[this] {
+    cmn.audio.StopMusEnv();
+    cmn.audio.PlayAudio(Channel::Mus, MUSIC, /*loop=*/true, 0.2);
+  }});
+  here.OnPreClose({[this] {
+    cmn.audio.StopAudio(Channel::Mus, MUSIC, 0.5);
+    cmn.audio.PlayMusEnv();
+  }});
+}
+
+}  // namespace casebook

@@ -1,0 +1,43 @@
+// A puzzle that the story shows as a room of its own: the module "mg_<key>".
+#pragma once
+
+#include "game/kit/puzzle.h"
+#include "game/kit/story_module.h"
+
+namespace casebook {
+
+// "win_<key>". It either opens a passage or holds a reward.
+struct MinigameRow {
+  NameView parent;   // The key of the room that has its gate, "gmg_<parent>_<key>".
+  NameView passage;  // The key of the room to which the win opens the way from there.
+  NameView leads_to;  // The room to which the win takes the player: the one behind the passage.
+  Steps bar;          // Replayed even when the minigame is only started.
+  Steps in_parent;
+};
+
+// "get_<name>", lying in the won minigame as "spr_<key>_<name>".
+struct RewardRow {
+  Steps bar;
+  Steps in_parent;
+};
+
+class Minigame : public StoryModule {
+ public:
+  Minigame(Hub& hub, const std::string& name);
+  void Init() final { Script(); }
+
+ protected:
+  // One `Host`, and then the reward if there is one.
+  virtual void Script() = 0;
+
+  void Host(const PuzzleFrame::Factory& make, const MinigameRow& row);
+  void Reward(NameView name, const RewardRow& row = {});
+  void Music();  // The minigames' own, in place of the ambient music.
+
+  View& here;
+
+ private:
+  std::unique_ptr<PuzzleFrame> frame_;
+};
+
+}  // namespace casebook

@@ -1,0 +1,67 @@
+#include "game/kit/puzzle.h"
+
+#include "game/levels/common/minigames.h"
+#include "game/levels/common/progress.h"
+#include "game/levels/common/stopwatches.h"
+
+namespace casebook {
+
+PuzzleFrame::PuzzleFrame(Hub& hub, std::string key, std::string place, Steps ending, const Factory& make)
+    : Service(hub), key_(std::move(key)), place_(std::move(place)), ending_(ending), puzzle_(make(*this)) {
+  puzzle_->Bind();
+}
+
+PuzzleFrame::~PuzzleFrame() = default;
+
+ProgressRecord& PuzzleFrame::Record() const { return cmn.progress.Record(Event()); }
+
+bool PuzzleFrame::IsRunning() const { return Record().start && !Record().done && !winning_; }
+
+Steps PuzzleFrame::SolvedLook() const { return puzzle_->SolvedLook(); }
+
+void PuzzleFrame::Start() {
+  if (Record().done || winning_) return;
+  cmn.minigames.MiniGameShow(key_);
+  cmn.stopwatches.PassingMgStart(key_);
+  puzzle_->Update();
+  puzzle_->OnShow();
+  CheckWin();  // The game may have been closed between the last move and the end of the win.
+}
+
+void PuzzleFrame::Enter() {
+  if (IsRunning()) Start();
+}
+
+void PuzzleFrame::Leave() {
+  if (!IsRunning()) return;
+  puzzle_->OnHide();
+  cmn.minigames.MiniGameHide(key_);
+  cmn.stopwatches.PassingMgStop(key_);
+}
+
+void PuzzleFrame::Reset() {
+  if (!IsRunning()) return;
+  puzzle_->Restart();
+  puzzle_->Update();
+}
+
+void PuzzleFrame::Skip() {
+  if (!IsRunning()) return;
+  puzzle_->Solve();
+  puzzle_->Update();
+  CheckWin();
+}
+
+void PuzzleFrame::CheckWin() {
+  if (!IsRunning() || !puzzle_->IsSolved()) return;
+  winning_ = true;
+  puzzle_->OnHide();
+  cmn.minigames.MiniGameHide(key_);
+  const Step count_win = [this] {
+    winning_ = false;
+    cmn.stopwatches.PassingMgWin(key_);
+  };
+  (Steps{Locked(puzzle_->Finale()), MarkDone(Event()), Raise(Event(), place_), count_win} + ending_).Run(cmn);
+}
+
+}  // namespace casebook

@@ -1,0 +1,91 @@
+// A puzzle on screen, and the frame that hosts it: as a minigame, in a close-up, in a room or in an item.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/kit/scene_steps.h"
+#include "game/kit/story_steps.h"
+#include "game/shared/progress_record.h"
+#include "game/shared/service.h"
+
+namespace casebook {
+
+class Puzzle;
+
+// Swaps the heads-up display, runs the stopwatch and plays the win. What the win leads to is its host's to say.
+class PuzzleFrame : public Service {
+ public:
+  using Factory = std::function<std::unique_ptr<Puzzle>(PuzzleFrame&)>;
+
+  // The record is "win_<key>". `ending` follows the win, once that has been marked and raised at `place`.
+  PuzzleFrame(Hub& hub, std::string key, std::string place, Steps ending, const Factory& make);
+  virtual ~PuzzleFrame();
+
+  const std::string& Key() const { return key_; }
+  std::string Event() const { return "win_" + key_; }
+  ProgressRecord& Record() const;
+  bool IsRunning() const;  // Started, and neither won nor being won.
+  Steps SolvedLook() const;
+
+  void Start();  // With the player looking at it.
+  void Enter();  // The player comes back to it, in whatever state it is.
+  void Leave();
+  void Reset();
+  void Skip();
+  void CheckWin();
+
+ private:
+  friend class Puzzle;
+
+  std::string key_;
+  std::string place_;
+  Steps ending_;
+  bool winning_ = false;
+  std::unique_ptr<Puzzle> puzzle_;
+};
+
+// Draws a puzzle's state and turns the player's presses into moves. The rules themselves are a value type in
+// "game/puzzles". It knows neither its record nor what follows its win, so that the replay mode can host it too.
+class Puzzle : public Service {
+ public:
+  explicit Puzzle(PuzzleFrame& frame) : Service(frame.cmn), frame_(frame) {}
+  virtual ~Puzzle() = default;
+
+  virtual void Bind() = 0;    // Once, when the scene has been loaded. The record is not there yet.
+  virtual void Update() = 0;  // Draws the whole of the state.
+  virtual void OnShow() {}    // It starts or goes on, after `Update`.
+  virtual void OnHide() {}    // The player leaves it, or has won.
+
+  virtual void Restart() = 0;  // Changes the state to the first position; `Update` follows.
+  virtual void Solve() = 0;    // Changes it to a solved one; `Update` and the win follow.
+  virtual bool IsSolved() = 0;
+
+  virtual Steps Finale() = 0;                // The win's sounds and animation, under the input lock.
+  virtual Steps SolvedLook() { return {}; }  // Replayed at each load.
+
+ protected:
+  // Saved as it is changed. Do not keep the reference.
+  template <class Own>
+  Own& State() {
+    return frame_.Record().State<Own>();
+  }
+  // "spr_cryptex_band_3" for "spr" and "band_3".
+  std::string Part(const std::string& prefix, const std::string& part) const {
+    return prefix + "_" + frame_.Key() + "_" + part;
+  }
+  bool IsRunning() const { return frame_.IsRunning(); }
+  void CheckWin() { frame_.CheckWin(); }  // After a move has ended.
+  void Run(const Steps& steps) { steps.Run(cmn); }
+
+ private:
+  PuzzleFrame& frame_;
+};
+
+template <class Class>
+std::unique_ptr<Puzzle> MakePuzzle(PuzzleFrame& frame) {
+  return std::make_unique<Class>(frame);
+}
+
+}  // namespace casebook

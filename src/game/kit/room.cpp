@@ -1,0 +1,240 @@
+#include "game/kit/room.h"
+
+#include <array>
+
+#include "game/kit/sparkles.h"
+#include "game/levels/common/agents.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/common/collectibles.h"
+#include "game/levels/common/dialogues.h"
+#include "game/levels/common/gates.h"
+#include "game/levels/common/map_rules.h"
+#include "game/levels/common/morphs.h"
+#include "game/levels/common/scene_effects.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/modules.h"
+#include "game/shared/names.h"
+#include "host/engine.h"
+#include "host/settings.h"
+
+namespace casebook {
+namespace {
+
+using host::Curve;
+using host::Pair;
+
+constexpr double INSET_TIME = 0.5;
+constexpr host::Vec2 INSET_OVERSHOOT{1.1, 1.1};
+constexpr double INTRO_DELAY = 0.001;
+constexpr std::array AGENT_KEYS{"agent", "james", "zada"};
+
+// What is put away for the intro, as far as the level has it.
+constexpr std::array INTRO_HIDDEN{InterfaceWidget::Inventory,       InterfaceWidget::BtnHint,
+                                  InterfaceWidget::BtnMap,          InterfaceWidget::BtnGuide,
+                                  InterfaceWidget::Morph,           InterfaceWidget::BtnMenu,
+                                  InterfaceWidget::AllCollectibles, InterfaceWidget::ButtonPortrait};
+
+Step ShowHud(bool shown) {
+  return Step::AtOnce([=](Hub& cmn) {
+    for (const InterfaceWidget widget : INTRO_HIDDEN) {
+      cmn.interface.WidgetSetVisible(widget, shown, /*fade=*/shown);
+      cmn.interface.WidgetSetInput(widget, shown);
+    }
+  });
+}
+
+Step ShowZZ(const std::string& inset, const InsetRow& row) {
+  return Locked({
+      Input(inset),
+      Meanwhile({Fade(inset, 0, 1, INSET_TIME, Curve::EaseIn)}),
+      Meanwhile({Animate(inset, Pair::Position, {{0, {}, row.folded}, {INSET_TIME, Curve::EaseIn, row.open}})}),
+      Meanwhile({Animate(inset, Pair::Scale,
+                         {{0, {}, {}}, {0.4, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {1, 1}}})}),
+      Wait(INSET_TIME),
+  });
+}
+
+Step HideZZ(const std::string& inset, const InsetRow& row) {
+  return Sequence({
+      NoInput(inset),
+      Meanwhile({Fade(inset, 1, 0, INSET_TIME)}),
+      Meanwhile({Animate(inset, Pair::Position, {{0, {}, row.open}, {INSET_TIME, {}, row.folded}})}),
+      Meanwhile({Animate(inset, Pair::Scale,
+                         {{0, {}, {1, 1}}, {0.1, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {}}})}),
+      Wait(INSET_TIME),
+  });
+}
+
+}  // namespace
+
+Room::Room(Hub& hub, const std::string& name) : StoryModule(hub, name), here(AddView(hooks())) {
+  here.stem = GetObjectName(name);
+  here.place = name;
+  here.way.room = name;
+}
+
+void Room::Init() {
+  ambience_ = {cmn.level.Name() + "/env/aud_" + here.stem + "_env"};
+  On("update_game_mode_" + here.stem, {[this] { UpdateGameMode(); }});
+  On("update_performance_mode_" + here.stem, {[this] { UpdatePerformanceMode(); }});
+  for (const char* step : {"", "_map"}) {
+    On("opn_" + here.stem + step, {[this] { cmn.map.VisitMapRoom(here.stem); }}, INSTANT);
+  }
+  Script();
+}
+
+void Room::PreOpen() {
+  Run({Whiten(Name())});  // A film may have left it black.
+  cmn.audio.EnvPlay(ambience_, ambience_fade_);
+  cmn.morphs.MorphItemMorphing();
+  cmn.collectibles.CollectItemMorphing();
+  StoryModule::PreOpen();
+}
+
+void Room::Open() {
+  const std::string visit = "opn_" + here.stem;
+  Run({Once(visit, Steps{MarkDone(visit), Raise(visit + "_loc")} + first_visit_), Raise(visit + "_map"),
+       Raise("update_game_mode_" + here.stem), Raise("update_performance_mode_" + here.stem)});
+  StoryModule::Open();
+}
+
+void Room::SwitchFrase(const std::string& who, int phrase) { Run(phrases_[who][phrase]); }
+
+void Room::Perform(const std::string& event) { Run(entries_.at(event)); }
+
+View& Room::CloseUp(NameView name, const CloseUpRow& row) {
+  const View& outer = row.inside ? *row.inside : here;
+  const std::string stem(name);
+  const View::Gate gate{"gzz_" + outer.stem + "_" + stem, "zz_" + stem};
+  scene[gate.close_up].AttachTo(host::ROOM_HUB);
+  cmn.gates.DescribeCloseUp(gate.close_up, row.look);
+
+  View& view = AddView(cmn.modules.DefineCloseUp(gate.close_up));
+  view.stem = stem;
+  view.place = Name();
+  view.way = outer.way;
+  (row.inside ? view.way.subzz : view.way.zz) = gate.close_up;
+  (row.inside ? view.way.subzz_gate : view.way.zz_gate) = gate.name;
+  view.gates = outer.gates;
+  view.gates.push_back(gate);
+  view.emptied_by.assign(row.emptied_by.begin(), row.emptied_by.end());
+  return view;
+}
+
+void Room::Inset(View& close_up, const InsetRow& row) {
+  const std::string inset = "obj_" + close_up.stem + "_zz";
+  close_up.OnOpen({Unless(row.until, ShowZZ(inset, row))});
+  close_up.OnPreClose({Unless(row.until, HideZZ(inset, row))});
+  close_up.before_leaving = {Locked({HideZZ(inset, row)})};
+}
+
+Step Room::Search(View& close_up, MiniSceneRow row) {
+  MiniScene& search = searches_.emplace_back(cmn, close_up, std::move(row));
+  return [&search] {
+    search.Prepare();
+    search.SlidePanel(true);
+  };
+}
+
+Step Room::Dialogue(NameView who, const DialogueRow& row) {
+  const std::string key(who);
+  const std::string event = "dlg_" + here.stem + "_" + key;
+  const std::string area = "obj_" + here.stem + "_clk_" + key;
+  phrases_[key] = row.at_phrase;
+
+  const Step talk = Step::Holding([key, closing_step = row.phrases + 1, idle = std::string(row.idle)](
+                                      Hub& cmn, host::Callback go_on) {
+    cmn.dialogues.DialogCharacterStart(
+        {.who = key, .closing_step = closing_step, .idle_object = idle, .on_end = std::move(go_on)});
+  });
+
+  if (row.by_skull) {
+    const Step play = Once(event, Steps{Sound("level2/sfx/aud_see_ghost_come"), talk,
+                                        Outcome(event, {OfferSkullTalk(false)}, row.end),
+                                        Sound("level2/sfx/aud_see_ghost_out")} +
+                                      row.then);
+    entries_[event] = {play};
+    cmn.hints.Set(
+        event,
+        {.use_place = "int_button_skull", .room = Name(), .zz = "int_button_skull", .zz_gate = "obj_int_inventory_skull"});
+    return play;
+  }
+
+  const Step play = Once(event, Steps{talk, Outcome(event, {}, Steps{Delete(area)} + row.end)} + row.then);
+  OnPress(area, {play});
+  for (const std::string& focus : scene[area].Children()) OnPress(focus, {play});
+  cmn.hints.Set(event, {.use_place = area + "_focus", .room = Name()});
+  return play;
+}
+
+void Room::PlayAs(NameView name, const PlayAsRow& row) {
+  const std::string event = "see_" + std::string(name);
+  const Steps change_agent{[this, agent = row.agent] { cmn.agents.SetCurrentPortrait(agent); }, OfferAgentSwitch(false)};
+  const Step finish = Outcome(event, change_agent, row.end);
+  const Step swap = Locked(Steps{Sound("level1/sfx/aud_replace")} + row.action);
+  const Step card = Step::Holding([announce = row.announce](Hub& cmn, host::Callback go_on) {
+    cmn.interface.DialogPortraitShow(std::move(go_on));
+    announce.Run(cmn);
+  });
+
+  const Steps steps = row.done_with_card ? change_agent + Steps{swap, card, finish} : Steps{swap, finish, card};
+  entries_[event] = {Once(event, steps + row.then)};
+  cmn.hints.Set(event, {.use_place = std::string("obj_portrait_") + AGENT_KEYS.at(row.agent - 1),
+                        .room = Name(),
+                        .zz = "int_portrait",
+                        .zz_gate = "obj_int_button_portrait"});
+}
+
+void Room::Intro(NameView name, const FilmRow& row) {
+  FilmRow film = row;
+  film.then = Steps{Whiten(Name()), ShowHud(true)} + row.then;
+  here.OnPreOpen({Unless("see_" + std::string(name), ShowHud(false), Blacken(Name()), Wait(INTRO_DELAY), Film(name, film))});
+}
+
+void Room::FirstVisit(const Steps& steps, const Steps& lasting) {
+  first_visit_ = steps;
+  for (const char* step : {"", "_loc"}) On("opn_" + here.stem + step, lasting, INSTANT);
+}
+
+void Room::Ambient(Names objects) { ambient_.insert(ambient_.end(), objects.begin(), objects.end()); }
+
+void Room::Ambience(Names loops, double fade) {
+  ambience_.assign(loops.begin(), loops.end());
+  ambience_fade_ = fade;
+}
+
+void Room::Morph(int number) {
+  const std::string event = "get_collect_morph_item_" + std::to_string(number);
+  OnPress("spr_" + here.stem + "_collect_morph_item", {[this, event] { cmn.morphs.GetMorphItem(event); }});
+  On(event, {Delete("obj_" + here.stem + "_morph")});
+}
+
+void Room::Collectible(int number) {
+  OnPress("spr_" + here.stem + "_collect_item", {[this, number] { cmn.collectibles.GetCollectItem(number); }});
+  On("get_collect_item_" + std::to_string(number), {Delete("obj_" + here.stem + "_collect")});
+}
+
+void Room::PuzzlePiece(int number, const View& view, const Steps& scene_steps) {
+  const std::string event = "get_collect2_item_" + std::to_string(number);
+  const std::string piece = "spr_" + view.stem + "_" + GetObjectName(event);
+  const Step take = [this, event, piece] {
+    cmn.effects.PlayEffectHO(piece, [this, event] { cmn.events.CallEventHandler(event); });
+    cmn.collectibles.GetCollect2Done(event);
+  };
+  OnPress(piece, {take, LeaveEmptied(event)});
+  On(event, Steps{Delete(piece)} + scene_steps + Steps{ShutEmptied(event)});
+}
+
+void Room::UpdateGameMode() {
+  std::vector<std::string> parents;
+  for (const View& view : views()) parents.push_back(view.gates.empty() ? Name() : view.gates.back().close_up);
+  UpdateSparkles(cmn, Name(), parents);
+}
+
+void Room::UpdatePerformanceMode() {
+  for (const std::string& object : ambient_) scene[object].SetActive(cmn.engine.settings.performance_mode != 1);
+}
+
+}  // namespace casebook

@@ -1,0 +1,98 @@
+// A room of a chapter, with its close-ups: the module "rm_<key>".
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/kit/mini_scene.h"
+#include "game/kit/story_module.h"
+#include "game/shared/mod_subroom.h"
+
+namespace casebook {
+
+// "zz_<name>", behind the gate "gzz_<room or outer close-up>_<name>".
+struct CloseUpRow {
+  const View* inside = nullptr;
+  SubRoomLook look;
+  Names emptied_by;  // Once all of these are done it closes, and its gate is gone.
+};
+
+// A bubble "obj_<close-up>_zz" that pops out when its close-up has opened.
+struct InsetRow {
+  host::Vec2 folded;
+  host::Vec2 open;
+  NameView until;  // The event after which it stays away.
+};
+
+// "dlg_<room>_<who>", started by "obj_<room>_clk_<who>" and the areas in it.
+struct DialogueRow {
+  int phrases = 0;        // That the player sees.
+  NameView idle;          // The speaker as the room shows them.
+  bool by_skull = false;  // The skull button starts it, and it has no area.
+  std::map<int, Steps> at_phrase;
+  Steps end;
+  Steps then;
+};
+
+// "see_<name>": the player picks another agent in the portrait overlay.
+struct PlayAsRow {
+  int agent = 0;
+  bool done_with_card = false;  // It is done when the agent's card closes, not when the action ends.
+  Steps action;                 // Under the input lock.
+  Steps end;
+  Steps announce;  // As the card opens.
+  Steps then;      // Once it has closed.
+};
+
+// Plays its ambience, marks itself on the map and follows the game mode without being told.
+class Room : public StoryModule {
+ public:
+  Room(Hub& hub, const std::string& name);
+
+  void Init() final;
+  void PreOpen() final;
+  void Open() final;
+  void SwitchFrase(const std::string& who, int phrase) final;
+  void Perform(const std::string& event) final;
+
+ protected:
+  // The room's rows.
+  virtual void Script() = 0;
+
+  View& CloseUp(NameView name, const CloseUpRow& row = {});
+  void Inset(View& close_up, const InsetRow& row);
+  // Answers with the step that starts it in the open close-up; otherwise it starts whenever that opens.
+  Step Search(View& close_up, MiniSceneRow row);
+  Step Dialogue(NameView who, const DialogueRow& row);
+  void PlayAs(NameView name, const PlayAsRow& row);
+  // The film with which a chapter starts, over a black room and without the heads-up display.
+  void Intro(NameView name, const FilmRow& row);
+
+  // `lasting` is replayed at each load, wherever the player is.
+  void FirstVisit(const Steps& steps, const Steps& lasting = {});
+  // The animations that only set the mood, and stand still in the reduced performance mode.
+  void Ambient(Names objects);
+  void Ambience(Names loops, double fade);  // In place of "<chapter>/env/aud_<room>_env".
+
+  void Morph(int number);
+  void Collectible(int number);
+  void PuzzlePiece(int number, const View& view, const Steps& scene_steps = {});
+
+  View& here;
+
+ private:
+  void UpdateGameMode();
+  void UpdatePerformanceMode();
+
+  std::vector<std::string> ambience_;
+  double ambience_fade_ = 2.5;
+  std::vector<std::string> ambient_;
+  Steps first_visit_;
+  std::deque<MiniScene> searches_;
+  std::map<std::string, std::map<int, Steps>> phrases_;  // By dialogue.
+  std::map<std::string, Steps> entries_;                 // By event.
+};
+
+}  // namespace casebook

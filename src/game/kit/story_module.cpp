@@ -1,0 +1,261 @@
+#include "game/kit/story_module.h"
+
+#include <utility>
+#include <vector>
+
+#include "game/kit/level_inventory.h"
+#include "game/kit/puzzle.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/common/gates.h"
+#include "game/levels/common/items.h"
+#include "game/levels/common/notes.h"
+#include "game/levels/common/videos.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/names.h"
+
+namespace casebook {
+namespace {
+
+constexpr double SKIP_FADE_TIME = 0.2;
+
+std::string Or(NameView given, const std::string& usual) { return given.empty() ? usual : std::string(given); }
+std::string Or(const std::optional<NameView>& given, const std::string& usual) {
+  return given ? std::string(*given) : usual;
+}
+
+}  // namespace
+
+// What a use and a click have in common: an animation between a `_beg` and an `_end` step.
+struct StoryModule::Action {
+  Steps bar;
+  Steps begin;
+  std::string sound;
+  Steps animation;
+  Steps end;
+  Steps then;
+};
+
+StoryModule::StoryModule(Hub& hub, const std::string& name) : Module(hub, name) {}
+StoryModule::~StoryModule() = default;
+
+Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) {
+  const std::string key(name);
+  const std::string event = "get_" + key;
+  const std::string object = Or(row.object, "spr_" + view.stem + "_" + key);
+  const std::string from = Or(row.from, object);
+  const std::string sparkle = "gfx_" + GetObjectName(object);
+
+  const Step give = LevelInventory::Of(cmn).IsPiece(event) ? GivePiece(event, from)
+                                                           : Give(Or(row.item, "inv_" + key), from, row.picture);
+  const Step finish = Outcome(event, Steps{give} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
+  const Step take =
+      Once(event, row.first + Steps{finish, [this] { cmn.items.GetItem(); }, LeaveEmptied(event)} + row.then);
+
+  HintEntry hint = view.Hint(HintType::Get);
+  hint.get_obj = object;
+  cmn.hints.Set(event, hint);
+  OnPress(object, {take});
+  return take;
+}
+
+void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
+  const std::string key(name);
+  const std::string event = "use_" + key;
+  const std::string item = Or(row.item, "inv_" + key);
+  const std::string place = Or(row.place, "obj_" + view.stem + "_" + event);
+
+  const Steps use{Animated(event, view,
+                           {.bar = Steps{If(row.spent, {TakeAway(item)})} + row.bar,
+                            .begin = Steps{Delete(place)} + row.begin,
+                            .sound = Or(row.sound, SoundOf(event)),
+                            .animation = row.action,
+                            .end = row.end,
+                            .then = row.then})};
+  std::vector<std::pair<std::string, Steps>> answers;
+  for (const WrongItem& wrong : row.wrong) answers.emplace_back(wrong.item, wrong.answer);
+  answers.emplace_back(item, use);
+
+  cmn.items.AddUse(UseOwner(), event, [this, &view, guard = row.guard, event, item, place, answers] {
+    if (IsDone(event) || !guard.Holds(cmn)) return false;
+    for (const View::Gate& gate : view.gates) {
+      if (!view.Dropped(item, gate.name)) continue;
+      cmn.gates.GotoZz(gate.close_up);
+      return true;
+    }
+    for (const auto& [dropped, answer] : answers) {
+      if (!view.Dropped(dropped, place)) continue;
+      Run(answer);
+      return true;
+    }
+    return false;
+  });
+
+  HintEntry hint = view.Hint(HintType::Use);
+  hint.inv_obj = item;
+  hint.use_place = place;
+  cmn.hints.Set(event, hint);
+
+  if (row.feedback.Empty()) return;
+  const Step feedback = Feedback(Or(row.feedback_text, "bbt_" + GetObjectName(place)),
+                                 Or(row.feedback_sound, SoundOf("hh_" + event)), row.feedback);
+  OnPress(place, {feedback});
+  if (!row.feedback_area.empty()) OnPress(row.feedback_area, {feedback});
+}
+
+Step StoryModule::Click(NameView name, const View& view, const ClickRow& row) {
+  const std::string event = "clk_" + std::string(name);
+  const std::string area = Or(row.area, "obj_" + view.stem + "_" + event);
+
+  const Step click = Animated(event, view,
+                              {.bar = row.bar,
+                               .begin = row.keeps_area ? row.begin : Steps{Delete(area)} + row.begin,
+                               .sound = Or(row.sound, SoundOf(event)),
+                               .animation = row.action,
+                               .end = row.end,
+                               .then = row.then});
+  if (row.hinted) {
+    HintEntry hint = view.Hint(HintType::Click);
+    hint.use_place = area;
+    cmn.hints.Set(event, hint);
+  }
+  OnPress(area, {click});
+  return click;
+}
+
+Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& row) {
+  const std::string event = "see_" + std::string(name);
+  const bool has_area = !row.area.empty();
+
+  const Step begin = row.begin.Empty() ? Nothing() : Raise(event + "_beg", Name());
+  if (!row.begin.Empty()) {
+    On(event, row.begin);
+    On(event + "_beg", row.begin);
+  }
+  const Steps end = has_area ? Steps{Delete(row.area)} + row.end : row.end;
+  const Steps action = Steps{begin, Sound(Or(row.sound, SoundOf(event)))} + row.action;
+  const Step play = Once(event, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then);
+
+  if (has_area) OnPress(row.area, {play});
+  if (has_area && row.hinted) {
+    HintEntry hint = view.Hint(HintType::Click);
+    hint.use_place = row.area;
+    cmn.hints.Set(event, hint);
+  }
+  return play;
+}
+
+Step StoryModule::Film(NameView name, const FilmRow& row) {
+  const std::string event = "see_" + std::string(name);
+  const std::string voice = Or(row.voice, cmn.level.Name() + "/voc/aud_" + event + "_voc");
+  const std::string sound = Or(row.sound, SoundOf(event));
+
+  const Step watch = Step::Holding([voice, sound, video = std::string(row.video), silences = row.skip_silences](
+                                       Hub& cmn, host::Callback go_on) {
+    cmn.videos.PlayDialogVideo(video, [&cmn, voice, sound, silences, go_on = std::move(go_on)](bool skipped) {
+      if (skipped && silences) {
+        cmn.audio.StopAudio(Channel::Voc, voice, SKIP_FADE_TIME);
+        cmn.audio.StopAudio(Channel::Sfx, sound, SKIP_FADE_TIME);
+      }
+      go_on();
+    });
+  });
+  return Once(event,
+              Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, row.end), LeaveEmptied(event)} + row.then);
+}
+
+Step StoryModule::Glimpse(NameView name, NameView animation, NameView sequence) {
+  const std::string event = "see_" + std::string(name);
+  return Once(event, {MarkDone(event), Raise(event), Sound(SoundOf(event)), Play(animation, sequence)});
+}
+
+Step StoryModule::Embed(NameView key, View& view, const PuzzleFactory& make, const PuzzleRow& row) {
+  const std::string event = "win_" + std::string(key);
+  const Steps ending = Steps{LeaveEmptied(event)} + row.then;
+  PuzzleFrame& frame =
+      *puzzles_.emplace_back(std::make_unique<PuzzleFrame>(cmn, std::string(key), view.place, ending, make));
+
+  On(event, {If(Done(event), row.bar)}, INSTANT);
+  On(event, {If(Done(event), frame.SolvedLook() + row.end + Steps{ShutEmptied(event)})});
+  view.OnPreOpen({[&frame] { frame.Enter(); }});
+  view.OnPreClose({[&frame] { frame.Leave(); }});
+  view.OnReset({[&frame] { frame.Reset(); }});
+  view.OnSkip({[&frame] { frame.Skip(); }});
+
+  HintEntry hint = view.Hint(HintType::Win);
+  hint.use_place = row.hint;
+  cmn.hints.Set(event, hint);
+  return [&frame] { frame.Start(); };
+}
+
+void StoryModule::Note(NameView small_picture) {
+  const std::string small(small_picture);
+  const Step toggle = [this, small] { cmn.notes.NoteScale(small); };
+  OnPress(small, {toggle});
+  OnPress(small + "_big", {toggle});
+}
+
+Step StoryModule::Feedback(NameView text_id, NameView sound, const Steps& steps) {
+  return Sequence({Say(text_id), Locked(Steps{Sound(sound)} + steps)});
+}
+
+void StoryModule::OnPress(NameView object, const Steps& steps) { scene[std::string(object)].OnPress(steps.Bound(cmn)); }
+
+void StoryModule::On(NameView event, const Steps& steps, NameView place) {
+  cmn.events.AddSubscriber(std::string(event), steps.Bound(cmn), Or(place, Name()));
+}
+
+Step StoryModule::ShutEmptied(const std::string& event) {
+  return [this, event] {
+    for (const View& view : views_) {
+      if (!view.IsItem() && view.IsEmptiedBy(event)) scene[view.gates.back().name].Delete();
+    }
+  };
+}
+
+Step StoryModule::RetireEmptiedItem(const std::string& event) {
+  return [this, event] {
+    for (const View& view : views_) {
+      if (view.IsItem() && view.IsEmptiedBy(event)) cmn.interface.InventoryItemRemove(view.way.zz_gate);
+    }
+  };
+}
+
+Step StoryModule::LeaveEmptied(const std::string& event) {
+  return [this, event] {
+    for (const View& view : views_) {
+      // An outer close-up comes first, and takes the inner one with it.
+      if (view.IsEmptiedBy(event)) return view.before_leaving.Run(cmn, [&view] { view.Leave(); });
+    }
+  };
+}
+
+Step StoryModule::Outcome(const std::string& event, const Steps& bar, const Steps& end) {
+  On(event, bar + Steps{RetireEmptiedItem(event)}, INSTANT);
+  On(event, end + Steps{ShutEmptied(event)});
+  return Meanwhile({MarkDone(event), Raise(event, Name())});
+}
+
+Step StoryModule::Once(const std::string& event, const Steps& steps) {
+  return Meanwhile({If(!Done(event), steps)});
+}
+
+std::string StoryModule::SoundOf(const std::string& name) const { return cmn.level.Name() + "/sfx/aud_" + name; }
+
+// Play raises the steps one by one around the animation; the event's own list of them serves the replay.
+Step StoryModule::Animated(const std::string& event, const View& view, const Action& action) {
+  const std::string& begin_place = view.IsItem() ? INSTANT : view.place;
+  const Steps end = action.end + Steps{ShutEmptied(event)};
+  for (const bool replay : {true, false}) {
+    On(replay ? event : event + "_beg", action.begin, begin_place);
+    On(replay ? event : event + "_inv", action.bar, INSTANT);
+    On(replay ? event : event + "_end", end, view.place);
+  }
+  return Once(event, Steps{Raise(event + "_inv", view.place), Raise(event + "_beg", view.place),
+                           Locked(Steps{Sound(action.sound)} + action.animation), MarkDone(event),
+                           Raise(event + "_end", view.place), LeaveEmptied(event)} +
+                         action.then);
+}
+
+}  // namespace casebook

@@ -1,0 +1,158 @@
+#include "game/kit/story_steps.h"
+
+#include <string>
+
+#include "game/kit/level_inventory.h"
+#include "game/kit/scene_steps.h"
+#include "game/levels/common/agents.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/common/cursors.h"
+#include "game/levels/common/deploy_inventory.h"
+#include "game/levels/common/map_rules.h"
+#include "game/levels/common/narration.h"
+#include "game/levels/common/notes.h"
+#include "game/levels/common/progress.h"
+#include "game/levels/common/tutorial_control.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/mod_subroom.h"
+#include "game/shared/port.h"
+
+namespace casebook {
+namespace {
+
+using Text = const std::string&;
+
+// A step that keeps its own copy of the name.
+Step With(NameView name, std::function<void(Hub&, Text)> action) {
+  return Step::AtOnce([name = std::string(name), action = std::move(action)](Hub& cmn) { action(cmn, name); });
+}
+
+Step PlayOnce(Channel channel, NameView path) {
+  if (path.empty()) return Nothing();
+  return With(path, [=](Hub& cmn, Text sound) { cmn.audio.PlayAudio(channel, sound); });
+}
+
+}  // namespace
+
+Step Sound(NameView path) { return PlayOnce(Channel::Sfx, path); }
+Step Voice(NameView path) { return PlayOnce(Channel::Voc, path); }
+
+Step StartAmbience(NameView path, double fade) {
+  return With(path, [=](Hub& cmn, Text loop) { cmn.audio.PlayAudio(Channel::Env, loop, true, fade); });
+}
+
+Step StopAmbience(NameView path, double fade) {
+  return With(path, [=](Hub& cmn, Text loop) { cmn.audio.StopAudio(Channel::Env, loop, fade); });
+}
+
+Step Say(NameView text_id) {
+  return With(text_id, [](Hub& cmn, Text id) { cmn.narration.ShowBbt(id); });
+}
+
+Step Tutorial(int page) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.tutorial.TutorialShow("tutorial_page_" + std::to_string(page)); });
+}
+
+Step FirstTask(NameView task) {
+  return With(task, [](Hub& cmn, Text key) { cmn.interface.KeyTaskAdd(key); });
+}
+
+Step NextTask(NameView task) {
+  return With(task, [](Hub& cmn, Text key) {
+    cmn.interface.KeyTaskDone();
+    cmn.interface.KeyTaskAdd(key);
+  });
+}
+
+Step Give(NameView item, NameView from, NameView picture) {
+  return With(item, [from = std::string(from), picture = std::string(picture)](Hub& cmn, Text name) {
+    LevelInventory::Of(cmn).Give(name, from, picture);
+  });
+}
+
+Step GivePiece(NameView event, NameView from) {
+  return With(event, [from = std::string(from)](Hub& cmn, Text name) { LevelInventory::Of(cmn).GivePiece(name, from); });
+}
+
+Step TakeAway(NameView item) {
+  return With(item, [](Hub& cmn, Text name) { cmn.interface.InventoryItemRemove(name); });
+}
+
+Step Glow(NameView key, bool on) {
+  return With(key, [=](Hub& cmn, Text item) { cmn.deploy.SetInvPlusRGB(item, on); });
+}
+
+Step Goto(NameView room) {
+  return With(room, [](Hub& cmn, Text name) { cmn.room.GotoRoom(name); });
+}
+
+Step CloseCloseUp() {
+  return Step::AtOnce([](Hub& cmn) { cmn.subroom.CloseSubRoom(); });
+}
+
+Step CloseItem() {
+  return Step::AtOnce([](Hub& cmn) { cmn.deploy.HideDeployInv(); });
+}
+
+Step CloseNote(NameView small_picture) {
+  return With(small_picture, [](Hub& cmn, Text small) { cmn.notes.NoteScaleClose({small}); });
+}
+
+Step OpenPassage(NameView gate) {
+  return Meanwhile({Reveal(gate), With(gate, [](Hub& cmn, Text name) { cmn.port.GrmEventLightOn(name + "_focus"); })});
+}
+
+Step LockOnMap(NameView room_key, bool locked) {
+  return With(room_key, [=](Hub& cmn, Text key) { cmn.map.LockMapRoom(key, locked); });
+}
+
+Step NextChapter(NameView level) {
+  return With(level, [](Hub& cmn, Text name) {
+    cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+    cmn.ox_global.Common().chapter = name;
+    cmn.ox_global.Common().currentroom.clear();
+    cmn.level.LevelSwitch(name);
+  });
+}
+
+Step UnlockAgents(int count) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.agents.SetPortrait(count); });
+}
+
+Step OfferAgentSwitch(bool offered) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.interface.PortraitState(offered); });
+}
+
+Step ShowSkull() {
+  return Step::AtOnce([](Hub& cmn) { cmn.agents.SkullShow(); });
+}
+
+Step OfferSkullTalk(bool offered) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.interface.ButtonSkullState(offered); });
+}
+
+Step MarkDone(NameView event) {
+  return With(event, [](Hub& cmn, Text name) { cmn.progress.SetEventDone(name); });
+}
+
+Step Raise(NameView event, NameView place) {
+  return With(event, [place = std::string(place)](Hub& cmn, Text name) {
+    cmn.events.CallEventHandler(name, place.empty() ? cmn.room.GetCurrentRoom() : place);
+  });
+}
+
+Step Speak(NameView video, NameView before) {
+  const Steps end_last = before.empty() ? Steps{} : Steps{Hide(before), Transparent(before)};
+  return Meanwhile(end_last + Steps{Show(video), Opaque(video), Video(video)});
+}
+
+Step Gesture(NameView from_pose, NameView animation, NameView sequence, Names to_poses) {
+  Steps steps{Locked({Swap(from_pose, animation), Play(animation, sequence)}), Transparent(animation)};
+  for (const NameView pose : to_poses) steps = steps + Steps{Opaque(pose), Rewind(pose)};
+  return Meanwhile(steps);
+}
+
+}  // namespace casebook

@@ -1,0 +1,49 @@
+// The steps that reach beyond the scene: to the sounds, the narration, the inventory, the map and the progress.
+#pragma once
+
+#include "game/kit/steps.h"
+
+namespace casebook {
+
+// Paths lie below "assets/audio/". An empty one is silent.
+Step Sound(NameView path);
+Step Voice(NameView path);
+Step StartAmbience(NameView path, double fade = 0);
+Step StopAmbience(NameView path, double fade = 0);
+
+Step Say(NameView text_id);  // On the narration bar.
+Step Tutorial(int page);
+Step FirstTask(NameView task);
+Step NextTask(NameView task);  // Ends the current one first.
+
+// Puts an item ("inv_rake") into the bar. It flies there from a scene object, which turns into `picture` on the way.
+Step Give(NameView item, NameView from = {}, NameView picture = {});
+// The same for the piece that this event brings, of an item in the level's table of pieces.
+Step GivePiece(NameView event, NameView from);
+Step TakeAway(NameView item);
+// The glow that says that there is something new to do inside an item; by the item's key, "device".
+Step Glow(NameView key, bool on = true);
+
+Step Goto(NameView room);
+Step CloseCloseUp();
+Step CloseItem();
+Step CloseNote(NameView small_picture);
+Step OpenPassage(NameView gate);  // Reveals "grm_pier_complexbuilding" and lights it.
+Step LockOnMap(NameView room_key, bool locked = true);
+Step NextChapter(NameView level);
+
+// The agents are numbered from 1.
+Step UnlockAgents(int count);
+Step OfferAgentSwitch(bool offered = true);
+Step ShowSkull();
+Step OfferSkullTalk(bool offered = true);
+
+Step MarkDone(NameView event);
+Step Raise(NameView event, NameView place = {});
+
+// A character's next lip-sync video, in place of the one before.
+Step Speak(NameView video, NameView before = {});
+// A character moves from one pose to another under the input lock, which keeps the next phrase waiting.
+Step Gesture(NameView from_pose, NameView animation, NameView sequence, Names to_poses);
+
+}  // namespace casebook
