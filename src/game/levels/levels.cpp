@@ -1,12 +1,21 @@
 #include "game/levels/levels.h"
 
+#include "game/levels/level1/mod_level1.h"
 #include "game/levels/menu/mod_menu.h"
 
 namespace casebook {
+namespace {
+
+LevelFactory ChapterFrom(Chapter (*describe)()) {
+  return [=](Hub& cmn) { return std::make_unique<ChapterLevel>(cmn, describe(), menu::RoomsOverAGame(cmn)); };
+}
+
+}  // namespace
 
 LevelTable Levels() {
   return {
       {MENU_LEVEL, MakeLevel<menu::MenuLevel>},
+      {"level1", ChapterFrom(level1::Describe)},
   };
 }
 

@@ -1,0 +1,39 @@
+// The paper from behind the portrait. Its back is written in an ink that perfume brings out.
+#include "game/kit/item_view.h"
+#include "game/levels/level1/modules.h"
+
+namespace casebook::level1 {
+namespace {
+
+class StrangePaper final : public ItemView {
+ public:
+  using ItemView::ItemView;
+
+ private:
+  void Script() override {
+    EmptiedBy({"get_cipherworkpiece"});
+    const std::string note = Part("spr", "note_1");
+    const std::string workpiece = Part("spr", "cipherworkpiece");
+    const std::string spray = Part("anm", "alco_using");
+
+    Click("strangepaper", here, {
+        .bar = {Icon("inv_cipherworkpiece2"), Unless("get_perfume", Glow("strangepaper", false))},
+        .action = {CrossFade(note, workpiece, 0.3, host::Curve::EaseInOut)},
+        .end = {Enable(Part("obj", "use_perfume")), Opaque(workpiece), Delete(note)},
+        .then = {If(Done("get_perfume") && !Done("use_perfume"), {Tutorial(5)})}});
+
+    Use("perfume", here, {
+        .guard = Done("clk_strangepaper"),
+        .bar = {Icon("inv_cipherworkpiece")},
+        .action = {Play(spray, "alco_using")},
+        .end = {Takeable(workpiece), ToEnd(spray)}});
+
+    PickUp("cipherworkpiece", here);
+  }
+};
+
+}  // namespace
+
+ModuleRow StrangePaperItem() { return {"inv_strangepaper", MakeModule<StrangePaper>}; }
+
+}  // namespace casebook::level1

@@ -1,0 +1,89 @@
+#include "game/levels/level1/rm_palacehall/table_puzzle.h"
+
+#include <array>
+#include <string>
+
+#include "game/puzzles/button_code.h"
+
+namespace casebook::level1 {
+namespace {
+
+using puzzles::ButtonCode;
+
+constexpr std::array BUTTON_LETTERS{"r", "f", "x", "b"};
+constexpr double CHECKMARK_FADE_TIME = 0.3;
+
+class TablePuzzle final : public Puzzle {
+ public:
+  using Puzzle::Puzzle;
+
+  void Bind() override {
+    for (int button = 1; button <= std::ssize(BUTTON_LETTERS); ++button) {
+      scene[Part("obj", "button_" + std::to_string(button))].OnPress([this, button] { Click(button); });
+    }
+  }
+
+  void Update() override {
+    for (int press = 1; press <= ButtonCode::PRESSES; ++press) {
+      scene[Checkmark(press)].SetAlpha(Code().IsSolved() || Code().states[press - 1]);
+    }
+    ShowGraph(Code().curLevel);
+  }
+
+  void Restart() override { Code() = {}; }
+  void Solve() override { Code().Solve(); }
+  bool IsSolved() override { return Code().IsSolved(); }
+
+  Steps Finale() override {
+    return {Sound("aud_win_mg"),
+            Sound("levelext/sfx/aud_table"),
+            Delete("anm_table_hh_shielf", "obj_table_graphs"),
+            Show("anm_table_open_shielf"),
+            Sound("level1/sfx/aud_opn_drawer1"),
+            Play("anm_table_open_shielf", "open_shielf")};
+  }
+
+  Steps SolvedLook() override {
+    return {Show("anm_table_open_shielf"), ToEnd("anm_table_open_shielf"), Delete("anm_table_hh_shielf")};
+  }
+
+ private:
+  ButtonCode& Code() { return State<ButtonCode>(); }
+  std::string Checkmark(int press) const { return Part("spr", "checkmark_" + std::to_string(press)); }
+
+  void ShowGraph(int shown) {
+    for (int level = 1; level <= ButtonCode::LEVELS; ++level) {
+      scene[Part("anm", "graph" + std::to_string(level) + "_static")].SetVisible(level == shown);
+    }
+  }
+
+  void Click(int button) {
+    const std::string green = BUTTON_LETTERS[button - 1] + std::string("_green");
+    const std::string red = BUTTON_LETTERS[button - 1] + std::string("_red");
+    const int level = Code().curLevel;
+
+    Steps press;
+    if (Code().Press(button)) {
+      if (Code().curLevel != level && !IsSolved()) ChangeGraph();
+      press = {Sound("level1/sfx/aud_mmg_button1"),
+               Meanwhile({Fade(Checkmark(Code().PressesMade()), 0, 1, CHECKMARK_FADE_TIME)}),
+               Play(Part("anm", green), green)};
+    } else {
+      press = {Show(Part("anm", red)),      Hide(Part("anm", green)), Sound("aud_clk_wrong"),
+               Play(Part("anm", red), red), Hide(Part("anm", red)),   Show(Part("anm", green))};
+    }
+    Run({Locked(press), [this] { Update(); }, [this] { CheckWin(); }});
+  }
+
+  void ChangeGraph() {
+    const std::string graph = "graph" + std::to_string(Code().curLevel);
+    ShowGraph(0);
+    Run({Show(Part("anm", graph)), Locked({Play(Part("anm", graph), graph)}), Hide(Part("anm", graph))});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Puzzle> MakeTablePuzzle(PuzzleFrame& frame) { return std::make_unique<TablePuzzle>(frame); }
+
+}  // namespace casebook::level1

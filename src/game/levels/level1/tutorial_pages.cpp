@@ -1,0 +1,45 @@
+// Where the pages of the tutorial stand and what they point at. An arrow points up at angle 0.
+#include "game/levels/level1/mod_level1.h"
+
+namespace casebook::level1 {
+
+std::map<std::string, TutorialPage> TutorialPages() {
+  constexpr double DOWN = 3.14;
+  constexpr double LEFT = 1.57;
+  constexpr double RIGHT = -1.57;
+
+  std::map<std::string, TutorialPage> pages;
+  const auto page = [&](int number, host::Vec2 box, std::vector<TutorialArrow> arrows = {}) -> TutorialPage& {
+    return pages["tutorial_page_" + std::to_string(number)] = {.position = box, .arrows = std::move(arrows)};
+  };
+
+  page(1, {512, 300}).noskip = true;
+  page(2, {500, 240}, {{{-150, 0}, RIGHT, "gzz_palacehall_royalportrait"}});
+  page(3, {200, 180}, {{{415, 320}, -2}});
+  page(4, {700, 300}, {{{-70, 0}, -2.3, "obj_int_button_hint_impl"}});
+  page(5, {820, 300}, {{{550, 350}, 1.8}, {{0, -70}, DOWN, "sub_int_inventory_perfume"}});
+  page(6, {512, 200}, {{{0, -90}, DOWN, "gho_palacehall_hermajestydesk"}});
+  page(7, {512, 300}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
+  page(8, {512, 300}, {{{80, 0}, LEFT, "int_button_info_impl"}});
+  page(9, {600, 300}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});
+  page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
+  page(11, {512, 200});
+  page(12, {420, 380}, {{{0, -80}, DOWN, "int_button_map_impl"}});
+  page(13, {512, 200});
+  page(16, {512, 300}, {{{512, 620}, DOWN}});
+  page(17, {512, 300}, {{{512, 620}, DOWN}});
+  page(18, {512, 380});
+  page(19, {512, 460}, {{{0, 70}, 0, "obj_palacehall_collect"}});
+  page(20, {512, 380});
+  page(22, {512, 200});
+  page(23, {512, 380});
+  page(25, {512, 460}, {{{0, 70}, 0, "obj_chambers_morph"}});
+  page(26, {512, 380});
+  page(41, {700, 300}, {{{-110, -80}, -2.3, "obj_int_button_portrait"}}).noskip = true;
+  page(42, {400, 350}, {{{0, -70}, DOWN, "obj_int_button_skull"}}).noskip = true;
+  page(111, {512, 200}, {{{0, -70}, DOWN, "sub_int_inventory_battery"}});
+  page(131, {512, 200});
+  return pages;
+}
+
+}  // namespace casebook::level1
