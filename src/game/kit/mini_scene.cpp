@@ -54,9 +54,9 @@ void MiniScene::Prepare() {
 }
 
 void MiniScene::SlidePanel(bool in) {
-  scene["spr_" + stem_ + "_panel"].Animate(host::Property::X,
-                                           {{0, host::Curve::EaseOut, in ? row_.panel_out : row_.panel_in},
-                                            {PANEL_SLIDE_TIME, host::Curve::EaseOut, in ? row_.panel_in : row_.panel_out}});
+  scene["spr_" + stem_ + "_panel"].Animate(
+      host::Property::X, {{0, host::Curve::EaseOut, in ? row_.panel_out : row_.panel_in},
+                          {PANEL_SLIDE_TIME, host::Curve::EaseOut, in ? row_.panel_in : row_.panel_out}});
 }
 
 MiniScene::State& MiniScene::GetState() const { return cmn.progress.Record(event_).State<State>(); }
@@ -92,7 +92,8 @@ void MiniScene::Update() {
       const bool left = std::ranges::find(found, thing.Name()) == found.end();
       thing.SetAlpha(left).SetVisible(left).SetInput(left).OnHover({}, {});
       if (!wanted || !left) continue;
-      thing.OnHover([this] { cmn.cursors.ShowCursor(CURSOR_HAND); }, [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+      thing.OnHover([this] { cmn.cursors.ShowCursor(CURSOR_HAND); },
+                    [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
       cmn.hints.Find(row_.reward)->get_obj = thing.Name();
     }
     if (!wanted) continue;

@@ -8,8 +8,8 @@ namespace casebook {
 
 // "win_<key>". It either opens a passage or holds a reward.
 struct MinigameRow {
-  NameView parent;   // The key of the room that has its gate, "gmg_<parent>_<key>".
-  NameView passage;  // The key of the room to which the win opens the way from there.
+  NameView parent;    // The key of the room that has its gate, "gmg_<parent>_<key>".
+  NameView passage;   // The key of the room to which the win opens the way from there.
   NameView leads_to;  // The room to which the win takes the player: the one behind the passage.
   Steps bar;          // Replayed even when the minigame is only started.
   Steps in_parent;

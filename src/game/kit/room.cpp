@@ -50,8 +50,9 @@ Step ShowZZ(const std::string& inset, const InsetRow& row) {
       Input(inset),
       Meanwhile({Fade(inset, 0, 1, INSET_TIME, Curve::EaseIn)}),
       Meanwhile({Animate(inset, Pair::Position, {{0, {}, row.folded}, {INSET_TIME, Curve::EaseIn, row.open}})}),
-      Meanwhile({Animate(inset, Pair::Scale,
-                         {{0, {}, {}}, {0.4, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {1, 1}}})}),
+      Meanwhile(
+          {Animate(inset, Pair::Scale,
+                   {{0, {}, {}}, {0.4, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {1, 1}}})}),
       Wait(INSET_TIME),
   });
 }
@@ -61,8 +62,9 @@ Step HideZZ(const std::string& inset, const InsetRow& row) {
       NoInput(inset),
       Meanwhile({Fade(inset, 1, 0, INSET_TIME)}),
       Meanwhile({Animate(inset, Pair::Position, {{0, {}, row.open}, {INSET_TIME, {}, row.folded}})}),
-      Meanwhile({Animate(inset, Pair::Scale,
-                         {{0, {}, {1, 1}}, {0.1, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {}}})}),
+      Meanwhile(
+          {Animate(inset, Pair::Scale,
+                   {{0, {}, {1, 1}}, {0.1, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {}}})}),
       Wait(INSET_TIME),
   });
 }
@@ -144,21 +146,22 @@ Step Room::Dialogue(NameView who, const DialogueRow& row) {
   const std::string area = "obj_" + here.stem + "_clk_" + key;
   phrases_[key] = row.at_phrase;
 
-  const Step talk = Step::Holding([key, closing_step = row.phrases + 1, idle = std::string(row.idle)](
-                                      Hub& cmn, host::Callback go_on) {
-    cmn.dialogues.DialogCharacterStart(
-        {.who = key, .closing_step = closing_step, .idle_object = idle, .on_end = std::move(go_on)});
-  });
+  const Step talk = Step::Holding(
+      [key, closing_step = row.phrases + 1, idle = std::string(row.idle)](Hub& cmn, host::Callback go_on) {
+        cmn.dialogues.DialogCharacterStart(
+            {.who = key, .closing_step = closing_step, .idle_object = idle, .on_end = std::move(go_on)});
+      });
 
   if (row.by_skull) {
-    const Step play = Once(event, Steps{Sound("level2/sfx/aud_see_ghost_come"), talk,
-                                        Outcome(event, {OfferSkullTalk(false)}, row.end),
-                                        Sound("level2/sfx/aud_see_ghost_out")} +
-                                      row.then);
+    const Step play =
+        Once(event, Steps{Sound("level2/sfx/aud_see_ghost_come"), talk,
+                          Outcome(event, {OfferSkullTalk(false)}, row.end), Sound("level2/sfx/aud_see_ghost_out")} +
+                        row.then);
     entries_[event] = {play};
-    cmn.hints.Set(
-        event,
-        {.use_place = "int_button_skull", .room = Name(), .zz = "int_button_skull", .zz_gate = "obj_int_inventory_skull"});
+    cmn.hints.Set(event, {.use_place = "int_button_skull",
+                          .room = Name(),
+                          .zz = "int_button_skull",
+                          .zz_gate = "obj_int_inventory_skull"});
     return play;
   }
 
@@ -171,7 +174,8 @@ Step Room::Dialogue(NameView who, const DialogueRow& row) {
 
 void Room::PlayAs(NameView name, const PlayAsRow& row) {
   const std::string event = "see_" + std::string(name);
-  const Steps change_agent{[this, agent = row.agent] { cmn.agents.SetCurrentPortrait(agent); }, OfferAgentSwitch(false)};
+  const Steps change_agent{[this, agent = row.agent] { cmn.agents.SetCurrentPortrait(agent); },
+                           OfferAgentSwitch(false)};
   const Step finish = Outcome(event, change_agent, row.end);
   const Step swap = Locked(Steps{Sound("level1/sfx/aud_replace")} + row.action);
   const Step card = Step::Holding([announce = row.announce](Hub& cmn, host::Callback go_on) {
@@ -190,7 +194,8 @@ void Room::PlayAs(NameView name, const PlayAsRow& row) {
 void Room::Intro(NameView name, const FilmRow& row) {
   FilmRow film = row;
   film.then = Steps{Whiten(Name()), ShowHud(true)} + row.then;
-  here.OnPreOpen({Unless("see_" + std::string(name), ShowHud(false), Blacken(Name()), Wait(INTRO_DELAY), Film(name, film))});
+  here.OnPreOpen(
+      {Unless("see_" + std::string(name), ShowHud(false), Blacken(Name()), Wait(INTRO_DELAY), Film(name, film))});
 }
 
 void Room::FirstVisit(const Steps& steps, const Steps& lasting) {

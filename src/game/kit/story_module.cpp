@@ -151,18 +151,18 @@ Step StoryModule::Film(NameView name, const FilmRow& row) {
   const std::string voice = Or(row.voice, cmn.level.Name() + "/voc/aud_" + event + "_voc");
   const std::string sound = Or(row.sound, SoundOf(event));
 
-  const Step watch = Step::Holding([voice, sound, video = std::string(row.video), silences = row.skip_silences](
-                                       Hub& cmn, host::Callback go_on) {
-    cmn.videos.PlayDialogVideo(video, [&cmn, voice, sound, silences, go_on = std::move(go_on)](bool skipped) {
-      if (skipped && silences) {
-        cmn.audio.StopAudio(Channel::Voc, voice, SKIP_FADE_TIME);
-        cmn.audio.StopAudio(Channel::Sfx, sound, SKIP_FADE_TIME);
-      }
-      go_on();
-    });
-  });
-  return Once(event,
-              Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, row.end), LeaveEmptied(event)} + row.then);
+  const Step watch = Step::Holding(
+      [voice, sound, video = std::string(row.video), silences = row.skip_silences](Hub& cmn, host::Callback go_on) {
+        cmn.videos.PlayDialogVideo(video, [&cmn, voice, sound, silences, go_on = std::move(go_on)](bool skipped) {
+          if (skipped && silences) {
+            cmn.audio.StopAudio(Channel::Voc, voice, SKIP_FADE_TIME);
+            cmn.audio.StopAudio(Channel::Sfx, sound, SKIP_FADE_TIME);
+          }
+          go_on();
+        });
+      });
+  return Once(event, Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, row.end), LeaveEmptied(event)} +
+                         row.then);
 }
 
 Step StoryModule::Glimpse(NameView name, NameView animation, NameView sequence) {
@@ -237,9 +237,7 @@ Step StoryModule::Outcome(const std::string& event, const Steps& bar, const Step
   return Meanwhile({MarkDone(event), Raise(event, Name())});
 }
 
-Step StoryModule::Once(const std::string& event, const Steps& steps) {
-  return Meanwhile({If(!Done(event), steps)});
-}
+Step StoryModule::Once(const std::string& event, const Steps& steps) { return Meanwhile({If(!Done(event), steps)}); }
 
 std::string StoryModule::SoundOf(const std::string& name) const { return cmn.level.Name() + "/sfx/aud_" + name; }
 

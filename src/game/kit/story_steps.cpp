@@ -74,7 +74,8 @@ Step Give(NameView item, NameView from, NameView picture) {
 }
 
 Step GivePiece(NameView event, NameView from) {
-  return With(event, [from = std::string(from)](Hub& cmn, Text name) { LevelInventory::Of(cmn).GivePiece(name, from); });
+  return With(event,
+              [from = std::string(from)](Hub& cmn, Text name) { LevelInventory::Of(cmn).GivePiece(name, from); });
 }
 
 Step TakeAway(NameView item) {

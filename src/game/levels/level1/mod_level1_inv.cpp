@@ -34,8 +34,10 @@ std::vector<PiecedItem> Pieced() {
   return {
       {"inv_guardsmanfigurine",
        "anm_guardsmanfigurine_num",
-       {{"get_guardsmanfigurine1", "inv_guardsmanfigurine2", "rm_palacehall/zz_chambersdoor/inv/inv_guardsmanfigurine1"},
-        {"get_guardsmanfigurine2", "inv_guardsmanfigurine1", "rm_palacehall/zz_chambersdoor/inv/inv_guardsmanfigurine2"}}},
+       {{"get_guardsmanfigurine1", "inv_guardsmanfigurine2",
+         "rm_palacehall/zz_chambersdoor/inv/inv_guardsmanfigurine1"},
+        {"get_guardsmanfigurine2", "inv_guardsmanfigurine1",
+         "rm_palacehall/zz_chambersdoor/inv/inv_guardsmanfigurine2"}}},
       {"inv_mosaicpart",
        "anm_mosaicpart_num",
        {{"get_mosaicpart1", "inv_mosaicpart1", "rm_palacehall/zz_table/inv/inv_mosaicpart1"},

@@ -35,43 +35,46 @@ class PalaceHall final : public Room {
   // Of several pages, the last stays on screen.
   void TutorialReminders() {
     const Condition has_hints([](Hub& hub) { return hub.ox_global.IsOn(Help::Hint); });
-    here.OnOpen({If(Started("see_tutorial"),
-                    {Unless("get_strangepaper", Tutorial(2)),
-                     If(Done("get_strangepaper") && !Done("clk_strangepaper"), {Tutorial(10)}),
-                     If(Done("get_strangepaper") && has_hints, {Tutorial(4)}),
-                     If(Done("win_table") && !Done("win_hermajestydesk"), {Tutorial(6)}),
-                     IfDone("win_hermajestydesk", Tutorial(7)), PointOutCollectible()})});
+    here.OnOpen({If(Started("see_tutorial"), {Unless("get_strangepaper", Tutorial(2)),
+                                              If(Done("get_strangepaper") && !Done("clk_strangepaper"), {Tutorial(10)}),
+                                              If(Done("get_strangepaper") && has_hints, {Tutorial(4)}),
+                                              If(Done("win_table") && !Done("win_hermajestydesk"), {Tutorial(6)}),
+                                              IfDone("win_hermajestydesk", Tutorial(7)), PointOutCollectible()})});
   }
 
   void ChambersDoor() {
-    CutScene("palacehall_1", here, {
-        .area = "obj_palacehall_clk_anim_1",
-        .action = {ZoomIn(1.5, {-129, -85}, {Play("anm_palacehall_zz_chambersdoor_james_closes_door", "james_closes_door")})},
-        .end = {ToEnd("anm_palacehall_zz_chambersdoor_james_closes_door"), Opaque("anm_palacehall_zz_chambersdoor_door_closed")},
-        .then = {Tutorial(1), Say("bbt_palacehall_after_see_palacehall_1")}});
+    CutScene("palacehall_1", here,
+             {.area = "obj_palacehall_clk_anim_1",
+              .action = {ZoomIn(1.5, {-129, -85},
+                                {Play("anm_palacehall_zz_chambersdoor_james_closes_door", "james_closes_door")})},
+              .end = {ToEnd("anm_palacehall_zz_chambersdoor_james_closes_door"),
+                      Opaque("anm_palacehall_zz_chambersdoor_door_closed")},
+              .then = {Tutorial(1), Say("bbt_palacehall_after_see_palacehall_1")}});
 
     View& door = CloseUp("chambersdoor", {.emptied_by = {"use_tongs"}});
     Ambient({"anm_chambersdoor_add_light", "anm_chambersdoor_dust"});
 
-    PickUp("guardsmanfigurine1", door, {
-        .scene = {Delete("spr_chambersdoor_heandle", "spr_palacehall_zz_chambersdoor_guardsman2")}});
+    PickUp("guardsmanfigurine1", door,
+           {.scene = {Delete("spr_chambersdoor_heandle", "spr_palacehall_zz_chambersdoor_guardsman2")}});
 
-    Use("royalcrest", door, {
-        .action = {Swap("anm_chambersdoor_cap_hh", "anm_chambersdoor_cap_open"), Play("anm_chambersdoor_cap_open", "cap_open")},
-        .end = {Takeable("spr_chambersdoor_guardsmanfigurine2"), ToEnd("anm_chambersdoor_cap_open"),
-                Opaque("spr_palacehall_zz_chambersdoor_dooropen_guard"), Delete("anm_chambersdoor_cap_hh")},
-        .feedback = {Play("anm_chambersdoor_cap_hh", "cap_hh")}});
+    Use("royalcrest", door,
+        {.action = {Swap("anm_chambersdoor_cap_hh", "anm_chambersdoor_cap_open"),
+                    Play("anm_chambersdoor_cap_open", "cap_open")},
+         .end = {Takeable("spr_chambersdoor_guardsmanfigurine2"), ToEnd("anm_chambersdoor_cap_open"),
+                 Opaque("spr_palacehall_zz_chambersdoor_dooropen_guard"), Delete("anm_chambersdoor_cap_hh")},
+         .feedback = {Play("anm_chambersdoor_cap_hh", "cap_hh")}});
     PickUp("guardsmanfigurine2", door, {.scene = {Opaque("spr_palacehall_zz_chambersdoor_dooropen")}});
 
-    Use("tongs", door, {
-        .guard = Done("get_guardsmanfigurine1"),
-        .action = {Video("vid_chambersdoor_use_oil"), Swap("anm_chambersdoor_door_hh_1", "anm_chambersdoor_door_open"),
-                   Play("anm_chambersdoor_door_open", "door_open")},
-        .end = {Delete("anm_chambersdoor_door_hh_1", "anm_palacehall_zz_chambersdoor_door_closed", "vid_chambersdoor_use_oil"),
-                ToEnd("anm_chambersdoor_door_open"),
-                Opaque("anm_chambersdoor_door_open", "anm_palacehall_zz_chambersdoor_door_open"),
-                OpenPassage("grm_palacehall_chambers")},
-        .feedback = {IfDone("get_guardsmanfigurine1", Play("anm_chambersdoor_door_hh_1", "door_hh_1"))}});
+    Use("tongs", door,
+        {.guard = Done("get_guardsmanfigurine1"),
+         .action = {Video("vid_chambersdoor_use_oil"), Swap("anm_chambersdoor_door_hh_1", "anm_chambersdoor_door_open"),
+                    Play("anm_chambersdoor_door_open", "door_open")},
+         .end = {Delete("anm_chambersdoor_door_hh_1", "anm_palacehall_zz_chambersdoor_door_closed",
+                        "vid_chambersdoor_use_oil"),
+                 ToEnd("anm_chambersdoor_door_open"),
+                 Opaque("anm_chambersdoor_door_open", "anm_palacehall_zz_chambersdoor_door_open"),
+                 OpenPassage("grm_palacehall_chambers")},
+         .feedback = {IfDone("get_guardsmanfigurine1", Play("anm_chambersdoor_door_hh_1", "door_hh_1"))}});
   }
 
   void RoyalPortrait() {
@@ -80,50 +83,51 @@ class PalaceHall final : public Room {
     portrait.OnOpen({Unless("get_strangepaper", Tutorial(3))});
     Ambient({"anm_royalportrait_dust", "anm_royalportrait_add"});
 
-    PickUp("strangepaper", portrait, {
-        .scene = {Delete("spr_royalportrait_shadow_paper", "spr_royalportrait_patch_two", "spr_palacehall_zz_royalportrait_paper"),
-                  Enable("obj_royalportrait_clk_picture")},
-        .then = {Tutorial(10)}});
-    Click("picture", portrait, {
-        .action = {Play("anm_royalportrait_picture", "picture")},
-        .end = {Delete("anm_royalportrait_picture", "spr_palacehall_zz_royalportrait_portrait"),
-                Enable("obj_royalportrait_clk_spider"), Opaque("spr_palacehall_zz_royalportrait_portrait_2")}});
-    Click("spider", portrait, {
-        .action = {Swap("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application"),
-                   Play("anm_royalportrait_brush_application", "brush_application")},
-        .end = {Delete("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application"),
-                Enable("obj_royalportrait_use_sharpcomb", "obj_royalportrait_use_paintbrush")}});
+    PickUp("strangepaper", portrait,
+           {.scene = {Delete("spr_royalportrait_shadow_paper", "spr_royalportrait_patch_two",
+                             "spr_palacehall_zz_royalportrait_paper"),
+                      Enable("obj_royalportrait_clk_picture")},
+            .then = {Tutorial(10)}});
+    Click("picture", portrait,
+          {.action = {Play("anm_royalportrait_picture", "picture")},
+           .end = {Delete("anm_royalportrait_picture", "spr_palacehall_zz_royalportrait_portrait"),
+                   Enable("obj_royalportrait_clk_spider"), Opaque("spr_palacehall_zz_royalportrait_portrait_2")}});
+    Click("spider", portrait,
+          {.action = {Swap("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application"),
+                      Play("anm_royalportrait_brush_application", "brush_application")},
+           .end = {Delete("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application"),
+                   Enable("obj_royalportrait_use_sharpcomb", "obj_royalportrait_use_paintbrush")}});
 
-    Use("paintbrush", portrait, {
-        .guard = Done("clk_spider"),
-        .action = {Play("anm_royalportrait_knife", "knife")},
-        .end = {Takeable("spr_royalportrait_mosaicpart3", "spr_royalportrait_lionhead1"),
-                Delete("anm_royalportrait_knife", "spr_palacehall_zz_royalportrait_carton")},
-        .feedback = {Play("anm_royalportrait_knife_hh", "hh")}});
+    Use("paintbrush", portrait,
+        {.guard = Done("clk_spider"),
+         .action = {Play("anm_royalportrait_knife", "knife")},
+         .end = {Takeable("spr_royalportrait_mosaicpart3", "spr_royalportrait_lionhead1"),
+                 Delete("anm_royalportrait_knife", "spr_palacehall_zz_royalportrait_carton")},
+         .feedback = {Play("anm_royalportrait_knife_hh", "hh")}});
     PickUp("mosaicpart3", portrait, {.scene = {Delete("spr_palacehall_zz_royalportrait_mosaic")}});
     PickUp("lionhead1", portrait, {.scene = {Delete("spr_palacehall_zz_royalportrait_lion")}});
 
     const Step key = PickUp("key", portrait, {.scene = {Delete("spr_palacehall_zz_royalportrait_key")}});
-    Use("sharpcomb_1", portrait, {
-        .item = "inv_sharpcomb",
-        .place = "obj_royalportrait_use_sharpcomb",
-        .guard = Done("clk_spider"),
-        .spent = Done("use_sharpcomb_2"),
-        .action = {Swap("anm_royalportrait_key_hh", "anm_royalportrait_key"), Play("anm_royalportrait_key", "key")},
-        .end = {Show("spr_royalportrait_key"), Takeable("spr_royalportrait_key"),
-                Delete("anm_royalportrait_key_hh", "anm_royalportrait_key")},
-        .then = {key},
-        .feedback = {Play("anm_royalportrait_key_hh", "key_hh")},
-        .feedback_sound = "level1/sfx/aud_hh_use_sharpcomb"});
+    Use("sharpcomb_1", portrait,
+        {.item = "inv_sharpcomb",
+         .place = "obj_royalportrait_use_sharpcomb",
+         .guard = Done("clk_spider"),
+         .spent = Done("use_sharpcomb_2"),
+         .action = {Swap("anm_royalportrait_key_hh", "anm_royalportrait_key"), Play("anm_royalportrait_key", "key")},
+         .end = {Show("spr_royalportrait_key"), Takeable("spr_royalportrait_key"),
+                 Delete("anm_royalportrait_key_hh", "anm_royalportrait_key")},
+         .then = {key},
+         .feedback = {Play("anm_royalportrait_key_hh", "key_hh")},
+         .feedback_sound = "level1/sfx/aud_hh_use_sharpcomb"});
   }
 
   void Fireplace() {
-    CutScene("palacehall_fireplace", here, {
-        .area = "obj_palacehall_clk_fireplace",
-        .hinted = false,
-        .action = {Play("anm_palacehall_toolate", "DoAnim")},
-        .end = {Enable("gzz_palacehall_fireplace"), ToEnd("anm_palacehall_toolate")},
-        .then = {Say("bbt_palacehall_see_palacehall_fireplace")}});
+    CutScene("palacehall_fireplace", here,
+             {.area = "obj_palacehall_clk_fireplace",
+              .hinted = false,
+              .action = {Play("anm_palacehall_toolate", "DoAnim")},
+              .end = {Enable("gzz_palacehall_fireplace"), ToEnd("anm_palacehall_toolate")},
+              .then = {Say("bbt_palacehall_see_palacehall_fireplace")}});
 
     View& fireplace = CloseUp("fireplace", {.emptied_by = {"get_windingkey"}});
     fireplace.OnPreOpen({StartAmbience("level1/env/aud_fire_zz_env", 0.5)});
@@ -132,29 +136,30 @@ class PalaceHall final : public Room {
     Ambient({"anm_fireplace_light", "anm_fireplace_dust", "anm_fireplace_light2", "vid_fireplace_fire_cycle"});
 
     const Step cipher = PickUp("cipher", fireplace);
-    Use("cipherworkpiece", fireplace, {
-        .action = {Play("anm_fireplace_use_cipherworkpiece", "use_cipher")},
-        .end = {Reveal("spr_fireplace_cipher"), ToEnd("anm_fireplace_use_cipherworkpiece")},
-        .then = {cipher},
-        .feedback = {Nothing()}});
+    Use("cipherworkpiece", fireplace,
+        {.action = {Play("anm_fireplace_use_cipherworkpiece", "use_cipher")},
+         .end = {Reveal("spr_fireplace_cipher"), ToEnd("anm_fireplace_use_cipherworkpiece")},
+         .then = {cipher},
+         .feedback = {Nothing()}});
 
-    Use("guardsmanfigurine", fireplace, {
-        .sound = "level1/sfx/aud_use_guardsmanfigurine1",
-        .action = {Play("anm_fireplace_use_amulet1", "use_amulet1"), Play("anm_fireplace_use_amulet2", "use_amulet2"),
-                   Delete("anm_fireplace_hh_cap"), Show("anm_fireplace_open_cap"), Play("anm_fireplace_open_cap", "open_cap")},
-        .end = {ToEnd("anm_fireplace_use_amulet1", "anm_fireplace_use_amulet2", "anm_fireplace_open_cap"),
-                Show("anm_fireplace_open_cap"), Takeable("spr_fireplace_tongs"),
-                Opaque("spr_palacehall_zz_fireplace_amulet1"),
-                Delete("anm_fireplace_hh_cap", "spr_palacehall_zz_fireplace_cap_close")},
-        .feedback = {Play("anm_fireplace_hh_cap", "hh_cap")}});
+    Use("guardsmanfigurine", fireplace,
+        {.sound = "level1/sfx/aud_use_guardsmanfigurine1",
+         .action = {Play("anm_fireplace_use_amulet1", "use_amulet1"), Play("anm_fireplace_use_amulet2", "use_amulet2"),
+                    Delete("anm_fireplace_hh_cap"), Show("anm_fireplace_open_cap"),
+                    Play("anm_fireplace_open_cap", "open_cap")},
+         .end = {ToEnd("anm_fireplace_use_amulet1", "anm_fireplace_use_amulet2", "anm_fireplace_open_cap"),
+                 Show("anm_fireplace_open_cap"), Takeable("spr_fireplace_tongs"),
+                 Opaque("spr_palacehall_zz_fireplace_amulet1"),
+                 Delete("anm_fireplace_hh_cap", "spr_palacehall_zz_fireplace_cap_close")},
+         .feedback = {Play("anm_fireplace_hh_cap", "hh_cap")}});
     PickUp("tongs", fireplace, {.scene = {Delete("spr_palacehall_zz_fireplace_tong")}});
 
-    Use("fiddlestick", fireplace, {
-        .begin = {Delete("anm_fireplace_key_hh"), Show("anm_fireplace_use_bow")},
-        .action = {Play("anm_fireplace_use_bow", "use_bow")},
-        .end = {Delete("anm_fireplace_use_bow", "spr_fireplace_blow"), Takeable("spr_fireplace_windingkey"),
-                Opaque("spr_fireplace_windingkey")},
-        .feedback = {Play("anm_fireplace_key_hh", "key_hh")}});
+    Use("fiddlestick", fireplace,
+        {.begin = {Delete("anm_fireplace_key_hh"), Show("anm_fireplace_use_bow")},
+         .action = {Play("anm_fireplace_use_bow", "use_bow")},
+         .end = {Delete("anm_fireplace_use_bow", "spr_fireplace_blow"), Takeable("spr_fireplace_windingkey"),
+                 Opaque("spr_fireplace_windingkey")},
+         .feedback = {Play("anm_fireplace_key_hh", "key_hh")}});
     PickUp("windingkey", fireplace);
   }
 
@@ -167,19 +172,19 @@ class PalaceHall final : public Room {
 
     // The perfume stands on the tile, which must not be left behind when the table closes for good.
     const Step tile = PickUp("mosaicpart1", table);
-    PickUp("perfume", table, {
-        .first = {tile}, .bar = {Glow("strangepaper")}, .scene = {Delete("spr_palacehall_zz_table_parfume")}});
+    PickUp("perfume", table,
+           {.first = {tile}, .bar = {Glow("strangepaper")}, .scene = {Delete("spr_palacehall_zz_table_parfume")}});
 
-    const Step puzzle = Embed("table", table, MakeTablePuzzle, {
-        .end = {Reveal("gho_palacehall_hermajestydesk"), Opaque("spr_palacehall_zz_table_open_ho"),
-                Delete("obj_table_use_cipher_1")},
-        .then = {Unless("win_hermajestydesk", Tutorial(6))}});
-    Use("cipher", table, {
-        .action = {Play("anm_table_use_paper", "use_paper")},
-        .end = {Show("spr_table_cipher"), Input("obj_table_buttons")},
-        .then = {Tutorial(8), puzzle},
-        .feedback = {Play("anm_table_hh_shielf", "hh_shielf")},
-        .feedback_area = "obj_table_use_cipher_1"});
+    const Step puzzle = Embed("table", table, MakeTablePuzzle,
+                              {.end = {Reveal("gho_palacehall_hermajestydesk"),
+                                       Opaque("spr_palacehall_zz_table_open_ho"), Delete("obj_table_use_cipher_1")},
+                               .then = {Unless("win_hermajestydesk", Tutorial(6))}});
+    Use("cipher", table,
+        {.action = {Play("anm_table_use_paper", "use_paper")},
+         .end = {Show("spr_table_cipher"), Input("obj_table_buttons")},
+         .then = {Tutorial(8), puzzle},
+         .feedback = {Play("anm_table_hh_shielf", "hh_shielf")},
+         .feedback_area = "obj_table_use_cipher_1"});
   }
 };
 

@@ -23,50 +23,50 @@ class Pier final : public Room {
   }
 
   void MeetingBrown() {
-    CutScene("pier_0", here, {
-        .area = "obj_pier_clk_anim_0",
-        .action = {Say("bbt_pier_after_see_pier_0"), Start("anm_pier_doanim_2", "DoAnim_2"),
-                   Play("anm_pier_doanim_1", "DoAnim_1")},
-        .end = {Delete("anm_pier_doanim_1", "anm_pier_doanim_2"), Opaque("anm_pier_silhouette_go_away"),
-                Enable("obj_pier_clk_anim_1")},
-        .then = {Voice("level1/voc/aud_brown_docks_voc"), Say("bbt_pier_see_pier_0")}});
+    CutScene("pier_0", here,
+             {.area = "obj_pier_clk_anim_0",
+              .action = {Say("bbt_pier_after_see_pier_0"), Start("anm_pier_doanim_2", "DoAnim_2"),
+                         Play("anm_pier_doanim_1", "DoAnim_1")},
+              .end = {Delete("anm_pier_doanim_1", "anm_pier_doanim_2"), Opaque("anm_pier_silhouette_go_away"),
+                      Enable("obj_pier_clk_anim_1")},
+              .then = {Voice("level1/voc/aud_brown_docks_voc"), Say("bbt_pier_see_pier_0")}});
 
-    CutScene("pier_1", here, {
-        .area = "obj_pier_clk_anim_1",
-        .action = {ZoomIn(1.9, {-822, 0}, {Play("anm_pier_silhouette_go_away", "silhouette_go_away")})},
-        .end = {Delete("anm_pier_silhouette_go_away"), Enable("obj_pier_clk_brown_1")},
-        .then = {Say("bbt_pier_after_see_pier_1")}});
+    CutScene("pier_1", here,
+             {.area = "obj_pier_clk_anim_1",
+              .action = {ZoomIn(1.9, {-822, 0}, {Play("anm_pier_silhouette_go_away", "silhouette_go_away")})},
+              .end = {Delete("anm_pier_silhouette_go_away"), Enable("obj_pier_clk_brown_1")},
+              .then = {Say("bbt_pier_after_see_pier_1")}});
 
-    const Step chainsaw_base = PickUp("chainsawbase", here, {
-        .bar = {If(!Done("get_petrol", "get_chainsawpart"), {Glow("chainsawbase", false)})}});
+    const Step chainsaw_base = PickUp(
+        "chainsawbase", here, {.bar = {If(!Done("get_petrol", "get_chainsawpart"), {Glow("chainsawbase", false)})}});
 
-    const Step brown_leaves = CutScene("pier_2", here, {
-        .action = {Delete("anm_pier_brown_static"), Opaque("anm_pier_anim_pier1"),
-                   Play("anm_pier_anim_pier1", "anim_pier1")},
-        .end = {Delete("anm_pier_brown_static", "anm_pier_anim_pier1")},
-        .then = {Say("bbt_pier_after_see_pier_2")}});
+    const Step brown_leaves = CutScene("pier_2", here,
+                                       {.action = {Delete("anm_pier_brown_static"), Opaque("anm_pier_anim_pier1"),
+                                                   Play("anm_pier_anim_pier1", "anim_pier1")},
+                                        .end = {Delete("anm_pier_brown_static", "anm_pier_anim_pier1")},
+                                        .then = {Say("bbt_pier_after_see_pier_2")}});
     here.OnPreOpen({IfDone("dlg_pier_brown_1", brown_leaves)});
 
-    Dialogue("brown_1", {
-        .phrases = 3,
-        .idle = "anm_pier_brown_static",
-        .at_phrase = {{3, {Gesture("anm_pier_brown_hand_breath", "anm_pier_brown_arm_give", "arm_give",
-                                   {"anm_pier_brown_arm_give_static"})}}},
-        .end = {Reveal("spr_pier_chainsawbase")},
-        .then = {chainsaw_base, brown_leaves}});
+    Dialogue("brown_1", {.phrases = 3,
+                         .idle = "anm_pier_brown_static",
+                         .at_phrase = {{3,
+                                        {Gesture("anm_pier_brown_hand_breath", "anm_pier_brown_arm_give", "arm_give",
+                                                 {"anm_pier_brown_arm_give_static"})}}},
+                         .end = {Reveal("spr_pier_chainsawbase")},
+                         .then = {chainsaw_base, brown_leaves}});
   }
 
   void Shore() {
     OnPress("obj_pier_clk_tree", {Locked({Sound("level1/sfx/aud_clk_tree"), Start("anm_pier_birds_1", "birds_1"),
                                           Play("anm_pier_birds_2", "birds_2")})});
 
-    Use("whistle", here, {
-        .begin = {Delete("anm_pier_crow_static"), Opaque("anm_pier_use_whistle")},
-        .action = {Play("anm_pier_use_whistle", "use_whistle")},
-        .end = {Takeable("spr_pier_ladder"), ToEnd("anm_pier_use_whistle")},
-        .feedback = {Transparent("anm_pier_crow_static"), Swap("spr_pier_ladder", "anm_pier_stairs"),
-                     Play("anm_pier_stairs", "stairs"), Swap("anm_pier_stairs", "spr_pier_ladder"),
-                     Opaque("anm_pier_crow_static"), Rewind("anm_pier_crow_static")}});
+    Use("whistle", here,
+        {.begin = {Delete("anm_pier_crow_static"), Opaque("anm_pier_use_whistle")},
+         .action = {Play("anm_pier_use_whistle", "use_whistle")},
+         .end = {Takeable("spr_pier_ladder"), ToEnd("anm_pier_use_whistle")},
+         .feedback = {Transparent("anm_pier_crow_static"), Swap("spr_pier_ladder", "anm_pier_stairs"),
+                      Play("anm_pier_stairs", "stairs"), Swap("anm_pier_stairs", "spr_pier_ladder"),
+                      Opaque("anm_pier_crow_static"), Rewind("anm_pier_crow_static")}});
     PickUp("ladder", here);
   }
 
@@ -80,14 +80,14 @@ class Pier final : public Room {
     PickUp("longbranch", debris, {.scene = {Delete("spr_pier_zz_debris_branch"), make_room}});
     PickUp("rustybadge", debris, {.scene = {Delete("spr_pier_zz_debris_badge"), make_room}});
 
-    Use("chainsaw", debris, {
-        .guard = cleared,
-        .begin = {Delete("obj_debris_debris_stat"), Opaque("vid_debris_chainsaw")},
-        .action = {Video("vid_debris_chainsaw")},
-        .end = {Delete("spr_pier_zz_debris_back_tree_patch"), OpenPassage("grm_pier_complexbuilding")},
-        .feedback = {Show("anm_debris_hh_debris"), Hide("obj_debris_debris_stat"),
-                     Play("anm_debris_hh_debris", "hh_debris"), Hide("anm_debris_hh_debris"),
-                     Show("obj_debris_debris_stat"), Rewind("anm_debris_background", "anm_debris_background1")}});
+    Use("chainsaw", debris,
+        {.guard = cleared,
+         .begin = {Delete("obj_debris_debris_stat"), Opaque("vid_debris_chainsaw")},
+         .action = {Video("vid_debris_chainsaw")},
+         .end = {Delete("spr_pier_zz_debris_back_tree_patch"), OpenPassage("grm_pier_complexbuilding")},
+         .feedback = {Show("anm_debris_hh_debris"), Hide("obj_debris_debris_stat"),
+                      Play("anm_debris_hh_debris", "hh_debris"), Hide("anm_debris_hh_debris"),
+                      Show("obj_debris_debris_stat"), Rewind("anm_debris_background", "anm_debris_background1")}});
     return debris;
   }
 
@@ -97,28 +97,28 @@ class Pier final : public Room {
     PuzzlePiece(1, statue);
 
     const Step petrol = PickUp("petrol", statue, {.bar = {Glow("chainsawbase")}});
-    Use("jerrycan", statue, {
-        .action = {Video("vid_statue_canister")},
-        .end = {Enable("obj_statue_use_jerrycan_hh"), Reveal("spr_statue_petrol"), Show("spr_statue_valve_end"),
-                Delete("vid_statue_canister")},
-        .then = {petrol},
-        .feedback = {Opaque("anm_statue_hh"), Play("anm_statue_hh", "hh"), Transparent("anm_statue_hh")},
-        .feedback_area = "obj_statue_use_jerrycan_hh"});
+    Use("jerrycan", statue,
+        {.action = {Video("vid_statue_canister")},
+         .end = {Enable("obj_statue_use_jerrycan_hh"), Reveal("spr_statue_petrol"), Show("spr_statue_valve_end"),
+                 Delete("vid_statue_canister")},
+         .then = {petrol},
+         .feedback = {Opaque("anm_statue_hh"), Play("anm_statue_hh", "hh"), Transparent("anm_statue_hh")},
+         .feedback_area = "obj_statue_use_jerrycan_hh"});
 
-    Use("rake", statue, {
-        .action = {Swap("anm_statue_rake_hh", "anm_statue_rake"), Play("anm_statue_rake", "rake")},
-        .end = {Takeable("spr_statue_pairedkey2", "spr_statue_boxlockpart3"),
-                Delete("anm_statue_rake_hh", "anm_statue_rake")},
-        .feedback = {Play("anm_statue_rake_hh", "rake_hh")}});
+    Use("rake", statue,
+        {.action = {Swap("anm_statue_rake_hh", "anm_statue_rake"), Play("anm_statue_rake", "rake")},
+         .end = {Takeable("spr_statue_pairedkey2", "spr_statue_boxlockpart3"),
+                 Delete("anm_statue_rake_hh", "anm_statue_rake")},
+         .feedback = {Play("anm_statue_rake_hh", "rake_hh")}});
     PickUp("pairedkey2", statue, {.scene = {Delete("anm_statue_addkey")}});
     PickUp("boxlockpart3", statue, {.scene = {Delete("anm_statue_addpartbox")}});
 
-    Use("oxidant", statue, {
-        .action = {Swap("anm_statue_cap_hh", "anm_statue_cap_open"), Video("vid_statue_oxidizer"),
-                   Play("anm_statue_cap_open", "cap_open")},
-        .end = {Takeable("spr_statue_punchcard2"),
-                Delete("anm_statue_cap_hh", "anm_statue_cap_open", "vid_statue_oxidizer")},
-        .feedback = {Play("anm_statue_cap_hh", "cap_hh")}});
+    Use("oxidant", statue,
+        {.action = {Swap("anm_statue_cap_hh", "anm_statue_cap_open"), Video("vid_statue_oxidizer"),
+                    Play("anm_statue_cap_open", "cap_open")},
+         .end = {Takeable("spr_statue_punchcard2"),
+                 Delete("anm_statue_cap_hh", "anm_statue_cap_open", "vid_statue_oxidizer")},
+         .feedback = {Play("anm_statue_cap_hh", "cap_hh")}});
     PickUp("punchcard2", statue);
     return statue;
   }
@@ -128,14 +128,14 @@ class Pier final : public Room {
                                     .emptied_by = {"get_hacksaw", "get_chainsawpart"}});
     Ambient({"anm_grate_all_background", "anm_grate_all_foreground", "anm_grate_leafs_falling", "anm_grate_dust"});
 
-    Use("longbranch", grate, {
-        .action = {Swap("anm_grate_hh", "anm_grate_items_moving"), Opaque("anm_grate_branch_moving"),
-                   Start("anm_grate_branch_moving", "branch_moving"), Start("anm_grate_patch", "patch"),
-                   Play("anm_grate_items_moving", "items_moving")},
-        .end = {Opaque("spr_grate_hacksaw", "spr_grate_chainsawpart"),
-                Takeable("spr_grate_hacksaw", "spr_grate_chainsawpart"), ToEnd("anm_grate_patch"),
-                Delete("anm_grate_hh", "anm_grate_items_moving", "anm_grate_branch_moving")},
-        .feedback = {Play("anm_grate_hh", "hh")}});
+    Use("longbranch", grate,
+        {.action = {Swap("anm_grate_hh", "anm_grate_items_moving"), Opaque("anm_grate_branch_moving"),
+                    Start("anm_grate_branch_moving", "branch_moving"), Start("anm_grate_patch", "patch"),
+                    Play("anm_grate_items_moving", "items_moving")},
+         .end = {Opaque("spr_grate_hacksaw", "spr_grate_chainsawpart"),
+                 Takeable("spr_grate_hacksaw", "spr_grate_chainsawpart"), ToEnd("anm_grate_patch"),
+                 Delete("anm_grate_hh", "anm_grate_items_moving", "anm_grate_branch_moving")},
+         .feedback = {Play("anm_grate_hh", "hh")}});
     PickUp("hacksaw", grate, {.scene = {Delete("spr_pier_zz_grate_barker")}});
     PickUp("chainsawpart", grate, {.bar = {Glow("chainsawbase")}, .scene = {Delete("spr_pier_zz_grate_blade")}});
     return grate;
@@ -147,43 +147,46 @@ class Pier final : public Room {
     Ambient({"anm_lodge_background", "anm_lodge_background2", "anm_lodge_light", "anm_lodge_dust", "anm_lodge_zz_light",
              "anm_lodge_zz_dust", "anm_lodge_canuster_back", "anm_lodge_canuster_back2"});
 
-    Use("hacksaw", lodge, {
-        .action = {Swap("anm_lodge_canuster_back2", "anm_lodge_use_nippers"),
-                   Play("anm_lodge_use_nippers", "use_nippers")},
-        .end = {Takeable("spr_lodge_jerrycan"), Opaque("anm_lodge_canuster_back"), Input("anm_lodge_canuster_back"),
-                Rewind("anm_lodge_canuster_back"),
-                Delete("anm_lodge_canuster_back2", "anm_lodge_canuster_hh", "anm_lodge_use_nippers")},
-        .feedback = {Swap("anm_lodge_canuster_back2", "anm_lodge_canuster_hh"),
-                     Play("anm_lodge_canuster_hh", "canuster_hh"),
-                     Swap("anm_lodge_canuster_hh", "anm_lodge_canuster_back2"), Rewind("anm_lodge_canuster_back2")}});
-    PickUp("jerrycan", lodge, {
-        .scene = {Delete("spr_lodge_canister_patch", "spr_pier_zz_lodge_canister"),
-                  NoInput("anm_lodge_canuster_back")}});
+    Use("hacksaw", lodge,
+        {.action = {Swap("anm_lodge_canuster_back2", "anm_lodge_use_nippers"),
+                    Play("anm_lodge_use_nippers", "use_nippers")},
+         .end = {Takeable("spr_lodge_jerrycan"), Opaque("anm_lodge_canuster_back"), Input("anm_lodge_canuster_back"),
+                 Rewind("anm_lodge_canuster_back"),
+                 Delete("anm_lodge_canuster_back2", "anm_lodge_canuster_hh", "anm_lodge_use_nippers")},
+         .feedback = {Swap("anm_lodge_canuster_back2", "anm_lodge_canuster_hh"),
+                      Play("anm_lodge_canuster_hh", "canuster_hh"),
+                      Swap("anm_lodge_canuster_hh", "anm_lodge_canuster_back2"), Rewind("anm_lodge_canuster_back2")}});
+    PickUp("jerrycan", lodge,
+           {.scene = {Delete("spr_lodge_canister_patch", "spr_pier_zz_lodge_canister"),
+                      NoInput("anm_lodge_canuster_back")}});
 
-    Click("improvisedhandle", lodge, {
-        .action = {Play("anm_lodge_handle_bad", "handle_bad")},
-        .end = {Delete("anm_lodge_handle_bad", "spr_pier_zz_lodge_handle"), Enable("obj_lodge_use_improvisedhandle")}});
-    Use("improvisedhandle", lodge, {
-        .guard = Done("clk_improvisedhandle"),
-        .action = {Swap("anm_lodge_door_hh", "anm_lodge_use_handle"), Play("anm_lodge_use_handle", "use_handle")},
-        .end = {Takeable("spr_lodge_rake"), Opaque("anm_lodge_use_handle", "spr_pier_zz_lodge_open_door"),
-                ToEnd("anm_lodge_use_handle"), Delete("anm_lodge_door_hh")},
-        .feedback = {Play("anm_lodge_door_hh", "door_hh")}});
+    Click("improvisedhandle", lodge,
+          {.action = {Play("anm_lodge_handle_bad", "handle_bad")},
+           .end = {Delete("anm_lodge_handle_bad", "spr_pier_zz_lodge_handle"),
+                   Enable("obj_lodge_use_improvisedhandle")}});
+    Use("improvisedhandle", lodge,
+        {.guard = Done("clk_improvisedhandle"),
+         .action = {Swap("anm_lodge_door_hh", "anm_lodge_use_handle"), Play("anm_lodge_use_handle", "use_handle")},
+         .end = {Takeable("spr_lodge_rake"), Opaque("anm_lodge_use_handle", "spr_pier_zz_lodge_open_door"),
+                 ToEnd("anm_lodge_use_handle"), Delete("anm_lodge_door_hh")},
+         .feedback = {Play("anm_lodge_door_hh", "door_hh")}});
     PickUp("rake", lodge, {.scene = {Delete("spr_pier_zz_lodge_rake")}});
 
-    Use("ladder", lodge, {
-        .wrong = {{"inv_longbranch", {Locked({Sound("level1/sfx/aud_use_longbranch_wrong"),
-                                              Play("anm_lodge_zz_use_branch", "use_branch")}),
-                                      Say("bbt_lodge_use_longbranch_wrong")}},
-                  {"inv_rake", {Locked({Sound("level1/sfx/aud_use_longbranch_wrong_2"),
-                                        Play("anm_lodge_zz_use_rake", "use_rake")}),
-                                Say("bbt_lodge_use_longbranch_wrong_2")}}},
-        .action = {Play("anm_lodge_zz_use_stairs", "use_stairs")},
-        .end = {Takeable("spr_lodge_screwdriver"), Opaque("spr_pier_zz_lodge_stairs"), ToEnd("anm_lodge_zz_use_stairs")},
-        .feedback = {Transparent("spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"),
-                     Opaque("anm_lodge_zz_screwdriver_hh"), Play("anm_lodge_zz_screwdriver_hh", "screwdriver_hh"),
-                     Opaque("spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"),
-                     Transparent("anm_lodge_zz_screwdriver_hh")}});
+    Use("ladder", lodge,
+        {.wrong =
+             {{"inv_longbranch",
+               {Locked({Sound("level1/sfx/aud_use_longbranch_wrong"), Play("anm_lodge_zz_use_branch", "use_branch")}),
+                Say("bbt_lodge_use_longbranch_wrong")}},
+              {"inv_rake",
+               {Locked({Sound("level1/sfx/aud_use_longbranch_wrong_2"), Play("anm_lodge_zz_use_rake", "use_rake")}),
+                Say("bbt_lodge_use_longbranch_wrong_2")}}},
+         .action = {Play("anm_lodge_zz_use_stairs", "use_stairs")},
+         .end = {Takeable("spr_lodge_screwdriver"), Opaque("spr_pier_zz_lodge_stairs"),
+                 ToEnd("anm_lodge_zz_use_stairs")},
+         .feedback = {Transparent("spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"),
+                      Opaque("anm_lodge_zz_screwdriver_hh"), Play("anm_lodge_zz_screwdriver_hh", "screwdriver_hh"),
+                      Opaque("spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"),
+                      Transparent("anm_lodge_zz_screwdriver_hh")}});
     PickUp("screwdriver", lodge, {.scene = {Delete("spr_pier_zz_lodge_screwdriver")}});
     return lodge;
   }

@@ -16,17 +16,17 @@ class StrangePaper final : public ItemView {
     const std::string workpiece = Part("spr", "cipherworkpiece");
     const std::string spray = Part("anm", "alco_using");
 
-    Click("strangepaper", here, {
-        .bar = {Icon("inv_cipherworkpiece2"), Unless("get_perfume", Glow("strangepaper", false))},
-        .action = {CrossFade(note, workpiece, 0.3, host::Curve::EaseInOut)},
-        .end = {Enable(Part("obj", "use_perfume")), Opaque(workpiece), Delete(note)},
-        .then = {If(Done("get_perfume") && !Done("use_perfume"), {Tutorial(5)})}});
+    Click("strangepaper", here,
+          {.bar = {Icon("inv_cipherworkpiece2"), Unless("get_perfume", Glow("strangepaper", false))},
+           .action = {CrossFade(note, workpiece, 0.3, host::Curve::EaseInOut)},
+           .end = {Enable(Part("obj", "use_perfume")), Opaque(workpiece), Delete(note)},
+           .then = {If(Done("get_perfume") && !Done("use_perfume"), {Tutorial(5)})}});
 
-    Use("perfume", here, {
-        .guard = Done("clk_strangepaper"),
-        .bar = {Icon("inv_cipherworkpiece")},
-        .action = {Play(spray, "alco_using")},
-        .end = {Takeable(workpiece), ToEnd(spray)}});
+    Use("perfume", here,
+        {.guard = Done("clk_strangepaper"),
+         .bar = {Icon("inv_cipherworkpiece")},
+         .action = {Play(spray, "alco_using")},
+         .end = {Takeable(workpiece), ToEnd(spray)}});
 
     PickUp("cipherworkpiece", here);
   }
