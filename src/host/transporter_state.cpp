@@ -27,7 +27,6 @@ void Transporter::State::Start(const std::string& object, Route route, Callback 
   if (!node && !route.always_reports) return;
 
   Move move{NodeRef(node), std::move(route), graph.MakeUpName("transporter")};
-  move.object.name = object;
   if (node) {
     // It takes off from where it is seen, at the size at which it is seen.
     move.from = move.to = node->position = graph.layout.ToStage(*node).origin;
@@ -41,7 +40,9 @@ void Transporter::State::Start(const std::string& object, Route route, Callback 
 }
 
 void Transporter::State::Stop(const std::string& object) {
-  const auto move = std::ranges::find(moves_, object, [](const Move& m) { return m.object.name; });
+  const Node* node = engine.scene.graph().Find(object);
+  if (!node) return;
+  const auto move = std::ranges::find(moves_, node->id, [](const Move& m) { return m.object.id; });
   if (move == moves_.end()) return;
   Place(*move);
   const Object timer = engine.scene[move->timer];

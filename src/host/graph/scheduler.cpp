@@ -164,7 +164,7 @@ void Scheduler::Clear() {
 // The message waits for the next round: no game code runs inside a change of the scene.
 void Scheduler::TakeSubtitleAway(Node& node) {
   if (!node.playback.ShowsSubtitle()) return;
-  ++node.playback.cues_passed;
+  node.playback.cues_passed = node.playback.sequence->cues.size();
   silenced_videos_.push_back(node.name);
 }
 
