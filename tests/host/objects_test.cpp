@@ -1,0 +1,141 @@
+#include <numbers>
+
+#include "host/stage_test.h"
+#include "host/texts.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ObjectsTest = StageTest;
+
+Stage::Lines PathsOf(const std::vector<DrawItem>& items) {
+  Stage::Lines paths;
+  for (const DrawItem& item : items) paths.push_back(std::get<DrawPicture>(item.what).picture->path);
+  return paths;
+}
+
+TEST_F(ObjectsTest, DrawsByLayerThenDepthThenAttachOrder) {
+  Show(R"(<picture name="top" res="top" depth="10000000"/><picture name="a" res="a"/><picture name="b" res="b"/>
+          <picture name="low" res="low" depth="-1"/><picture name="hud" res="hud" depth="-5"/>
+          <picture name="flying" res="flying" depth="-9"/>)");
+  scene["hud"].AttachTo(INTERFACE_LAYER);
+  scene["flying"].AttachTo(TRANSPORTER_LAYER);
+  EXPECT_THAT(PathsOf(Drawn()), ElementsAre("low", "a", "b", "top", "hud", "flying"));
+
+  scene["a"].AttachTo("room");
+  scene["top"].SetDepth(-2);
+  EXPECT_THAT(PathsOf(Drawn()), ElementsAre("top", "low", "b", "a", "hud", "flying"));
+  EXPECT_THAT(scene["room"].Children(), ElementsAre("top", "b", "low", "a"));
+}
+
+TEST_F(ObjectsTest, DrawsOnlyWhatIsShown) {
+  Show(R"(<group visible="0"><picture res="hidden"/></group><group active="0"><picture res="frozen"/></group>
+          <picture name="parked"/><picture name="detached"/><picture res=""/><anim sequences="idle:1"/>)");
+  scene["parked"].AttachTo(ROOM_HUB);
+  scene["detached"].Detach();
+  EXPECT_THAT(PathsOf(Drawn()), ElementsAre("frozen"));
+}
+
+TEST_F(ObjectsTest, ComposesDownTheTree) {
+  Show(R"(<group name="arm" at="100 100" scale="2 -1" alpha="0.5" tint="#ff0000">
+            <picture name="hand" at="10 20" alpha="0.5" offset="1 0"/></group><group name="other" at="50 0" scale="2"/>)");
+  EXPECT_THAT(scene["hand"].StagePosition(), IsAt(120, 80));
+  EXPECT_THAT(scene["hand"].PositionIn("other"), IsAt(35, 40));
+  const DrawItem hand = Drawn().at(0);
+  EXPECT_THAT(hand.to_stage.origin, IsAt(122, 80));
+  EXPECT_EQ(hand.alpha, 0.25);
+  EXPECT_EQ(hand.color, (Color{1, 0, 0}));
+
+  scene["arm"].SetScale(1).SetAngle(std::numbers::pi / 2);  // What lay to the right is now above.
+  EXPECT_THAT(scene["hand"].StagePosition(), IsAt(120, 90));
+  EXPECT_THAT(scene["hand"].AttachTo("other").Position(), IsAt(10, 20));
+}
+
+TEST_F(ObjectsTest, RecordsOnlyNamesThatTheLevelNeverHad) {
+  Show(R"(<group name="gone"><area name="child"/></group><absent names="ghost"/>)");
+  scene["gone"].Delete();
+  for (const char* name : {"gone", "child", "ghost", ""}) {
+    scene[name].SetAlpha(1).AttachTo("room").AnimateTo(Property::X, 1, 0, {}, Note("ended")).Delete();
+    EXPECT_EQ(scene[name].Alpha(), 0);
+  }
+  EXPECT_FALSE(scene["asked"].Exists());
+  engine.Advance(1);
+  EXPECT_THAT(faults, IsEmpty());
+  EXPECT_THAT(notes, IsEmpty());
+
+  scene["typo"].SetAlpha(1).SetInput(true);
+  scene["room"].AttachTo("no_parent");
+  EXPECT_THAT(faults, ElementsAre("typo", "no_parent"));
+  EXPECT_EQ(scene["room"].Parent(), LEVEL_LAYER);
+}
+
+TEST_F(ObjectsTest, CreatingANameReplacesItsObject) {
+  Show(R"(<group name="old" at="5 5"><timer name="inner"/></group>)");
+  scene["inner"].StartTimer(1, Note("fired"));
+  EXPECT_THAT(scene.Create(Kind::Text, "old").Position(), IsAt(0, 0));
+  engine.Advance(2);
+  EXPECT_FALSE(scene["inner"].Exists());
+  EXPECT_THAT(scene["room"].Children(), IsEmpty());
+  EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(ObjectsTest, RefusesToHangATreeUnderItself) {
+  Show(R"(<group name="child"/>)");
+  EXPECT_EQ(scene["room"].AttachTo("child").Parent(), LEVEL_LAYER);
+}
+
+TEST_F(ObjectsTest, ClonesKeepHandlersUnderTheirOwnNames) {
+  Show(R"x(<group name="box"><area name="lid" size="20 20" press="Note(pressed)"/></group>)x");
+  EXPECT_THAT(scene["box"].Clone("_bare", false).Children(), IsEmpty());
+  const Object copy = scene["box"].Clone("_2");
+  EXPECT_EQ(copy.Parent(), "");
+  copy.AttachTo("room").SetX(100);
+  Click({100, 0});
+  Click({0, 0});
+  EXPECT_THAT(notes, ElementsAre("pressed lid_2", "pressed lid"));
+}
+
+TEST_F(ObjectsTest, HandlersCanBeSavedReplacedAndCleared) {
+  Show(R"x(<area name="a" size="20 20" press="Note(own)" release="Note(up)"/>)x");
+  const Callback own = scene["a"].Handler(Event::Press);
+  scene["a"].OnPress([&] {
+    scene["a"].Delete();
+    own();
+  });
+  EXPECT_FALSE(scene["a"].On(Event::Release, {}).Handler(Event::Release));
+  Click({0, 0});
+  EXPECT_THAT(notes, ElementsAre("own a"));
+}
+
+TEST_F(ObjectsTest, TextsReportTheirSizeAtOnce) {
+  Write("assets/strings/a.xml", R"(<strings><s id="count">{1} of {2}</s></strings>)");
+  engine.texts.Load("assets/strings");
+  const Object text = scene.Create(Kind::Text, "text");
+  EXPECT_EQ(text.SetTextId("count", {"1", "3"}).Text(), "1 of 3");
+  const Vec2 line = text.DrawnSize();
+  EXPECT_GT(text.SetText("1 of 3 and more").DrawnSize().x, line.x);
+  EXPECT_GT(text.SetWrapWidth(line.x).DrawnSize().y, line.y);
+  text.SetTextId("lost");
+  EXPECT_THAT(faults, ElementsAre(testing::HasSubstr("lost")));
+}
+
+TEST_F(ObjectsTest, ACropDrawsItsPartInPlace) {
+  Write("assets/rooms/bar.svg", R"(<svg width="50" height="10"/>)");
+  Show(R"(<picture name="bar" size="100 20"/>)");
+  scene["bar"].Set(Property::CropX, -40);
+  const auto bar = std::get<DrawPicture>(Drawn().at(0).what);
+  EXPECT_EQ(bar.source, (Rect{0, 0, 30, 10}));
+  EXPECT_THAT(bar.corners, ElementsAre(IsAt(-50, -10), IsAt(10, -10), IsAt(-50, 10), IsAt(10, 10)));
+}
+
+TEST_F(ObjectsTest, MaskedParticlesRiseFromTheMask) {
+  Show(R"(<area name="shape" at="300 200" size="60 40"/><particles mask="shape"/>)");
+  const DrawItem sparkles = Drawn().at(0);
+  EXPECT_THAT(sparkles.to_stage.origin, IsAt(300, 200));
+  EXPECT_EQ(std::get<DrawParticles>(sparkles.what).area, Rect::Centred({60, 40}));
+}
+
+}  // namespace
+}  // namespace host

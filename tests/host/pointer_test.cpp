@@ -1,0 +1,233 @@
+#include "host/inspector.h"
+#include "host/stage_test.h"
+#include "host/transporter.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using PointerTest = StageTest;
+using TransporterTest = StageTest;
+
+const std::string NOTES_ALL = R"x(press="Note(press)" release="Note(release)" enter="Note(enter)" leave="Note(leave)"
+    drag_start="Note(start)" drag_move="Note(move)" drop="Note(drop)" drag_enter="Note(over)" drag_leave="Note(off)")x";
+
+// The hit test and the inspector must agree, so one table serves both.
+TEST(Pointer, HitsTheTopmostAreaOrSaysWhyNot) {
+  const struct {
+    const char* objects;
+    const char* obstacle;  // Empty when "it" is hit at (100, 100).
+  } cases[] = {
+      {R"(<area name="it" size="20" alpha="0"/>)", ""},
+      {R"(<group active="0"><area name="it" size="20"/></group>)", ""},
+      {R"(<area name="it" size="20" scale="-1 1"/>)", ""},
+      {R"(<area name="it" rect="-5 40 10 20" at="-50 0" angle="1.5708"/>)", ""},
+      {R"(<group name="it" rect="-5 -5 10 10"/>)", ""},
+      {R"(<text name="it" text="word" solid="1"/>)", ""},
+      {R"(<area name="it" size="20"/><decor emoji="x"/><text text="word"/><group size="99"/>)", ""},
+      {R"(<decor emoji="x"><area name="it" size="20"/></decor>)", ""},
+      {"", "is missing"},
+      {R"(<group name="it" size="20"/>)", "has no area"},
+      {R"(<area name="it" size="20" scale="0"/>)", "has no area"},
+      {R"(<area name="it" size="20" visible="0"/>)", "is hidden"},
+      {R"(<group name="g" visible="0"><area name="it" size="20"/></group>)", "is hidden by g"},
+      {R"(<area name="it" size="20" input="0"/>)", "takes no input"},
+      {R"(<group name="g" input="0"><area name="it" size="20"/></group>)", "takes no input, because g takes none"},
+      {R"(<area name="lid" size="20" depth="1"/><area name="it" size="20"/>)", "is covered by lid"},
+      {R"(<group clip="50 50 9 9"><area name="it" size="20"/></group>)", "is clipped away"},
+      {R"(<area name="it" size="20" at="0 -900"/>)", "lies outside the window"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.objects);
+    Stage stage;
+    stage.Show(test.objects);
+    stage.scene["room"].SetPosition({100, 100});
+    EXPECT_EQ(stage.pointer.HitTest({100, 100}) == "it", *test.obstacle == '\0');
+    EXPECT_EQ(Inspector(stage.engine).FindHitSpot("it").obstacle, test.obstacle);
+    EXPECT_THAT(stage.faults, IsEmpty());
+  }
+}
+
+TEST_F(PointerTest, TheInspectorFindsTheRimOfWhatIsMostlyCovered) {
+  Show(R"(<group name="it"><area name="inner" at="200 200" size="100"/></group><area name="under" at="200 200" size="9"/>
+          <area name="lid" at="190 200" size="100" drag="stays"/>)");
+  const Inspector inspector(engine);
+  EXPECT_EQ(pointer.HitTest(inspector.FindHitSpot("it").point.value()), "inner");
+  EXPECT_THAT(inspector.Targets(), ElementsAre(testing::Field(&Inspector::Target::name, "lid"),
+                                               testing::Field(&Inspector::Target::name, "inner")));
+  EXPECT_THAT(inspector.FindShownSpot("under").point.value(), IsAt(200, 200));
+
+  scene["room"].AttachTo(ROOM_HUB);
+  EXPECT_EQ(inspector.FindHitSpot("it").obstacle, "is off stage, under room_hub");
+  EXPECT_EQ(pointer.HitTest({200, 200}), "");
+}
+
+TEST_F(PointerTest, NothingBubblesAndNothingIsCaptured) {
+  Show("<area name='a' size='100' " + NOTES_ALL + "><area name='mute' size='10'/></area>" +
+       "<area name='b' at='200 0' size='100' " + NOTES_ALL + "/>");
+  Click({0, 0});
+  EXPECT_THAT(notes, IsEmpty());
+  Drag({30, 0}, {200, 0});
+  EXPECT_THAT(notes, ElementsAre("enter a", "press a", "leave a", "enter b", "release b"));
+}
+
+TEST_F(PointerTest, HoverFollowsTheScene) {
+  Show("<area name='a' size='100' visible='0' " + NOTES_ALL + "/>");
+  pointer.Move({0, 0});
+  scene["a"].SetVisible(true);
+  pointer.Press();
+  scene["a"].SetInput(false);
+  engine.Advance(0.1);
+  EXPECT_THAT(notes, ElementsAre("enter a", "press a", "leave a"));
+}
+
+TEST_F(PointerTest, DragsWithTheButtonHeldOrByTwoClicks) {
+  Show("<area name='tool' size='50' drag='returns' " + NOTES_ALL + "/><area name='lock' at='200 0' size='50' " +
+       NOTES_ALL + "/>");
+  Drag({0, 0}, {200, 0});
+  EXPECT_THAT(TakeNotes(), ElementsAre("enter tool", "press tool", "start tool", "move tool", "over lock", "drop tool",
+                                       "leave tool", "enter lock"));
+  Click({0, 0});
+  EXPECT_EQ(pointer.Dragged(), "tool");
+  TakeNotes();
+  pointer.Move({200, 0});
+  scene["tool"].SetInput(false);
+  pointer.Move({100, 0});
+  Click({200, 0});
+  EXPECT_THAT(notes, ElementsAre("move tool", "over lock", "move tool", "off lock", "move tool", "over lock",
+                                 "drop tool", "leave tool", "enter lock"));
+}
+
+TEST(Pointer, TheSceneSaysHowAnObjectDrags) {
+  const struct {
+    std::string mode;
+    double seen_at_drop;
+    double x_at_drop;
+    double seen_afterwards;
+  } cases[] = {{"returns", 200, 0, 0}, {"stays", 200, 100, 200}, {"carried", 0, 0, 0}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.mode);
+    Stage stage;
+    stage.Show("<group scale='2'><area name='it' size='50' drag='" + test.mode + "'/></group>");
+    const Object it = stage.scene["it"];
+    Vec2 at_drop{-1, -1};
+    it.On(Event::Drop, [&] { at_drop = {it.StagePosition().x, it.Position().x}; });
+    stage.Drag({10, 0}, {210, 0});
+    EXPECT_THAT(at_drop, IsAt(test.seen_at_drop, test.x_at_drop));
+    EXPECT_EQ(it.StagePosition().x, test.seen_afterwards);
+  }
+}
+
+TEST_F(PointerTest, APressThatCoversItsObjectStartsNoDrag) {
+  Show(R"(<area name="item" size="50" drag="carried"/><area name="lock" size="999" input="0"/>)");
+  scene["item"].OnPress([&] { scene["lock"].SetInput(true); });
+  Click({0, 0});
+  EXPECT_EQ(pointer.Dragged(), "");
+}
+
+TEST_F(PointerTest, ADragEndsWithItsObject) {
+  Show("<area name='tool' size='50' drag='returns'/><area name='b' at='200 0' size='50' " + NOTES_ALL + "/>");
+  Click({0, 0});
+  scene.Create(Kind::Area, "tool", "room").On(Event::Drop, Note("not the same tool"));
+  Click({200, 0});
+  EXPECT_THAT(notes, ElementsAre("enter b", "press b", "release b"));
+}
+
+TEST(Pointer, TheDropTest) {
+  const struct {
+    std::string target;
+    const char* dropped;
+    const char* within;
+    bool expected;
+  } cases[] = {
+      {"", "tool", "", true},
+      {"", "tip", "place", true},
+      {"at='44 0'", "tool", "", true},
+      {"at='45 0'", "tool", "", false},
+      {"at='42 42' angle='0.7854'", "tool", "", false},
+      {"", "bystander", "", false},
+      {"", "tool", "tool", false},
+      {"visible='0'", "tool", "", false},
+      {"input='0'", "tool", "", false},
+      {"input='0' takes_drops='1'", "tool", "", true},
+      {"visible='0' takes_drops='1'", "tool", "", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.target + ' ' + test.dropped + ' ' + test.within);
+    Stage stage;
+    stage.Show("<group name='place' at='200 0'><area name='target' size='40' " + test.target +
+               "/><area name='bystander' size='40'/></group>"
+               "<area name='tool' size='50' drag='stays'><decor name='tip' size='10'/></area>");
+    const auto drop_test = [&] { return stage.scene[test.dropped].DroppedOn("target", test.within); };
+    std::optional<bool> result;
+    stage.scene["tool"].On(Event::Drop, [&] { result = drop_test(); });
+    stage.Drag({0, 0}, {200, 0});
+    EXPECT_EQ(result, test.expected);
+    EXPECT_FALSE(drop_test());
+  }
+}
+
+TEST_F(PointerTest, IntersectionIsPlainOverlapOnTheStage) {
+  Show(R"(<area name="a" size="20"/><area name="b" size="20" at="15 15" enabled="0"/><absent names="ghost"/>)");
+  EXPECT_TRUE(scene["a"].Intersects("b"));
+  EXPECT_FALSE(scene["a"].Intersects("ghost"));
+  scene["b"].Detach();
+  EXPECT_FALSE(scene["a"].Intersects("b"));
+}
+
+const std::string BAR = R"(<group name="slot" at="500 700"><picture name="holder" scale="0.8"/></group>
+                           <picture name="found" at="100 100"/>)";
+
+TEST_F(TransporterTest, FliesIntoASlotThatMovesAndShowsIt) {
+  Show(BAR);
+  scene["slot"].SetScale(0).AnimateTo(Property::Y, 650, 0.3);
+  engine.transporter.SceneToSlot("found", "slot", true, [&] {
+    EXPECT_THAT(scene["found"].StagePosition(), IsAt(500, 650));
+    EXPECT_THAT(scene["slot"].Scale(), IsAt(1, 1));
+    notes.emplace_back("landed");
+  });
+  engine.transporter.SetPaused(true);
+  engine.Advance(5);
+  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_THAT(Drawn(), IsEmpty());
+  engine.transporter.SetPaused(false);
+  engine.Advance(5);
+  EXPECT_THAT(notes, ElementsAre("landed"));
+}
+
+TEST_F(TransporterTest, FollowsTheCursorAndFliesBack) {
+  Show(BAR);
+  engine.transporter.SlotToCursor("holder", "slot", Note("taken"));
+  engine.Advance(1);
+  pointer.Move({30, 40});
+  EXPECT_THAT(scene["holder"].StagePosition(), IsAt(30, 40));
+  engine.transporter.Stop("holder");
+  pointer.Move({90, 90});
+  EXPECT_THAT(scene["holder"].StagePosition(), IsAt(30, 40));
+
+  engine.transporter.CursorToSlot("holder", "slot", 0.79, Note("back"));
+  engine.Advance(1);
+  EXPECT_THAT(notes, ElementsAre("taken", "back"));
+  EXPECT_EQ(scene["holder"].Parent(), "slot");
+  EXPECT_THAT(scene["holder"].Position(), IsAt(0, 0));
+  EXPECT_THAT(scene["holder"].Scale(), IsAt(0.79, 0.79));
+  EXPECT_THAT(scene[TRANSPORTER_LAYER].Children(), IsEmpty());
+}
+
+TEST_F(TransporterTest, WhichMovesReport) {
+  Show(BAR + "<group name='a'/><group name='b'/>");
+  engine.transporter.SlotToCursor("a", "slot", Note("stopped"));
+  engine.transporter.Stop("a");
+  engine.transporter.SceneToTaskPanel("b", "slot", Note("deleted on the way to the panel"));
+  engine.transporter.CursorToSlot("holder", "slot", 1, Note("deleted on the way back"));
+  engine.transporter.SceneToSlot("found", "slot", true, Note("slot deleted"));
+  engine.Advance(0.05);
+  for (const char* name : {"b", "holder", "slot"}) scene[name].Delete();
+  engine.Advance(5);
+  EXPECT_THAT(notes, ElementsAre("deleted on the way back", "slot deleted"));
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+}  // namespace
+}  // namespace host

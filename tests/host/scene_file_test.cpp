@@ -1,0 +1,104 @@
+#include "host/assets.h"
+#include "host/data_error.h"
+#include "host/stage_test.h"
+
+namespace host {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using SceneFileTest = StageTest;
+
+TEST_F(SceneFileTest, AWrongFileIsRefusedWithItsLineAndCreatesNothing) {
+  Write("assets/loop.xml", "<scene>\n\n<import file='./bad'/></scene>");
+  const struct {
+    const char* third_line;
+    const char* message;
+  } cases[] = {
+      {"<group name='a></group>", ""},
+      {"<group name='fine'/>", "duplicate name \"fine\""},
+      {"<sprite/>", "unknown element <sprite>"},
+      {"<group colour='red'/>", "unknown attribute \"colour\""},
+      {"<area font='3'/>", "unknown attribute \"font\""},
+      {"<group at='1 2' at='3 4'/>", "given twice"},
+      {"<group at='1'/>", "at=\"1\" should be two numbers"},
+      {"<group alpha='nan'/>", "should be a number"},
+      {"<group visible='yes'/>", "one of 0, 1"},
+      {"<group tint='#12'/>", "#rrggbb"},
+      {"<group>words</group>", "stray text"},
+      {"<area press='Explode(1)'/>", "unknown operation \"Explode\""},
+      {"<area press='Note(1'/>", "malformed binding"},
+      {"<anim sequences='a:soon'/>", "name:time"},
+      {"<anim sequences='a a'/>", "duplicate sequence"},
+      {"<anim sequences='a' sequence='b'/>", "unknown sequence \"b\""},
+      {"<video time='1'><subtitle at='2' text='late'/></video>", "subtitle"},
+      {"<import file='./nowhere'/>", "no scene file"},
+      {"<import file='./loop'/>", "imports itself"},
+      {"<template name='t' params='id'><group/></template><t/>", "needs the attribute \"id\""},
+      {"<template name='t'><group name='{id}'/></template><t/>", "unknown parameter {id}"},
+      {"<template name='t'><t/></template><t/>", "use itself"},
+  };
+  for (const auto& test : cases) {
+    Write("assets/bad.xml", "<scene>\n<group name='fine'/>\n" + std::string(test.third_line) + "</scene>");
+    EXPECT_THAT([&] { scene.Load("assets/bad"); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr(".xml:3: "), HasSubstr(test.message))))
+        << test.third_line;
+    EXPECT_FALSE(scene["fine"].Exists());
+  }
+  EXPECT_THAT([&] { scene.Load("assets/none"); }, ThrowsMessage<DataError>(HasSubstr("assets/none.xml")));
+}
+
+TEST_F(SceneFileTest, TemplatesNestAcrossFiles) {
+  Write("assets/ui/templates.xml", R"x(<scene>
+    <absent names="ghost"/>
+    <template name="plate" params="id icon=./plain press=">
+      <picture name="{id}" res="./plate" at="1 1" press="{press}"><picture name="{id}_icon" res="{icon}"/></picture>
+    </template>
+    <template name="button" params="id at='5 6'">
+      <plate id="{id}" at="{at}"><group name="{id}_face"><children/></group></plate>
+    </template></scene>)x");
+  Write("assets/rooms/hall.xml", R"x(<scene><import file="../ui/templates"/>
+    <plate id="a" icon="./key" at="7 8" press="Note(one); Note(two)"><group name="a_child"/></plate>
+    <button id="b" enabled="0" visible="1"><group name="b_child"/></button></scene>)x");
+  scene.Load("assets/rooms/hall");
+
+  EXPECT_EQ(scene["a"].Res(), "assets/ui/plate");
+  EXPECT_EQ(scene["a_icon"].Res(), "assets/rooms/key");
+  EXPECT_EQ(scene["b_icon"].Res(), "assets/ui/plain");
+  EXPECT_THAT(scene["a"].Position(), IsAt(7, 8));
+  EXPECT_THAT(scene["b"].Position(), IsAt(5, 6));
+  EXPECT_THAT(scene["a"].Children(), ElementsAre("a_icon", "a_child"));
+  EXPECT_EQ(scene["b_child"].Parent(), "b_face");
+  EXPECT_TRUE(scene["b"].Visible() && !scene["b"].Input());
+  EXPECT_FALSE(scene["b"].Handler(Event::Press));
+  scene["a"].Handler(Event::Press)();
+  EXPECT_THAT(notes, ElementsAre("one a", "two a"));
+  scene["ghost"].SetAlpha(1);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(SceneFileTest, ARenamedCopySharesItsArt) {
+  Write("assets/mg.xml", R"(<scene><group name="mg_safe"><picture name="spr_safe_safe"/></group></scene>)");
+  scene.Load("assets/mg", {"safe", "safe_scr"});
+  EXPECT_THAT(scene["mg_safe_scr"].Children(), ElementsAre("spr_safe_scr_safe_scr"));
+  EXPECT_EQ(scene["spr_safe_scr_safe_scr"].Res(), "assets/spr_safe_safe");
+}
+
+TEST_F(SceneFileTest, APictureIsAPngElseAnSvgElseAStandInElseACard) {
+  using namespace std::string_literals;
+  Write("assets/rooms/a.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x02\0\0\0\x03"s);
+  Write("assets/rooms/a.svg", "<svg width='9' height='9'/>");
+  Write("assets/rooms/b.svg", "<svg viewBox='0 0 40 30'/>");
+  Write("assets/rooms/c.png", "not a picture");
+  Show(R"(<picture name="a"/><standin res="./b" emoji="x"/><picture name="b"/><picture name="c" emoji="x" size="7 8"/>
+          <picture name="spr_old_key"/>)");
+  EXPECT_THAT(scene["a"].DrawnSize(), IsAt(258, 3));
+  EXPECT_THAT(scene["b"].DrawnSize(), IsAt(40, 30));
+  EXPECT_THAT(scene["b"].SetRes(scene["c"].Res()).DrawnSize(), IsAt(7, 8));
+  EXPECT_EQ(engine.assets.FindPicture(scene["spr_old_key"].Res()).stand_in.caption, "key");
+}
+
+}  // namespace
+}  // namespace host

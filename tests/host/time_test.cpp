@@ -1,0 +1,250 @@
+#include <functional>
+
+#include "host/bus.h"
+#include "host/messages.h"
+#include "host/stage_test.h"
+
+namespace host {
+namespace {
+
+using enum Curve;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using TimeTest = StageTest;
+
+constexpr double CLOSE = 1e-6;
+
+TEST(Time, OneLongFrameEqualsManyShortOnes) {
+  for (const int frames : {1, 7, 60, 1000}) {
+    SCOPED_TRACE(frames);
+    Stage stage;
+    stage.Show(R"(<timer name="late"/><timer name="first"/><timer name="second"/><timer name="tick"/>
+                  <group name="mover"/><anim name="anim" sequences="go:0.3"/>)");
+    Scene& scene = stage.scene;
+    const auto note = [&](const std::string& what) {
+      return [&, what] { stage.notes.push_back(what + " at x " + std::to_string(std::lround(scene["mover"].Position().x))); };
+    };
+    scene["late"].StartTimer(1, note("late"));
+    scene["first"].StartTimer(0.1 + 0.2, note("first"));
+    scene["anim"].Play("go", note("anim"));
+    scene["second"].StartTimer(0.3, note("second"));
+    scene["mover"].AnimateTo(Property::X, 500, 0.5, Linear, note("mover"));
+    int ticks = 0;
+    Callback tick = [&] { scene["tick"].StartTimer(0.013, [&] { ++ticks, tick(); }); };
+    tick();
+
+    for (int i = 0; i < frames; ++i) stage.engine.Advance(1.0 / frames);
+    EXPECT_THAT(stage.notes,
+                ElementsAre("first at x 300", "anim at x 300", "second at x 300", "mover at x 500", "late at x 500"));
+    EXPECT_EQ(ticks, 76);
+    EXPECT_NEAR(scene["tick"].Time(), 77 * 0.013 - 1, CLOSE);
+  }
+}
+
+TEST_F(TimeTest, AVeryShortTimerFiresOnceAFrame) {
+  const Object timer = scene.Create(Kind::Timer, "timer");
+  int turns = 0;
+  Callback loop = [&] { timer.StartTimer(0.001, [&] { ++turns, loop(); }); };
+  loop();
+  Click({0, 0});
+  EXPECT_EQ(turns, 0);
+  for (const double frame : {1.0, 0.0001, 0.016}) engine.Advance(frame);
+  EXPECT_EQ(turns, 3);
+}
+
+TEST_F(TimeTest, TimersAreReplacedPausedAndResumed) {
+  const Object timer = scene.Create(Kind::Timer, "timer").StartTimer(0.5, Note("old")).StartTimer(2, Note("new"));
+  engine.Advance(0.5);
+  timer.SetPlaying(false);
+  engine.Advance(10);
+  EXPECT_NEAR(timer.SetPlaying(true).Time(), 1.5, CLOSE);
+  EXPECT_THAT(notes, IsEmpty());
+  engine.Advance(1.5);
+  timer.SetPlaying(true);
+  engine.Advance(10);
+  EXPECT_THAT(notes, ElementsAre("new"));
+}
+
+TEST(Time, WhatFreezesWhat) {
+  const struct {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool timer_runs;
+    bool stopwatch_runs;
+  } cases[] = {
+      {"hidden", [](Scene& s) { s["room"].SetVisible(false).SetInput(false).SetAlpha(0); }, true, true},
+      {"detached", [](Scene& s) { s["room"].Detach(); }, true, true},
+      {"inactive parent", [](Scene& s) { s["room"].SetActive(false); }, false, true},
+      {"parked", [](Scene& s) { s["room"].AttachTo(ROOM_HUB); }, false, true},
+      {"inactive", [](Scene& s) { s["timer"].SetActive(false), s["watch"].SetActive(false); }, false, false},
+      {"level paused", [](Scene& s) { s.SetLevelPaused(true); }, false, false},
+      {"parked, level paused", [](Scene& s) { s["room"].AttachTo(ROOM_HUB), s.SetLevelPaused(true); }, false, false},
+      {"interface, level paused", [](Scene& s) { s.SetLevelPaused(true), s["room"].AttachTo(INTERFACE_LAYER); }, true,
+       true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Stage stage;
+    Scene& scene = stage.scene;
+    stage.Show(R"(<timer name="timer"/><timer name="watch"/>)");
+    scene["timer"].StartTimer(10, {}).AnimateTo(Property::X, 10, 10);
+    scene["watch"].StartStopwatch(100);
+    stage.engine.Advance(1);
+    test.change(scene);
+    stage.engine.Advance(2);
+
+    scene.SetLevelPaused(false);
+    for (const char* name : {"timer", "watch", "room"}) scene[name].SetActive(true);
+    scene["room"].AttachTo(LEVEL_LAYER);
+    stage.engine.Advance(4);
+    EXPECT_NEAR(scene["timer"].Time(), test.timer_runs ? 3 : 5, CLOSE);
+    EXPECT_NEAR(scene["timer"].Position().x, test.timer_runs ? 7 : 5, CLOSE);
+    EXPECT_NEAR(scene["watch"].Time(), test.stopwatch_runs ? 107 : 105, CLOSE);
+  }
+}
+
+TEST(Time, TracksFollowTheirKeys) {
+  const struct {
+    const char* what;
+    std::vector<Key> keys;
+    TrackMode mode;
+    double time;
+    double expected;
+  } cases[] = {
+      {"at once", {{0, Linear, 0}, {1, Linear, 100}}, {}, 0, 0},
+      {"linear", {{0, EaseIn, 0}, {1, Linear, 100}}, {}, 0.25, 25},
+      {"ease in", {{0, Linear, 0}, {1, EaseIn, 100}}, {}, 0.25, 6.25},
+      {"ease out", {{0, Linear, 0}, {1, EaseOut, 100}}, {}, 0.25, 43.75},
+      {"ease in and out", {{0, Linear, 0}, {1, EaseInOut, 100}}, {}, 0.25, 15.625},
+      {"late first key", {{1, Linear, 20}, {2, Linear, 0}}, {}, 0.5, 15},
+      {"loop", {{0, Linear, 0}, {1, Linear, 100}}, {.loop = true}, 3.25, 25},
+      {"relative", {{0, Linear, 0}, {1, Linear, 100}}, {.relative = true}, 5, 110},
+  };
+  for (const auto& test : cases) {
+    Stage stage;
+    const Object object = stage.scene.Create(Kind::Group, "a").SetX(10).Animate(Property::X, test.keys, {}, test.mode);
+    stage.engine.Advance(test.time);
+    EXPECT_NEAR(object.Position().x, test.expected, CLOSE) << test.what;
+  }
+}
+
+TEST_F(TimeTest, ReplacingOrStoppingATrackDropsItsCallback) {
+  const Object a = scene.Create(Kind::Group, "a");
+  a.AnimateTo(Property::X, 1, 1, Linear, Note("replaced")).AnimateTo(Property::X, 0.3, 2, Linear, Note("x"));
+  a.AnimateTo(Property::Y, 8, 1, Linear, Note("y")).SetY(100);
+  a.AnimateTo(Property::Alpha, 0, 1, Linear, Note("stopped")).StopAnimation(Property::Alpha);
+  for (int i = 0; i < 120; ++i) engine.Advance(1.0 / 60);
+  EXPECT_THAT(notes, ElementsAre("y", "x"));
+  EXPECT_EQ(a.Position(), (Vec2{0.3, 8}));
+  EXPECT_EQ(a.Alpha(), 1);
+}
+
+TEST_F(TimeTest, ACallbackHasTheLastWordOverTracksThatEndWithIt) {
+  const Object a = scene.Create(Kind::Group, "a");
+  a.AnimateTo(Property::Alpha, 0, 0.5, Linear, [&] { a.SetScale(1); }).AnimateTo(Pair::Scale, {0, 0}, 0.5);
+  engine.Advance(1);
+  EXPECT_THAT(a.Scale(), IsAt(1, 1));
+}
+
+TEST_F(TimeTest, ATrackOfNoLengthCallsBackBeforeTheNextInput) {
+  Show(R"x(<area name="a" size="20 20" alpha="0" press="Note(press)"/>)x");
+  pointer.Move({0, 0});
+  scene["a"].AnimateTo(Property::Alpha, 0, 0, Linear, Note("ended"));
+  EXPECT_THAT(notes, IsEmpty());
+  pointer.Press();
+  EXPECT_THAT(notes, ElementsAre("ended", "press a"));
+}
+
+TEST_F(TimeTest, TracksOfNoLengthCannotStopTime) {
+  const Object a = scene.Create(Kind::Group, "a");
+  Callback again = [&] { a.AnimateTo(Property::X, 0, 0, Linear, again); };
+  again();
+  engine.Advance(0.05);
+  EXPECT_NEAR(engine.Now(), 0.05, CLOSE);
+}
+
+TEST_F(TimeTest, DeletingFromACallbackTakesThePendingOnesAlong) {
+  Show(R"(<timer name="a"/><timer name="b"/>)");
+  scene["a"].StartTimer(1, [this, note = std::string(100, 'x')] {
+    scene["room"].Delete();
+    notes.push_back(note.substr(99));
+  });
+  scene["b"].StartTimer(1, Note("b"));
+  engine.Advance(2);
+  EXPECT_THAT(notes, ElementsAre("x"));
+}
+
+TEST_F(TimeTest, SequencesPlayAndHoldFrames) {
+  Show(R"(<anim name="door" res="door" sequences="long:60">
+            <sequence name="open" time="2" move="100 0" end_res="ajar"><tag name="knob" from="0 0" to="0 60"/></sequence>
+            <sequence name="count" captions="0|1|2"/><group name="rider" tag="knob" at="5 0"/></anim>)");
+  const Object door = scene["door"].Select("open");
+  engine.Advance(1);
+  EXPECT_EQ(door.Frame(), 0);
+
+  door.Play("open", Note("opened"));
+  engine.Advance(0.5);
+  EXPECT_EQ(door.Frame(), 15);
+  EXPECT_THAT(scene["rider"].StagePosition(), IsAt(5, 15));
+  engine.Advance(5);
+  EXPECT_THAT(notes, ElementsAre("opened"));
+  EXPECT_EQ(door.Frame(), 59);
+
+  door.Select("open").SetFrame(LAST_FRAME);
+  EXPECT_THAT(Drawn().at(0).to_stage.origin, IsAt(100, 0));
+  EXPECT_EQ(std::get<DrawPicture>(Drawn().at(0).what).picture->path, "ajar");
+  EXPECT_EQ(door.Select("long").SetFrame(500).Frame(), 499);
+
+  door.Play("count").SetFrame(1);
+  engine.Advance(5);
+  EXPECT_EQ(std::get<DrawPicture>(Drawn().at(0).what).picture->stand_in.caption, "1");
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(TimeTest, AnUnknownSequenceIsRecordedButStrandsNobody) {
+  Show(R"(<anim name="door" sequences="open:1"/>)");
+  scene["door"].Play("shut", Note("ended"));
+  engine.Advance(0.1);
+  EXPECT_THAT(faults, ElementsAre("door: shut"));
+  EXPECT_THAT(notes, ElementsAre("ended"));
+}
+
+TEST_F(TimeTest, AnAnimationMadeByCodeFindsTheSequencesOfItsResource) {
+  Show(R"(<anim res="fx/hint" sequences="flash:2"/>)");
+  scene.Create(Kind::Animation, "made").SetRes("fx/hint").Play("flash", Note("ended"));
+  engine.Advance(1.9);
+  EXPECT_THAT(notes, IsEmpty());
+  engine.Advance(0.1);
+  EXPECT_THAT(notes, ElementsAre("ended"));
+}
+
+TEST(Time, VideosSendSubtitlesAndEndOnlyWhenPlayedOut) {
+  const struct {
+    const char* what;
+    std::function<void(const Object&)> meanwhile;
+    Stage::Lines expected;
+  } cases[] = {
+      {"played out", [](const Object&) {}, {"one", "two", "", "end"}},
+      {"moved", [](const Object& v) { v.AttachTo(INTERFACE_LAYER); }, {"one", "two", "", "end"}},
+      {"skipped", [](const Object& v) { v.StopPlaying().Detach(); }, {"one", ""}},
+      {"detached", [](const Object& v) { v.Detach(); }, {"one", ""}},
+      {"deleted", [](const Object& v) { v.Delete(); }, {"one", ""}},
+      {"paused", [](const Object& v) { v.SetPlaying(false); }, {"one"}},
+  };
+  for (const auto& test : cases) {
+    Stage stage;
+    stage.Show(R"(<video name="film" time="4">
+                    <subtitle at="0.5" until="2" text="one"/><subtitle at="2" until="9" text="two"/></video>)");
+    const Subscription listener =
+        stage.engine.bus.Subscribe<Subtitle>([&](const Subtitle& line) { stage.notes.push_back(line.text_id); });
+    stage.scene["film"].PlayVideo(stage.Note("end"));
+    stage.engine.Advance(1);
+    test.meanwhile(stage.scene["film"]);
+    stage.scene["room"].Detach();
+    stage.engine.Advance(10);
+    EXPECT_EQ(stage.notes, test.expected) << test.what;
+  }
+}
+
+}  // namespace
+}  // namespace host
