@@ -50,7 +50,8 @@ TEST(Pointer, HitsTheTopmostAreaOrSaysWhyNot) {
 }
 
 TEST_F(PointerTest, TheInspectorFindsTheRimOfWhatIsMostlyCovered) {
-  Show(R"(<group name="it"><area name="inner" at="200 200" size="100"/></group><area name="under" at="200 200" size="9"/>
+  Show(
+      R"(<group name="it"><area name="inner" at="200 200" size="100"/></group><area name="under" at="200 200" size="9"/>
           <area name="lid" at="190 200" size="100" drag="stays"/>)");
   const Inspector inspector(engine);
   EXPECT_EQ(pointer.HitTest(inspector.FindHitSpot("it").point.value()), "inner");

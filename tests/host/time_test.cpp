@@ -22,7 +22,9 @@ TEST(Time, OneLongFrameEqualsManyShortOnes) {
                   <group name="mover"/><anim name="anim" sequences="go:0.3"/>)");
     Scene& scene = stage.scene;
     const auto note = [&](const std::string& what) {
-      return [&, what] { stage.notes.push_back(what + " at x " + std::to_string(std::lround(scene["mover"].Position().x))); };
+      return [&, what] {
+        stage.notes.push_back(what + " at x " + std::to_string(std::lround(scene["mover"].Position().x)));
+      };
     };
     scene["late"].StartTimer(1, note("late"));
     scene["first"].StartTimer(0.1 + 0.2, note("first"));
