@@ -47,6 +47,7 @@ bool ReadDeclaration(Element& element, Assets& assets, std::vector<std::string>&
 struct Draft {
   void Read(std::vector<Element>& elements, std::optional<std::size_t> parent) {
     for (Element& element : elements) {
+      ResolveModulePath(element);
       if (ReadDeclaration(element, engine.assets, absent_names)) continue;
       // The picture goes by the name as it is written, so a renamed copy shares the art.
       const std::optional<std::string> name = element.Text("name");
@@ -57,6 +58,13 @@ struct Draft {
 
       blueprint.entries.push_back({std::move(node), parent});
       Read(element.children, blueprint.entries.size() - 1);
+    }
+  }
+
+  // "~/x" lies beside the module's own file, wherever the template that says so is written.
+  void ResolveModulePath(Element& element) const {
+    if (std::optional<std::string> res = element.Text("res")) {
+      element.Set("res", res->starts_with("~/") ? source.Resolve("." + res->substr(1)) : std::move(*res));
     }
   }
 
