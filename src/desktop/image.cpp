@@ -144,6 +144,10 @@ void Image::Draw(const Image& other, int x, int y, host::Color tint, double alph
       const int cover = top.a * by.a / OPAQUE;
       if (cover == 0) continue;
       Pixel& below = At(x + column, y + row);
+      if (by == Pixel{OPAQUE, OPAQUE, OPAQUE, OPAQUE} && (cover == OPAQUE || below.a == 0)) {
+        below = top;
+        continue;
+      }
       const int rest = below.a * (OPAQUE - cover) / OPAQUE;
       const auto mix = [&](int over, int under) {
         return Uint8((over / OPAQUE * cover + under * rest) / (cover + rest));
