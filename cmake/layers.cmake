@@ -40,7 +40,9 @@ function(casebook_check_includes layer files folders)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Checking the includes of ${layer}"
     VERBATIM)
-  target_sources(${layer} PRIVATE ${base}.checked)
+  # A target of its own: as one of the layer's sources, it would hold the layer back until those beneath are linked.
+  add_custom_target(${layer}_includes DEPENDS ${base}.checked)
+  add_dependencies(${layer} ${layer}_includes)
 endfunction()
 
 # A program is the main.cpp of a folder on top of some layers.
