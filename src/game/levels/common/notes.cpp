@@ -13,7 +13,6 @@
 namespace casebook {
 namespace {
 
-constexpr double ZOOM_TIME = 0.3;
 constexpr host::Rect WHOLE_SCREEN{-1000, -1000, 2000, 2000};
 
 struct NoteSounds {

@@ -12,6 +12,8 @@ namespace casebook {
 
 class Notes : public Service {
  public:
+  static constexpr double ZOOM_TIME = 0.3;
+
   using Service::Service;
 
   // Opens the note, or closes the one that is open in this room. The big picture is "spr_<small's name>_big" unless

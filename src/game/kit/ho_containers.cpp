@@ -1,0 +1,104 @@
+// The notes of a hidden-object scene, those that hold things among them.
+#include <algorithm>
+#include <utility>
+
+#include "game/kit/ho_scene.h"
+#include "game/levels/common/hidden_objects.h"
+#include "game/levels/common/notes.h"
+#include "game/shared/interface/mod_interface.h"
+
+namespace casebook {
+namespace {
+
+constexpr double DIMMED = 0.5;
+constexpr double DIM_DELAY = 0.05;
+
+std::string Big(const std::string& picture) { return picture + "_big"; }
+
+}  // namespace
+
+void HoScene::Note(NameView name) {
+  const std::string picture = notes_.emplace_back(Spr(name));
+  const auto toggle = [this, picture] { cmn.notes.NoteScale(picture); };
+  OnPress(picture, {toggle});
+  scene[Big(picture)].OnPress(toggle);
+}
+
+void HoScene::Container(NameView name, const ContainerRow& row) {
+  const Box box{notes_.emplace_back(Spr(name)), {row.holds.begin(), row.holds.end()}, row.marks};
+  boxes_.push_back(box);
+  OnPress(box.picture, {[this, box] { OpenBox(box); }});
+  scene[Big(box.picture)].OnPress([this] { cmn.notes.NoteScaleCloseFunc(); });
+}
+
+void HoScene::OpenBox(const Box& box) {
+  if (cmn.notes.IsOpen()) return cmn.notes.NoteScaleCloseFunc();
+  cmn.notes.NoteScale(box.picture, {}, [this, box] { OnBoxShut(box); });
+  open_box_ = box;
+  Dim(0, DIMMED);
+
+  for (const std::string& name : guarded_) {
+    const host::Object object = scene[name];
+    if (!object.Exists() || !object.Input() || !IsShutOut(name)) continue;
+    object.SetInput(false);
+    frozen_.push_back(name);
+  }
+  for (const std::string& task : box.holds) {
+    if (box.marks && !IsFound(task)) Run({Unmark(task)});
+    if (IsWaiting(task)) continue;
+    for (const std::string& object : objects_[task]) Offer(object);
+  }
+}
+
+// However it comes to close: by a press, by the last find in it, by the hint button or by the player's leaving.
+void HoScene::OnBoxShut(const Box& box) {
+  open_box_.reset();
+  Dim(DIMMED, 0);
+  for (const std::string& object : std::exchange(frozen_, {})) Offer(object);
+  SettleBox(box);
+}
+
+void HoScene::SettleBox(const Box& box) {
+  if (IsEmptied(box)) scene[box.picture].SetInput(false);
+  for (const std::string& task : box.holds) {
+    if (!box.marks || IsFound(task)) continue;
+    cmn.ho.SetMarkedTask(frame_.Key(), task);
+    cmn.interface.TaskPanelTaskMark(frame_.Key(), task);
+  }
+}
+
+void HoScene::ShutEmptiedBox() {
+  if (!open_box_ || !IsEmptied(*open_box_)) return;
+  cmn.notes.NoteScaleCloseFunc();
+  Run({Wait(Notes::ZOOM_TIME), [this] { LockIfWon(); }});
+}
+
+void HoScene::ShutNotes() {
+  if (notes_.empty()) return;
+  cmn.notes.NoteScaleClose(notes_);
+  if (const host::Object veil = scene[Spr("back_big")]; veil.Exists()) {
+    veil.StopAnimation(host::Property::Alpha).SetAlpha(0);
+  }
+}
+
+bool HoScene::IsEmptied(const Box& box) const {
+  return std::ranges::all_of(box.holds, [this](const std::string& task) { return IsFound(task); });
+}
+
+// Whether a container is open, and the object lies outside it.
+bool HoScene::IsShutOut(const std::string& object) const {
+  if (!open_box_) return false;
+  for (std::string outer = object; !outer.empty(); outer = scene[outer].Parent()) {
+    if (outer == Big(open_box_->picture)) return false;
+  }
+  return true;
+}
+
+void HoScene::Dim(double from, double to) {
+  const host::Object veil = scene[Spr("back_big")];
+  if (!veil.Exists()) return;
+  veil.Animate(host::Property::Alpha,
+               {{DIM_DELAY, host::Curve::EaseInOut, from}, {Notes::ZOOM_TIME, host::Curve::EaseInOut, to}});
+}
+
+}  // namespace casebook

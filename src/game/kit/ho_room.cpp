@@ -1,0 +1,82 @@
+#include "game/kit/ho_room.h"
+
+#include <optional>
+
+#include "game/kit/story_module.h"
+#include "game/levels/common/stopwatches.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/level.h"
+#include "host/engine.h"
+#include "host/settings.h"
+
+namespace casebook {
+namespace {
+
+class StoryScene final : public StoryModule {
+ public:
+  StoryScene(Hub& hub, const std::string& name, HoFrame::Factory make, HoRoomRow row)
+      : StoryModule(hub, name), make_(std::move(make)), row_(std::move(row)) {}
+
+  void Init() override {
+    frame_.emplace(cmn, Name(), make_);
+    const std::string event = frame_->Event();
+    const std::string parent = "rm_" + row_.parent;
+    const std::string gate = "gho_" + row_.parent + "_" + frame_->Key();
+    const std::string picture = "spr_" + frame_->Key() + "_win";
+    cmn.game.relations[Name()].exitroom = parent;
+    cmn.hints.Set(event, {.type = HintType::Win, .room = parent, .zz = Name(), .zz_gate = gate});
+
+    const Step give = row_.reward.empty() ? GivePiece(event, picture) : Give(row_.reward, picture);
+    const Step shut_gate = row_.keeps_gate ? Nothing() : Delete(gate);
+    On("update_performance_mode_" + frame_->Key(), {[this] { UpdatePerformanceMode(); }});
+    On(event, {If(Done(event), Steps{give} + row_.bar)}, INSTANT);
+    On(event, {If(Done(event), Steps{shut_gate} + row_.in_parent)}, parent);
+    On(event, {If(Started(event), {[this] { frame_->Restore(); }})});
+  }
+
+  void PreOpen() override {
+    frame_->StartMusic();
+    if (row_.tutorial != 0) Run({Tutorial(row_.tutorial)});
+    const std::string visit = "opn_" + frame_->Key();
+    Run({Unless(
+        visit, [this] { frame_->Begin(); }, MarkDone(visit))});
+    frame_->Enter();
+    frame_->ShowPanel();
+  }
+
+  void Open() override {
+    cmn.stopwatches.PassingHoStart(Name());
+    frame_->Open();
+  }
+
+  void PreClose() override {
+    frame_->FadeMusic();
+    frame_->Leave();
+  }
+
+  void Close() override {
+    frame_->EndMusic();
+    cmn.stopwatches.PassingHoStop(Name());
+    frame_->Close();
+  }
+
+  void HoComplete() override { cmn.stopwatches.PassingHoWin(Name()); }
+
+ private:
+  void UpdatePerformanceMode() {
+    for (const std::string& object : row_.ambient) scene[object].SetActive(cmn.engine.settings.performance_mode != 1);
+  }
+
+  HoFrame::Factory make_;
+  HoRoomRow row_;
+  std::optional<HoFrame> frame_;
+};
+
+}  // namespace
+
+ModuleRow HoRoom(const std::string& name, const HoFrame::Factory& make, const HoRoomRow& row) {
+  return {name,
+          [=](Hub& hub, const std::string& module) { return std::make_unique<StoryScene>(hub, module, make, row); }};
+}
+
+}  // namespace casebook

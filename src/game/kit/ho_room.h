@@ -1,0 +1,28 @@
+// A hidden-object scene as the story shows it, a room of its own: the module "ho_<key>".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/kit/ho_frame.h"
+#include "game/kit/steps.h"
+#include "game/shared/module.h"
+
+namespace casebook {
+
+// "win_<key>": all that the story adds to a scene.
+struct HoRoomRow {
+  std::string parent;  // The key of the room that has its gate, "gho_<parent>_<key>".
+  std::string reward;  // The item that flies from "spr_<key>_win"; none when the level's table makes it a piece.
+  int tutorial = 0;    // The page that it offers.
+  std::vector<std::string> ambient;  // Animations that stand still in the reduced performance mode.
+  bool keeps_gate = false;
+  // Once it is won.
+  Steps bar;
+  Steps in_parent;
+};
+
+// `return HoRoom("ho_royalstash", MakeScene<RoyalStash>, {.parent = "chambers", .reward = "inv_crumpledphoto"});`
+ModuleRow HoRoom(const std::string& name, const HoFrame::Factory& make, const HoRoomRow& row);
+
+}  // namespace casebook

@@ -1,0 +1,135 @@
+#include "game/kit/ho_scene.h"
+
+#include <algorithm>
+
+#include "game/levels/common/cursors.h"
+#include "game/levels/common/hidden_objects.h"
+#include "game/levels/common/items.h"
+#include "game/levels/common/narration.h"
+
+namespace casebook {
+
+std::string HoScene::Part(NameView prefix, NameView part) const {
+  return std::string(prefix) + "_" + frame_.Key() + "_" + std::string(part);
+}
+
+void HoScene::Task(NameView task, const TaskRow& row) {
+  const std::string key(task);
+  std::vector<std::string>& objects = objects_[key];
+  objects.assign(row.objects.begin(), row.objects.end());
+  if (objects.empty()) objects.push_back(Spr(key));
+
+  HoHints hint = row.lead;
+  for (const std::string& object : objects) {
+    hint.push_back({object});
+    scene[object].OnPress([this, object, key, then = row.then] { Press(object, key, then); });
+  }
+  Line({key, static_cast<int>(objects.size()), row.marked, std::move(hint)});
+}
+
+void HoScene::Line(HoTask line) {
+  if (line.marked) marked_.push_back(line.name);
+  for (const auto& objects : line.hint) guarded_.insert(guarded_.end(), objects.begin(), objects.end());
+  lines_.push_back(std::move(line));
+}
+
+void HoScene::OnceFound(NameView object, const Steps& steps) { once_found_[std::string(object)] = steps; }
+
+Step HoScene::MarkedStep(NameView task, const MarkedStepRow& row) {
+  marked_.emplace_back(task);
+  OnEnter({If(Unmarked(task), row.begin + row.end)});
+  const Step play = Locked(row.begin + Steps{Unmark(task), Sound(row.sound)} + row.action);
+  return Meanwhile(Steps{play, [this] { LockIfWon(); }} + row.end);
+}
+
+void HoScene::Tool(NameView name, const ToolRow& row) {
+  const host::Object tool = scene[row.object.empty() ? Spr(name) : std::string(row.object)];
+  const std::string place = row.place.empty() ? Obj("use_" + std::string(name)) : std::string(row.place);
+  const std::string shadow = tool.Name() + "_shadow";
+  const std::string top = Obj("overall");
+  guarded_.insert(guarded_.end(), {tool.Name(), place});
+
+  const Steps lift{Sound("aud_take_inventory"), Depth(tool.Name(), row.depth),
+                   If(Exists(top), {Attach(tool.Name(), top)}), If(Exists(shadow), {Transparent(shadow)})};
+  const Steps put_down{Depth(tool.Name(), tool.Depth()), If(Exists(top), {Attach(tool.Name(), tool.Parent())}),
+                       If(Exists(shadow), {Opaque(shadow)})};
+  MarkedStepRow use = row.use;
+  use.begin = Steps{Delete(place)} + use.begin;
+
+  tool.On(host::Event::DragStart, lift.Bound(cmn));
+  tool.On(host::Event::Drop, [this, tool, place, put_down, apply = MarkedStep(row.reveals, use)] {
+    cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+    const bool hit = tool.DroppedOn(place);
+    Run(put_down);
+    if (hit) return Run({apply});
+    cmn.narration.WrongApply();
+  });
+}
+
+void HoScene::OnPress(NameView object, const Steps& steps) {
+  scene[guarded_.emplace_back(object)].OnPress(steps.Bound(cmn));
+}
+
+void HoScene::OwnPanel(NameView group, NameView under) {
+  const std::string name(group);
+  panel_ = {name, std::string(under), scene[name].Parent()};
+}
+
+void HoScene::Find(const std::string& object, const std::string& task, FindEffect effect) {
+  cmn.ho.HoTaskFind(object, task, {frame_.Place(), effect.no_animation, effect.no_sound});
+  if (const auto steps = once_found_.find(object); steps != once_found_.end()) Run(steps->second);
+}
+
+void HoScene::Offer(const std::string& object) {
+  if (IsObjectFound(object)) return;
+  if (IsShutOut(object)) return frozen_.push_back(object);
+  scene[object].SetInput(true);
+}
+
+Step HoScene::Unmark(NameView task) {
+  return [this, key = std::string(task)] { cmn.ho.UnmarkTask(frame_.Key(), key); };
+}
+
+bool HoScene::IsFound(const std::string& task) const {
+  const auto line = std::ranges::find(lines_, task, &HoTask::name);
+  const int needed = line == lines_.end() ? 1 : std::max(line->count, 1);
+  return std::ranges::count(Record().found, task, &FoundObject::task) >= needed;
+}
+
+bool HoScene::IsUnmarked(const std::string& task) const { return cmn.ho.IsUnmarkedTask(frame_.Key(), task); }
+
+bool HoScene::IsWaiting(const std::string& task) const { return Record().unmark.contains(task) && !IsUnmarked(task); }
+
+Condition HoScene::Found(NameView task) const {
+  return Condition([this, key = std::string(task)](Hub&) { return IsFound(key); });
+}
+
+Condition HoScene::Unmarked(NameView task) const {
+  return Condition([this, key = std::string(task)](Hub&) { return IsUnmarked(key); });
+}
+
+void HoScene::Press(const std::string& object, const std::string& task, const Steps& then) {
+  // The things inside an item lie there before its search begins.
+  if (!Record().start || IsObjectFound(object)) return;
+  Find(object, task);
+  Run(then);
+  AfterFind(task);
+  ShutEmptiedBox();
+}
+
+bool HoScene::IsObjectFound(const std::string& object) const {
+  return std::ranges::count(Record().found, object, &FoundObject::object) > 0;
+}
+
+void HoScene::RunEach(const std::vector<Steps>& hooks) {
+  for (const Steps& steps : hooks) Run(steps);
+}
+
+// The lock is a switch, so whatever ends after the last find would let the player leave before the reward shows.
+void HoScene::LockIfWon() {
+  if (std::ranges::all_of(lines_, [this](const HoTask& line) { return line.count == 0 || IsFound(line.name); })) {
+    cmn.items.Lock(true);
+  }
+}
+
+}  // namespace casebook
