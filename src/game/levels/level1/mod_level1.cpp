@@ -21,7 +21,7 @@ std::vector<ModuleRow> Rooms() {
 
       // StudyRoom(),
 
-      // ShackRoom(),
+      ShackRoom(),
 
       // HerMajestyDeskScene(),
 
