@@ -32,7 +32,7 @@ void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
     ending = {Goto(row.leads_to.empty() ? "rm_" + beyond : std::string(row.leads_to))};
     in_parent = Steps{Delete(gate), OpenPassage("grm_" + parent_key + "_" + beyond)} + in_parent;
   }
-  frame_ = std::make_unique<PuzzleFrame>(cmn, here.stem, Name(), ending, make);
+  frame_ = std::make_unique<PuzzleFrame>(cmn, here.stem, here.stem, Name(), ending, make);
 
   const std::string event = frame_->Event();
   cmn.hints.Set(event, {.type = HintType::Win, .use_place = gate, .room = parent, .zz_gate = gate});

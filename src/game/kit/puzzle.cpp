@@ -6,8 +6,14 @@
 
 namespace casebook {
 
-PuzzleFrame::PuzzleFrame(Hub& hub, std::string key, std::string place, Steps ending, const Factory& make)
-    : Service(hub), key_(std::move(key)), place_(std::move(place)), ending_(ending), puzzle_(make(*this)) {
+PuzzleFrame::PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending,
+                         const Factory& make)
+    : Service(hub),
+      key_(std::move(key)),
+      stem_(std::move(stem)),
+      place_(std::move(place)),
+      ending_(ending),
+      puzzle_(make(*this)) {
   puzzle_->Bind();
 }
 
@@ -21,15 +27,19 @@ Steps PuzzleFrame::SolvedLook() const { return puzzle_->SolvedLook(); }
 
 void PuzzleFrame::Start() {
   if (Record().done || winning_) return;
+  Show();
+  CheckWin();  // The game may have been closed between the last move and the end of the win.
+}
+
+void PuzzleFrame::Show() {
   cmn.minigames.MiniGameShow(key_);
   cmn.stopwatches.PassingMgStart(key_);
   puzzle_->Update();
   puzzle_->OnShow();
-  CheckWin();  // The game may have been closed between the last move and the end of the win.
 }
 
 void PuzzleFrame::Enter() {
-  if (IsRunning()) Start();
+  if (IsRunning()) Show();
 }
 
 void PuzzleFrame::Leave() {

@@ -19,8 +19,9 @@ class PuzzleFrame : public Service {
  public:
   using Factory = std::function<std::unique_ptr<Puzzle>(PuzzleFrame&)>;
 
-  // The record is "win_<key>". `ending` follows the win, once that has been marked and raised at `place`.
-  PuzzleFrame(Hub& hub, std::string key, std::string place, Steps ending, const Factory& make);
+  // The record is "win_<key>", and `stem` is in the names of the puzzle's objects. `ending` follows the win, once that
+  // has been marked and raised at `place`.
+  PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending, const Factory& make);
   virtual ~PuzzleFrame();
 
   const std::string& Key() const { return key_; }
@@ -30,7 +31,7 @@ class PuzzleFrame : public Service {
   Steps SolvedLook() const;
 
   void Start();  // With the player looking at it.
-  void Enter();  // The player comes back to it, in whatever state it is.
+  void Enter();  // The player comes back to it, in whatever state it is. `CheckWin` once it is in view.
   void Leave();
   void Reset();
   void Skip();
@@ -39,7 +40,10 @@ class PuzzleFrame : public Service {
  private:
   friend class Puzzle;
 
+  void Show();
+
   std::string key_;
+  std::string stem_;
   std::string place_;
   Steps ending_;
   bool winning_ = false;
@@ -73,7 +77,7 @@ class Puzzle : public Service {
   }
   // "spr_cryptex_band_3" for "spr" and "band_3".
   std::string Part(const std::string& prefix, const std::string& part) const {
-    return prefix + "_" + frame_.Key() + "_" + part;
+    return prefix + "_" + frame_.stem_ + "_" + part;
   }
   bool IsRunning() const { return frame_.IsRunning(); }
   void CheckWin() { frame_.CheckWin(); }  // After a move has ended.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/levels/common/scene_effects.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/names.h"
 
@@ -122,6 +123,13 @@ Step Fade(NameView object, double from, double to, double time, Curve curve) {
 
 Step CrossFade(NameView out, NameView in, double time, Curve curve) {
   return Sequence({Meanwhile({Fade(out, 1, 0, time, curve)}), Fade(in, 0, 1, time, curve)});
+}
+
+Step FlyIn(NameView object, std::optional<double> angle) {
+  return Step::Holding([name = std::string(object), angle](Hub& cmn, host::Callback go_on) {
+    cmn.effects.ItemFly(name, go_on, {.angle = angle});
+    if (!cmn.scene[name].Exists()) go_on();
+  });
 }
 
 Step ZoomIn(double scale, host::Vec2 position, const Steps& steps) {

@@ -173,12 +173,14 @@ Step StoryModule::Glimpse(NameView name, NameView animation, NameView sequence) 
 Step StoryModule::Embed(NameView key, View& view, const PuzzleFactory& make, const PuzzleRow& row) {
   const std::string event = "win_" + std::string(key);
   const Steps ending = Steps{LeaveEmptied(event)} + row.then;
+  const std::string stem = view.IsItem() ? view.stem : std::string(key);
   PuzzleFrame& frame =
-      *puzzles_.emplace_back(std::make_unique<PuzzleFrame>(cmn, std::string(key), view.place, ending, make));
+      *puzzles_.emplace_back(std::make_unique<PuzzleFrame>(cmn, std::string(key), stem, view.place, ending, make));
 
   On(event, {If(Done(event), row.bar)}, INSTANT);
   On(event, {If(Done(event), frame.SolvedLook() + row.end + Steps{ShutEmptied(event)})});
   view.OnPreOpen({[&frame] { frame.Enter(); }});
+  view.OnOpen({[&frame] { frame.CheckWin(); }});  // No sooner: the opening ends by lifting the input lock.
   view.OnPreClose({[&frame] { frame.Leave(); }});
   view.OnReset({[&frame] { frame.Reset(); }});
   view.OnSkip({[&frame] { frame.Skip(); }});
