@@ -19,7 +19,7 @@ std::vector<ModuleRow> Views() {
 
       // ChainsawBaseItem(),
 
-      // PrisonerBoxItem(),
+      PrisonerBoxItem(),
 
       // BrownInfoItem(),
 

@@ -1,0 +1,132 @@
+#include "game/levels/level1/inv_deploy/inv_prisonerbox/lock_puzzle.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "game/levels/common/cursors.h"
+#include "game/puzzles/sliding_lock.h"
+
+namespace casebook::level1 {
+namespace {
+
+using host::Curve;
+using host::Vec2;
+using puzzles::SlidingLock;
+using Cell = SlidingLock::Cell;
+using Move = SlidingLock::Move;
+
+constexpr Vec2 FIRST_CELL{-153, -1};
+constexpr Vec2 CELL_STEP{53, 52};
+constexpr double QUARTER_TURN = std::numbers::pi / 2;
+constexpr double SLIDE_TIME = 0.5;
+constexpr double TURN_TIME = 0.4;
+constexpr double HOVER_TIME = 0.2;
+constexpr double HOVER_GROWTH = 1.2;
+
+Vec2 PositionOf(Cell cell) { return FIRST_CELL + Vec2{CELL_STEP.x * (cell.column - 1), CELL_STEP.y * (cell.row - 1)}; }
+
+class BoxLockPuzzle final : public Puzzle {
+ public:
+  using Puzzle::Puzzle;
+
+  void Bind() override {
+    int button = 0;
+    for (const Cell cell : SlidingLock::TURNING_CELLS) BindButton(++button, cell);
+    for (const Move move : SlidingLock::Moves()) BindArrow(move);
+    PlaceParts({});  // Six of them can be seen before the puzzle starts.
+  }
+
+  void Update() override {
+    PlaceParts(Lock());
+    ChangeArrows();
+  }
+
+  void Restart() override { Lock() = {}; }
+  void Solve() override { Lock().Solve(); }
+  bool IsSolved() override { return Lock().IsSolved(); }
+
+  Steps Finale() override {
+    return {Sound("aud_win_mmg"), Unlatch(), Sound("level1/sfx/aud_opn_prisonerbox"), Play(Lid(), "cap_open")};
+  }
+
+  Steps SolvedLook() override {
+    return {[this] { PlaceParts(Lock()); }, Unlatch(), NoInput(Part("obj", "mmg")), ToEnd(Lid())};
+  }
+
+ private:
+  SlidingLock& Lock() { return State<SlidingLock>(); }
+  std::string Lid() const { return Part("anm", "cap_open"); }
+  std::string Arrows() const { return Part("obj", "mmg_arrows"); }
+  std::string Tile(int part) const { return Part("spr", "part_" + std::to_string(part)); }
+
+  host::Object Arrow(Move move) const {
+    return scene[Part("spr", "arrow_" + std::to_string(move.from.row) + "_" + std::to_string(move.from.column) + "_" +
+                                 std::to_string(static_cast<int>(move.direction)))];
+  }
+
+  Step Unlatch() const {
+    return Meanwhile({Opaque(Lid()), Attach(Part("spr", "whistle"), Lid()), Attach(Part("spr", "adhesivetape"), Lid()),
+                      Attach(Part("spr", "paper"), Lid()), Delete(Arrows(), Part("anm", "cap_hh"))});
+  }
+
+  void BindButton(int button, Cell cell) {
+    const host::Object glow = scene[Part("spr", "button_glow_" + std::to_string(button))];
+    const auto hover = [this, glow](bool over) {
+      cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+      glow.SetAlpha(over ? 1 : 0);
+    };
+    glow.OnPress([this, cell] { Turn(cell); }).OnHover([hover] { hover(true); }, [hover] { hover(false); });
+  }
+
+  void BindArrow(Move move) {
+    const host::Object arrow = Arrow(move);
+    const auto hover = [this, arrow](bool over) {
+      cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+      const Vec2 scale = arrow.Scale();
+      const Vec2 rest{std::copysign(1.0, scale.x), std::copysign(1.0, scale.y)};
+      arrow.AnimateTo(host::Pair::Scale, over ? scale * HOVER_GROWTH : rest, HOVER_TIME);
+    };
+    arrow.OnPress([this, move] { Slide(move); }).OnHover([hover] { hover(true); }, [hover] { hover(false); });
+  }
+
+  void PlaceParts(const SlidingLock& lock) {
+    for (const Cell cell : SlidingLock::Cells()) {
+      const int part = lock.At(cell);
+      if (part == SlidingLock::HOLE) continue;
+      scene[Tile(part)].SetPosition(PositionOf(cell)).SetAngle(lock.QuarterTurns(part) * QUARTER_TURN);
+    }
+  }
+
+  void ChangeArrows() {
+    for (const Move move : SlidingLock::Moves()) {
+      const bool possible = Lock().CanSlide(move);
+      Arrow(move).SetAlpha(possible ? 1 : 0).SetInput(possible);
+    }
+  }
+
+  void Slide(Move move) {
+    const Step slide =
+        Animate(Tile(Lock().At(move.from)), host::Pair::Position,
+                {{0, Curve::Linear, PositionOf(move.from)}, {SLIDE_TIME, Curve::Linear, PositionOf(move.To())}});
+    Lock().Slide(move);
+    Run({Locked({Transparent(Arrows()), Sound("level1/sfx/aud_mmg_move1"), slide}), Opaque(Arrows()),
+         [this] { ChangeArrows(); }, [this] { CheckWin(); }});
+  }
+
+  void Turn(Cell cell) {
+    const int part = Lock().At(cell);
+    if (part == SlidingLock::HOLE) return;
+    const double angle = Lock().QuarterTurns(part) * QUARTER_TURN;
+    Lock().Turn(part);
+    Run({Locked({Sound("level1/sfx/aud_mmg_move2"),
+                 Animate(Tile(part), host::Property::Angle,
+                         {{0, Curve::Linear, angle}, {TURN_TIME, Curve::Linear, angle + QUARTER_TURN}})})});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Puzzle> MakeBoxLockPuzzle(PuzzleFrame& frame) { return std::make_unique<BoxLockPuzzle>(frame); }
+
+}  // namespace casebook::level1
