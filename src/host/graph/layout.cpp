@@ -37,11 +37,16 @@ Transform Layout::ToStage(const Node& node) const {
 }
 
 Transform Layout::ToStage(const Node& node, const Transform& parent_to_stage) const {
-  Vec2 position = node.position;
-  if (!node.tag.empty() && node.parent && node.parent->playback.sequence) {
-    position = position + node.parent->playback.sequence->TagAt(node.tag, ProgressOf(*node.parent));
+  Transform to_parent = Placement(node.position, node.angle, node.scale);
+  if (const Sequence* carrier = node.parent ? node.parent->playback.sequence : nullptr) {
+    if (node.tag.empty()) {
+      const Pose pose = PoseOf(*node.parent);
+      to_parent = Placement(pose.move, pose.turn, {pose.grow, pose.grow}) * to_parent;
+    } else {
+      to_parent.origin = to_parent.origin + carrier->TagAt(node.tag, ProgressOf(*node.parent));
+    }
   }
-  Transform to_stage = parent_to_stage * Placement(position, node.angle, node.scale);
+  Transform to_stage = parent_to_stage * to_parent;
   to_stage.origin = to_stage.origin + node.drag_shift;
   return to_stage;
 }

@@ -13,7 +13,8 @@ class Engine;
 class Scheduler;
 
 // There are three spaces. An object's children live in its own space; its picture lives in a picture space, which the
-// drawing offset and the pose of a sequence move within the own space; and all of it ends up on the stage.
+// drawing offset and the pose of a sequence move within the own space; and all of it ends up on the stage. A child
+// takes its parent's pose too, unless it follows a tag.
 class Layout {
  public:
   Layout(Engine& engine, const Scheduler& scheduler) : engine_(engine), scheduler_(scheduler) {}

@@ -42,7 +42,7 @@ class Painter {
       if (!node->visible || node->alpha <= 0 || node->scale.x == 0 || node->scale.y == 0) continue;
       const Transform to_stage = layout_.ToStage(*node, around.to_stage);
       const Color color{around.color.r * node->color.r, around.color.g * node->color.g, around.color.b * node->color.b};
-      const Brush brush{to_stage, color, around.alpha * std::min(node->alpha, 1.0),
+      const Brush brush{to_stage, color, around.alpha * std::min(node->alpha, 1.0) * layout_.PoseOf(*node).fade,
                         Layout::Clip(*node, to_stage, around.clip)};
       PaintSelf(*node, brush);
       PaintChildren(*node, brush);
@@ -106,7 +106,8 @@ class Painter {
   }
 
   void PaintParticles(const Node& node, const Brush& brush) {
-    if (node.res.IsEmpty()) return;
+    // One that has never been active has sent nothing up yet.
+    if (node.res.IsEmpty() || brush.alpha <= 0 || graph_.scheduler.TimeOf(node) <= 0) return;
     Add(DrawParticles{node.res.Path(), Rect::Centred(node.size.value_or(PARTICLES_SIZE)), graph_.scheduler.TimeOf(node),
                       static_cast<unsigned>(node.id)},
         node, brush);
@@ -118,10 +119,9 @@ class Painter {
   }
 
   void Add(decltype(DrawItem::what) what, const Node& node, const Brush& brush) {
-    const double alpha = brush.alpha * layout_.PoseOf(node).fade;
-    if (alpha <= 0) return;
+    if (brush.alpha <= 0) return;
     items_.push_back(
-        {std::move(what), brush.to_stage * layout_.PictureToOwn(node), brush.color, alpha, node.additive, brush.clip});
+        {std::move(what), brush.to_stage * layout_.PictureToOwn(node), brush.color, brush.alpha, node.additive, brush.clip});
   }
 
   const Scene::Graph& graph_;

@@ -120,7 +120,7 @@ class ObjectReader {
       const Sequence* sequence = node_.FindSequence(*selected);
       if (!sequence) element_.Fail("unknown sequence \"" + *selected + '"');
       Begin(Playback::Of(*sequence), playing);
-    } else if (first && (playing || first->IsCounter())) {
+    } else if (first) {
       Begin(Playback::Of(*first), playing);
     }
   }
