@@ -201,7 +201,6 @@ TEST_F(ButtonsTest, TheSkipRechargesOnlyInItsPuzzle) {
 }
 
 TEST_F(ButtonsTest, AReadySkipButtonIsExplainedInTheTablePuzzle) {
-  AddAsset("assets/strings/page.xml", R"(<strings><s id="str_tutorial_page_9">Skip it.</s></strings>)");
   AddEvents({"win_table"});
   profile.MakeTutorial(ProgressType::Std, {{"tutorial_page_9", {.position = host::STAGE_CENTRE}}});
   Start();

@@ -35,7 +35,7 @@ class RulesTest : public GameTest {
     AddAsset("assets/strings/rules_test.xml", R"(<strings>
       <s id="bbt_idle_1">One.</s> <s id="bbt_idle_2">Two.</s> <s id="bbt_idle_3">Three.</s>
       <s id="bbt_shed_letter">A letter.</s> <s id="ifo_safe">Turn the dial.</s> <s id="ifo_bossfight_2">Duck.</s>
-      <s id="pop_hall">Hall</s> <s id="pop_hall_ce">Old hall</s> <s id="str_tutorial_page_3">Look around.</s>
+      <s id="pop_hall">Hall</s> <s id="pop_hall_ce">Old hall</s>
     </strings>)");
     AddRoom("rm_shed", R"xml(
       <picture name="spr_shed_letter" at="200 300" emoji="✉️" size="60 60"/>

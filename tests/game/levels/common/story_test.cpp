@@ -24,7 +24,6 @@ class StoryTest : public GameTest {
       <s id="sub_storm">The storm came at midnight.</s> <s id="pop_quay">The old quay</s> <s id="str_tip">A tip</s>
       <s id="bbt_short">Nobody has been here for years.</s>)";
     texts += "<s id='bbt_long'>" + std::string(100, 'i') + "</s>";
-    for (const std::string& page : PAGES) texts += "<s id='str_tutorial_page_" + page + "'>Page " + page + ".</s>";
     AddAsset("assets/strings/story_test.xml", "<strings>" + texts + "</strings>");
 
     AddRoom("rm_quay", R"(
@@ -77,7 +76,8 @@ class StoryTest : public GameTest {
   // The page that is on screen once things have settled; empty for none.
   std::string Page() {
     Wait(1);
-    return cmn().interface.IsTutorialActive() ? Object("txt_int_tutorial").Text() : "";
+    if (!cmn().interface.IsTutorialActive()) return "";
+    return Object("txt_int_tutorial").TextId().substr(std::size("str_tutorial_page_") - 1);
   }
 
   std::string Ask(const std::string& page) {
@@ -217,11 +217,11 @@ TEST_F(StoryTest, TheFirstPageNeedsAnAnswerAndLaterOnesOnlyAPress) {
   options.platform = "android";
   GiveTutorial(ProgressType::Std);
   Start();
-  EXPECT_EQ(Ask("1"), "Page 1.");
+  EXPECT_EQ(Ask("1"), "1");
   EXPECT_EQ(Object("txt_int_tutorial_buttons_left").Text(), "Yes");
   Play("click 200,200");
-  EXPECT_EQ(Page(), "Page 1.");
-  EXPECT_EQ(Answer("left"), "Page 2.");
+  EXPECT_EQ(Page(), "1");
+  EXPECT_EQ(Answer("left"), "2");
   EXPECT_EQ(Object("txt_int_tutorial_buttons_left").Text(), "OK");
   Play("click 200,200");
   EXPECT_EQ(Page(), "");
@@ -229,13 +229,13 @@ TEST_F(StoryTest, TheFirstPageNeedsAnAnswerAndLaterOnesOnlyAPress) {
 
   Restart();
   EXPECT_EQ(Ask("2"), "");
-  EXPECT_EQ(Ask("3"), "Page 3.");
+  EXPECT_EQ(Ask("3"), "3");
   EXPECT_EQ(Object("spr_int_tutorial_arrow_1").Parent(), "spr_quay_film");
-  EXPECT_EQ(Ask("4"), "Page 4.");
+  EXPECT_EQ(Ask("4"), "4");
   EXPECT_FALSE(Object("spr_int_tutorial_arrow_1").Exists());
   Play("back");
   EXPECT_EQ(Page(), "");
-  EXPECT_EQ(Ask("3"), "Page 3.") << "a page that was replaced comes back";
+  EXPECT_EQ(Ask("3"), "3") << "a page that was replaced comes back";
 }
 
 TEST_F(StoryTest, DecliningLeavesOnlyThePortraitPage) {
@@ -245,7 +245,7 @@ TEST_F(StoryTest, DecliningLeavesOnlyThePortraitPage) {
   EXPECT_EQ(Answer("right"), "");
   EXPECT_EQ(Ask("42"), "");
   ox_global().gamemode = GameMode::Hardcore;
-  EXPECT_EQ(Ask("41"), "Page 41.");
+  EXPECT_EQ(Ask("41"), "41");
   EXPECT_FALSE(Object("obj_int_tutorial_buttons_mid").Visible());
 }
 
@@ -255,7 +255,7 @@ TEST_F(StoryTest, SkippingAllLeavesThePagesThatCannotBeSkipped) {
   Ask("1");
   EXPECT_EQ(Answer("mid"), "");
   EXPECT_EQ(Ask("3"), "");
-  EXPECT_EQ(Ask("42"), "Page 42.");
+  EXPECT_EQ(Ask("42"), "42");
 }
 
 TEST_F(StoryTest, TheSecretRoomsChainTheirOpeningPages) {
@@ -263,9 +263,9 @@ TEST_F(StoryTest, TheSecretRoomsChainTheirOpeningPages) {
   AddEvents({"get_collectors_mask_secret"});
   profile.secret.curren_task = "collectors_mask";
   Start("secretroom");
-  EXPECT_EQ(Ask("1_secret"), "Page 1_secret.");
+  EXPECT_EQ(Ask("1_secret"), "1_secret");
   EXPECT_FALSE(Object("obj_int_tutorial_buttons_mid").Visible());
-  for (const std::string page : {"2", "3", "4"}) EXPECT_EQ(Answer("left"), "Page " + page + "_secret.");
+  for (const std::string page : {"2", "3", "4"}) EXPECT_EQ(Answer("left"), page + "_secret");
   EXPECT_EQ(Object("int_dialog_secret").Alpha(), 0);
   EXPECT_EQ(Answer("left"), "");
   EXPECT_EQ(Object("int_dialog_secret").Alpha(), 1) << "the last page starts the hunt";
