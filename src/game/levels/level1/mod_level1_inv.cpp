@@ -17,7 +17,7 @@ std::vector<ModuleRow> Views() {
 
       // CrumpledPhotoItem(),
 
-      // ChainsawBaseItem(),
+      ChainsawBaseItem(),
 
       PrisonerBoxItem(),
 

@@ -1,0 +1,52 @@
+// The chainsaw that Brown found. It needs petrol and a blade, in either order.
+#include "game/kit/item_view.h"
+#include "game/levels/level1/modules.h"
+
+namespace casebook::level1 {
+namespace {
+
+class ChainsawBase final : public ItemView {
+ public:
+  using ItemView::ItemView;
+
+ private:
+  void Script() override {
+    EmptiedBy({"get_chainsaw"});
+    const std::string open_cap = Part("anm", "opencap");
+    const std::string close_cap = Part("anm", "closecap");
+    const std::string fuel = Part("vid", "fuel");
+    const std::string blade = Part("vid", "blade");
+    const std::string starting = Part("vid", "starting");
+    const std::string base = Part("spr", "base");
+    const std::string cough = Part("anm", "hh_petrol");
+    const std::string dead_switch = Part("obj", "clk_on_chainsaw_hh");
+
+    OnPress(dead_switch,
+            {Feedback("bbt_deploy_inv_chainsawbase_hh_petrol", "level1/sfx/aud_hh_petrol", {Play(cough, "hh_petrol")})});
+    const Step get_ready =
+        If(Done("use_petrol", "use_chainsawpart"), {Enable(Part("obj", "clk_on_chainsaw")), Delete(dead_switch)});
+
+    Use("petrol", here, {
+        .wrong = {{"inv_jerrycan", {Say("bbt_deploy_inv_chainsawbase_wrong_use")}}},
+        .bar = {Unless("get_chainsawpart", Glow("chainsawbase", false))},
+        .action = {Play(open_cap, "opencap"), Video(fuel), Swap(open_cap, close_cap), Play(close_cap, "closecap")},
+        .end = {Opaque(close_cap), ToEnd(close_cap), Delete(open_cap, fuel), get_ready}});
+
+    Use("chainsawpart", here, {
+        .bar = {Icon("inv_chainsaw"), Unless("get_petrol", Glow("chainsawbase", false))},
+        .action = {Video(blade)},
+        .end = {ToEnd(blade), get_ready}});
+
+    Click("on_chainsaw", here, {
+        .action = {Opaque(starting), Transparent(base, blade, close_cap, cough), Video(starting)},
+        .end = {Takeable(Part("spr", "chainsaw")), Opaque(Part("vid", "cycle")), Delete(base, blade, close_cap, starting, cough)}});
+
+    PickUp("chainsaw", here, {.picture = IconPath("inv_chainsaw")});
+  }
+};
+
+}  // namespace
+
+ModuleRow ChainsawBaseItem() { return {"inv_chainsawbase", MakeModule<ChainsawBase>}; }
+
+}  // namespace casebook::level1
