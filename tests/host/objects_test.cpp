@@ -132,6 +132,8 @@ TEST_F(ObjectsTest, ACropDrawsItsPartInPlace) {
 
 TEST_F(ObjectsTest, MaskedParticlesRiseFromTheMask) {
   Show(R"(<area name="shape" at="300 200" size="60 40"/><particles mask="shape"/>)");
+  EXPECT_TRUE(Drawn().empty()) << "nothing has risen yet";
+  engine.Advance(0.1);
   const DrawItem sparkles = Drawn().at(0);
   EXPECT_THAT(sparkles.to_stage.origin, IsAt(300, 200));
   EXPECT_EQ(std::get<DrawParticles>(sparkles.what).area, Rect::Centred({60, 40}));

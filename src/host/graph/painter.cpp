@@ -120,8 +120,8 @@ class Painter {
 
   void Add(decltype(DrawItem::what) what, const Node& node, const Brush& brush) {
     if (brush.alpha <= 0) return;
-    items_.push_back(
-        {std::move(what), brush.to_stage * layout_.PictureToOwn(node), brush.color, brush.alpha, node.additive, brush.clip});
+    items_.push_back({std::move(what), brush.to_stage * layout_.PictureToOwn(node), brush.color, brush.alpha,
+                      node.additive, brush.clip});
   }
 
   const Scene::Graph& graph_;

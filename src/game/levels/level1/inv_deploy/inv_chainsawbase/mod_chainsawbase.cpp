@@ -21,25 +21,26 @@ class ChainsawBase final : public ItemView {
     const std::string cough = Part("anm", "hh_petrol");
     const std::string dead_switch = Part("obj", "clk_on_chainsaw_hh");
 
-    OnPress(dead_switch,
-            {Feedback("bbt_deploy_inv_chainsawbase_hh_petrol", "level1/sfx/aud_hh_petrol", {Play(cough, "hh_petrol")})});
+    OnPress(dead_switch, {Feedback("bbt_deploy_inv_chainsawbase_hh_petrol", "level1/sfx/aud_hh_petrol",
+                                   {Play(cough, "hh_petrol")})});
     const Step get_ready =
         If(Done("use_petrol", "use_chainsawpart"), {Enable(Part("obj", "clk_on_chainsaw")), Delete(dead_switch)});
 
-    Use("petrol", here, {
-        .wrong = {{"inv_jerrycan", {Say("bbt_deploy_inv_chainsawbase_wrong_use")}}},
-        .bar = {Unless("get_chainsawpart", Glow("chainsawbase", false))},
-        .action = {Play(open_cap, "opencap"), Video(fuel), Swap(open_cap, close_cap), Play(close_cap, "closecap")},
-        .end = {Opaque(close_cap), ToEnd(close_cap), Delete(open_cap, fuel), get_ready}});
+    Use("petrol", here,
+        {.wrong = {{"inv_jerrycan", {Say("bbt_deploy_inv_chainsawbase_wrong_use")}}},
+         .bar = {Unless("get_chainsawpart", Glow("chainsawbase", false))},
+         .action = {Play(open_cap, "opencap"), Video(fuel), Swap(open_cap, close_cap), Play(close_cap, "closecap")},
+         .end = {Opaque(close_cap), ToEnd(close_cap), Delete(open_cap, fuel), get_ready}});
 
-    Use("chainsawpart", here, {
-        .bar = {Icon("inv_chainsaw"), Unless("get_petrol", Glow("chainsawbase", false))},
-        .action = {Video(blade)},
-        .end = {ToEnd(blade), get_ready}});
+    Use("chainsawpart", here,
+        {.bar = {Icon("inv_chainsaw"), Unless("get_petrol", Glow("chainsawbase", false))},
+         .action = {Video(blade)},
+         .end = {ToEnd(blade), get_ready}});
 
-    Click("on_chainsaw", here, {
-        .action = {Opaque(starting), Transparent(base, blade, close_cap, cough), Video(starting)},
-        .end = {Takeable(Part("spr", "chainsaw")), Opaque(Part("vid", "cycle")), Delete(base, blade, close_cap, starting, cough)}});
+    Click("on_chainsaw", here,
+          {.action = {Opaque(starting), Transparent(base, blade, close_cap, cough), Video(starting)},
+           .end = {Takeable(Part("spr", "chainsaw")), Opaque(Part("vid", "cycle")),
+                   Delete(base, blade, close_cap, starting, cough)}});
 
     PickUp("chainsaw", here, {.picture = IconPath("inv_chainsaw")});
   }
