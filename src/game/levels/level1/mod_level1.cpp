@@ -11,7 +11,7 @@ std::vector<ModuleRow> Rooms() {
 
       PierRoom(),
 
-      // ChambersRoom(),
+      ChambersRoom(),
 
       // ComplexBuildingRoom(),
 

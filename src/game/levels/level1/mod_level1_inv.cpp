@@ -7,9 +7,9 @@ namespace {
 
 std::vector<ModuleRow> Views() {
   return {
-      // DeviceItem(),
+      DeviceItem(),
 
-      // Device2Item(),
+      Device2Item(),
 
       StrangePaperItem(),
 

@@ -1,0 +1,71 @@
+// The tracker that Brown brings to the palace. Its batteries are flat.
+#include "game/kit/item_view.h"
+#include "game/levels/level1/modules.h"
+#include "game/levels/level1/rm_chambers/tracker.h"
+#include "game/shared/mod_room.h"
+
+namespace casebook::level1 {
+namespace {
+
+constexpr double TURN_DELAY = 0.1;
+constexpr double TURN_TIME = 0.3;
+
+class Device final : public ItemView {
+ public:
+  using ItemView::ItemView;
+
+ private:
+  void Script() override {
+    EmptiedBy({"get_workingdevice"});
+    const std::string front = Part("spr", "workingdevice");
+    const std::string back = Part("spr", "base_side");
+    const std::string button = Part("anm", "hh_button");
+    const std::string warning = Part("anm", "low_battery");
+    const std::string screen = Part("anm", "screen_on");
+    const std::string cap = Part("anm", "open_cap");
+    const std::string batteries = Part("anm", "use_battery");
+    const std::string springs = Part("anm", "hh_battery");
+
+    const Condition in_chambers([](Hub& hub) { return hub.room.GetCurrentRoom() == "rm_chambers"; });
+    here.OnOpen({IfDone("clk_device_3", StartAmbience(TRACKER_AMBIENCE))});
+    here.OnClose({If(Done("get_workingdevice") && in_chambers, {TrackerSignal()}),
+                  IfDone("clk_device_3", StopAmbience(TRACKER_AMBIENCE))});
+
+    Click("device_1", here,
+          {.action = {Start(button, "hh_button"), Play(warning, "low_battery"), Wait(TURN_DELAY),
+                      CrossFade(front, back, TURN_TIME, host::Curve::EaseInOut)},
+           .end = {Enable(Part("obj", "clk_device_open_cap")), Opaque(screen), Swap(front, back), Rewind(button),
+                   Delete(warning)}});
+
+    Click("device_open_cap", here,
+          {.bar = {If(!Done("get_battery1") && !Done("get_battery2"), {Glow("device", false)})},
+           .action = {Play(cap, "open_cap")},
+           .end = {Enable(Part("obj", "use_battery")), Opaque(batteries), Delete(cap)}});
+
+    Use("battery", here,
+        {.guard = Done("clk_device_open_cap"),
+         .action = {Play(batteries, "use_battery")},
+         .end = {ToEnd(batteries), Enable(Part("obj", "clk_device_2"))},
+         .feedback = {Swap(batteries, springs), Play(springs, "hh_battery"), Swap(springs, batteries)},
+         .feedback_text = "bbt_deploy_inv_device_use_battery1",
+         .feedback_sound = "level1/sfx/aud_hh_use_battery1"});
+
+    Click("device_2", here,
+          {.action = {CrossFade(back, front, TURN_TIME, host::Curve::EaseInOut)},
+           .end = {Opaque(front), Enable(Part("obj", "clk_device_3")), Delete(back)}});
+
+    Click("device_3", here,
+          {.sound = "level1/sfx/aud_clk_device_2",
+           .action = {Start(button, "hh_button"), Play(screen, "screen_on")},
+           .end = {Takeable(front), ToEnd(screen)},
+           .then = {StartAmbience(TRACKER_AMBIENCE)}});
+
+    PickUp("workingdevice", here, {.picture = IconPath("inv_workingdevice")});
+  }
+};
+
+}  // namespace
+
+ModuleRow DeviceItem() { return {"inv_device", MakeModule<Device>}; }
+
+}  // namespace casebook::level1
