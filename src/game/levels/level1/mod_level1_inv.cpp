@@ -15,7 +15,7 @@ std::vector<ModuleRow> Views() {
 
       // JamesInfoItem(),
 
-      // CrumpledPhotoItem(),
+      CrumpledPhotoItem(),
 
       ChainsawBaseItem(),
 
@@ -25,7 +25,7 @@ std::vector<ModuleRow> Views() {
 
       // EnvelopeItem(),
 
-      // VillainDiaryItem(),
+      VillainDiaryItem(),
 
   };
 }

@@ -20,7 +20,8 @@ using puzzles::FaintSigns;
 
 constexpr double TICK_TIME = 0.02;
 constexpr double FADE_TIME = 0.3;
-constexpr Vec2 LOUPE_REST = host::STAGE_CENTRE + Vec2{0, 100};  // Where the cursor is taken to be before the first tick.
+constexpr Vec2 LOUPE_REST =
+    host::STAGE_CENTRE + Vec2{0, 100};  // Where the cursor is taken to be before the first tick.
 constexpr Vec2 SHADOW_OFFSET{-11, 166};
 constexpr Vec2 PICTURE_FACTOR{-1.25, -1.3};  // The picture's step for each step of the loupe.
 constexpr double BOUND = 1000;
@@ -63,7 +64,8 @@ class LoupePuzzle final : public Puzzle {
 
   Steps Finale() override {
     const Step put_away = Step::Holding([this](Hub&, host::Callback go_on) { FadeLoupe(0, std::move(go_on)); });
-    return {Sound("level1/sfx/aud_win_crumpledphoto"), Opaque(Part("obj", "coordinates_num")), BarInput(true), put_away};
+    return {Sound("level1/sfx/aud_win_crumpledphoto"), Opaque(Part("obj", "coordinates_num")), BarInput(true),
+            put_away};
   }
 
  private:

@@ -43,10 +43,11 @@ class CrumpledPhoto final : public ItemView {
       spread = spread + Steps{MoveTo(piece, to)};
     }
 
-    const Step start_pieces = Embed("crumpledphoto1", here, MakePiecesPuzzle,
-                                    {.hint = board,
-                                     .bar = {Icon("inv_coordinates_1")},
-                                     .end = {Enable(Part("obj", "clk_crumpledphoto2")), NoInput(board), Delete(outline)}});
+    const Step start_pieces =
+        Embed("crumpledphoto1", here, MakePiecesPuzzle,
+              {.hint = board,
+               .bar = {Icon("inv_coordinates_1")},
+               .end = {Enable(Part("obj", "clk_crumpledphoto2")), NoInput(board), Delete(outline)}});
 
     Click("crumpledphoto1", here,
           {.action = slide + Steps{Wait(SPREAD_TIME), Fade(outline, 0, OUTLINE_ALPHA, 0.3)},
@@ -69,10 +70,11 @@ class CrumpledPhoto final : public ItemView {
     const std::string area = Part("obj", "area_enter");
     const std::vector<host::Key> late_fade{{0, Curve::Linear, 0}, {0.7, Curve::Linear, 0}, {1, Curve::Linear, 1}};
 
-    const Step start_loupe = Embed("crumpledphoto2", here, MakeLoupePuzzle,
-                                   {.hint = loupe,
-                                    .end = {Opaque(Part("obj", "coordinates_num")), Takeable(Part("spr", "coordinates")),
-                                            Delete(Part("tmr", "timer"), writing, loupe, shadow, area)}});
+    const Step start_loupe =
+        Embed("crumpledphoto2", here, MakeLoupePuzzle,
+              {.hint = loupe,
+               .end = {Opaque(Part("obj", "coordinates_num")), Takeable(Part("spr", "coordinates")),
+                       Delete(Part("tmr", "timer"), writing, loupe, shadow, area)}});
     const Condition both_tools = Done("use_pencil", "use_magnifier");
     const Step free_loupe = If(both_tools, {Input(Part("spr", "loupe"), area)});
     const Condition searching = both_tools && !Done("win_crumpledphoto2");
