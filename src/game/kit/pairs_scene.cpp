@@ -1,0 +1,164 @@
+#include "game/kit/pairs_scene.h"
+
+#include <vector>
+
+#include "game/levels/common/audio.h"
+#include "game/levels/common/cursors.h"
+
+namespace casebook {
+namespace {
+
+using host::Curve;
+
+constexpr double SLIDE_TIME = 0.4;
+// From the press, however long a cover's own animation is.
+constexpr double OPEN_TIME = 0.5;
+constexpr double MISMATCH_SHOWN_TIME = 0.6;
+
+constexpr auto OPENING_SOUND = "level1/sfx/aud_ho_slide";
+
+void SetHoverCursor(Hub& cmn, const std::string& object, Cursor cursor) {
+  cmn.scene[object].OnHover([&cmn, cursor] { cmn.cursors.ShowCursor(cursor); },
+                            [&cmn] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+}
+
+Step Slide(NameView cover, host::Vec2 from, host::Vec2 to) {
+  return Animate(cover, host::Pair::Position, {{0, Curve::EaseInOut, from}, {SLIDE_TIME, Curve::EaseInOut, to}});
+}
+
+}  // namespace
+
+// In the order in which they were begun. Only the last can be half open.
+struct PairsScene::Couples {
+  std::vector<std::vector<std::string>> kinds;
+  std::vector<std::vector<std::string>> covers;
+
+  std::string OpenKind() const { return !kinds.empty() && kinds.back().size() == 1 ? kinds.back().front() : ""; }
+  int Complete() const { return static_cast<int>(kinds.size()) - (OpenKind().empty() ? 0 : 1); }
+
+  template <class A>
+  void Fields(A& a) {
+    a("couples", kinds);
+    a("name_task_objects", covers);
+  }
+};
+
+PairsScene::PairsScene(HoFrame& frame) : HoScene(frame), panel_("obj_int_taskpanel_" + frame.Key()) {
+  music = {.starts_on_leaving = false, .stops_all = false};
+}
+
+void PairsScene::SlidingCover(NameView kind, int number, host::Vec2 closed, host::Vec2 open) {
+  const std::string cover = CoverOf(kind, number);
+  const Step cut_sound = [this] { cmn.audio.StopAudio(Channel::Sfx, OPENING_SOUND); };
+  AddCover(kind, number,
+           {.kind = std::string(kind),
+            .open = {cut_sound, Sound(OPENING_SOUND), Slide(cover, closed, open)},
+            .close = {Slide(cover, open, closed)},
+            .lie_open = {MoveTo(cover, open)}});
+}
+
+void PairsScene::AnimatedCover(NameView kind, int number, NameView opening, NameView closing) {
+  const auto rest_as = [](const std::string& shown, const std::string& hidden) {
+    return Steps{Rewind(shown), Show(shown), Hide(hidden)};
+  };
+  const Steps closed = rest_as(Anm(opening), Anm(closing));
+  const Steps open = rest_as(Anm(closing), Anm(opening));
+  AddCover(kind, number,
+           {.kind = std::string(kind),
+            .open = closed + Steps{Sound(OPENING_SOUND), Play(Anm(opening), opening)} + open,
+            .close = open + Steps{Play(Anm(closing), closing)} + closed,
+            .lie_open = open});
+}
+
+void PairsScene::Prize(NameView task) {
+  prize_ = task;
+  Line({.name = prize_, .hint = {{Spr(prize_)}}});
+  OnPress(Spr(prize_), {[this] { TakePrize(); }});
+  SetHoverCursor(cmn, Spr(prize_), CURSOR_GET);
+
+  OwnPanel(panel_, "int_taskpanel_impl");
+  OnBegin({[this] {
+    State<Couples>() = {};
+    Record().choose.clear();
+  }});
+  OnEnter({[this] { Draw(); }});
+}
+
+void PairsScene::AddCover(NameView kind, int number, const Cover& cover) {
+  const std::string object = CoverOf(kind, number);
+  const std::string partner = CoverOf(kind, number == 1 ? 2 : 1);
+  covers_[object] = cover;
+  Line({.name = cover.kind + "_" + std::to_string(number), .hint = {{object, partner}}});
+  OnPress(object, {[this, object] { PressCover(object); }});
+  SetHoverCursor(cmn, object, CURSOR_HAND);
+}
+
+std::string PairsScene::CoverOf(NameView kind, int number) const {
+  return Spr(kind) + "_" + std::to_string(number) + "_cover";
+}
+
+int PairsScene::CouplesLeft() { return static_cast<int>(covers_.size()) / 2 - State<Couples>().Complete(); }
+
+void PairsScene::PressCover(const std::string& cover) {
+  Run(covers_.at(cover).open);
+  const std::string open_kind = State<Couples>().OpenKind();
+  if (open_kind.empty()) {
+    BeginCouple(cover);
+  } else if (open_kind == covers_.at(cover).kind) {
+    CompleteCouple(cover);
+  } else {
+    BreakCouple(cover);
+  }
+  Record().choose = State<Couples>().OpenKind();
+}
+
+void PairsScene::BeginCouple(const std::string& cover) {
+  const std::string& kind = covers_.at(cover).kind;
+  Couples& couples = State<Couples>();
+  couples.kinds.push_back({kind});
+  couples.covers.push_back({cover});
+  ShowHalf(kind);
+  Run({NoInput(cover), Locked({Wait(OPEN_TIME)})});
+}
+
+// The couple stays half open in the record until the cover has opened and both things are found.
+void PairsScene::CompleteCouple(const std::string& cover) {
+  const std::string& kind = covers_.at(cover).kind;
+  const Step collect = [this, cover, kind] {
+    Couples& couples = State<Couples>();
+    couples.kinds.back().push_back(kind);
+    couples.covers.back().push_back(cover);
+    Record().choose.clear();
+    Find(Spr(kind + "_1"), kind + "_1");
+    Find(Spr(kind + "_2"), kind + "_2", {.no_sound = true});
+  };
+  if (CouplesLeft() == 1) Offer(Spr(prize_));
+  Run({NoInput(cover), Locked({Wait(OPEN_TIME), collect})});
+  JoinHalves(kind);
+}
+
+void PairsScene::BreakCouple(const std::string& cover) {
+  Couples& couples = State<Couples>();
+  const std::string first = couples.covers.back().front();
+  couples.kinds.pop_back();
+  couples.covers.pop_back();
+  DropHalf(covers_.at(first).kind);
+  Run({Input(first), Locked({Wait(MISMATCH_SHOWN_TIME), Sound("aud_clk_wrong"), Meanwhile(covers_.at(first).close),
+                             Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
+}
+
+void PairsScene::TakePrize() {
+  Find(Spr(prize_), prize_);
+  ShowPrize(false);
+}
+
+void PairsScene::Draw() {
+  const Couples couples = State<Couples>();
+  for (const auto& opened : couples.covers) {
+    for (const std::string& cover : opened) Run(Steps{NoInput(cover)} + covers_.at(cover).lie_open);
+  }
+  if (CouplesLeft() == 0) Offer(Spr(prize_));
+  DrawPanel(couples.OpenKind());
+}
+
+}  // namespace casebook

@@ -1,0 +1,65 @@
+// The hidden-object scene in which covers are opened two at a time, to find couples of like things under them.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "game/kit/ho_scene.h"
+
+namespace casebook {
+
+// Thing 1 or 2 of a kind is "spr_<key>_<kind>_<n>", under "spr_<key>_<kind>_<n>_cover". The scene's own panel,
+// "obj_int_taskpanel_<key>", holds the counter "txt_<key>_taskpanel" and, transparent at first,
+// "spr_<key>_<kind>_shadow_<n>" and "spr_<key>_<prize>_shadow".
+class PairsScene : public HoScene {
+ public:
+  explicit PairsScene(HoFrame& frame);
+
+ protected:
+  // One of these for each cover.
+  void SlidingCover(NameView kind, int number, host::Vec2 closed, host::Vec2 open);
+  // Drawn by "anm_<key>_<opening>" while it is closed and by "anm_<key>_<closing>" while it is open. Each has the
+  // sequence of that name.
+  void AnimatedCover(NameView kind, int number, NameView opening, NameView closing);
+  // What can be taken once every couple is found. It follows the covers, and any step that frees one of them.
+  void Prize(NameView task);
+
+ private:
+  struct Couples;
+  struct Cover {
+    std::string kind;
+    Steps open;
+    Steps close;
+    Steps lie_open;
+  };
+
+  void AddCover(NameView kind, int number, const Cover& cover);
+  std::string CoverOf(NameView kind, int number) const;
+  int CouplesLeft();
+
+  void PressCover(const std::string& cover);
+  void BeginCouple(const std::string& cover);
+  void CompleteCouple(const std::string& cover);
+  void BreakCouple(const std::string& cover);
+  void TakePrize();
+  void Draw();
+
+  // In pairs_panel.cpp.
+  host::Object Counter() const;
+  host::Object Shadow(const std::string& kind, int number) const;
+  host::Object PrizeShadow() const;
+  void DrawPanel(const std::string& open_kind);
+  void ShowHalf(const std::string& kind);
+  void DropHalf(const std::string& kind);
+  void JoinHalves(const std::string& kind);
+  void Burst(const std::string& kind);
+  void ShowPrize(bool shown);
+  void WriteCounter();
+  void GrowCounter();
+
+  std::string panel_;
+  std::string prize_;
+  std::map<std::string, Cover> covers_;  // By object.
+};
+
+}  // namespace casebook
