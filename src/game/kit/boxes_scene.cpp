@@ -55,14 +55,15 @@ void BoxesScene::AddPart(const PanelBox& box, NameView sound) {
   const Step offer_whole = [this] {
     if (IsAssembled()) Offer(Spr(whole_));
   };
-  Tool(box.placing, {.object = box.part,
-                     .place = box.slot,
-                     .depth = DRAGGED_DEPTH,
-                     .reveals = box.placing,
-                     .use = {.begin = {Delete(box.part)},
-                             .sound = sound,
-                             .action = {[this] { FindWhole(); }, Show(box.placed), Fade(box.placed, 0, 1, PLACING_TIME)},
-                             .end = {If(!Found(whole_), {Show(box.placed), Opaque(box.placed), offer_whole})}}});
+  Tool(box.placing,
+       {.object = box.part,
+        .place = box.slot,
+        .depth = DRAGGED_DEPTH,
+        .reveals = box.placing,
+        .use = {.begin = {Delete(box.part)},
+                .sound = sound,
+                .action = {[this] { FindWhole(); }, Show(box.placed), Fade(box.placed, 0, 1, PLACING_TIME)},
+                .end = {If(!Found(whole_), {Show(box.placed), Opaque(box.placed), offer_whole})}}});
 }
 
 void BoxesScene::AfterFind(const std::string& task) {
@@ -83,10 +84,11 @@ void BoxesScene::AfterFind(const std::string& task) {
 
   const host::Object cover = scene[box->cover];
   const double y = cover.Position().y;
-  cover.Animate(
-      Property::Y,
-      {{0, Curve::EaseInOut, y}, {SHADOW_GONE_AT, Curve::EaseInOut, y}, {COVER_GONE_AT, Curve::EaseInOut, COVER_AWAY_Y}},
-      unlock);
+  cover.Animate(Property::Y,
+                {{0, Curve::EaseInOut, y},
+                 {SHADOW_GONE_AT, Curve::EaseInOut, y},
+                 {COVER_GONE_AT, Curve::EaseInOut, COVER_AWAY_Y}},
+                unlock);
   FreePart(*box);
 }
 

@@ -23,7 +23,7 @@ std::vector<ModuleRow> Rooms() {
 
       ShackRoom(),
 
-      // HerMajestyDeskScene(),
+      HerMajestyDeskScene(),
 
       // RoyalStashScene(),
 
