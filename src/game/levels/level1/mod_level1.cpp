@@ -13,13 +13,13 @@ std::vector<ModuleRow> Rooms() {
 
       ChambersRoom(),
 
-      // ComplexBuildingRoom(),
+      ComplexBuildingRoom(),
 
       // TownEntranceRoom(),
 
       // StreetRoom(),
 
-      // StudyRoom(),
+      StudyRoom(),
 
       ShackRoom(),
 
@@ -27,7 +27,7 @@ std::vector<ModuleRow> Rooms() {
 
       // RoyalStashScene(),
 
-      // TrapDeactivationGame(),
+      TrapDeactivationGame(),
 
       // BlackIslandMysteriesScene(),
 

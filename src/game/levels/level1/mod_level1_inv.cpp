@@ -21,9 +21,9 @@ std::vector<ModuleRow> Views() {
 
       PrisonerBoxItem(),
 
-      // BrownInfoItem(),
+      BrownInfoItem(),
 
-      // EnvelopeItem(),
+      EnvelopeItem(),
 
       VillainDiaryItem(),
 
