@@ -22,10 +22,10 @@ struct Piston {
 };
 
 constexpr std::array<Piston, PistonBoard::PISTONS> DIRECTIONS{{
-    {{0, 1}, DOWN, 2},  {{0, 2}, DOWN, 2},  {{0, 3}, DOWN, 1},  {{0, 4}, DOWN, 3},  {{0, 5}, DOWN, 1},
-    {{0, 6}, DOWN, 3},  {{1, 7}, LEFT, 3},  {{2, 7}, LEFT, 4},  {{3, 7}, LEFT, 3},  {{4, 7}, LEFT, 2},
-    {{5, 6}, UP, 2},    {{5, 5}, UP, 2},    {{5, 4}, UP, 1},    {{5, 3}, UP, 2},    {{5, 2}, UP, 3},
-    {{5, 1}, UP, 2},    {{4, 0}, RIGHT, 4}, {{3, 0}, RIGHT, 3}, {{2, 0}, RIGHT, 2}, {{1, 0}, RIGHT, 4},
+    {{0, 1}, DOWN, 2}, {{0, 2}, DOWN, 2},  {{0, 3}, DOWN, 1},  {{0, 4}, DOWN, 3},  {{0, 5}, DOWN, 1},
+    {{0, 6}, DOWN, 3}, {{1, 7}, LEFT, 3},  {{2, 7}, LEFT, 4},  {{3, 7}, LEFT, 3},  {{4, 7}, LEFT, 2},
+    {{5, 6}, UP, 2},   {{5, 5}, UP, 2},    {{5, 4}, UP, 1},    {{5, 3}, UP, 2},    {{5, 2}, UP, 3},
+    {{5, 1}, UP, 2},   {{4, 0}, RIGHT, 4}, {{3, 0}, RIGHT, 3}, {{2, 0}, RIGHT, 2}, {{1, 0}, RIGHT, 4},
 }};
 
 }  // namespace

@@ -16,7 +16,12 @@ TEST(PistonBoard, APushMovesOnlyWhatItReaches) {
     int travel;
     bool fills_goal;
   } cases[] = {
-      {"one sphere pushes the next", {{{0, 0, 0, 0, 1}, {0, 0, 0, 0, 2}}}, 5, {{{}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 2}}}, 1, false},
+      {"one sphere pushes the next",
+       {{{0, 0, 0, 0, 1}, {0, 0, 0, 0, 2}}},
+       5,
+       {{{}, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 2}}},
+       1,
+       false},
       {"out of reach", {{{}, {}, {}, {0, 0, 3}}}, 3, {{{}, {}, {}, {0, 0, 3}}}, 1, false},
       {"a gap is closed first", {{{}, {}, {0, 2, 0, 0, 0, 1}}}, 9, {{{}, {}, {0, 2, 1}}}, 3, true},
       {"a full line stops the head", {{{1}, {2}, {}, {3}}}, 1, {{{}, {1}, {2}, {3}}}, 1, false},

@@ -33,7 +33,9 @@ class TrapPuzzle final : public Puzzle {
   void Bind() override {
     for (int piston = 1; piston <= PistonBoard::PISTONS; ++piston) {
       const std::string zone = Part("obj", "zone_" + std::to_string(piston));
-      scene[zone].OnPress([this, piston] { Click(piston); }).OnHover([this, zone] { Enter(zone); }, [this] { Leave(); });
+      scene[zone]
+          .OnPress([this, piston] { Click(piston); })
+          .OnHover([this, zone] { Enter(zone); }, [this] { Leave(); });
     }
   }
 

@@ -114,12 +114,12 @@ class ComplexBuilding final : public Room {
   }
 
   void Trap(View& elevator) {
-    const Step trap = Film("ziva_zada_trap",
-                           {.video = "vid_complexbuilding_ziva_zada_trap",
-                            .bar = {LockOnMap("pier"), LockOnMap("complexbuilding")},
-                            .end = {Reveal("gmg_complexbuilding_trapdeactivation")},
-                            .then = {Say("bbt_complexbuilding_after_see_ziva_zada_trap"), NextTask("lvl1_6_out_trap"),
-                                     Blacken(Name()), Goto("mg_trapdeactivation")}});
+    const Step trap =
+        Film("ziva_zada_trap", {.video = "vid_complexbuilding_ziva_zada_trap",
+                                .bar = {LockOnMap("pier"), LockOnMap("complexbuilding")},
+                                .end = {Reveal("gmg_complexbuilding_trapdeactivation")},
+                                .then = {Say("bbt_complexbuilding_after_see_ziva_zada_trap"),
+                                         NextTask("lvl1_6_out_trap"), Blacken(Name()), Goto("mg_trapdeactivation")}});
     elevator.OnClose({IfDone("clk_elevator_button", trap)});
     here.OnOpen({IfDone("clk_elevator_button", trap)});
   }
@@ -155,8 +155,8 @@ class ComplexBuilding final : public Room {
          .feedback_text = "bbt_celldoor_use_stone"});
     PickUp("flask3", cell);
 
-    const Step shut =
-        CutScene("close_zz_celldoor", door, {.sound = "", .action = {Fade("obj_celldoor_crop", 1, 1, CELL_DOOR_PAUSE)}});
+    const Step shut = CutScene("close_zz_celldoor", door,
+                               {.sound = "", .action = {Fade("obj_celldoor_crop", 1, 1, CELL_DOOR_PAUSE)}});
     cell.OnClose({IfDone("get_flask3", shut)});
     return door;
   }

@@ -50,14 +50,14 @@ class Study final : public Room {
   }
 
   void ZereRuvi() {
-    CutScene("ziva_zada_appearance", here,
-             {.area = "obj_study_clk_anim_appearance",
-              .action = {Voice("level1/voc/aud_see_ziva_zada_appearance_voc"),
-                         Say("bbt_study_see_ziva_zada_appearance"), StartVideo("vid_study_zada_appearance"),
-                         Play("anm_study_zada_appearance", "DoAnim")},
-              .bar = {UnlockAgents(ZERE_RUVI), OfferAgentSwitch()},
-              .end = {Delete("anm_study_zada_appearance"), Enable("anm_study_zada_static")},
-              .then = {Say("bbt_study_after_see_ziva_zada_appearance"), Sound("level1/sfx/aud_detectives")}});
+    CutScene(
+        "ziva_zada_appearance", here,
+        {.area = "obj_study_clk_anim_appearance",
+         .action = {Voice("level1/voc/aud_see_ziva_zada_appearance_voc"), Say("bbt_study_see_ziva_zada_appearance"),
+                    StartVideo("vid_study_zada_appearance"), Play("anm_study_zada_appearance", "DoAnim")},
+         .bar = {UnlockAgents(ZERE_RUVI), OfferAgentSwitch()},
+         .end = {Delete("anm_study_zada_appearance"), Enable("anm_study_zada_static")},
+         .then = {Say("bbt_study_after_see_ziva_zada_appearance"), Sound("level1/sfx/aud_detectives")}});
 
     PlayAs("game_for_ziva_zada",
            {.agent = ZERE_RUVI,
@@ -71,19 +71,18 @@ class Study final : public Room {
 
   void BrownAndJames() {
     const Step file = PickUp("browninfo", here);
-    Dialogue(
-        "braun_and_james_1",
-        {.phrases = 5,
-         .idle = "anm_study_guys_static",
-         .at_phrase = {{2, {StartVideo("vid_study_braun_and_james_1_2")}},
-                       {3,
-                        {Hide("vid_study_braun_and_james_1_2"), Show("vid_study_braun_and_james_1_4"),
-                         Swap("vid_study_braun_and_james_1_2", "vid_study_braun_and_james_1_4")}},
-                       {4, {StartVideo("vid_study_braun_and_james_1_4")}},
-                       {5,
-                        {Gesture("anm_study_arm_static_down", "anm_study_arm_up", "arm_up",
-                                 {"anm_study_arm_static_up"})}}},
-         .then = {file, NextTask("lvl1_7_find"), Say("bbt_study_after_dlg_braun_and_james_1")}});
+    Dialogue("braun_and_james_1",
+             {.phrases = 5,
+              .idle = "anm_study_guys_static",
+              .at_phrase = {{2, {StartVideo("vid_study_braun_and_james_1_2")}},
+                            {3,
+                             {Hide("vid_study_braun_and_james_1_2"), Show("vid_study_braun_and_james_1_4"),
+                              Swap("vid_study_braun_and_james_1_2", "vid_study_braun_and_james_1_4")}},
+                            {4, {StartVideo("vid_study_braun_and_james_1_4")}},
+                            {5,
+                             {Gesture("anm_study_arm_static_down", "anm_study_arm_up", "arm_up",
+                                      {"anm_study_arm_static_up"})}}},
+              .then = {file, NextTask("lvl1_7_find"), Say("bbt_study_after_dlg_braun_and_james_1")}});
   }
 
   void LooseStone() {
@@ -175,8 +174,8 @@ class Study final : public Room {
            .end = {Delete("anm_folders_click"), Enable("obj_folders_use_punchcard1")}});
     Use("punchcard1", folders,
         {.action = {Swap("anm_folders_hh_cap", "anm_folders_cards"), Play("anm_folders_cards", "cards")},
-         .end = {Delete("anm_folders_hh_cap", "spr_study_zz_folders_cap"), 
-                 Takeable("spr_folders_filmreel"), Opaque("anm_folders_cards"), ToEnd("anm_folders_cards")},
+         .end = {Delete("anm_folders_hh_cap", "spr_study_zz_folders_cap"), Takeable("spr_folders_filmreel"),
+                 Opaque("anm_folders_cards"), ToEnd("anm_folders_cards")},
          .feedback = {Play("anm_folders_hh_cap", "hh_cap")}});
     PickUp("filmreel", folders, {.scene = {Delete("spr_study_zz_folders_coil")}});
     return folders;
