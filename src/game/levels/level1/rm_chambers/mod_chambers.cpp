@@ -146,7 +146,7 @@ class Chambers final : public Room {
     Use("windingkey", clock,
         {.begin = {Delete("anm_clock_door_hh"), Show("anm_clock_door_open")},
          .action = {Play("anm_clock_door_open", "door_open")},
-         .end = {Delete("spr_clock_closed_door"), Input("spr_clock_solverswan", "spr_clock_magnifier"),
+         .end = {Delete("spr_clock_closed_door"), Takeable("spr_clock_solverswan", "spr_clock_magnifier"),
                  Opaque("spr_chambers_zz_clockclock_patch"), ToEnd("anm_clock_door_open")},
          .feedback = {Play("anm_clock_door_hh", "door_hh")}});
     PickUp("solverswan", clock, {.scene = {Delete("spr_chambers_zz_clockclock_silver_swan")}});

@@ -1,0 +1,145 @@
+#include "game/levels/common/cursors.h"
+#include "game/levels/common/hints.h"
+#include "game/levels/level1/level1_test.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/mod_subroom.h"
+#include "host/pointer.h"
+
+namespace casebook {
+namespace {
+
+
+class ChambersTest : public Level1Test {
+ protected:
+  void StartHunt() {
+    profile.progress[ProgressType::Std].events["win_device_lvl1"].start = true;
+    StartAt("win_device_lvl1", "rm_chambers");
+    Play("move obj_chambers_mmg_device_area_enter_stage");
+  }
+
+  void FindKnots(int first, int last) {
+    for (int knot = first; knot <= last; ++knot) {
+      const host::Vec2 at = Object("spr_chambers_mmg_device_knot_rope" + std::to_string(knot)).StagePosition();
+      Play("click " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)));
+    }
+  }
+
+  // With the search won and its dialog gone, the stone is due as soon as the boudoir closes.
+  void WinSearch() {
+    StartAt("win_boudoir", "rm_chambers");
+    Play("click gzz_chambers_boudoir \n click spr_boudoir_ho_lion_3");
+    for (const std::string task : {"lion", "apple", "brush", "bug", "perfume", "battery"}) {
+      Play("click spr_boudoir_ho_" + task + "_2 \n click spr_boudoir_ho_" + task + "_1");
+    }
+    Play("click obj_int_dialog_ho_button \n move obj_boudoir_drawer");
+  }
+
+  int Cursor() { return engine().pointer.CursorNumber(); }
+};
+
+TEST_F(ChambersTest, JamesGoesOnWhereARestartCutHimShort) {
+  StartAt("see_james_memories", "rm_chambers");
+  Play("expect done see_james_memories \n click obj_int_dialog_character_continue");
+  Restart();
+  Play(R"(click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          expect has inv_jamesinfo)");
+}
+
+TEST_F(ChambersTest, NothingIsUsedWhileItsCloseUpStillHoldsSomethingNeeded) {
+  StartAt("use_key", "rm_chambers", {"get_pencil", "clk_drawer", "use_tiara", "get_sharpcomb"});
+  Play("use inv_key gzz_chambers_piano \n wait 1 \n use inv_tiara gzz_chambers_boudoir \n wait 1");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  Play(R"(click gzz_chambers_piano
+          use inv_key obj_piano_use_key
+          wait 3
+          now expect not done use_key
+          click spr_piano_pencil
+          use inv_key obj_piano_use_key
+          click spr_piano_lionhead2
+          wait 2
+          now expect gzz_chambers_piano.exists true
+          click spr_piano_collect2_item_4
+          expect gzz_chambers_piano.exists false)");
+}
+
+TEST_F(ChambersTest, TheSearchTakesItsThingsInTurnAndOutlastsARestart) {
+  StartAt("win_boudoir", "rm_chambers");
+  Play(R"(click gzz_chambers_boudoir
+          click spr_boudoir_ho_apple_1
+          click spr_boudoir_ho_lion_1
+          click spr_boudoir_ho_lion_3)");
+  Restart();
+  Play(R"(click gzz_chambers_boudoir
+          now expect txt_boudoir_panel_ho_count.text 2/3
+          now expect spr_boudoir_ho_lion_1.visible false)");
+  EXPECT_EQ(cmn().hints.Find("get_battery2")->get_obj, "spr_boudoir_ho_lion_2");
+  Play("click spr_boudoir_ho_lion_2 \n expect txt_boudoir_panel_ho_count.text 0/2 \n click spr_boudoir_ho_apple_1");
+}
+
+TEST_F(ChambersTest, TheStoneHoldsNoLockWhenAnItemClosesTheBoudoir) {
+  WinSearch();
+  Play(R"(click inv_device
+          click obj_deploy_inv_device_clk_device_1
+          click int_deploy_inv_exit
+          click spr_chambers_stone_nar)");
+}
+
+TEST_F(ChambersTest, TheStoneHoldsNoLockWhenTheRoomIsLeftFromTheBoudoir) {
+  WinSearch();
+  cmn().room.GotoRoom("rm_palacehall");
+  Play("click grm_palacehall_chambers \n click spr_chambers_stone_nar");
+}
+
+TEST_F(ChambersTest, JamesTakesTheTrackerWhileHeIsSpeaking) {
+  StartAt("use_workingdevice", "rm_chambers");
+  Play(R"(click obj_chambers_use_workingdevice
+          now use inv_workingdevice obj_chambers_use_workingdevice
+          now expect not has inv_workingdevice)");
+}
+
+TEST_F(ChambersTest, ThePointerComesBackWheneverTheLensStops) {
+  StartHunt();
+  FindKnots(1, 5);
+  EXPECT_EQ(Cursor(), CURSOR_NULL);
+  Goto("rm_palacehall");
+  EXPECT_NE(Cursor(), CURSOR_NULL);
+
+  Play("click grm_palacehall_chambers \n move obj_chambers_mmg_device_area_enter_stage");
+  EXPECT_THAT(Object("spr_chambers_mmg_device_number").Res(), testing::EndsWith("/5"));
+  FindKnots(6, 8);
+  EXPECT_EQ(Cursor(), CURSOR_NULL);
+  Wait(1);
+  EXPECT_EQ(Cursor(), CURSOR_DEFAULT);
+
+  Restart();  // In the middle of the win.
+  Play("expect has inv_device2 \n click gzz_chambers_lions");
+}
+
+TEST_F(ChambersTest, TheHuntCanBeResetAndSkipped) {
+  StartHunt();
+  FindKnots(1, 2);
+  Play(R"(expect spr_chambers_mmg_device_number.alpha 1
+          click obj_int_button_reset_impl_root
+          expect spr_chambers_mmg_device_number.alpha 0
+          expect spr_chambers_mmg_device_knot_rope1.alpha 1
+          wait 120
+          click obj_int_button_skip_impl
+          expect has inv_device2
+          click inv_device2
+          click obj_deploy_inv_device2_clk_device2_call)");
+}
+
+TEST_F(ChambersTest, AFlightThatWasCutShortTakesOffAgain) {
+  StartAt("see_flight_to_black_island", "rm_chambers");
+  Play(R"(click obj_int_button_hint_impl
+          wait 2
+          now expect room rm_chambers
+          click inv_device2
+          expect room rm_pier
+          expect has inv_device3
+          expect not has inv_device2)");
+}
+
+}  // namespace
+}  // namespace casebook
