@@ -13,6 +13,7 @@
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"
+#include "game/shared/mod_room.h"
 #include "game/shared/names.h"
 
 namespace casebook {
@@ -135,7 +136,9 @@ Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& r
   }
   const Steps end = has_area ? Steps{Delete(row.area)} + row.end : row.end;
   const Steps action = Steps{begin, Sound(Or(row.sound, SoundOf(event)))} + row.action;
-  const Step play = Once(event, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then);
+  // A close-up can finish closing after its room has been left, where the action would stand still under the lock.
+  const Condition in_sight([&view](Hub& hub) { return view.IsItem() || hub.room.GetCurrentRoom() == view.place; });
+  const Step play = Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
 
   if (has_area) OnPress(row.area, {play});
   if (has_area && row.hinted) {
