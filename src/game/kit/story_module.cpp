@@ -138,7 +138,8 @@ Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& r
   const Steps action = Steps{begin, Sound(Or(row.sound, SoundOf(event)))} + row.action;
   // A close-up can finish closing after its room has been left, where the action would stand still under the lock.
   const Condition in_sight([&view](Hub& hub) { return view.IsItem() || hub.room.GetCurrentRoom() == view.place; });
-  const Step play = Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
+  const Step play =
+      Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
 
   if (has_area) OnPress(row.area, {play});
   if (has_area && row.hinted) {

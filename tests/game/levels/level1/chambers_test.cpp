@@ -8,7 +8,6 @@
 namespace casebook {
 namespace {
 
-
 class ChambersTest : public Level1Test {
  protected:
   void StartHunt() {
@@ -87,7 +86,8 @@ TEST_F(ChambersTest, TheStoneHoldsNoLockWhenAnItemClosesTheBoudoir) {
 
 TEST_F(ChambersTest, TheStoneHoldsNoLockWhenTheRoomIsLeftFromTheBoudoir) {
   WinSearch();
-  cmn().room.GotoRoom("rm_palacehall");
+  cmn().room.GotoRoom("rm_palacehall");  // The way in which the albums' tabs leave.
+  cmn().subroom.CloseSubRoomAll();
   Play("click grm_palacehall_chambers \n click spr_chambers_stone_nar");
 }
 
