@@ -66,6 +66,7 @@ class HoScene : public Service {
   std::string Obj(NameView part) const { return Part("obj", part); }
   std::string Anm(NameView part) const { return Part("anm", part); }
   const HoFrame& frame() const { return frame_; }
+  const HoTasks& lines() const { return lines_; }
 
   // The lines stand in the order of these two.
   void Task(NameView task, const TaskRow& row = {});

@@ -25,11 +25,11 @@ std::vector<ModuleRow> Rooms() {
 
       HerMajestyDeskScene(),
 
-      // RoyalStashScene(),
+      RoyalStashScene(),
 
       TrapDeactivationGame(),
 
-      // BlackIslandMysteriesScene(),
+      BlackIslandMysteriesScene(),
 
       // ShackSearchGame(),
 

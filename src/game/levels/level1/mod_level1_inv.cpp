@@ -13,7 +13,7 @@ std::vector<ModuleRow> Views() {
 
       StrangePaperItem(),
 
-      // JamesInfoItem(),
+      JamesInfoItem(),
 
       CrumpledPhotoItem(),
 
