@@ -9,7 +9,6 @@
 #include "game/levels/common/stopwatches.h"
 #include "game/levels/level1/modules.h"
 #include "game/shared/event_queue.h"
-#include "game/shared/modules.h"
 
 namespace casebook::level1 {
 namespace {
@@ -106,6 +105,9 @@ class JamesInfo final : public ItemView {
  public:
   using ItemView::ItemView;
 
+  // The task panel only tells scenes and close-ups of their last find, so this search counts for no achievement.
+  void HoComplete() override { cmn.stopwatches.PassingHoWin(Name()); }
+
  private:
   // Something that is laid over to the left half of the folder.
   struct Leaf {
@@ -147,7 +149,6 @@ class JamesInfo final : public ItemView {
     here.OnOpen({If(under_way, {show})});
     here.OnPreClose({If(under_way, {hide})});
     here.OnClose({If(Started(WIN), {[this] { search_->Close(); }})});
-    cmn.modules.DefineCloseUp("jamesinfo").ho_complete = [this] { cmn.stopwatches.PassingHoWin(Name()); };
 
     cmn.hints.Set(WIN, here.Hint(HintType::Win));
     On(WIN, {IfDone(WIN, GivePiece(WIN, "spr_jamesinfo_win"), TakeAway(Name()))}, INSTANT);
