@@ -65,13 +65,13 @@ class BlackIslandMysteries final : public HoScene {
     Steps wake_keypad{Input(Obj("hint_pass"))};
     for (const char* letter : CODE) wake_keypad = wake_keypad + Steps{Input(Key(letter))};
 
-    Tool("pippete", {.reveals = "password",
-                     .use = {.begin = {Delete(Spr("paper1"), Spr("pippete_shadow"), Spr("pippete")),
-                                       Depth(stain, DEPTH_IN_USE), Opaque(stain)},
-                             .sound = "level1/sfx/aud_use_pipette",
-                             .action = {Play(stain, "pipette")},
-                             .end = wake_keypad +
-                                    Steps{Uncover(Spr("password")), ToEnd(stain), Depth(stain, DEPTH_AFTER_USE)}}});
+    Tool("pippete",
+         {.reveals = "password",
+          .use = {.begin = {Delete(Spr("paper1"), Spr("pippete_shadow"), Spr("pippete")), Depth(stain, DEPTH_IN_USE),
+                            Opaque(stain)},
+                  .sound = "level1/sfx/aud_use_pipette",
+                  .action = {Play(stain, "pipette")},
+                  .end = wake_keypad + Steps{Uncover(Spr("password")), ToEnd(stain), Depth(stain, DEPTH_AFTER_USE)}}});
   }
 
   void Tweezers() {
@@ -91,10 +91,11 @@ class BlackIslandMysteries final : public HoScene {
   void Counter() {
     const std::string plus = Anm("plusbutton");
     const std::string minus = Anm("minusbutton");
-    const Step solve = MarkedStep("number_3", {.action = {TurnLamp()},
-                                               .end = {Delete(Obj("clk_plus"), Obj("clk_minus"), Spr("number_1"),
-                                                              Spr("number_2"), Anm("1t2"), Anm("2t3")),
-                                                       Uncover(Spr("number_3")), RestLamp()}});
+    const Step solve = MarkedStep(
+        "number_3",
+        {.action = {TurnLamp()},
+         .end = {Delete(Obj("clk_plus"), Obj("clk_minus"), Spr("number_1"), Spr("number_2"), Anm("1t2"), Anm("2t3")),
+                 Uncover(Spr("number_3")), RestLamp()}});
     const Step count_up = [this] {
       const std::string turn = Turn(State<Controls>().count_plus++);
       scene[Anm(turn)].Play(turn);
@@ -119,9 +120,9 @@ class BlackIslandMysteries final : public HoScene {
     Steps remove_keys{Delete(Key(DEAD_KEY))};
     for (const char* letter : CODE) remove_keys = remove_keys + Steps{Delete(Key(letter))};
 
-    const Step solve = MarkedStep(
-        "green_light",
-        {.begin = unmark_back, .action = {TurnLamp()}, .end = remove_keys + Steps{RestLamp()} + open_back});
+    const Step solve =
+        MarkedStep("green_light",
+                   {.begin = unmark_back, .action = {TurnLamp()}, .end = remove_keys + Steps{RestLamp()} + open_back});
     const Condition complete([this](Hub&) { return State<Controls>().count_pass == CODE_LENGTH; });
 
     for (const std::string letter : CODE) {

@@ -56,21 +56,23 @@ class FileSearch final : public StripScene {
         Task(task, {.marked = needs_tool, .lead = needs_tool ? tools.at(task) : HoHints{}});
       }
     }
+    for (const std::string task : {"mark", "crossesnules"}) Line({task + "_2", 0, false, tools.at(task)});
     Strip({.left = -245, .pitch = 200, .live_slots = STAGE_SIZE});
 
-    Tool("elephant", {.place = ELEPHANT_PLACE,
-                      .reveals = "mark",
-                      .use = {.begin = {Swap(Spr("elephant"), Anm("elephant"))},
-                              .sound = "level1/sfx/aud_clk_jamesinfo_elephant",
-                              .action = {Play(Anm("elephant"), "mark")},
-                              .end = {Enable(Spr("mark")), Delete(Spr("elephant"), Anm("elephant")),
-                                      Opaque(Anm("mark_lf2"))}}});
-    Tool("pencil", {.place = PENCIL_PLACE,
-                    .reveals = "crossesnules",
-                    .use = {.begin = {Swap(Spr("pencil"), Anm("pencil"))},
-                            .sound = "level1/sfx/aud_clk_jamesinfo_pencil",
-                            .action = {Play(Anm("pencil"), "pencil")},
-                            .end = {Enable(Spr("crossesnules")), Delete(Anm("pencil"), Anm("lfcrnul"), Spr("pencil"))}}});
+    Tool("elephant",
+         {.place = ELEPHANT_PLACE,
+          .reveals = "mark",
+          .use = {.begin = {Swap(Spr("elephant"), Anm("elephant"))},
+                  .sound = "level1/sfx/aud_clk_jamesinfo_elephant",
+                  .action = {Play(Anm("elephant"), "mark")},
+                  .end = {Enable(Spr("mark")), Delete(Spr("elephant"), Anm("elephant")), Opaque(Anm("mark_lf2"))}}});
+    Tool("pencil",
+         {.place = PENCIL_PLACE,
+          .reveals = "crossesnules",
+          .use = {.begin = {Swap(Spr("pencil"), Anm("pencil"))},
+                  .sound = "level1/sfx/aud_clk_jamesinfo_pencil",
+                  .action = {Play(Anm("pencil"), "pencil")},
+                  .end = {Enable(Spr("crossesnules")), Delete(Anm("pencil"), Anm("lfcrnul"), Spr("pencil"))}}});
 
     OnBegin({[this] { State<Reading>() = {}; }});
     OnOpen({[this] { ShowStage(); }});
@@ -188,11 +190,13 @@ class JamesInfo final : public ItemView {
 
   PageRow LayOver(const Leaf& leaf, const Steps& end = {}) const {
     const Steps lift{Attach(leaf.object, Part("obj", "left")), Depth(leaf.object, leaf.depth)};
-    const Step turn = Animate(leaf.object, host::Property::Angle, {{0, {}, 0}, {TURN_TIME, Curve::EaseInOut, leaf.angle}});
+    const Step turn =
+        Animate(leaf.object, host::Property::Angle, {{0, {}, 0}, {TURN_TIME, Curve::EaseInOut, leaf.angle}});
     const Step move =
         Animate(leaf.object, host::Pair::Position, {{0, {}, leaf.from}, {TURN_TIME, Curve::EaseInOut, leaf.to}});
-    return {.action = lift + Steps{Meanwhile({turn}), move},
-            .end = lift + Steps{MoveTo(leaf.object, leaf.to), Set(leaf.object, host::Property::Angle, leaf.angle)} + end};
+    return {
+        .action = lift + Steps{Meanwhile({turn}), move},
+        .end = lift + Steps{MoveTo(leaf.object, leaf.to), Set(leaf.object, host::Property::Angle, leaf.angle)} + end};
   }
 
   static std::string PageEvent(int number) { return "clk_jamesinfo_" + std::to_string(number); }
