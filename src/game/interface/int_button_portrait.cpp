@@ -40,12 +40,13 @@ void PortraitButton::Update() {
     scene["spr_int_button_portrait_" + key + "_shadow"].SetVisible(!in_play);
     scene["obj_int_button_portrait_" + key].SetDepth(in_play ? FRONT_DEPTH : 0);
   }
-  scene["vid_int_button_portrait_focus"].SetActive(switch_due_).SetVisible(switch_due_);
 }
 
+// The glow goes with the frames: the agent changes before the offer ends, so no redraw would follow to put it out.
 void PortraitButton::ChangeState(bool switch_due) {
-  switch_due_ = switch_due;
-  scene["obj_int_button_portrait_focus"].SetActive(switch_due).SetVisible(switch_due);
+  for (const char* highlight : {"obj_int_button_portrait_focus", "vid_int_button_portrait_focus"}) {
+    scene[highlight].SetActive(switch_due).SetVisible(switch_due);
+  }
 }
 
 void PortraitButton::MouseDown() {

@@ -23,8 +23,6 @@ class PortraitButton : public Widget {
  private:
   void MouseDown();
   void Hover(bool over);
-
-  bool switch_due_ = false;
 };
 
 }  // namespace casebook
