@@ -35,7 +35,7 @@ std::vector<ModuleRow> Rooms() {
 
       // CryptexGame(),
 
-      // VillainStashScene(),
+      VillainStashScene(),
 
   };
 }

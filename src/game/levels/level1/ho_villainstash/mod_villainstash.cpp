@@ -1,0 +1,82 @@
+// The hiding place behind the family photo: twelve things free the four rings of half a cryptex.
+#include <string>
+
+#include "game/kit/boxes_scene.h"
+#include "game/kit/ho_room.h"
+#include "game/levels/level1/modules.h"
+
+namespace casebook::level1 {
+namespace {
+
+constexpr double REVEAL_TIME = 0.5;
+
+Step SlideAside(NameView paper, host::Vec2 from, host::Vec2 to) {
+  return Animate(paper, host::Pair::Position, {{0, host::Curve::Linear, from}, {REVEAL_TIME, host::Curve::Linear, to}});
+}
+
+class VillainStash final : public BoxesScene {
+ public:
+  using BoxesScene::BoxesScene;
+
+ private:
+  void Script() override {
+    for (const NameView task : {"camera", "compass", "dart", "fish", "loupe", "paper_airplane", "pin"}) Task(task);
+    Task("sign", {.lead = {{Spr("folder")}, {Obj("clk_big_folder")}}});
+    Task("triangle");
+    Task("detal", {.lead = {{Spr("bag")}, {Obj("clk_big_bag")}}});
+    Task("glasses", {.lead = {{Spr("folder")}}});
+    Task("paw", {.lead = {{Spr("chain")}}});
+    Boxes({.part = "cryptex",
+           .boxes = {{"pin", "glasses", "paper_airplane"},
+                     {"fish", "camera", "paw"},
+                     {"detal", "compass", "triangle"},
+                     {"sign", "dart", "loupe"}},
+           .sound_folder = "level1/sfx",
+           .slot_line = "bbt_villainstash_use_cryptex"});
+
+    Container("chain", {.holds = {"paw"}});
+    Bag();
+    Folder();
+    Rattles("hh_cap", "level1/sfx/aud_xx_ho_part1");
+    Rattles("hh_lamp", "level1/sfx/aud_xx_ho_part2");
+  }
+
+  void Bag() {
+    const std::string clasp = Obj("clk_big_bag");
+    const std::string closed = Spr("bag_big_closed");
+    const std::string open = Spr("bag_big_open");
+    Container("bag", {.holds = {"detal"}});
+    OnPress(clasp, {MarkedStep("detal", {.begin = {Delete(clasp)},
+                                         .sound = "level1/sfx/aud_xx_ho_part3",
+                                         .action = {CrossFade(closed, open, REVEAL_TIME)},
+                                         .end = {Delete(closed), Opaque(open), Uncover("detal")}})});
+  }
+
+  void Folder() {
+    const std::string papers = Obj("clk_big_folder");
+    constexpr host::Vec2 FIRST_ASIDE{131, 26};
+    constexpr host::Vec2 SECOND_ASIDE{314, -182};
+    Container("folder", {.holds = {"glasses", "sign"}});
+    OnPress(papers, {MarkedStep("sign", {.begin = {Delete(papers)},
+                                         .sound = "level1/sfx/aud_clk_jamesinfo_3",
+                                         .action = {Meanwhile({SlideAside(Spr("paper_1"), {154, 87}, FIRST_ASIDE)}),
+                                                    SlideAside(Spr("paper_2"), {319, -66}, SECOND_ASIDE)},
+                                         .end = {MoveTo(Spr("paper_1"), FIRST_ASIDE),
+                                                 MoveTo(Spr("paper_2"), SECOND_ASIDE), Uncover("sign")}})});
+  }
+
+  Step Uncover(NameView task) {
+    return [this, object = Spr(task)] { Offer(object); };
+  }
+
+  // Something that only answers a press.
+  void Rattles(NameView name, NameView sound) {
+    OnPress(Obj(name), {Locked({Sound(sound), Play(Anm(name), name)})});
+  }
+};
+
+}  // namespace
+
+ModuleRow VillainStashScene() { return HoRoom("ho_villainstash", MakeScene<VillainStash>, {.parent = "shack"}); }
+
+}  // namespace casebook::level1
