@@ -70,9 +70,7 @@ class VillainStash final : public BoxesScene {
   }
 
   // Something that only answers a press.
-  void Rattles(NameView name, NameView sound) {
-    OnPress(Obj(name), {Locked({Sound(sound), Play(Anm(name), name)})});
-  }
+  void Rattles(NameView name, NameView sound) { OnPress(Obj(name), {Locked({Sound(sound), Play(Anm(name), name)})}); }
 };
 
 }  // namespace

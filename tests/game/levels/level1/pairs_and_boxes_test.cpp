@@ -1,0 +1,206 @@
+// The queen's desk and the villain's stash, off the walkthrough's path.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/common/progress.h"
+#include "game/levels/level1/level1_test.h"
+#include "game/shared/interface/panel_messages.h"
+#include "host/bus.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class PanelSceneTest : public Level1Test {
+ protected:
+  explicit PanelSceneTest(std::string key) : key_(std::move(key)) {}
+
+  void Begin() { StartAt("opn_" + key_, "ho_" + key_); }
+  std::string Spr(const std::string& part) const { return "spr_" + key_ + "_" + part; }
+  ProgressRecord& Record() { return cmn().progress.Record("win_" + key_); }
+
+  void Click(const std::vector<std::string>& parts) {
+    for (const std::string& part : parts) Play("click " + Spr(part));
+  }
+  bool CanReach(const std::string& part) { return Try("now move " + Spr(part)); }
+
+  std::vector<std::string> Hinted() {
+    std::vector<std::string> objects;
+    const auto listener =
+        engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& shown) {
+          for (const auto& target : shown.hint) objects.push_back(target.obj_name);
+        });
+    Play("wait 120 \n click obj_int_button_hint_button");
+    return objects;
+  }
+
+ private:
+  std::string key_;
+};
+
+class DeskTest : public PanelSceneTest {
+ protected:
+  DeskTest() : PanelSceneTest("hermajestydesk") {}
+
+  void CutLetter() { Play("drag spr_hermajestydesk_knife obj_hermajestydesk_use_knife"); }
+  host::Object Counter() { return Object("txt_hermajestydesk_taskpanel"); }
+};
+
+TEST_F(DeskTest, AWrongPairClosesAgainUnderTheLock) {
+  Begin();
+  Click({"infinity_1_cover", "lamp_1_cover"});
+  Wait(0.5);
+  EXPECT_EQ(Object(Spr("infinity_1_cover")).Position().x, 13);
+  Wait(0.3);
+  EXPECT_FALSE(CanReach("note_1_cover"));
+
+  Wait(0.3);
+  EXPECT_TRUE(CanReach("infinity_1_cover"));
+  EXPECT_TRUE(CanReach("lamp_1_cover"));
+  EXPECT_EQ(Object(Spr("infinity_1_cover")).Position().x, 76);
+  EXPECT_TRUE(Object("anm_hermajestydesk_open_box2").Visible());
+  EXPECT_FALSE(Object("anm_hermajestydesk_close_box2").Visible());
+  EXPECT_THAT(Counter().Text(), HasSubstr("6"));
+  EXPECT_EQ(Counter().Scale().x, 1);
+  EXPECT_EQ(Record().choose, "");
+  EXPECT_TRUE(Record().found.empty());
+}
+
+TEST_F(DeskTest, TheHintForARingLeadsByWayOfTheKnife) {
+  Begin();
+  Click({"ring_2_cover"});
+  Play("drag spr_hermajestydesk_knife 300,300");
+  EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
+  EXPECT_FALSE(CanReach("ring_1_cover"));
+  EXPECT_THAT(Hinted(), UnorderedElementsAre(Spr("knife"), "obj_hermajestydesk_use_knife"));
+  CutLetter();
+  EXPECT_THAT(Hinted(), ElementsAre(Spr("ring_1_cover")));
+}
+
+TEST_F(DeskTest, AHalfOpenLetterOutlastsARestartAndCanStillClose) {
+  Begin();
+  Click({"note_2_cover", "note_1_cover"});
+  CutLetter();
+  Click({"ring_1_cover"});
+  Restart();
+  EXPECT_FALSE(Object(Spr("note_1")).Exists());
+  EXPECT_EQ(Object(Spr("note_1_cover")).Position().x, 632);
+  for (const char* used : {"note_1_cover", "note_2_cover", "ring_1_cover", "knife"})
+    EXPECT_FALSE(CanReach(used)) << used;
+  EXPECT_TRUE(Object("anm_hermajestydesk_close_letter").Visible());
+  EXPECT_FALSE(Object("anm_hermajestydesk_open_letter").Visible());
+  EXPECT_EQ(Object(Spr("ring_shadow_1")).Alpha(), 1);
+  EXPECT_EQ(Counter().Scale().x, 0);
+
+  Click({"lamp_2_cover", "ring_1_cover", "ring_2_cover"});
+  Wait(1.1);
+  EXPECT_THAT(Counter().Text(), HasSubstr("4"));
+}
+
+TEST_F(DeskTest, TheCounterStaysAwayWhenTheNextPairIsBegunAtOnce) {
+  Begin();
+  Click({"lamp_1_cover", "lamp_2_cover", "note_1_cover"});
+  Wait(1);
+  EXPECT_EQ(Counter().Scale().x, 0);
+}
+
+TEST_F(DeskTest, TheCrestWaitsForTheSixthPairWheneverTheGameIsClosed) {
+  Begin();
+  CutLetter();
+  for (const std::string kind : {"dragonfly", "infinity", "lamp", "note", "ring", "unicorn"}) {
+    Click({kind + "_1_cover", kind + "_2_cover"});
+  }
+  Restart();  // Before the last cover has opened.
+  EXPECT_FALSE(CanReach("royalcrest"));
+
+  Click({"unicorn_2_cover"});
+  Wait(0.6);
+  Restart();
+  EXPECT_EQ(Counter().Alpha(), 0);
+  EXPECT_EQ(Object(Spr("royalcrest_shadow")).Alpha(), 1);
+  Click({"royalcrest"});
+  Play("click obj_int_dialog_ho_focus \n expect has royalcrest");
+}
+
+class StashTest : public PanelSceneTest {
+ protected:
+  StashTest() : PanelSceneTest("villainstash") {}
+
+  void Drop(int part, int slot) {
+    Play("drag " + Spr("cryptex_panel_") + std::to_string(part) + " obj_villainstash_use_cryptex_" +
+         std::to_string(slot));
+  }
+  void FillFirstTwoBoxes() {
+    Click({"pin", "paper_airplane", "folder", "glasses"});
+    Play("wait 1.6 \n click 100,100");  // Shuts the folder.
+    Click({"fish", "camera", "chain", "paw"});
+  }
+};
+
+TEST_F(StashTest, ARingIsFreedByItsBoxAndFitsOnlyItsOwnSlot) {
+  Begin();
+  EXPECT_FALSE(CanReach("cryptex_panel_1"));
+  FillFirstTwoBoxes();
+  Drop(2, 1);
+  EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
+  EXPECT_FALSE(Object(Spr("cryptex_1")).Visible());
+  Drop(2, 2);
+  EXPECT_TRUE(Object(Spr("cryptex_2")).Visible());
+  Play("click obj_villainstash_use_cryptex_1");
+  EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_villainstash_use_cryptex")));
+}
+
+TEST_F(StashTest, ARestartKeepsBoxesRingsAndTheOpenedBag) {
+  Begin();
+  FillFirstTwoBoxes();
+  Drop(1, 1);
+  Play("click spr_villainstash_bag \n click obj_villainstash_clk_big_bag");
+  Restart();
+  EXPECT_FALSE(Object(Spr("cryptex_panel_1")).Exists());
+  EXPECT_TRUE(Object(Spr("cryptex_1")).Visible());
+  EXPECT_FALSE(Object(Spr("paw_shadow")).Visible());
+  EXPECT_FALSE(Object(Spr("shadowbox2")).Visible());
+  EXPECT_TRUE(Object(Spr("shadowbox3")).Visible());
+  EXPECT_FALSE(CanReach("chain"));
+  EXPECT_FALSE(CanReach("cryptex_panel_3"));
+
+  Drop(2, 2);
+  Click({"bag", "detal", "folder"});
+  Wait(0.5);
+  EXPECT_FALSE(CanReach("sign"));
+}
+
+TEST_F(StashTest, AContainerShutByTheHintButtonGivesTheSceneBack) {
+  Begin();
+  FillFirstTwoBoxes();
+  Click({"bag"});
+  Wait(1.5);
+  EXPECT_FALSE(CanReach("cryptex_panel_1"));
+  Play("click obj_int_button_hint_button \n wait 0.5");
+  for (const char* part : {"cryptex_panel_1", "dart", "bag", "folder"}) EXPECT_TRUE(CanReach(part)) << part;
+  EXPECT_EQ(Object(Spr("back_big")).Alpha(), 0);
+}
+
+TEST_F(StashTest, TheLastRingHoldsTheLockEvenWhileItsBoxIsStillOpening) {
+  Begin();
+  FillFirstTwoBoxes();
+  Click({"dart", "loupe", "compass", "triangle", "folder"});
+  Play("click obj_villainstash_clk_big_folder \n click spr_villainstash_sign");
+  for (const int part : {1, 2, 4}) Drop(part, part);
+  Play("click spr_villainstash_bag \n click obj_villainstash_clk_big_bag \n click spr_villainstash_detal \n wait 0.6");
+  Drop(3, 3);
+  EXPECT_TRUE(Record().done);
+  while (Object(Spr("cryptex_win")).Exists()) {
+    ASSERT_FALSE(Try("now move grm_villainstash_shack"));
+    Wait(0.05);
+  }
+  Play("click obj_int_dialog_ho_focus \n expect room rm_shack");
+}
+
+}  // namespace
+}  // namespace casebook
