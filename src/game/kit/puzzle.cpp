@@ -57,9 +57,11 @@ void PuzzleFrame::Reset() {
 
 void PuzzleFrame::Skip() {
   if (!IsRunning()) return;
-  puzzle_->Solve();
-  puzzle_->Update();
-  CheckWin();
+  const Step solve = [this] {
+    puzzle_->Solve();
+    puzzle_->Update();
+  };
+  puzzle_->Skipping(solve).Run(cmn, [this] { CheckWin(); });
 }
 
 void PuzzleFrame::CheckWin() {

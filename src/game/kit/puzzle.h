@@ -65,6 +65,8 @@ class Puzzle : public Service {
   virtual void Restart() = 0;  // Changes the state to the first position; `Update` follows.
   virtual void Solve() = 0;    // Changes it to a solved one; `Update` and the win follow.
   virtual bool IsSolved() = 0;
+  // What the player sees of a skip, around the step that solves and redraws. The win follows.
+  virtual Steps Skipping(const Step& solve) { return {solve}; }
 
   virtual Steps Finale() = 0;                // The win's sounds and animation, under the input lock.
   virtual Steps SolvedLook() { return {}; }  // Replayed at each load.
