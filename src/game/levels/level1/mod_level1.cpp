@@ -15,9 +15,9 @@ std::vector<ModuleRow> Rooms() {
 
       ComplexBuildingRoom(),
 
-      // TownEntranceRoom(),
+      TownEntranceRoom(),
 
-      // StreetRoom(),
+      StreetRoom(),
 
       StudyRoom(),
 
@@ -31,9 +31,9 @@ std::vector<ModuleRow> Rooms() {
 
       BlackIslandMysteriesScene(),
 
-      // ShackSearchGame(),
+      ShackSearchGame(),
 
-      // CryptexGame(),
+      CryptexGame(),
 
       VillainStashScene(),
 
