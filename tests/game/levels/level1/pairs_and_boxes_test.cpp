@@ -137,7 +137,7 @@ class StashTest : public PanelSceneTest {
   }
   void FillFirstTwoBoxes() {
     Click({"pin", "paper_airplane", "folder", "glasses"});
-    Play("wait 1.6 \n click 100,100");  // Shuts the folder.
+    Play("wait 1.6 \n click 100,420");  // Shuts the folder.
     Click({"fish", "camera", "chain", "paw"});
   }
 };
