@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "game/levels/level1/level1_test.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+
+using PalaceHallTest = Level1Test;
+
+TEST_F(PalaceHallTest, AnIntroThatWasCutShortPlaysAgainButGivesOneTracker) {
+  StartAt("opn_palacehall", "rm_palacehall");
+  Play("expect has inv_device \n expect not done see_intro_1");
+  EXPECT_EQ(Object("rm_palacehall").GetColor(), (host::Color{0, 0, 0}));
+  EXPECT_FALSE(Object("int_inventory").Visible());
+
+  Restart();
+  Play("click obj_int_dialog_video_skip \n expect done see_intro_1 \n expect int_inventory.alpha 1");
+  EXPECT_EQ(Object("rm_palacehall").GetColor(), host::Color{});
+  EXPECT_EQ(ox_global().task_current, "lvl1_1_after_intro");
+  Play("click inv_device \n expect deploy_inv_device.input true");
+}
+
+TEST_F(PalaceHallTest, ThePortraitStaysUntilTheLionHeadIsTakenToo) {
+  StartAt("use_sharpcomb_1", "rm_palacehall", {"get_lionhead1"});
+  Play(R"(click gzz_palacehall_royalportrait
+          use inv_sharpcomb obj_royalportrait_use_sharpcomb
+          expect has inv_key
+          expect has inv_sharpcomb)");
+  Restart();
+  Play(R"(click gzz_palacehall_royalportrait
+          click spr_royalportrait_lionhead1
+          expect gzz_palacehall_royalportrait.exists false
+          click grm_palacehall_chambers)");
+}
+
+TEST_F(PalaceHallTest, TheTableKeepsItsPressesAcrossARestartAndCanBeSkipped) {
+  StartAt("use_cipher", "rm_palacehall");
+  Play(R"(click gzz_palacehall_table
+          use inv_cipher obj_table_use_cipher
+          click obj_table_button_1
+          click obj_table_button_3
+          click obj_table_button_3
+          click obj_table_button_2)");
+  Restart();
+  Play(R"(click gzz_palacehall_table
+          expect spr_table_checkmark_4.alpha 1
+          click obj_table_button_4
+          expect spr_table_checkmark_4.alpha 0
+          expect spr_table_checkmark_3.alpha 1
+          wait 61
+          click obj_int_button_skip_button
+          expect done win_table
+          click gho_palacehall_hermajestydesk)");
+}
+
+TEST_F(PalaceHallTest, APressOnAUsePlaceOnlyAnswers) {
+  StartAt("use_royalcrest", "rm_palacehall");
+  Play(
+      "click gzz_palacehall_chambersdoor \n click obj_chambersdoor_use_tongs \n click obj_chambersdoor_use_royalcrest");
+  EXPECT_THAT(Take(Kind::Narration),
+              testing::IsSupersetOf({"bbt_chambersdoor_use_tongs", "bbt_chambersdoor_use_royalcrest"}));
+  EXPECT_THAT(Take(Kind::Sound), Contains("assets/audio/level1/sfx/aud_hh_use_tongs"));
+  Play("expect not done use_royalcrest \n expect has inv_royalcrest");
+}
+
+}  // namespace
+}  // namespace casebook
