@@ -41,7 +41,7 @@ void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
   On(event, {If(Done(event), in_parent)}, parent);
   On(event, row.bar, INSTANT);
 
-  here.OnPreOpen({[this] { frame_->Start(); }});
+  here.OnPreOpen({[this] { cmn.interface.InitSlider(Name()); }, [this] { frame_->Start(); }});
   here.OnPreClose({[this] { frame_->Leave(); }});
   here.OnReset({[this] { frame_->Reset(); }});
   here.OnSkip({[this] { frame_->Skip(); }});
