@@ -12,6 +12,7 @@
 
 #include "desktop/installation.h"
 #include "desktop/sdl.h"
+#include "host/files.h"
 
 namespace desktop {
 namespace {
@@ -34,7 +35,9 @@ struct Library {
   ~Library() { TTF_Quit(); }
 };
 
+// Read whole: an open file would share its position with every forked copy of the process.
 struct Face {
+  std::string bytes;
   Font font;
   int points = 0;
 };
@@ -47,6 +50,13 @@ struct Layout {
 Font Open(const std::string& name) {
   const std::string file = FontFile(name);
   return Font(Require(TTF_OpenFont(file.c_str(), 0), file));
+}
+
+void Read(const std::string& name, Face& face) {
+  const std::string file = FontFile(name);
+  face.bytes = host::ReadFile(file).value_or("");
+  SDL_RWops* stream = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+  face.font = Font(Require(TTF_OpenFontRW(stream, /*freesrc=*/1, 0), file));
 }
 
 int WidthOf(TTF_Font* font, const std::string& text) {
@@ -131,7 +141,7 @@ struct Fonts::State {
 
 Fonts::Fonts() : state_(std::make_unique<State>()) {
   for (std::size_t i = 0; i < FACE_FILES.size(); ++i) {
-    state_->faces[i].font = Open(FACE_FILES[i]);
+    Read(FACE_FILES[i], state_->faces[i]);
     TTF_SetFontHinting(state_->faces[i].font.get(), TTF_HINTING_LIGHT);
   }
   state_->emoji = Open(EMOJI_FILE);
