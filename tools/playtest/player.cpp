@@ -172,6 +172,7 @@ void Player::WaitFor(const std::function<std::string()>& obstacle) {
     if (!IsRunning()) throw Failure(reason + ", and the game has closed");
     if (patience_ <= 0) throw Failure(reason);
     if (Time() >= deadline) throw Failure(reason + " (waited " + FormatNumber(patience_) + " s)");
+    if (chore_) chore_();
     Wait(FRAMES_PER_LOOK * FRAME_TIME);
   }
 }

@@ -70,6 +70,8 @@ class Player {
   void WaitFor(const std::function<std::string()>& obstacle);
   // How much game time is given to a target or a condition. Returns the old value.
   double SetPatience(double seconds) { return std::exchange(patience_, seconds); }
+  // What the player does between two looks at whatever is awaited. It must not wait itself.
+  void WhileWaiting(std::function<void()> chore) { chore_ = std::move(chore); }
   double Time() const;  // Game seconds, across restarts.
 
   void Close();    // As a player would. The game also closes when it asks to quit.
@@ -101,6 +103,7 @@ class Player {
   host::Options options_;
   casebook::LevelTable levels_;
   double patience_ = DEFAULT_PATIENCE;
+  std::function<void()> chore_;
   double time_outside_run_ = 0;
   std::vector<LogEntry> history_;
   std::size_t log_taken_ = 0;
