@@ -1,0 +1,135 @@
+#include "wander/any_order.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "game/shared/level.h"
+#include "game/shared/names.h"
+#include "host/random.h"
+#include "wander/finisher.h"
+#include "wander/mischief.h"
+#include "wander/walkthrough.h"
+
+namespace wander {
+namespace {
+
+using casebook::HintEntry;
+using casebook::HintType;
+
+constexpr double MOST_RESTLESS = 0.4;  // The chance of mischief after a move.
+constexpr int LONGEST_BURST = 8;
+constexpr double QUIT_CHANCE = 0.01;  // In a burst.
+constexpr double MAP_CHANCE = 0.3;
+constexpr int MOVES_FOR_A_STEP = 30;
+constexpr int REFUSALS_FOR_A_STEP = 4;
+constexpr double IDLE_TIME = 0.3;
+
+// Each seed ranks the events, and always goes for the first that looks possible. Unlike a fresh draw at each step,
+// that leaves some things lying until nothing else can be done.
+class Rambler {
+ public:
+  Rambler(Hand& hand, const Chapter& chapter, std::uint64_t seed)
+      : hand_(hand), sight_(hand.sight()), chapter_(chapter), random_(seed) {
+    for (const casebook::ProgressRow& row : sight_.cmn().game.progress_names_room) ranking_.push_back(row.event);
+    random_.Shuffle(ranking_);
+  }
+
+  void Ramble() {
+    // One seed in ten or so goes on to the very end.
+    const double length = 1.1 * random_.Fraction() * static_cast<double>(ranking_.size());
+    while (!IsOver() && static_cast<double>(sight_.DoneEvents().size()) < length) {
+      const std::optional<std::string> event = Choose();
+      if (event && !Pursue(*event)) {
+        out_of_reach_.insert(*event);
+        continue;
+      }
+      if (!event) finisher_.Advance();
+      out_of_reach_.clear();
+      MaybeMisbehave();
+    }
+  }
+
+ private:
+  bool IsOver() const { return sight_.HasHandedOver(chapter_); }
+  bool Happens(double chance) { return random_.Fraction() < chance; }
+
+  std::optional<std::string> Choose() const {
+    if (!sight_.IsIn(chapter_)) return std::nullopt;
+    for (const std::string& event : ranking_) {
+      const HintEntry* entry = sight_.cmn().hints.Find(event);
+      if (entry && !sight_.IsDone(event) && !out_of_reach_.contains(event) && LooksPossible(*entry)) return event;
+    }
+    return std::nullopt;
+  }
+
+  bool LooksPossible(const HintEntry& entry) const {
+    const playtest::Player& player = hand_.recorder().player();
+    const auto is_open = [this](const std::string& object) { return object.empty() || sight_.IsSwitchedOn(object); };
+    if (entry.inv_obj.starts_with("inv_") && !(player.Has(entry.inv_obj) && sight_[entry.inv_obj].Draggable())) {
+      return false;
+    }
+    const bool way_is_open = entry.room == casebook::ITEM_VIEW_ROOM
+                                 ? player.Has(entry.zz_gate)
+                                 : (sight_.Room() == entry.room || !sight_.PassageTowards(entry.room).empty()) &&
+                                       is_open(entry.zz_gate) && is_open(entry.subzz_gate);
+    return way_is_open && is_open(entry.type == HintType::Get ? entry.get_obj : entry.use_place);
+  }
+
+  bool Pursue(const std::string& event) {
+    if (!guide_.IsInRoomOf(*sight_.cmn().hints.Find(event)) && Happens(MAP_CHANCE)) hand_.Press(MAP_BUTTON);
+    for (int moves = 0, refusals = 0; moves < MOVES_FOR_A_STEP && refusals < REFUSALS_FOR_A_STEP; ++moves) {
+      hand_.AwaitInput();
+      if (IsOver() || sight_.IsDone(event)) return true;
+      if (hand_.Dismiss() || (sight_.IsInStoryRoom() && guide_.MoveTowards({event, *sight_.cmn().hints.Find(event)}))) {
+        refusals = 0;
+        MaybeMisbehave();
+      } else {
+        ++refusals;
+        hand_.recorder().Wait(IDLE_TIME);
+      }
+    }
+    return false;
+  }
+
+  void MaybeMisbehave() {
+    if (!Happens(restlessness_)) return;
+    // The menu is left alone: it can start the story afresh.
+    for (int left = random_.Between(1, LONGEST_BURST); left > 0 && sight_.IsIn(chapter_); --left) {
+      mischief_.DoSomething();
+    }
+    if (IsOver()) return;
+    if (Happens(QUIT_CHANCE)) hand_.recorder().Do(Happens(0.5) ? "restart" : "kill");
+    if (!sight_.IsIn(chapter_)) hand_.Settle(chapter_);
+  }
+
+  Hand& hand_;
+  const Sight& sight_;
+  const Chapter& chapter_;
+  host::Random random_;
+  Guide guide_{hand_};
+  Finisher finisher_{hand_, chapter_};
+  Mischief mischief_{hand_, random_};
+  const double restlessness_ = MOST_RESTLESS * random_.Fraction();
+  std::vector<std::string> ranking_;
+  NameSet out_of_reach_;  // Tried in vain since the last progress.
+};
+
+}  // namespace
+
+host::Options OptionsOfSeed(host::Options options, std::uint64_t seed) {
+  options.seed = seed;
+  options.edition = seed % 2 == 0 ? host::Edition::Standard : host::Edition::Collectors;
+  if (seed % 3 == 0) options.window_width = 1024;
+  return WithQuickRecharge(options);
+}
+
+void PlayInAnyOrder(Recorder& recorder, const Chapter& chapter, std::uint64_t seed) {
+  for (const Line& line : ReadWalkthrough(chapter.opening)) recorder.Play(line);
+  Hand hand(recorder);
+  Rambler(hand, chapter, seed).Ramble();
+  recorder.Do("where", "from here on it follows the hints");
+  Finisher(hand, chapter).Finish();
+}
+
+}  // namespace wander

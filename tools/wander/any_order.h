@@ -1,0 +1,18 @@
+// One seeded game: the story in an order of the seed's own, with mischief in between, and then the finisher.
+#pragma once
+
+#include <cstdint>
+
+#include "host/options.h"
+#include "wander/chapters.h"
+#include "wander/recorder.h"
+
+namespace wander {
+
+// The seed also chooses the edition and the width of the window.
+host::Options OptionsOfSeed(host::Options options, std::uint64_t seed);
+
+// From a first launch. Throws `Failure`.
+void PlayInAnyOrder(Recorder& recorder, const Chapter& chapter, std::uint64_t seed);
+
+}  // namespace wander

@@ -1,0 +1,74 @@
+#include "wander/finisher.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/saved_state.h"
+
+namespace wander {
+namespace {
+
+const std::string TELEPORT = "obj_int_dialog_hint_teleport";
+constexpr double PATIENCE = 120;  // For anything new to happen; a dialogue or a film must fit into it.
+constexpr double IDLE_TIME = 0.3;
+
+}  // namespace
+
+void Finisher::Finish() {
+  while (!sight_.HasHandedOver(chapter_)) Advance();
+}
+
+void Finisher::Advance() {
+  const playtest::Player& player = hand_.recorder().player();
+  const std::size_t standing = Standing();
+  const double deadline = player.Time() + PATIENCE;
+  while (!sight_.HasHandedOver(chapter_) && Standing() == standing) {
+    if (player.Time() > deadline) GiveUp();
+    if (!Move()) hand_.recorder().Wait(IDLE_TIME);
+    hand_.AwaitInput();
+  }
+}
+
+bool Finisher::Move() {
+  if (hand_.Dismiss()) return true;
+  if (!sight_.IsIn(chapter_) || !sight_.IsInStoryRoom()) return hand_.Refuse("there is no way back into the story");
+  const casebook::Hub& cmn = sight_.cmn();
+  const std::optional<casebook::NextStep> step = cmn.hints.Next();
+  if (!step) return hand_.Refuse("the hint button has nothing left to show");
+
+  const bool in_reach = sight_.HitSpot(HINT_BUTTON).point.has_value();
+  if (cmn.hints.IsTeleportOffered() && hand_.Press(TELEPORT)) return true;
+  if (guide_.IsPuzzleRunning()) return guide_.SkipPuzzle();
+  if (in_reach && sight_.IsInSearchScene()) return guide_.Search();
+  if (in_reach && !guide_.IsInRoomOf(step->entry)) return guide_.PressHint();
+  // The entry tells what the button would show, but the button has to work too.
+  if (asked_for_ != step->event && guide_.PressHint()) {
+    asked_for_ = step->event;
+    return true;
+  }
+  return guide_.MoveTowards(*step);
+}
+
+// It only grows, so going round in circles is not taken for progress.
+std::size_t Finisher::Standing() const {
+  std::size_t achieved = 0;
+  for (const auto& [event, record] : sight_.cmn().ox_global.Current().events) {
+    achieved += record.done + record.found.size();
+  }
+  return achieved;
+}
+
+void Finisher::GiveUp() {
+  const std::optional<casebook::NextStep> step = sight_.cmn().hints.Next();
+  hand_.recorder().Fail(
+      "no progress" + (step ? " towards " + step->event : "") + "; the last obstacle: " + hand_.obstacle(),
+      step ? "expect done " + step->event : "expect state progress.std.common.chapter " + chapter_.next_level);
+}
+
+host::Options WithQuickRecharge(host::Options options) {
+  options.config["hint.casual"] = options.config["skip.casual"] = "2";  // The casual mode halves them.
+  return options;
+}
+
+}  // namespace wander

@@ -1,0 +1,126 @@
+#include "wander/hand.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/shared/interface/mod_interface.h"
+#include "host/engine.h"
+#include "host/pointer.h"
+#include "wander/chapters.h"
+
+namespace wander {
+namespace {
+
+const std::string INVENTORY_BAR = "spr_int_inventory";
+constexpr host::Vec2 NOWHERE{512, 4};
+constexpr double FIRST_LOOK = 0.1;
+constexpr double LONGEST_LOOK = 0.5;
+constexpr double QUIET_TIME = 3;
+constexpr double LONGEST_LOCK = 60;
+constexpr double LONGEST_UNREST = 180;
+
+// Of those that can be hit, the first is pressed.
+const std::string DISMISSERS[] = {
+    "obj_int_pause_pause",
+    "dialog_gdpr_button_accept",
+    "dialog_options_button_right",
+    "dialog_playchoice_std_button_play",
+    "menu_but_play",
+    "obj_intro_logo",
+    "obj_credits_btn_quit",
+    "btn_int_strategy_guide_button_close",
+    "obj_int_tutorial_buttons_left",
+    "obj_dialog_transpanent",
+    "obj_int_dialog_video_skip",
+    "obj_int_dialog_story_continue",
+    "obj_int_dialog_character_input",
+    "obj_int_dialog_portrait_button",
+    "obj_int_dialog_ho_button",
+    "obj_int_dialog_task",
+};
+
+}  // namespace
+
+bool Hand::Press(const std::string& object) {
+  if (IsOutOfView(object)) return BringIntoView(object);
+  const host::Inspector::Spot spot = sight_.HitSpot(object);
+  if (!spot.point) return Refuse(object + " " + spot.obstacle);
+  recorder_.Click(*spot.point, object);
+  return true;
+}
+
+bool Hand::PressAt(const std::string& object) {
+  if (Press(object)) return true;
+  if (!sight_[object].Exists()) return false;
+  const host::Vec2 point = sight_.Middle(object);
+  const std::string there = sight_.ObjectAt(point);
+  if (there.empty() || !sight_[there].Handler(host::Event::Press)) return false;
+  recorder_.Click(point, there + ", in place of " + object);
+  return true;
+}
+
+bool Hand::Carry(const std::string& object, const std::string& place) {
+  if (!sight_[place].Exists()) return Refuse(place + " is missing");
+  if (IsOutOfView(object)) return BringIntoView(object);
+  const host::Inspector::Spot spot = sight_.HitSpot(object);
+  if (!spot.point) return Refuse(object + " " + spot.obstacle);
+  if (!sight_[object].Draggable()) return Refuse(object + " cannot be dragged");
+  recorder_.Drag(*spot.point, sight_.Middle(place), object + " to " + place);
+  return true;
+}
+
+bool Hand::Refuse(std::string obstacle) {
+  obstacle_ = std::move(obstacle);
+  return false;
+}
+
+bool Hand::Dismiss() {
+  if (const std::string held = recorder_.player().engine().pointer.Dragged(); !held.empty()) {
+    recorder_.Click(NOWHERE, "lets go of " + held);
+    return true;
+  }
+  return std::ranges::any_of(DISMISSERS, [this](const std::string& object) {
+    const std::optional<host::Vec2> point = sight_.HitSpot(object).point;
+    if (point) recorder_.Click(*point, object);
+    return point.has_value();
+  });
+}
+
+void Hand::AwaitInput() {
+  const double deadline = recorder_.player().Time() + LONGEST_LOCK;
+  for (double look = FIRST_LOOK; sight_.IsBusy(); look = std::min(2 * look, LONGEST_LOOK)) {
+    if (recorder_.player().Time() > deadline) recorder_.Fail("the input stays locked", "now move " + MENU_BUTTON);
+    // A window lies above the lock, and holds the game still.
+    if (!Dismiss()) recorder_.Wait(look);
+  }
+}
+
+void Hand::Settle(const Chapter& chapter) {
+  const double deadline = recorder_.player().Time() + LONGEST_UNREST;
+  for (double quiet = 0; quiet < QUIET_TIME && !sight_.HasHandedOver(chapter);) {
+    if (recorder_.player().Time() > deadline)
+      recorder_.Fail("the game does not come to rest", "now move " + MENU_BUTTON);
+    const bool restless = Dismiss() || sight_.IsBusy() || !sight_.IsInStoryRoom() ||
+                          !sight_.cmn().interface.GetDialogVideoActive().empty();
+    recorder_.Wait(LONGEST_LOOK);
+    quiet = restless ? 0 : quiet + LONGEST_LOOK;
+  }
+}
+
+bool Hand::IsOutOfView(const std::string& item) const {
+  if (!item.starts_with("inv_") || !recorder_.player().Has(item)) return false;
+  const casebook::Interface& interface = sight_.cmn().interface;
+  return !interface.InventoryArrowTowards(item).empty() ||
+         (interface.InventoryAutoHideGet() && !sight_.HitSpot(item).point);
+}
+
+bool Hand::BringIntoView(const std::string& item) {
+  const casebook::Interface& interface = sight_.cmn().interface;
+  const std::string arrow = interface.InventoryArrowTowards(item);
+  // A bar that hides itself comes up at a press on its edge.
+  if (!(!arrow.empty() && Press(arrow)) && !(interface.InventoryAutoHideGet() && Press(INVENTORY_BAR))) return false;
+  recorder_.Wait(LONGEST_LOOK / 2);
+  return true;
+}
+
+}  // namespace wander

@@ -1,0 +1,126 @@
+#include "wander/quit_anywhere.h"
+
+#include <algorithm>
+#include <string>
+
+#include "playtest/words.h"
+#include "wander/finisher.h"
+#include "wander/walkthrough.h"
+#include "wander/workers.h"
+
+namespace wander {
+namespace {
+
+constexpr double LOOK_TIME = 0.1;
+constexpr double SHORTEST_ANIMATION = 0.4;  // Items and finds fly without the lock.
+constexpr double LONGEST_ANIMATION = 60;
+
+enum class Ending { Close, Kill };
+
+// What a player would miss after a relaunch.
+struct Standing {
+  explicit Standing(const Sight& sight)
+      : room(sight.Room()), inventory(sight.Inventory()), done(sight.DoneEvents()), pressable(sight.Pressable(room)) {}
+
+  std::string room;
+  NameSet inventory;
+  NameSet done;
+  NameSet pressable;
+};
+
+class QuitPoint {
+ public:
+  QuitPoint(Workers& workers, Recorder& recorder, const Chapter& chapter)
+      : workers_(workers), recorder_(recorder), hand_(recorder), sight_(hand_.sight()), chapter_(chapter) {}
+
+  std::string MeasureAnimation() {
+    double time = 0;
+    for (; (time < SHORTEST_ANIMATION || sight_.IsBusy()) && time < LONGEST_ANIMATION; time += LOOK_TIME) {
+      recorder_.Wait(LOOK_TIME);
+    }
+    return playtest::FormatNumber(time);
+  }
+
+  std::string QuitAfter(double delay, Ending ending) {
+    recorder_.Wait(delay);
+    return Finish(Relaunch(ending));
+  }
+
+  std::string QuitAtRest(Ending ending) {
+    hand_.Settle(chapter_);
+    const bool over = sight_.HasHandedOver(chapter_);
+    const std::optional<Standing> before = over ? std::nullopt : std::optional<Standing>(sight_);
+    const bool is_new = Relaunch(ending);
+    if (before) {
+      hand_.Settle(chapter_);
+      Compare(*before, Standing(sight_), ending);
+    }
+    return Finish(is_new);
+  }
+
+ private:
+  // Nothing but the files outlasts it, so the same files need be finished only once.
+  bool Relaunch(Ending ending) {
+    if (ending == Ending::Close) recorder_.player().Close();
+    const bool is_new = workers_.ClaimSave();
+    recorder_.Do(ending == Ending::Close ? "restart" : "kill");
+    return is_new;
+  }
+
+  std::string Finish(bool is_new) {
+    if (!is_new) return "left the same files as another";
+    Finisher(hand_, chapter_).Finish();
+    return "finished";
+  }
+
+  void Compare(const Standing& before, const Standing& after, Ending ending) {
+    if (after.room != before.room) recorder_.Fail("it was quit in " + before.room, "now expect room " + before.room);
+    // The game saves as a room is entered, so a kill may lose what was done there.
+    if (ending == Ending::Kill) return;
+    Compare("done events", before.done, after.done, "done ", "");
+    Compare("inventory", before.inventory, after.inventory, "has ", "");
+    Compare("things to press", before.pressable, after.pressable, "", ".input true");
+  }
+
+  // `expect`, a name between the two words, is the command that tells whether the set holds it.
+  void Compare(const std::string& what, const NameSet& before, const NameSet& after, const std::string& ahead,
+               const std::string& behind) {
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::ranges::set_difference(before, after, std::back_inserter(lost));
+    std::ranges::set_difference(after, before, std::back_inserter(gained));
+    if (lost.empty() && gained.empty()) return;
+    const std::string reason = "the relaunch changed the " + what + ": lost [" + playtest::Join(lost) + "], gained [" +
+                               playtest::Join(gained) + "]";
+    if (lost.empty()) recorder_.Fail(reason, "now expect not " + ahead + gained.front() + behind);
+    recorder_.Fail(reason, ahead.empty() ? "now move " + lost.front() : "now expect " + ahead + lost.front());
+  }
+
+  Workers& workers_;
+  Recorder& recorder_;
+  Hand hand_;
+  const Sight& sight_;
+  const Chapter& chapter_;
+};
+
+}  // namespace
+
+void QuitAnywhere(Workers& workers, const host::Options& options, const Chapter& chapter, int stride) {
+  Recorder recorder(WithQuickRecharge(options), AppendToRecord);
+  QuitPoint point(workers, recorder, chapter);
+  int actions = 0;
+  for (const Line& line : ReadWalkthrough(chapter.walkthrough)) {
+    recorder.Play(line);
+    if (!line.IsAction() || !Sight(recorder.player()).IsIn(chapter) || ++actions % stride != 0) continue;
+
+    const std::string length = workers.Ask([&] { return point.MeasureAnimation(); });
+    const double half_way = playtest::ParseNumber(length).value_or(SHORTEST_ANIMATION) / 2;
+    for (const Ending ending : {Ending::Close, Ending::Kill}) {
+      const std::string name = line.place + (ending == Ending::Close ? " closed" : " killed");
+      workers.Start(name + " half-way", [&] { return point.QuitAfter(half_way, ending); });
+      workers.Start(name + " at rest", [&] { return point.QuitAtRest(ending); });
+    }
+  }
+}
+
+}  // namespace wander

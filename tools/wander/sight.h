@@ -1,0 +1,60 @@
+// What wander may read of the game in order to decide. Nothing here changes it.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/shared/hub.h"
+#include "host/inspector.h"
+#include "host/object.h"
+
+namespace playtest {
+class Player;
+}
+
+namespace wander {
+
+struct Chapter;
+
+using NameSet = std::set<std::string>;
+
+inline const std::string HINT_BUTTON = "obj_int_button_hint_impl";
+inline const std::string SKIP_BUTTON = "obj_int_button_skip_impl";
+inline const std::string MAP_BUTTON = "obj_int_button_map_button";
+inline const std::string MENU_BUTTON = "obj_int_button_menu";
+
+class Sight {
+ public:
+  explicit Sight(const playtest::Player& player) : player_(player) {}
+
+  const casebook::Hub& cmn() const;
+  host::Object operator[](const std::string& name) const;
+  host::Inspector::Spot HitSpot(const std::string& name) const;
+  host::Vec2 Middle(const std::string& name) const;  // Even of what is hidden: where a hint would glow.
+  std::string ObjectAt(host::Vec2 point) const;
+
+  bool IsIn(const Chapter& chapter) const;
+  bool HasHandedOver(const Chapter& chapter) const;
+  bool IsInStoryRoom() const;  // Not in the menu, an album or the credits.
+  bool IsInSearchScene() const;
+  bool IsBusy() const;  // The input is locked, or a room or a close-up is on its way.
+  std::string Room() const;
+  bool IsDone(const std::string& event) const;
+  NameSet DoneEvents() const;
+  NameSet Inventory() const;
+
+  // These go by the flags below the room or view, whatever may lie over it and whether or not it is on screen.
+  bool IsSwitchedOn(const std::string& name) const;
+  NameSet Pressable(const std::string& room) const;
+
+  // The first passage on the shortest way from the room on screen; empty when no passages lead there.
+  std::string PassageTowards(const std::string& room) const;
+  // What the last press of the hint button has made sparkle in a search, if that was a moment ago.
+  std::vector<std::string> Sparkling() const;
+
+ private:
+  const playtest::Player& player_;
+};
+
+}  // namespace wander
