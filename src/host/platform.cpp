@@ -70,8 +70,13 @@ void Platform::OpenWebPage(const std::string& address) {
   diagnostics_.Record(Diagnostics::Kind::Bridge, "web page " + address);
 }
 
-void Platform::InstallScreensaver(const std::string& path) {
+bool Platform::InstallScreensaver(const std::string& path) {
+  if (!assets_.FindFile(path) || !ConfigFlag("screensaver.allowed", true)) {
+    diagnostics_.Debug("ERROR: cannot install the screensaver " + path);
+    return false;
+  }
   diagnostics_.Record(Diagnostics::Kind::Bridge, "screensaver " + path);
+  return true;
 }
 
 bool Platform::CopyToDocuments(const std::string& path) {

@@ -37,7 +37,8 @@ class Platform {
   // Recorded requests: nothing is opened or installed.
   void OpenWebPage(const std::string& address);
   void OpenGuidePage() { OpenWebPage(Config("page.guide")); }
-  void InstallScreensaver(const std::string& path);
+  // False, and reported, when no such file is packaged or the configuration value "screensaver.allowed" is off.
+  bool InstallScreensaver(const std::string& path);
 
   // Copies a packaged picture, named with or without its extension, and never over another file. The folder is the
   // configuration value "documents.dir", else "documents" in the data folder. False, and reported, on a failure.
