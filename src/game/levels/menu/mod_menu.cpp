@@ -26,6 +26,10 @@ std::vector<RoomRow> RoomTable() {
       {INTRO_ROOM, MakeIntro},          {MAIN_MENU_ROOM, MakeMainMenu},
       {MORE_GAMES_ROOM, MakeMoreGames}, {.name = CREDITS_ROOM, .make = MakeCredits, .over_a_game = true},
       {RATING_ROOM, MakeRating},
+      {.name = EXTRAS_ROOM, .make = MakeExtras, .collectors_only = true},
+      {.name = ACHIEVEMENTS_ROOM, .make = MakeAchievements, .collectors_only = true, .over_a_game = true},
+      {.name = COLLECTIBLES_ROOM, .make = MakeCardAlbum, .collectors_only = true, .over_a_game = true},
+      {.name = COLLECTIBLES2_ROOM, .make = MakePuzzleAlbum, .collectors_only = true, .over_a_game = true},
   };
 }
 

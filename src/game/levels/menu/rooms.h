@@ -13,6 +13,10 @@ std::unique_ptr<Module> MakeMainMenu(Hub& hub, const std::string& name);
 std::unique_ptr<Module> MakeMoreGames(Hub& hub, const std::string& name);
 std::unique_ptr<Module> MakeCredits(Hub& hub, const std::string& name);
 std::unique_ptr<Module> MakeRating(Hub& hub, const std::string& name);
+std::unique_ptr<Module> MakeExtras(Hub& hub, const std::string& name);
+std::unique_ptr<Module> MakeAchievements(Hub& hub, const std::string& name);
+std::unique_ptr<Module> MakeCardAlbum(Hub& hub, const std::string& name);
+std::unique_ptr<Module> MakePuzzleAlbum(Hub& hub, const std::string& name);
 
 inline const std::string MENU_AMBIENCE = "aud_mainmenu_env";
 

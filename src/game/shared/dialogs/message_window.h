@@ -37,6 +37,8 @@ class MessageWindow final : public DialogWindow {
   void ButtonMouseDown(const std::string& position, const std::string& param) override;
   void Back() override;
   void Close() { Hide(); }
+  // Ends a question whose action can fail: the notice then takes its place.
+  void CloseOrReport(bool succeeded, const std::string& failure_notice);
 
   std::string current;  // The key last opened.
 

@@ -1,0 +1,244 @@
+// The extras room of the collector's edition: six screens in one panel, and the doors to everything else.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "game/levels/common/audio.h"
+#include "game/levels/common/items.h"
+#include "game/levels/common/scene_effects.h"
+#include "game/levels/menu/rm_extra/jukebox.h"
+#include "game/levels/menu/rm_extra/play_entries.h"
+#include "game/levels/menu/rooms.h"
+#include "game/shared/dialogs/dialogs.h"
+#include "game/shared/dialogs/message_window.h"
+#include "game/shared/interface/fades.h"
+#include "game/shared/interface/hover_glow.h"
+#include "game/shared/menu_flow.h"
+#include "game/shared/menu_rooms.h"
+#include "game/shared/mod_room.h"
+#include "host/engine.h"
+#include "host/platform.h"
+
+namespace casebook::menu {
+namespace {
+
+using host::Callback;
+using std::to_string;
+
+const std::string LAYERS = "assets/levels/menu/rm_extra/layers/";
+constexpr int PICTURE_COUNT = 10;
+constexpr double QUICK_FADE_TIME = 0.2;
+constexpr double SLOW_FADE_TIME = 0.4;
+constexpr double AMBIENCE_FADE_TIME = 0.5;
+
+struct Screen {
+  std::string key;
+  int count = 0;  // Of the items that the arrows go through.
+  const ReplayList* replays = nullptr;
+  int current_number = 1;
+};
+
+enum class Hover { Silent, Sounding };
+
+void SetOffered(const host::Object& object, bool offered) { object.SetVisible(offered).SetInput(offered); }
+
+class Extras : public Module {
+ public:
+  using Module::Module;
+
+  void Init() override {
+    BindSideButtons();
+    BindPanelButtons();
+    cmn.dialog.common.AddQuestion(
+        "setwallpaper", {"ok", [this] { Copy("wallpapers/" + to_string(wallpapers_.current_number)); }});
+    cmn.dialog.common.AddQuestion(
+        "saveart", {"ok", [this] { Copy("conceptart/" + to_string(concept_art_.current_number) + "_conceptart"); }});
+    cmn.effects.AnimateAmbientLight("spr_extra_light");
+    ShowItem(wallpapers_, 1);
+  }
+
+  void PreOpen() override {
+    if (!cmn.menu.is_fromgame()) entries_.Transitions() = {};
+    for (const Screen* screen : {&replay_ho_, &replay_mg_}) {
+      scene["spr_extra_" + screen->key + "_frame_lock"].SetVisible(!entries_.IsBonusChapterWon());
+    }
+    jukebox_.PlayInBackground();
+    const std::string& platform = cmn.engine.platform.Name();
+    if (platform == "mac" || platform == "ios" || platform == "android") {
+      scene["btn_extra_screensaver"].SetEnabled(false);
+    }
+    SetTransitions();
+  }
+
+  void Open() override { cmn.audio.EnvPlay({"rm_extra_track/aud_extra_env"}, AMBIENCE_FADE_TIME); }
+  void Close() override { jukebox_.Stop(); }
+
+ private:
+  void BindSideButtons() {
+    const auto bind = [this](const std::string& key, Callback action) {
+      Bind(key, key + "_pointer", Hover::Sounding, std::move(action));
+    };
+    for (Screen* screen : {&wallpapers_, &concept_art_, &music_, &bonus_chapter_, &replay_ho_, &replay_mg_}) {
+      bind(screen->key, [this, screen] { ShowScreen(*screen); });
+    }
+    bind("achievements", [this] { cmn.room.GotoRoom(ACHIEVEMENTS_ROOM); });
+    bind("collectibles", [this] { cmn.room.GotoRoom(COLLECTIBLES_ROOM); });
+    bind("collectibles_2", [this] { cmn.room.GotoRoom(COLLECTIBLES2_ROOM); });
+    bind("secretroom", [this] { entries_.SecretRoomPlay(); });
+    Bind("mainmenu", "mainmenu_focus", Hover::Silent, [this] {
+      cmn.room.GotoRoom(MAIN_MENU_ROOM);
+      entries_.Transitions().current.clear();
+    });
+  }
+
+  void BindPanelButtons() {
+    const auto bind = [this](const std::string& key, Callback action, Hover hover = Hover::Silent) {
+      Bind(key, key + "_focus", hover, std::move(action));
+    };
+    bind("change_lft", [this] { ArrowClick(-1); });
+    bind("change_rgt", [this] { ArrowClick(1); });
+    for (const char* key : {"play", "set", "save"}) bind(key, [this] { ButtonSetClick(); });
+    for (const Screen* screen : {&replay_ho_, &replay_mg_}) {
+      const auto replay = [this, screen] { entries_.ReplayPlay(*screen->replays, screen->current_number); };
+      Bind(screen->key + "_play", screen->key + "_frame_focus", Hover::Silent, replay);
+      bind(screen->key + "_button", replay);
+    }
+    for (int track = 1; track <= music_.count; ++track) {
+      const auto play = [this, track] { BtnMusicPlay(track); };
+      bind("music_" + to_string(track), play, Hover::Sounding);
+    }
+  }
+
+  void Bind(const std::string& key, const std::string& highlight, Hover hover, Callback action) {
+    const std::string glow = "spr_extra_" + highlight;
+    const auto enter = [this, glow, hover] {
+      GlowEnter(cmn, glow);
+      if (hover == Hover::Sounding) cmn.audio.PlaySfx("aud_menter_menu");
+    };
+    Button(key).OnPress(std::move(action)).OnHover(enter, [this, glow] { GlowLeave(cmn, glow); });
+  }
+
+  // Reopens the replay list that was shown last, at the scene that was played last.
+  void SetTransitions() {
+    const ReplayTransitions transitions = entries_.Transitions();
+    for (Screen* screen : {&replay_ho_, &replay_mg_}) {
+      if (transitions.current != screen->replays->kind) continue;
+      ShowScreen(*screen);
+      screen->current_number = std::clamp(transitions.*screen->replays->played, 1, screen->count);
+      ShowItem(*screen, screen->current_number);
+    }
+  }
+
+  void ShowScreen(Screen& screen) {
+    if (&screen == current_screen_) return;
+    cmn.items.Lock(true);
+    Fade(List(music_), 0, QUICK_FADE_TIME);
+    for (const Screen* other : {&replay_ho_, &replay_mg_}) Fade(List(*other), 0, SLOW_FADE_TIME);
+    Fade(picture_, 0, QUICK_FADE_TIME, [this, &screen] {
+      entries_.Transitions().current = screen.replays ? screen.replays->kind : "";
+      LayOut(screen);
+      FadeIn(screen);
+    });
+  }
+
+  void LayOut(const Screen& screen) {
+    scene["txt_extra_title"].SetTextId("str_extra_" + screen.key);
+    scene["spr_extra_play_back"].SetAlpha(1);
+    if (screen.replays) picture_.SetRes("");
+    ShowItem(screen, screen.current_number);
+
+    const bool browsable = screen.count > 0;
+    for (const char* arrow : {"change_lft", "change_rgt"}) Button(arrow).SetAlpha(browsable ? 1 : 0).SetInput(browsable);
+    Button("play").SetVisible(&screen != &music_).SetInput(&screen == &bonus_chapter_ || screen.replays);
+    SetOffered(Button("set"), &screen == &wallpapers_);
+    SetOffered(Button("save"), &screen == &concept_art_);
+    for (const Screen* other : {&music_, &replay_ho_, &replay_mg_}) {
+      SetOffered(List(*other), other == &screen);
+      if (other->replays) SetOffered(Button(other->key + "_button"), other == &screen);
+    }
+  }
+
+  void FadeIn(Screen& screen) {
+    for (const Screen* other : {&music_, &replay_ho_, &replay_mg_}) {
+      Fade(List(*other).SetAlpha(0), other == &screen ? 1 : 0, SLOW_FADE_TIME);
+    }
+    const bool has_list = &screen == &music_ || screen.replays;
+    Fade(picture_, has_list ? 0 : 1, SLOW_FADE_TIME, [this, &screen] {
+      current_screen_ = &screen;
+      cmn.items.Lock(false);
+    });
+  }
+
+  // Its picture, and its number on the counter.
+  void ShowItem(const Screen& screen, int number) {
+    if (&screen == &bonus_chapter_) {
+      picture_.SetRes(LAYERS + "extra_gameplay");
+      counter_.SetTextId("str_extra_play");
+      return;
+    }
+    counter_.SetText(to_string(number) + "/" + to_string(screen.count));
+    if (screen.replays) {
+      PictureOf(screen).SetRes(LAYERS + "replay/minibacks/" + screen.replays->scenes.at(number - 1));
+    } else if (&screen != &music_) {
+      picture_.SetRes(LAYERS + screen.key + "/mini/" + to_string(number));
+    }
+  }
+
+  void ArrowClick(int step) {
+    Screen& screen = *current_screen_;
+    if (screen.count == 0) return;  // The back key can lift the lock before the screen has changed.
+    cmn.audio.PlaySfx("aud_menu_click");
+    const int number = (screen.current_number - 1 + step + screen.count) % screen.count + 1;
+    if (&screen == &music_) return BtnMusicPlay(number);
+
+    cmn.items.Lock(true);
+    Fade(PictureOf(screen), 0, QUICK_FADE_TIME, [this, &screen, number] {
+      ShowItem(screen, number);
+      Fade(PictureOf(screen), 1, QUICK_FADE_TIME, [this, &screen, number] {
+        cmn.items.Lock(false);
+        screen.current_number = number;
+      });
+    });
+  }
+
+  void BtnMusicPlay(int track) {
+    music_.current_number = track;
+    jukebox_.Toggle(track);
+  }
+
+  void ButtonSetClick() {
+    cmn.audio.PlaySfx("aud_click_menu");
+    if (current_screen_ == &bonus_chapter_) entries_.BonusChapterPlay();
+    if (current_screen_ == &wallpapers_) cmn.dialog.DialogWindowShow("common", "setwallpaper");
+    if (current_screen_ == &concept_art_) cmn.dialog.DialogWindowShow("common", "saveart");
+  }
+
+  void Copy(const std::string& picture) {
+    cmn.dialog.common.CloseOrReport(cmn.engine.platform.CopyToDocuments(LAYERS + picture), "copyfailed");
+  }
+
+  host::Object Button(const std::string& key) const { return scene["btn_extra_" + key]; }
+  host::Object List(const Screen& screen) const { return scene["obj_extra_" + screen.key + "_list"]; }
+  host::Object PictureOf(const Screen& screen) const {
+    return screen.replays ? scene["spr_extra_" + screen.key + "_miniback"] : picture_;
+  }
+
+  Screen wallpapers_{"wallpapers", PICTURE_COUNT};
+  Screen concept_art_{"conceptart", PICTURE_COUNT};
+  Screen music_{"music", Jukebox::TRACK_COUNT};
+  Screen bonus_chapter_{"bonus_chapter"};
+  Screen replay_ho_{"replayho", HO_REPLAYS.Count(), &HO_REPLAYS};
+  Screen replay_mg_{"replaymg", MG_REPLAYS.Count(), &MG_REPLAYS};
+  Screen* current_screen_ = &wallpapers_;  // Changes once a switch has finished.
+
+  PlayEntries entries_{cmn};
+  Jukebox jukebox_{cmn};
+  const host::Object picture_ = scene["spr_extra_picture"];
+  const host::Object counter_ = scene["txt_extra_play"];
+};
+
+}  // namespace
+
+std::unique_ptr<Module> MakeExtras(Hub& hub, const std::string& name) { return MakeModule<Extras>(hub, name); }
+
+}  // namespace casebook::menu
