@@ -2,6 +2,7 @@
 
 #include "game/levels/level1/mod_level1.h"
 #include "game/levels/menu/mod_menu.h"
+#include "game/levels/secretroom/mod_secretroom.h"
 
 namespace casebook {
 namespace {
@@ -10,12 +11,17 @@ LevelFactory ChapterFrom(Chapter (*describe)()) {
   return [=](Hub& cmn) { return std::make_unique<ChapterLevel>(cmn, describe(), menu::RoomsOverAGame(cmn)); };
 }
 
+std::unique_ptr<LevelModule> MakeSecretRooms(Hub& cmn) {
+  return std::make_unique<secretroom::SecretRoomLevel>(cmn, menu::RoomsOverAGame(cmn));
+}
+
 }  // namespace
 
 LevelTable Levels() {
   return {
       {MENU_LEVEL, MakeLevel<menu::MenuLevel>},
       {"level1", ChapterFrom(level1::Describe)},
+      {"secretroom", MakeSecretRooms},
   };
 }
 

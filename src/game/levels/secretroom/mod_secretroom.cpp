@@ -1,0 +1,59 @@
+#include "game/levels/secretroom/mod_secretroom.h"
+
+#include <map>
+#include <string>
+
+#include "game/levels/common/audio.h"
+#include "game/levels/common/secret_hunt.h"
+#include "game/levels/secretroom/location.h"
+#include "game/shared/interface/level_widgets.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/names.h"
+#include "game/shared/saved_state.h"
+
+namespace casebook::secretroom {
+namespace {
+
+const std::string START_ROOM = "rm_entrancetoheadquarters_secret";
+
+LevelDescription Describe() {
+  LevelDescription game{.rooms = {
+                            Location("rm_courtyard_secret", "level2/env/aud_courtyard_env"),
+                            Location(START_ROOM, "level2/env/aud_entrancetoheadquarters_env"),
+                            Location("rm_shadestudy_secret", "level2/env/aud_shadestudy_env"),
+                            Location("rm_storage_secret", "level2/env/aud_storage_env"),
+                        }};
+  for (const ModuleRow& room : game.rooms) game.progress_names_room.push_back({"opn_" + GetObjectName(room.name)});
+  for (const SecretTask& task : SECRET_TASKS) game.progress_names_room.push_back({task.Event()});
+  return game;
+}
+
+std::map<std::string, TutorialPage> TutorialPages() {
+  return {
+      {WELCOME_PAGE, {.noskip = true, .position = {512, 200}}},
+      {"tutorial_page_2_secret", {.position = {650, 325}, .arrows = {{{350, 500}, 1.7}}}},
+      {"tutorial_page_3_secret", {.position = {450, 450}, .arrows = {{{220, 600}, 2.1}}}},
+      {"tutorial_page_4_secret", {.position = {512, 384}, .arrows = {{{350, 600}, 2.9}, {{650, 600}, -2.9}}}},
+      {"tutorial_page_5_secret", {.position = {650, 325}, .arrows = {{{350, 500}, 1.7}}}},
+      {"tutorial_page_6_secret", {.position = {512, 384}, .arrows = {{{512, 600}, 3.14}}}},
+  };
+}
+
+}  // namespace
+
+void SecretRoomLevel::Start(const StartParameter& param) {
+  cmn.interface.WidgetsAdd(SecretRoomWidgets());
+  cmn.game = Describe();
+  if (!cmn.level.LevelLoad(cmn.level.Name(), ProgressType::Secret, START_ROOM, param, menu_rooms_)) return;
+
+  // The first room opens only after its fade from black, and so after all this.
+  cmn.secret.MorphingSecretLoad();
+  cmn.ox_global.MakeTutorial(ProgressType::Secret, TutorialPages());
+  cmn.audio.PlayMusEnv();
+  cmn.interface.SecretSetTimer();
+  cmn.interface.UpdateAchievpanel();
+  cmn.ox_global.secret.game = false;
+}
+
+}  // namespace casebook::secretroom
