@@ -23,8 +23,10 @@ struct RoomRow {
 // In the order of initialisation.
 std::vector<RoomRow> RoomTable() {
   return {
-      {INTRO_ROOM, MakeIntro},          {MAIN_MENU_ROOM, MakeMainMenu},
-      {MORE_GAMES_ROOM, MakeMoreGames}, {.name = CREDITS_ROOM, .make = MakeCredits, .over_a_game = true},
+      {INTRO_ROOM, MakeIntro},
+      {MAIN_MENU_ROOM, MakeMainMenu},
+      {MORE_GAMES_ROOM, MakeMoreGames},
+      {.name = CREDITS_ROOM, .make = MakeCredits, .over_a_game = true},
       {RATING_ROOM, MakeRating},
       {.name = EXTRAS_ROOM, .make = MakeExtras, .collectors_only = true},
       {.name = ACHIEVEMENTS_ROOM, .make = MakeAchievements, .collectors_only = true, .over_a_game = true},

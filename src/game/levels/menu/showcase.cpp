@@ -31,7 +31,9 @@ void Showcase::Hide() { cmn.room.GotoRoom(IsOverAGame() ? cmn.room.GetRecordedRo
 
 bool Showcase::IsOverAGame() const { return !cmn.room.GetRecordedRoom().empty(); }
 
-void Showcase::BindExitButton() { BindGlow(cmn, ExitButton().OnPress([this] { Hide(); }).Name()); }
+void Showcase::BindExitButton() {
+  BindGlow(cmn, ExitButton().OnPress([this] { Hide(); }).Name());
+}
 
 void Showcase::BindCloseButton() {
   const std::string stem = GetObjectName(Name()) + "_btn_close";

@@ -26,7 +26,8 @@ class SecretLocation : public Module {
     scene["obj_timer_start"].OnPress([this] { cmn.interface.SecretStartTimer(); });
     for (const SecretTask& task : SECRET_TASKS) cmn.secret.SecretroomhAddObj(Name(), task.name, task.pieces);
     // The performance mode has nothing to switch here.
-    cmn.events.AddSubscriber(game_mode_event_, [this] { UpdateSparkles(); }, Name());
+    cmn.events.AddSubscriber(
+        game_mode_event_, [this] { UpdateSparkles(); }, Name());
   }
 
   void PreOpen() override { cmn.audio.EnvPlay({ambience_}, AMBIENCE_FADE_TIME); }
@@ -58,7 +59,8 @@ class SecretLocation : public Module {
 }  // namespace
 
 ModuleRow Location(const std::string& room, const std::string& ambience) {
-  return {room, [=](Hub& hub, const std::string& name) { return std::make_unique<SecretLocation>(hub, name, ambience); }};
+  return {room,
+          [=](Hub& hub, const std::string& name) { return std::make_unique<SecretLocation>(hub, name, ambience); }};
 }
 
 }  // namespace casebook::secretroom

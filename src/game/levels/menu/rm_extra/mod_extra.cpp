@@ -49,8 +49,8 @@ class Extras : public Module {
   void Init() override {
     BindSideButtons();
     BindPanelButtons();
-    cmn.dialog.common.AddQuestion(
-        "setwallpaper", {"ok", [this] { Copy("wallpapers/" + to_string(wallpapers_.current_number)); }});
+    cmn.dialog.common.AddQuestion("setwallpaper",
+                                  {"ok", [this] { Copy("wallpapers/" + to_string(wallpapers_.current_number)); }});
     cmn.dialog.common.AddQuestion(
         "saveart", {"ok", [this] { Copy("conceptart/" + to_string(concept_art_.current_number) + "_conceptart"); }});
     cmn.effects.AnimateAmbientLight("spr_extra_light");
@@ -148,7 +148,8 @@ class Extras : public Module {
     ShowItem(screen, screen.current_number);
 
     const bool browsable = screen.count > 0;
-    for (const char* arrow : {"change_lft", "change_rgt"}) Button(arrow).SetAlpha(browsable ? 1 : 0).SetInput(browsable);
+    for (const char* arrow : {"change_lft", "change_rgt"})
+      Button(arrow).SetAlpha(browsable ? 1 : 0).SetInput(browsable);
     Button("play").SetVisible(&screen != &music_).SetInput(&screen == &bonus_chapter_ || screen.replays);
     SetOffered(Button("set"), &screen == &wallpapers_);
     SetOffered(Button("save"), &screen == &concept_art_);

@@ -16,12 +16,11 @@ const ReplayList HO_REPLAYS{
      "ho_collectorchildrenstuff", "ho_shackles", "ho_wellbucket", "ho_agencygarden", "ho_alfardimixtures",
      "ho_shadedesk", "ho_brokencamera_ext", "ho_christinestoys_ext", "ho_jamessuitcase_ext", "ho_scaryshed_ext"}};
 
-const ReplayList MG_REPLAYS{
-    "mg",
-    &ReplayTransitions::mg,
-    {"mg_cryptex", "mg_shacksearch", "mg_trapdeactivation", "mg_crest", "mg_horses", "mg_insidehothouse",
-     "mg_bossfight", "mg_briefcase", "mg_labyrinths", "mg_mgemblem", "mg_behindhangman_ext", "mg_bossfight_lvl4_ext",
-     "mg_chains_lvl4_ext"}};
+const ReplayList MG_REPLAYS{"mg",
+                            &ReplayTransitions::mg,
+                            {"mg_cryptex", "mg_shacksearch", "mg_trapdeactivation", "mg_crest", "mg_horses",
+                             "mg_insidehothouse", "mg_bossfight", "mg_briefcase", "mg_labyrinths", "mg_mgemblem",
+                             "mg_behindhangman_ext", "mg_bossfight_lvl4_ext", "mg_chains_lvl4_ext"}};
 
 void PlayEntries::BonusChapterPlay() {
   if (!Common(Std).gamewin) return Tell("unlockextra");

@@ -1,0 +1,271 @@
+// The extras room, and the albums and achievements behind it. Their main paths are in walkthroughs/extras.play.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/level1/level1_test.h"
+#include "game/levels/levels.h"
+#include "game/shared/mod_room.h"
+#include "host/platform.h"
+
+namespace casebook {
+namespace {
+
+namespace fs = std::filesystem;
+using enum ProgressType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ExtrasTest : public GameTest {
+ protected:
+  ExtrasTest() {
+    levels = FixtureLevels(plan);
+    for (const std::string& real : {MENU_LEVEL, std::string("secretroom")}) (*levels)[real] = Levels().at(real);
+    profile.bonusunlock = profile.secretunlock = true;
+  }
+
+  void WinBothStories() { profile.progress[Std].common.gamewin = profile.progress[Ext].common.gamewin = true; }
+
+  void CompleteSet(int set, bool presented) {
+    for (int piece = 5 * set - 4; piece <= 5 * set; ++piece) {
+      profile.collectibles2[COLLECTIBLES2.Event(piece)] = {.done = true, .show = presented};
+    }
+  }
+
+  void OpenExtras() {
+    StartMenu();
+    Enter(MENU_LEVEL, FROM_EXTRA);
+  }
+
+  // A level that only shows that it was started.
+  void StubLevel(const std::string& name) {
+    (*levels)[name] = [this, name, menu = levels->at(MENU_LEVEL)](Hub& cmn) {
+      started_.push_back(name);
+      return menu(cmn);
+    };
+  }
+
+  void ExpectMessage(const std::string& key, Where where = Where::current()) {
+    Play("wait 1 \n now expect txt_dialog_common.text_id str_dialog_common_" + key, where);
+  }
+
+  std::vector<std::string> started_;
+};
+
+TEST_F(ExtrasTest, EveryPictureCanBeCopied) {
+  OpenExtras();
+  for (const std::string button : {"set", "save"}) {
+    for (int number = 1; number <= 10; ++number) {
+      Play("click btn_extra_" + button + "\n click dialog_common_button_left \n click btn_extra_change_rgt");
+    }
+    Play("expect txt_extra_play.text 1/10 \n click btn_extra_conceptart");
+  }
+  int files = 0;
+  for (const auto& file : fs::directory_iterator(fs::path(options.data_dir) / "documents")) {
+    files += !file.is_symlink() && file.file_size() > 0;
+  }
+  EXPECT_EQ(files, 20);
+}
+
+TEST_F(ExtrasTest, OnlyThePictureShownIsCopiedAndAFailureIsTold) {
+  OpenExtras();
+  const fs::path documents = fs::path(options.data_dir) / "documents";
+  Play("click btn_extra_set \n click dialog_common_button_right \n click btn_extra_change_lft");
+  Play("click btn_extra_set \n click dialog_common_button_left");
+  EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(documents), {}), ElementsAre(documents / "10.svg"));
+
+  engine().platform.SetConfig("documents.dir", documents / "10.svg");  // A file is in the folder's way.
+  for (const std::string ask : {"click btn_extra_set", "click btn_extra_conceptart \n click btn_extra_save"}) {
+    Play(ask + "\n click dialog_common_button_left");
+    ExpectMessage("copyfailed");
+    Play("click dialog_common_button_center");
+  }
+}
+
+TEST_F(ExtrasTest, OneTrackPlaysAtATimeAndEndsWithTheVisit) {
+  OpenExtras();
+  const auto music = [this] { return cmn().audio.GetAudio(Channel::Mus); };
+  Play("click btn_extra_music \n click btn_extra_music_4 \n click btn_extra_change_rgt");
+  EXPECT_THAT(music(), ElementsAre("rm_extra_track/track_1"));
+  EXPECT_EQ(Object("spr_extra_music_4_play").Alpha(), 0);
+  Play("click btn_extra_music_1");
+  EXPECT_THAT(music(), IsEmpty());
+  Play("click btn_extra_change_lft \n now expect spr_extra_music_4_play.alpha 1");
+  Play("click btn_extra_collectibles \n expect room rm_collectibles");
+  EXPECT_THAT(music(), IsEmpty());
+}
+
+TEST_F(ExtrasTest, ALockedEntryAnswersAndWritesNothing) {
+  OpenExtras();
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"click btn_extra_bonus_chapter \n click btn_extra_play", "unlockextra"},
+      {"click btn_extra_replayho \n click btn_extra_replayho_play", "unlock_mg_and_ho"},
+      {"click btn_extra_replaymg \n click btn_extra_replaymg_button", "unlock_mg_and_ho"},
+      {"click btn_extra_secretroom", "unlocksecret"},
+  };
+  for (const auto& [ask, message] : cases) {
+    Play(ask);
+    ExpectMessage(message);
+    Play("click dialog_common_button_center");
+  }
+  EXPECT_TRUE(Object("spr_extra_replaymg_frame_lock").Visible());
+  EXPECT_EQ(ox_global().currentprogress, Std);
+  for (const ProgressType type : PROGRESS_TYPES) EXPECT_FALSE(ox_global().progress[type].common.gamestart);
+}
+
+TEST_F(ExtrasTest, AWonBonusChapterBeginsAgainOnRequestAndThenGoesOnUnasked) {
+  WinBothStories();
+  profile.progress[Ext].events["opn_porch"].done = true;
+  StubLevel("levelext");
+  OpenExtras();
+  const std::string play = "click btn_extra_bonus_chapter \n click btn_extra_play \n";
+  Play(play + "click dialog_common_button_left \n click dialog_gamemode_button_center \n wait 1");
+  EXPECT_THAT(Stored().progress[Ext].events, IsEmpty());
+
+  Enter(MENU_LEVEL, FROM_EXTRA);
+  ox_global().currentprogress = Std;
+  Play(play + "wait 1");
+  EXPECT_THAT(started_, ElementsAre("levelext", "levelext"));
+  EXPECT_EQ(Stored().currentprogress, Ext);
+}
+
+TEST_F(ExtrasTest, AReplayListReopensAtTheScenePlayedUntilTheNextLaunch) {
+  WinBothStories();
+  StubLevel("levelscr");
+  OpenExtras();
+  Play("click btn_extra_replaymg \n click btn_extra_change_lft \n click btn_extra_replaymg_button \n wait 1");
+  EXPECT_THAT(started_, ElementsAre("levelscr"));
+  EXPECT_EQ(Stored().currentprogress, Scr);
+  EXPECT_EQ(Stored().Common().currentroom, "mg_chains_lvl4_ext_scr");
+
+  Enter(MENU_LEVEL, FROM_EXTRA);
+  Play("expect obj_extra_replaymg_list.alpha 1 \n now expect txt_extra_play.text 13/13");
+  EXPECT_THAT(Object("spr_extra_replaymg_miniback").Res(), HasSubstr("mg_chains_lvl4_ext"));
+
+  Play("restart \n click menu_but_extra \n expect room rm_extra \n wait 2 \n now expect txt_extra_play.text 1/10");
+}
+
+TEST_F(ExtrasTest, AnEntryWhoseLevelIsMissingLeadsBackToTheMenu) {
+  WinBothStories();
+  levels->erase("levelscr");
+  OpenExtras();
+  Play("click btn_extra_replayho \n click btn_extra_replayho_play \n expect room rm_menu");
+  EXPECT_EQ(Stored().Common().currentroom, "ho_blackislandmysteries_scr");
+  EXPECT_TRUE(Stored().progress[Ext].common.gamewin);
+}
+
+TEST_F(ExtrasTest, AWonHuntBeginsAfreshAndOffersItsHelps) {
+  WinBothStories();
+  profile.gamemode = GameMode::Advanced;
+  profile.progress[Secret].common.gamewin = true;
+  for (const SecretTask& task : SECRET_TASKS) profile.progress[Secret].events[task.Event()].done = true;
+  profile.secret.best_time = 400;
+  OpenExtras();
+  Play("click btn_extra_secretroom \n click obj_int_dialog_secret_button");
+  EXPECT_FALSE(ox_global().Common().gamewin);
+  EXPECT_EQ(ox_global().secret.best_time, 400);
+
+  Play("click spr_entrancetoheadquarters_secret_collectors_mask_1 \n wait 1 \n click obj_int_button_hint");
+  Play("expect txt_int_dialog_hint_room_name.text Courtyard \n click obj_int_dialog_hint_teleport");
+  Play("expect room rm_courtyard_secret");
+  EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), ElementsAre("level2/env/aud_courtyard_env"));
+
+  Play("click obj_int_button_menu \n click dialog_options_button_credits \n click obj_credits_btn_quit");
+  Play("click spr_courtyard_secret_collectors_mask_1 \n expect spr_courtyard_secret_collectors_mask_1.exists 0");
+  Play("click obj_int_button_menu \n click dialog_options_button_left \n click btn_extra_secretroom");
+  ExpectMessage("continuesecret");
+  EXPECT_EQ(ox_global().secret.CountTaken("collectors_mask"), 2);
+}
+
+TEST_F(ExtrasTest, ACardFadesInOnceAndAMissingOneTakesNoPress) {
+  profile.collectibles.item[COLLECTIBLES.Event(3)].done = true;
+  OpenExtras();
+  Play("click btn_extra_collectibles \n expect room rm_collectibles \n now expect spr_collectibles_item_3_1.alpha 0");
+  Play("click spr_collectibles_item_3_1 \n click obj_collectibles_card \n wait 1");
+  EXPECT_FALSE(Try("now click spr_collectibles_item_4_1"));
+  Play("click obj_collectibles_btn_exit \n click btn_extra_collectibles \n expect room rm_collectibles");
+  EXPECT_EQ(Object("spr_collectibles_item_3_1").Alpha(), 1);
+}
+
+TEST_F(ExtrasTest, OnlyTheSetsOfChaptersReachedOpen) {
+  profile.Common().chapter = "level2";
+  profile.progress[Ext].common.gamestart = true;
+  OpenExtras();
+  Play("click btn_extra_collectibles_2 \n click obj_collectibles2_lvl_3 \n wait 1");
+  EXPECT_FALSE(Object("obj_zz_collectibles2_3").Visible());
+  EXPECT_EQ(Object("obj_collectibles2_lvl_3_state").Alpha(), 0);
+  EXPECT_EQ(Object("obj_collectibles2_lvl_4_state").Alpha(), 1);
+  Play("click obj_collectibles2_lvl_2 \n expect obj_zz_collectibles2_2.scale_x 1");
+}
+
+TEST_F(ExtrasTest, ACompleteSetInstallsItsScreensaverAndAFailureIsTold) {
+  WinBothStories();
+  for (int set = 1; set <= 4; ++set) CompleteSet(set, /*presented=*/set % 2 == 0);
+  OpenExtras();
+  Play("click btn_extra_collectibles_2");
+  for (const std::string set : {"1", "2", "3", "4"}) {
+    Play("click obj_collectibles2_lvl_" + set + "\n click btn_collectibles2_" + set + "_set");
+    Play("click dialog_common_button_left \n click obj_collectibles2_btn_exit");
+    EXPECT_THAT(Take(Kind::Bridge), Contains(HasSubstr("screensaver" + set + "/marrowfen" + set + ".scr")));
+  }
+
+  engine().platform.SetConfig("screensaver.allowed", "false");
+  Play("click obj_collectibles2_lvl_1 \n click btn_collectibles2_1_set \n click dialog_common_button_left");
+  ExpectMessage("installfailed");
+}
+
+TEST_F(ExtrasTest, OnePlayersTrophiesAreNotShownToTheNext) {
+  CompleteSet(1, /*presented=*/true);
+  profile.achievements["ho_ten_min"] = {.done = true, .show = true};
+  OpenExtras();
+  for (const bool owner : {true, false}) {
+    Goto("rm_collectibles2");
+    EXPECT_EQ(Object("btn_collectibles2_1_set").Input(), owner);
+    EXPECT_EQ(Object("spr_collectibles2_1_puzzle_1_mini").Alpha(), owner);
+    Goto("rm_achievements");
+    EXPECT_EQ(Object("spr_achievements_1ho_10minutes").Alpha(), !owner);
+    EXPECT_EQ(Object("anm_achievements_james").Frame() > 0, owner);
+    ox_global() = {};  // As a change of profile does, which keeps the level running.
+  }
+}
+
+TEST_F(ExtrasTest, EveryMedalTellsWhatEarnsItWithinANarrowScreen) {
+  options.window_width = 1024;
+  OpenExtras();
+  Play("click btn_extra_achievements \n expect room rm_achievements \n wait 1");
+  const std::vector<std::pair<std::string, host::Vec2>> cases{
+      {"900,470", {720, 328}}, {"150,320", {340, 142}}, {"451,170", {451, 142}}};
+  for (const auto& [pointer, place] : cases) {
+    Play("move " + pointer + "\n expect obj_achievements_window.alpha 1");
+    EXPECT_EQ(Object("obj_achievements_window").Position(), place) << pointer;
+  }
+  EXPECT_EQ(Object("txt_achievements_window").Text(), "Solve 5 puzzles without skipping.");
+  Play("move 512,620 \n expect obj_achievements_window.visible false");
+}
+
+using ShowcaseOverAGameTest = Level1Test;
+
+TEST_F(ShowcaseOverAGameTest, EachOpensFromTheMapAndGivesTheGameBack) {
+  options.platform = "android";
+  StartAt("use_tongs", "rm_palacehall");
+  for (const std::string key : {"achievements", "collectibles", "collectibles2"}) {
+    for (const std::string& leave : {"click obj_" + key + "_btn_exit", std::string("back")}) {
+      SCOPED_TRACE(key + ", " + leave);
+      Play("click obj_int_button_map_button \n click obj_map_btn_bonus_" + key + "\n expect room rm_" + key);
+      Wait(2);
+      EXPECT_FALSE(Try("now click obj_int_button_hint"));
+      EXPECT_EQ(Stored().Common().currentroom, "rm_palacehall");
+      Play(leave + "\n expect room rm_palacehall \n move obj_int_button_hint \n move inv_tongs");
+      EXPECT_THAT(cmn().audio.GetAudio(Channel::MusEnv), Not(Contains("mus_env/aud_ho_mus_env")));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace casebook
