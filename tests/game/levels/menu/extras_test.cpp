@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/levels/common/achievements.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/levels.h"
-#include "game/shared/mod_room.h"
 #include "host/platform.h"
 
 namespace casebook {
@@ -235,7 +235,7 @@ TEST_F(ExtrasTest, OnePlayersTrophiesAreNotShownToTheNext) {
   }
 }
 
-TEST_F(ExtrasTest, EveryMedalTellsWhatEarnsItWithinANarrowScreen) {
+TEST_F(ExtrasTest, AMedalsPopupStaysWithinANarrowScreen) {
   options.window_width = 1024;
   OpenExtras();
   Play("click btn_extra_achievements \n expect room rm_achievements \n wait 1");
@@ -265,6 +265,18 @@ TEST_F(ShowcaseOverAGameTest, EachOpensFromTheMapAndGivesTheGameBack) {
       EXPECT_THAT(cmn().audio.GetAudio(Channel::MusEnv), Not(Contains("mus_env/aud_ho_mus_env")));
     }
   }
+}
+
+TEST_F(ShowcaseOverAGameTest, ATabOrTheToastOpensOneEvenFromACloseUp) {
+  StartAt("use_tongs", "rm_palacehall");
+  Play("click gzz_palacehall_fireplace \n click obj_int_button_all_collectibles_button \n wait 1");
+  Play("click obj_int_button_collectibles2_button \n click obj_collectibles2_lvl_1");
+  Play("click obj_collectibles2_btn_close \n click gzz_palacehall_fireplace");
+
+  cmn().achievements.CheckGiveCustomAchiev("mg_one_min");
+  Play("click obj_int_achievements_button \n expect spr_achievements_fin_1mg_1minutes.alpha 1");
+  Play("click obj_achievements_btn_exit \n click gzz_palacehall_fireplace");
+  EXPECT_TRUE(Stored().achievements["mg_one_min"].show);
 }
 
 }  // namespace
