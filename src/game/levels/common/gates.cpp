@@ -78,7 +78,9 @@ void Gates::Goto(const std::string& room) {
 }
 
 void Gates::Highlight(const std::string& gate, bool lit) {
-  const host::Object highlight = scene[scene[gate].Res().empty() ? gate + "_focus" : gate];
+  // A gate's sparkles are no picture: they must not go out when the pointer leaves.
+  const bool has_picture = !scene[gate].Res().empty() && scene[gate].GetKind() != host::Kind::Particles;
+  const host::Object highlight = scene[has_picture ? gate : gate + "_focus"];
   if (highlight.Exists()) FadeByDistance(highlight, lit ? 1 : 0, MOUSE_OVER_ANIM_TIME);
 }
 

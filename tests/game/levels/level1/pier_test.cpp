@@ -26,6 +26,11 @@ TEST_F(PierTest, AGuardRefusesTheGateAsWellAsThePlace) {
   Play("expect gzz_pier_debris.exists false \n expect not has inv_chainsaw \n move grm_pier_complexbuilding");
 }
 
+TEST_F(PierTest, AGateStillSparklesOnceThePointerHasLeftIt) {
+  StartAt("get_longbranch", "rm_pier");
+  Play("move gzz_pier_lodge \n wait 1 \n move 512,100 \n wait 1 \n now expect gzz_pier_lodge.alpha 1");
+}
+
 TEST_F(PierTest, AWrongItemIsAnsweredAndKept) {
   StartAt("use_rake", "rm_pier");
   Play("click gzz_pier_lodge \n wait 2 \n use inv_rake obj_lodge_use_ladder \n wait 3 \n expect has inv_rake");
