@@ -100,6 +100,8 @@ std::string PairsScene::CoverOf(NameView kind, int number) const {
 int PairsScene::CouplesLeft() { return static_cast<int>(covers_.size()) / 2 - State<Couples>().Complete(); }
 
 void PairsScene::PressCover(const std::string& cover) {
+  // The lock is one switch, and a tutorial page that ends its fade may have lifted it.
+  if (turning_) return;
   Run(covers_.at(cover).open);
   const std::string open_kind = State<Couples>().OpenKind();
   if (open_kind.empty()) {
@@ -112,13 +114,17 @@ void PairsScene::PressCover(const std::string& cover) {
   Record().choose = State<Couples>().OpenKind();
 }
 
+Step PairsScene::Turn(const Steps& steps) {
+  return Locked(Steps{[this] { turning_ = true; }} + steps + Steps{[this] { turning_ = false; }});
+}
+
 void PairsScene::BeginCouple(const std::string& cover) {
   const std::string& kind = covers_.at(cover).kind;
   Couples& couples = State<Couples>();
   couples.kinds.push_back({kind});
   couples.covers.push_back({cover});
   ShowHalf(kind);
-  Run({NoInput(cover), Locked({Wait(OPEN_TIME)})});
+  Run({NoInput(cover), Turn({Wait(OPEN_TIME)})});
 }
 
 // The couple stays half open in the record until the cover has opened and both things are found.
@@ -133,7 +139,7 @@ void PairsScene::CompleteCouple(const std::string& cover) {
     Find(Spr(kind + "_2"), kind + "_2", {.no_sound = true});
   };
   if (CouplesLeft() == 1) Offer(Spr(prize_));
-  Run({NoInput(cover), Locked({Wait(OPEN_TIME), collect})});
+  Run({NoInput(cover), Turn({Wait(OPEN_TIME), collect})});
   JoinHalves(kind);
 }
 
@@ -143,7 +149,7 @@ void PairsScene::BreakCouple(const std::string& cover) {
   couples.kinds.pop_back();
   couples.covers.pop_back();
   DropHalf(covers_.at(first).kind);
-  Run({Input(first), Locked({Wait(MISMATCH_SHOWN_TIME), Sound("aud_clk_wrong"), Meanwhile(covers_.at(first).close),
+  Run({Input(first), Turn({Wait(MISMATCH_SHOWN_TIME), Sound("aud_clk_wrong"), Meanwhile(covers_.at(first).close),
                              Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
 }
 

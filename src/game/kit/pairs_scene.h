@@ -38,6 +38,7 @@ class PairsScene : public HoScene {
   int CouplesLeft();
 
   void PressCover(const std::string& cover);
+  Step Turn(const Steps& steps);  // Under the input lock, with every cover deaf.
   void BeginCouple(const std::string& cover);
   void CompleteCouple(const std::string& cover);
   void BreakCouple(const std::string& cover);
@@ -59,6 +60,7 @@ class PairsScene : public HoScene {
 
   std::string panel_;
   std::string prize_;
+  bool turning_ = false;
   std::map<std::string, Cover> covers_;  // By object.
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/items.h"
 #include "game/levels/common/progress.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/shared/interface/panel_messages.h"
@@ -50,6 +51,17 @@ class DeskTest : public PanelSceneTest {
   void CutLetter() { Play("drag spr_hermajestydesk_knife obj_hermajestydesk_use_knife"); }
   host::Object Counter() { return Object("txt_hermajestydesk_taskpanel"); }
 };
+
+TEST_F(DeskTest, APressWhileAPairIsCollectedDoesNothingEvenIfTheLockWasLifted) {
+  Begin();
+  Click({"lamp_1_cover", "lamp_2_cover"});
+  cmn().items.Lock(false);
+  Play("now click " + Spr("note_1_cover"));
+  Wait(1);
+  Click({"note_1_cover", "note_2_cover"});
+  Wait(2);
+  EXPECT_EQ(Object("txt_hermajestydesk_taskpanel").Text(), "Pairs left to find: 4");
+}
 
 TEST_F(DeskTest, AWrongPairClosesAgainUnderTheLock) {
   Begin();
