@@ -105,6 +105,12 @@ TEST_F(TownTest, TheBeamFollowsWithinItsBoxAndClosingOnTheNoteTakesTheCoin) {
   Play("click gzz_townentrance_sign \n use coin1 obj_sign_use_coin \n expect done use_coin");
 }
 
+TEST_F(TownTest, TheHintThatShutsTheNoteShowsTheNoteAgain) {
+  StartAt("get_coin2", "rm_townentrance");
+  Play("click gzz_townentrance_ambulance \n click spr_ambulance_paper \n click obj_int_button_hint_button");
+  EXPECT_TRUE(Object("obj_hint_spr_ambulance_paper").Exists());
+}
+
 class ArcTest : public TownTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ArcTest, TheSecondUseTakesTheBandageAlong) {

@@ -136,7 +136,8 @@ class TownEntrance final : public Room {
   void CoinUnderTheNote(View& ambulance) {
     const Step coin = PickUp("coin2", ambulance, {.scene = {Pause(BEAM_TIMER)}});
     const Step lift_note = [this] {
-      cmn.notes.NoteScale("spr_ambulance_paper");
+      // The hint button shuts the note, and the coin cannot be taken from under it.
+      cmn.notes.NoteScale("spr_ambulance_paper", {}, [this] { PointHintAt("spr_ambulance_paper"); });
       PointHintAt("spr_ambulance_coin2");
     };
     PointHintAt("spr_ambulance_paper");
