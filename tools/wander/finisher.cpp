@@ -38,6 +38,7 @@ bool Finisher::Move() {
   if (!step) return hand_.Refuse("the hint button has nothing left to show");
 
   const bool in_reach = sight_.HitSpot(HINT_BUTTON).point.has_value();
+  if (cmn.interface.IsInMap()) return hand_.Press(CLOSE_MAP);
   if (cmn.hints.IsTeleportOffered() && hand_.Press(TELEPORT)) return true;
   if (guide_.IsPuzzleRunning()) return guide_.SkipPuzzle();
   if (in_reach && sight_.IsInSearchScene()) return guide_.Search();

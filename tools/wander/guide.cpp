@@ -21,7 +21,6 @@ using casebook::NextStep;
 const std::string PORTRAIT_PANEL = "int_portrait";
 const std::string CLOSE_PORTRAITS = "obj_portrait_close";
 const std::string CLOSE_ITEM = "spr_int_deploy_inv_close";
-const std::string CLOSE_MAP = "obj_map_btn_close";
 const std::string CLOSE_TELEPORT = "obj_int_dialog_hint_teleport_close";
 
 }  // namespace
@@ -47,10 +46,7 @@ bool Guide::IsInRoomOf(const HintEntry& entry) const {
   return entry.room == casebook::ITEM_VIEW_ROOM || sight_.Room() == entry.room || sight_.Room() == entry.zz;
 }
 
-bool Guide::PressHint() {
-  if (sight_.cmn().interface.ButtonHintGetTime() > 0) return hand_.Refuse("the hint button is not charged");
-  return hand_.Press(HINT_BUTTON);
-}
+bool Guide::PressHint() { return sight_.cmn().interface.ButtonHintGetTime() <= 0 && hand_.Press(HINT_BUTTON); }
 
 bool Guide::Search() {
   // The hint button would shut it again.
@@ -66,7 +62,7 @@ bool Guide::Search() {
 
   bool pressed = false;
   for (const std::string& object : shown) {
-    pressed = hand_.Press(object) || pressed;
+    pressed = hand_.PressAt(object) || pressed;
     hand_.AwaitInput();
   }
   return pressed;
@@ -74,10 +70,7 @@ bool Guide::Search() {
 
 bool Guide::IsPuzzleRunning() const { return sight_.HitSpot(SKIP_BUTTON).point.has_value(); }
 
-bool Guide::SkipPuzzle() {
-  if (sight_.cmn().interface.ButtonSkipGetTime() > 0) return hand_.Refuse("the skip button is not charged");
-  return hand_.Press(SKIP_BUTTON);
-}
+bool Guide::SkipPuzzle() { return sight_.cmn().interface.ButtonSkipGetTime() <= 0 && hand_.Press(SKIP_BUTTON); }
 
 bool Guide::Travel(const std::string& room) {
   const casebook::SubroomStack& close_ups = sight_.cmn().subroom;
@@ -129,10 +122,10 @@ bool Guide::Perform(const NextStep& step) {
 
 bool Guide::TakeFromOpenNote() {
   if (!sight_.cmn().notes.IsOpen()) return false;
+  const NameSet in_room = sight_.Pressable(sight_.Room());
   // The note itself takes the whole screen, and so comes last.
   for (const host::Inspector::Target& target : hand_.recorder().player().Targets()) {
-    const bool in_room = sight_.Pressable(sight_.Room()).contains(target.name);
-    if (in_room) return hand_.Press(target.name);
+    if (in_room.contains(target.name)) return hand_.Press(target.name);
   }
   return false;
 }

@@ -16,8 +16,8 @@ class Guide {
   bool MoveTowards(const casebook::NextStep& step);
   bool IsInRoomOf(const casebook::HintEntry& entry) const;
 
-  bool PressHint();
-  bool Search();  // In a hidden-object scene: asks for a hint, and acts on what it shows.
+  bool PressHint();  // False, too, while it recharges.
+  bool Search();     // In a hidden-object scene: asks for a hint, and acts on what it shows.
   bool IsPuzzleRunning() const;
   bool SkipPuzzle();
 

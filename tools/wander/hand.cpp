@@ -13,6 +13,7 @@ namespace {
 
 const std::string INVENTORY_BAR = "spr_int_inventory";
 constexpr host::Vec2 NOWHERE{512, 4};
+constexpr double SHOVE = 200;
 constexpr double FIRST_LOOK = 0.1;
 constexpr double LONGEST_LOOK = 0.5;
 constexpr double QUIET_TIME = 3;
@@ -22,12 +23,16 @@ constexpr double LONGEST_UNREST = 180;
 // Of those that can be hit, the first is pressed.
 const std::string DISMISSERS[] = {
     "obj_int_pause_pause",
+    "wnd_int_strategy_guide_image",
     "dialog_gdpr_button_accept",
     "dialog_options_button_right",
     "dialog_playchoice_std_button_play",
     "menu_but_play",
     "obj_intro_logo",
     "obj_credits_btn_quit",
+    "obj_achievements_btn_exit",
+    "obj_collectibles_btn_exit",
+    "obj_collectibles2_btn_exit",
     "btn_int_strategy_guide_button_close",
     "obj_int_tutorial_buttons_left",
     "obj_dialog_transpanent",
@@ -63,7 +68,7 @@ bool Hand::Carry(const std::string& object, const std::string& place) {
   if (!sight_[place].Exists()) return Refuse(place + " is missing");
   if (IsOutOfView(object)) return BringIntoView(object);
   const host::Inspector::Spot spot = sight_.HitSpot(object);
-  if (!spot.point) return Refuse(object + " " + spot.obstacle);
+  if (!spot.point) return Uncover(object) || Refuse(object + " " + spot.obstacle);
   if (!sight_[object].Draggable()) return Refuse(object + " cannot be dragged");
   recorder_.Drag(*spot.point, sight_.Middle(place), object + " to " + place);
   return true;
@@ -105,6 +110,17 @@ void Hand::Settle(const Chapter& chapter) {
     recorder_.Wait(LONGEST_LOOK);
     quiet = restless ? 0 : quiet + LONGEST_LOOK;
   }
+}
+
+// Loose things stay where they fall, and so may lie on each other.
+bool Hand::Uncover(const std::string& object) {
+  if (!sight_.IsSwitchedOn(object)) return false;
+  const host::Vec2 point = sight_.Middle(object);
+  const std::string cover = sight_.ObjectAt(point);
+  if (cover.empty() || !sight_[cover].Draggable()) return false;
+  const host::Vec2 aside{point.x < host::STAGE_CENTRE.x ? SHOVE : -SHOVE, 0};
+  recorder_.Drag(point, point + aside, cover + " off " + object);
+  return true;
 }
 
 bool Hand::IsOutOfView(const std::string& item) const {

@@ -33,6 +33,7 @@ class Hand {
   void Settle(const Chapter& chapter);
 
  private:
+  bool Uncover(const std::string& object);
   bool IsOutOfView(const std::string& item) const;
   bool BringIntoView(const std::string& item);
 

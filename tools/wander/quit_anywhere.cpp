@@ -1,8 +1,13 @@
 #include "wander/quit_anywhere.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/levels/common/notes.h"
+#include "game/shared/mod_subroom.h"
 #include "playtest/words.h"
 #include "wander/finisher.h"
 #include "wander/walkthrough.h"
@@ -20,12 +25,19 @@ enum class Ending { Close, Kill };
 // What a player would miss after a relaunch.
 struct Standing {
   explicit Standing(const Sight& sight)
-      : room(sight.Room()), inventory(sight.Inventory()), done(sight.DoneEvents()), pressable(sight.Pressable(room)) {}
+      : room(sight.Room()),
+        inventory(sight.Inventory()),
+        done(sight.DoneEvents()),
+        pressable(sight.Pressable(room)),
+        in_close_up(sight.cmn().subroom.IsInSubRoom()),
+        in_note(sight.cmn().notes.IsOpen()) {}
 
   std::string room;
   NameSet inventory;
   NameSet done;
   NameSet pressable;
+  bool in_close_up;
+  bool in_note;
 };
 
 class QuitPoint {
@@ -73,13 +85,20 @@ class QuitPoint {
     return "finished";
   }
 
-  void Compare(const Standing& before, const Standing& after, Ending ending) {
+  void Compare(const Standing& before, Standing after, Ending ending) {
     if (after.room != before.room) recorder_.Fail("it was quit in " + before.room, "now expect room " + before.room);
     // The game saves as a room is entered, so a kill may lose what was done there.
     if (ending == Ending::Kill) return;
+    // Neither a close-up nor a note is open after a launch. Leaving the one may start a cut-scene, and the other has
+    // kept the input from all around it.
+    if (before.in_close_up) {
+      std::erase_if(after.done, [&](const std::string& event) {
+        return event.starts_with("see_") && !before.done.contains(event);
+      });
+    }
     Compare("done events", before.done, after.done, "done ", "");
     Compare("inventory", before.inventory, after.inventory, "has ", "");
-    Compare("things to press", before.pressable, after.pressable, "", ".input true");
+    if (!before.in_note) Compare("things to press", before.pressable, after.pressable, "", ".input true");
   }
 
   // `expect`, a name between the two words, is the command that tells whether the set holds it.

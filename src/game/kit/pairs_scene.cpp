@@ -150,7 +150,7 @@ void PairsScene::BreakCouple(const std::string& cover) {
   couples.covers.pop_back();
   DropHalf(covers_.at(first).kind);
   Run({Input(first), Turn({Wait(MISMATCH_SHOWN_TIME), Sound("aud_clk_wrong"), Meanwhile(covers_.at(first).close),
-                             Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
+                           Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
 }
 
 void PairsScene::TakePrize() {
