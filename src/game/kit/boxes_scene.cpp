@@ -39,7 +39,7 @@ void BoxesScene::Boxes(const BoxesRow& row) {
     panel_boxes_.push_back(box);
     placings.push_back({box.slot, box.part});
     AddPart(box, std::string(row.sound_folder) + "/aud_use_" + box.placing + "_ho");
-    OnPress(box.slot, {Say(row.slot_line)});
+    OnPress(box.slot, {Say(Part("bbt", "use_" + part))});
   }
 
   Task(whole_, {.marked = true, .lead = placings});

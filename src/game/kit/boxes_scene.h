@@ -11,11 +11,11 @@ namespace casebook {
 // The scene's own panel, "obj_int_taskpanel_<key>", holds "spr_<key>_<task>_shadow" for each task and, for box n, the
 // part "spr_<key>_<part>_panel_<n>" under the cover "spr_<key>_shadowbox<n>". Dropped on "obj_<key>_use_<part>_<n>",
 // the part shows as "spr_<key>_<part>_<n>". With the last one in place, "spr_<key>_<part>_win" is found.
+// A press on an empty slot says "bbt_<key>_use_<part>".
 struct BoxesRow {
   NameView part;
   std::vector<std::vector<std::string>> boxes;  // The tasks of each.
   NameView sound_folder;                        // Of "aud_use_<part><n>_ho".
-  NameView slot_line;                           // What a press on an empty slot says.
 };
 
 class BoxesScene : public HoScene {

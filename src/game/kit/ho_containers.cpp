@@ -25,16 +25,16 @@ void HoScene::Note(NameView name) {
 }
 
 void HoScene::Container(NameView name, const ContainerRow& row) {
-  const Box box{notes_.emplace_back(Spr(name)), {row.holds.begin(), row.holds.end()}, row.marks};
-  boxes_.push_back(box);
-  OnPress(box.picture, {[this, box] { OpenBox(box); }});
-  scene[Big(box.picture)].OnPress([this] { cmn.notes.NoteScaleCloseFunc(); });
+  const Holder holder{notes_.emplace_back(Spr(name)), {row.holds.begin(), row.holds.end()}, row.marks};
+  containers_.push_back(holder);
+  OnPress(holder.picture, {[this, holder] { OpenContainer(holder); }});
+  scene[Big(holder.picture)].OnPress([this] { cmn.notes.NoteScaleCloseFunc(); });
 }
 
-void HoScene::OpenBox(const Box& box) {
+void HoScene::OpenContainer(const Holder& holder) {
   if (cmn.notes.IsOpen()) return cmn.notes.NoteScaleCloseFunc();
-  cmn.notes.NoteScale(box.picture, {}, [this, box] { OnBoxShut(box); });
-  open_box_ = box;
+  cmn.notes.NoteScale(holder.picture, {}, [this, holder] { OnContainerShut(holder); });
+  open_container_ = holder;
   Dim(0, DIMMED);
 
   for (const std::string& name : guarded_) {
@@ -43,32 +43,32 @@ void HoScene::OpenBox(const Box& box) {
     object.SetInput(false);
     frozen_.push_back(name);
   }
-  for (const std::string& task : box.holds) {
-    if (box.marks && !IsFound(task)) Run({Unmark(task)});
+  for (const std::string& task : holder.holds) {
+    if (holder.marks && !IsFound(task)) Run({Unmark(task)});
     if (IsWaiting(task)) continue;
     for (const std::string& object : objects_[task]) Offer(object);
   }
 }
 
 // However it comes to close: by a press, by the last find in it, by the hint button or by the player's leaving.
-void HoScene::OnBoxShut(const Box& box) {
-  open_box_.reset();
+void HoScene::OnContainerShut(const Holder& holder) {
+  open_container_.reset();
   Dim(DIMMED, 0);
   for (const std::string& object : std::exchange(frozen_, {})) Offer(object);
-  SettleBox(box);
+  SettleContainer(holder);
 }
 
-void HoScene::SettleBox(const Box& box) {
-  if (IsEmptied(box)) scene[box.picture].SetInput(false);
-  for (const std::string& task : box.holds) {
-    if (!box.marks || IsFound(task)) continue;
+void HoScene::SettleContainer(const Holder& holder) {
+  if (IsEmptied(holder)) scene[holder.picture].SetInput(false);
+  for (const std::string& task : holder.holds) {
+    if (!holder.marks || IsFound(task)) continue;
     cmn.ho.SetMarkedTask(frame_.Key(), task);
     cmn.interface.TaskPanelTaskMark(frame_.Key(), task);
   }
 }
 
-void HoScene::ShutEmptiedBox() {
-  if (!open_box_ || !IsEmptied(*open_box_)) return;
+void HoScene::ShutEmptiedContainer() {
+  if (!IsOpenContainerEmptied()) return;
   cmn.notes.NoteScaleCloseFunc();
   Run({Wait(Notes::ZOOM_TIME), [this] { LockIfWon(); }});
 }
@@ -81,15 +81,17 @@ void HoScene::ShutNotes() {
   }
 }
 
-bool HoScene::IsEmptied(const Box& box) const {
-  return std::ranges::all_of(box.holds, [this](const std::string& task) { return IsFound(task); });
+bool HoScene::IsOpenContainerEmptied() const { return open_container_ && IsEmptied(*open_container_); }
+
+bool HoScene::IsEmptied(const Holder& holder) const {
+  return std::ranges::all_of(holder.holds, [this](const std::string& task) { return IsFound(task); });
 }
 
 // Whether a container is open, and the object lies outside it.
 bool HoScene::IsShutOut(const std::string& object) const {
-  if (!open_box_) return false;
+  if (!open_container_) return false;
   for (std::string outer = object; !outer.empty(); outer = scene[outer].Parent()) {
-    if (outer == Big(open_box_->picture)) return false;
+    if (outer == Big(open_container_->picture)) return false;
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include "game/kit/ho_frame.h"
 
+#include <utility>
+
 #include "game/kit/ho_scene.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/common/hidden_objects.h"
@@ -28,9 +30,11 @@ HoFrame::~HoFrame() = default;
 ProgressRecord& HoFrame::Record() const { return cmn.progress.Record(Event()); }
 
 void HoFrame::Begin() {
+  // Of an earlier search, only its win is kept.
+  const bool won = std::exchange(Record(), {}).done;
+  Record().done = won;
   cmn.ho.InitHo(key_);
   for (const std::string& task : scene_->marked_) cmn.ho.SetMarkedTask(key_, task);
-  scene_->RunEach(scene_->on_begin_);
 }
 
 void HoFrame::Restore() {
@@ -43,7 +47,7 @@ void HoFrame::Enter() {
   for (const auto& [object, steps] : scene_->once_found_) {
     if (scene_->IsObjectFound(object)) steps.Run(cmn);
   }
-  for (const HoScene::Box& box : scene_->boxes_) scene_->SettleBox(box);
+  for (const HoScene::Holder& holder : scene_->containers_) scene_->SettleContainer(holder);
 }
 
 void HoFrame::ShowPanel() {

@@ -27,7 +27,7 @@ class HoFrame final : public Service {
   std::string Event() const { return "win_" + key_; }
   ProgressRecord& Record() const;
 
-  void Begin();    // With nothing found, and every step still to do.
+  void Begin();    // With nothing found, every step still to do and the scene's own state at its defaults.
   void Restore();  // Once after a load, for a scene that has begun.
 
   // A visit, in its order.
@@ -49,10 +49,5 @@ class HoFrame final : public Service {
   std::string key_;
   std::unique_ptr<HoScene> scene_;
 };
-
-template <class Class>
-std::unique_ptr<HoScene> MakeScene(HoFrame& frame) {
-  return std::make_unique<Class>(frame);
-}
 
 }  // namespace casebook

@@ -6,8 +6,6 @@
 #include "game/levels/common/stopwatches.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/level.h"
-#include "host/engine.h"
-#include "host/settings.h"
 
 namespace casebook {
 namespace {
@@ -27,10 +25,8 @@ class StoryScene final : public StoryModule {
     cmn.hints.Set(event, {.type = HintType::Win, .room = parent, .zz = Name(), .zz_gate = gate});
 
     const Step give = row_.reward.empty() ? GivePiece(event, picture) : Give(row_.reward, picture);
-    const Step shut_gate = row_.keeps_gate ? Nothing() : Delete(gate);
-    On("update_performance_mode_" + frame_->Key(), {[this] { UpdatePerformanceMode(); }});
-    On(event, {If(Done(event), Steps{give} + row_.bar)}, INSTANT);
-    On(event, {If(Done(event), Steps{shut_gate} + row_.in_parent)}, parent);
+    On(event, {IfDone(event, give)}, INSTANT);
+    On(event, {If(Done(event), Steps{Delete(gate)} + row_.in_parent)}, parent);
     On(event, {If(Started(event), {[this] { frame_->Restore(); }})});
   }
 
@@ -38,8 +34,10 @@ class StoryScene final : public StoryModule {
     frame_->StartMusic();
     if (row_.tutorial != 0) Run({Tutorial(row_.tutorial)});
     const std::string visit = "opn_" + frame_->Key();
-    Run({Unless(
-        visit, [this] { frame_->Begin(); }, MarkDone(visit))});
+    if (!IsDone(visit)) {
+      frame_->Begin();
+      Run({MarkDone(visit)});
+    }
     frame_->Enter();
     frame_->ShowPanel();
   }
@@ -63,10 +61,6 @@ class StoryScene final : public StoryModule {
   void HoComplete() override { cmn.stopwatches.PassingHoWin(Name()); }
 
  private:
-  void UpdatePerformanceMode() {
-    for (const std::string& object : row_.ambient) scene[object].SetActive(cmn.engine.settings.performance_mode != 1);
-  }
-
   HoFrame::Factory make_;
   HoRoomRow row_;
   std::optional<HoFrame> frame_;

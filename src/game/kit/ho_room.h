@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/kit/ho_frame.h"
 #include "game/kit/steps.h"
@@ -15,14 +14,10 @@ struct HoRoomRow {
   std::string parent;  // The key of the room that has its gate, "gho_<parent>_<key>".
   std::string reward;  // The item that flies from "spr_<key>_win"; none when the level's table makes it a piece.
   int tutorial = 0;    // The page that it offers.
-  std::vector<std::string> ambient;  // Animations that stand still in the reduced performance mode.
-  bool keeps_gate = false;
-  // Once it is won.
-  Steps bar;
-  Steps in_parent;
+  Steps in_parent;     // Once it is won.
 };
 
-// `return HoRoom("ho_royalstash", MakeScene<RoyalStash>, {.parent = "chambers", .reward = "inv_crumpledphoto"});`
+// `return HoRoom("ho_royalstash", MakeRoyalStash, {.parent = "chambers", .reward = "inv_crumpledphoto"});`
 ModuleRow HoRoom(const std::string& name, const HoFrame::Factory& make, const HoRoomRow& row);
 
 }  // namespace casebook

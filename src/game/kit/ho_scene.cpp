@@ -9,10 +9,6 @@
 
 namespace casebook {
 
-std::string HoScene::Part(NameView prefix, NameView part) const {
-  return std::string(prefix) + "_" + frame_.Key() + "_" + std::string(part);
-}
-
 void HoScene::Task(NameView task, const TaskRow& row) {
   const std::string key(task);
   std::vector<std::string>& objects = objects_[key];
@@ -86,6 +82,10 @@ void HoScene::Offer(const std::string& object) {
   scene[object].SetInput(true);
 }
 
+Step HoScene::Uncover(const std::string& object) {
+  return Meanwhile({Opaque(object), Show(object), [this, object] { Offer(object); }});
+}
+
 Step HoScene::Unmark(NameView task) {
   return [this, key = std::string(task)] { cmn.ho.UnmarkTask(frame_.Key(), key); };
 }
@@ -114,7 +114,7 @@ void HoScene::Press(const std::string& object, const std::string& task, const St
   Find(object, task);
   Run(then);
   AfterFind(task);
-  ShutEmptiedBox();
+  ShutEmptiedContainer();
 }
 
 bool HoScene::IsObjectFound(const std::string& object) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/kit/ho_frame.h"
+#include "game/kit/part_names.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/shared/interface/ho_task.h"
@@ -49,9 +50,9 @@ struct ContainerRow {
   bool marks = false;  // They are marked while it is shut.
 };
 
-class HoScene : public Service {
+class HoScene : public Service, protected PartNames {
  public:
-  explicit HoScene(HoFrame& frame) : Service(frame.cmn), frame_(frame) {}
+  explicit HoScene(HoFrame& frame) : Service(frame.cmn), PartNames(frame.Key()), frame_(frame) {}
   virtual ~HoScene() = default;
 
  protected:
@@ -60,11 +61,6 @@ class HoScene : public Service {
   // What a kind does about every find by a press, before an emptied container shuts.
   virtual void AfterFind(const std::string& /*task*/) {}
 
-  // "spr_royalstash_bird" for "spr" and "bird".
-  std::string Part(NameView prefix, NameView part) const;
-  std::string Spr(NameView part) const { return Part("spr", part); }
-  std::string Obj(NameView part) const { return Part("obj", part); }
-  std::string Anm(NameView part) const { return Part("anm", part); }
   const HoFrame& frame() const { return frame_; }
   const HoTasks& lines() const { return lines_; }
 
@@ -84,7 +80,6 @@ class HoScene : public Service {
   void OwnPanel(NameView group, NameView under);
 
   // Each adds to what happens at that moment.
-  void OnBegin(const Steps& steps) { on_begin_.push_back(steps); }      // The record has just been emptied.
   void OnRestore(const Steps& steps) { on_restore_.push_back(steps); }  // After a load; what is found is gone.
   void OnEnter(const Steps& steps) { on_enter_.push_back(steps); }      // In row order with the replayed steps.
   void OnOpen(const Steps& steps) { on_open_.push_back(steps); }
@@ -93,11 +88,13 @@ class HoScene : public Service {
   void Find(const std::string& object, const std::string& task, FindEffect effect = {});
   // Gives the object its input, or promises it for when the open container shuts. Not to one that is found.
   void Offer(const std::string& object);
+  Step Uncover(const std::string& object);  // Shows it, and offers it.
   Step Unmark(NameView task);
 
   bool IsFound(const std::string& task) const;  // Every object of it.
   bool IsUnmarked(const std::string& task) const;
   bool IsWaiting(const std::string& task) const;  // For its step.
+  bool IsOpenContainerEmptied() const;
   Condition Found(NameView task) const;
   Condition Unmarked(NameView task) const;
 
@@ -118,7 +115,7 @@ class HoScene : public Service {
  private:
   friend class HoFrame;
 
-  struct Box {
+  struct Holder {
     std::string picture;
     std::vector<std::string> holds;
     bool marks = false;
@@ -135,12 +132,12 @@ class HoScene : public Service {
   void LockIfWon();
 
   // In ho_containers.cpp.
-  void OpenBox(const Box& box);
-  void OnBoxShut(const Box& box);
-  void SettleBox(const Box& box);
-  void ShutEmptiedBox();
+  void OpenContainer(const Holder& holder);
+  void OnContainerShut(const Holder& holder);
+  void SettleContainer(const Holder& holder);
+  void ShutEmptiedContainer();
   void ShutNotes();
-  bool IsEmptied(const Box& box) const;
+  bool IsEmptied(const Holder& holder) const;
   bool IsShutOut(const std::string& object) const;
   void Dim(double from, double to);
 
@@ -150,12 +147,12 @@ class HoScene : public Service {
   std::map<std::string, Steps> once_found_;                  // By object.
   std::vector<std::string> marked_;                          // Tasks that start so.
   std::vector<std::string> notes_;
-  std::vector<Box> boxes_;
-  std::optional<Box> open_box_;
+  std::vector<Holder> containers_;
+  std::optional<Holder> open_container_;
   std::vector<std::string> guarded_;  // All that an open container takes the input from.
   std::vector<std::string> frozen_;   // Those of them that get it back.
   std::optional<Panel> panel_;
-  std::vector<Steps> on_begin_, on_restore_, on_enter_, on_open_, on_leave_;
+  std::vector<Steps> on_restore_, on_enter_, on_open_, on_leave_;
 };
 
 }  // namespace casebook

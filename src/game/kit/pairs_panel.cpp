@@ -1,7 +1,8 @@
-// The panel of a pairs scene: it counts the couples, and shows the shadows of the one that is being formed.
-#include <string>
+#include "game/kit/pairs_panel.h"
 
-#include "game/kit/pairs_scene.h"
+#include <utility>
+
+#include "game/kit/steps.h"
 #include "host/engine.h"
 #include "host/texts.h"
 
@@ -38,47 +39,48 @@ void SlideToMiddle(const host::Object& shadow, host::Vec2 slot) {
 
 }  // namespace
 
-host::Object PairsScene::Counter() const { return scene[Part("txt", "taskpanel")]; }
-
-host::Object PairsScene::Shadow(const std::string& kind, int number) const {
-  return scene[Spr(kind + "_shadow_" + std::to_string(number))];
-}
-
-host::Object PairsScene::PrizeShadow() const { return scene[Spr(prize_ + "_shadow")]; }
-
-void PairsScene::DrawPanel(const std::string& open_kind) {
-  WriteCounter();
+void PairsPanel::Draw(int couples_left, const std::string& open_kind, const std::string& prize) {
+  WriteCounter(couples_left);
   Counter().SetScale(open_kind.empty() ? 1 : 0);
   if (!open_kind.empty()) Shadow(open_kind, 1).SetPosition(LEFT_SLOT).SetAlpha(1);
-  PrizeShadow().SetPosition(MIDDLE_SLOT).SetAlpha(CouplesLeft() == 0 ? 1 : 0);
+  PrizeShadow(prize).SetPosition(MIDDLE_SLOT).SetAlpha(couples_left == 0 ? 1 : 0);
 }
 
-void PairsScene::ShowHalf(const std::string& kind) {
+void PairsPanel::ShowHalf(const std::string& kind) {
   FadeTo(Shadow(kind, 1).SetPosition(LEFT_SLOT), 1);
   ScaleTo(Counter(), 0);
 }
 
-void PairsScene::DropHalf(const std::string& kind) {
-  FadeTo(Shadow(kind, 1), 0);
-  GrowCounter();
-}
+void PairsPanel::DropHalf(const std::string& kind) { FadeTo(Shadow(kind, 1), 0); }
 
-void PairsScene::JoinHalves(const std::string& kind) {
+void PairsPanel::JoinHalves(const std::string& kind, host::Callback on_meeting) {
   FadeTo(Shadow(kind, 2), 1);
   SlideToMiddle(Shadow(kind, 1), LEFT_SLOT);
   SlideToMiddle(Shadow(kind, 2), RIGHT_SLOT);
-  Run({Wait(MEETING_TIME), [this, kind] {
-         FadeTo(Shadow(kind, 1), 0);
-         FadeTo(Shadow(kind, 2), 0);
-         Burst(kind);
-         // The lock has lifted before they meet, so the player may be a move ahead by now.
-         if (Record().choose.empty()) GrowCounter();
-         if (CouplesLeft() == 0 && !IsFound(prize_)) ShowPrize(true);
-       }});
+  const Step merge = [this, kind] {
+    FadeTo(Shadow(kind, 1), 0);
+    FadeTo(Shadow(kind, 2), 0);
+    Burst(kind);
+  };
+  Steps{Wait(MEETING_TIME), merge}.Run(cmn, std::move(on_meeting));
 }
 
-void PairsScene::Burst(const std::string& kind) {
-  const host::Object burst = scene.Create(host::Kind::Particles, Part("fx", kind), panel_);
+void PairsPanel::ShowCounter(int couples_left) {
+  WriteCounter(couples_left);
+  ScaleTo(Counter(), 1);
+}
+
+void PairsPanel::ShowPrize(const std::string& prize, bool shown) { FadeTo(PrizeShadow(prize), shown ? 1 : 0); }
+
+void PairsPanel::WriteCounter(int couples_left) {
+  const std::string label = cmn.engine.texts.Get("str_taskpanel_couple_ho");
+  Counter()
+      .SetTextId("str_int_taskpanel_pattern_couples", {"1", "1", "1", label, std::to_string(couples_left)})
+      .SetAlpha(couples_left > 0 ? 1 : 0);
+}
+
+void PairsPanel::Burst(const std::string& kind) {
+  const host::Object burst = scene.Create(host::Kind::Particles, Part("fx", kind), name_);
   burst.SetRes("assets/interface/resources/ho_collect_effect")
       .SetPosition(MIDDLE_SLOT)
       .SetAdditive(true)
@@ -88,21 +90,6 @@ void PairsScene::Burst(const std::string& kind) {
       .Animate(Property::Alpha,
                {{0, Curve::Linear, 1}, {BURST_HOLD_TIME, Curve::Linear, 1}, {BURST_TIME, Curve::Linear, 0}},
                [burst] { burst.Delete(); });
-}
-
-void PairsScene::ShowPrize(bool shown) { FadeTo(PrizeShadow(), shown ? 1 : 0); }
-
-void PairsScene::WriteCounter() {
-  const int left = CouplesLeft();
-  Counter()
-      .SetTextId("str_int_taskpanel_pattern_couples",
-                 {"1", "1", "1", cmn.engine.texts.Get("str_taskpanel_couple_ho"), std::to_string(left)})
-      .SetAlpha(left > 0 ? 1 : 0);
-}
-
-void PairsScene::GrowCounter() {
-  WriteCounter();
-  ScaleTo(Counter(), 1);
 }
 
 }  // namespace casebook

@@ -22,10 +22,6 @@ void SetHoverCursor(Hub& cmn, const std::string& object, Cursor cursor) {
                             [&cmn] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
 }
 
-Step Slide(NameView cover, host::Vec2 from, host::Vec2 to) {
-  return Animate(cover, host::Pair::Position, {{0, Curve::EaseInOut, from}, {SLIDE_TIME, Curve::EaseInOut, to}});
-}
-
 }  // namespace
 
 // In the order in which they were begun. Only the last can be half open.
@@ -43,7 +39,7 @@ struct PairsScene::Couples {
   }
 };
 
-PairsScene::PairsScene(HoFrame& frame) : HoScene(frame), panel_("obj_int_taskpanel_" + frame.Key()) {
+PairsScene::PairsScene(HoFrame& frame) : HoScene(frame), panel_(cmn, frame.Key()) {
   music = {.starts_on_leaving = false, .stops_all = false};
 }
 
@@ -52,8 +48,8 @@ void PairsScene::SlidingCover(NameView kind, int number, host::Vec2 closed, host
   const Step cut_sound = [this] { cmn.audio.StopAudio(Channel::Sfx, OPENING_SOUND); };
   AddCover(kind, number,
            {.kind = std::string(kind),
-            .open = {cut_sound, Sound(OPENING_SOUND), Slide(cover, closed, open)},
-            .close = {Slide(cover, open, closed)},
+            .open = {cut_sound, Sound(OPENING_SOUND), Glide(cover, closed, open, SLIDE_TIME, Curve::EaseInOut)},
+            .close = {Glide(cover, open, closed, SLIDE_TIME, Curve::EaseInOut)},
             .lie_open = {MoveTo(cover, open)}});
 }
 
@@ -76,11 +72,7 @@ void PairsScene::Prize(NameView task) {
   OnPress(Spr(prize_), {[this] { TakePrize(); }});
   SetHoverCursor(cmn, Spr(prize_), CURSOR_GET);
 
-  OwnPanel(panel_, "int_taskpanel_impl");
-  OnBegin({[this] {
-    State<Couples>() = {};
-    Record().choose.clear();
-  }});
+  OwnPanel(panel_.Name(), "int_taskpanel_impl");
   OnEnter({[this] { Draw(); }});
 }
 
@@ -93,9 +85,7 @@ void PairsScene::AddCover(NameView kind, int number, const Cover& cover) {
   SetHoverCursor(cmn, object, CURSOR_HAND);
 }
 
-std::string PairsScene::CoverOf(NameView kind, int number) const {
-  return Spr(kind) + "_" + std::to_string(number) + "_cover";
-}
+std::string PairsScene::CoverOf(NameView kind, int number) const { return Spr(kind, number) + "_cover"; }
 
 int PairsScene::CouplesLeft() { return static_cast<int>(covers_.size()) / 2 - State<Couples>().Complete(); }
 
@@ -123,7 +113,7 @@ void PairsScene::BeginCouple(const std::string& cover) {
   Couples& couples = State<Couples>();
   couples.kinds.push_back({kind});
   couples.covers.push_back({cover});
-  ShowHalf(kind);
+  panel_.ShowHalf(kind);
   Run({NoInput(cover), Turn({Wait(OPEN_TIME)})});
 }
 
@@ -135,12 +125,16 @@ void PairsScene::CompleteCouple(const std::string& cover) {
     couples.kinds.back().push_back(kind);
     couples.covers.back().push_back(cover);
     Record().choose.clear();
-    Find(Spr(kind + "_1"), kind + "_1");
-    Find(Spr(kind + "_2"), kind + "_2", {.no_sound = true});
+    Find(Spr(kind, 1), kind + "_1");
+    Find(Spr(kind, 2), kind + "_2", {.no_sound = true});
   };
   if (CouplesLeft() == 1) Offer(Spr(prize_));
   Run({NoInput(cover), Turn({Wait(OPEN_TIME), collect})});
-  JoinHalves(kind);
+  panel_.JoinHalves(kind, [this] {
+    // The lock has lifted before they meet, so the player may be a move ahead by now.
+    if (Record().choose.empty()) panel_.ShowCounter(CouplesLeft());
+    if (CouplesLeft() == 0 && !IsFound(prize_)) panel_.ShowPrize(prize_, true);
+  });
 }
 
 void PairsScene::BreakCouple(const std::string& cover) {
@@ -148,14 +142,15 @@ void PairsScene::BreakCouple(const std::string& cover) {
   const std::string first = couples.covers.back().front();
   couples.kinds.pop_back();
   couples.covers.pop_back();
-  DropHalf(covers_.at(first).kind);
+  panel_.DropHalf(covers_.at(first).kind);
+  panel_.ShowCounter(CouplesLeft());
   Run({Input(first), Turn({Wait(MISMATCH_SHOWN_TIME), Sound("aud_clk_wrong"), Meanwhile(covers_.at(first).close),
                            Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
 }
 
 void PairsScene::TakePrize() {
   Find(Spr(prize_), prize_);
-  ShowPrize(false);
+  panel_.ShowPrize(prize_, false);
 }
 
 void PairsScene::Draw() {
@@ -164,7 +159,7 @@ void PairsScene::Draw() {
     for (const std::string& cover : opened) Run(Steps{NoInput(cover)} + covers_.at(cover).lie_open);
   }
   if (CouplesLeft() == 0) Offer(Spr(prize_));
-  DrawPanel(couples.OpenKind());
+  panel_.Draw(CouplesLeft(), couples.OpenKind(), prize_);
 }
 
 }  // namespace casebook

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "game/kit/ho_scene.h"
+#include "game/kit/pairs_panel.h"
 
 namespace casebook {
 
-// Thing 1 or 2 of a kind is "spr_<key>_<kind>_<n>", under "spr_<key>_<kind>_<n>_cover". The scene's own panel,
-// "obj_int_taskpanel_<key>", holds the counter "txt_<key>_taskpanel" and, transparent at first,
-// "spr_<key>_<kind>_shadow_<n>" and "spr_<key>_<prize>_shadow".
+// Thing 1 or 2 of a kind is "spr_<key>_<kind>_<n>", under "spr_<key>_<kind>_<n>_cover".
 class PairsScene : public HoScene {
  public:
   explicit PairsScene(HoFrame& frame);
@@ -45,20 +44,7 @@ class PairsScene : public HoScene {
   void TakePrize();
   void Draw();
 
-  // In pairs_panel.cpp.
-  host::Object Counter() const;
-  host::Object Shadow(const std::string& kind, int number) const;
-  host::Object PrizeShadow() const;
-  void DrawPanel(const std::string& open_kind);
-  void ShowHalf(const std::string& kind);
-  void DropHalf(const std::string& kind);
-  void JoinHalves(const std::string& kind);
-  void Burst(const std::string& kind);
-  void ShowPrize(bool shown);
-  void WriteCounter();
-  void GrowCounter();
-
-  std::string panel_;
+  PairsPanel panel_;
   std::string prize_;
   bool turning_ = false;
   std::map<std::string, Cover> covers_;  // By object.

@@ -1,5 +1,8 @@
 #include "game/kit/puzzle.h"
 
+#include <utility>
+
+#include "game/levels/common/cursors.h"
 #include "game/levels/common/minigames.h"
 #include "game/levels/common/progress.h"
 #include "game/levels/common/stopwatches.h"
@@ -21,7 +24,7 @@ PuzzleFrame::~PuzzleFrame() = default;
 
 ProgressRecord& PuzzleFrame::Record() const { return cmn.progress.Record(Event()); }
 
-bool PuzzleFrame::IsRunning() const { return Record().start && !Record().done && !winning_; }
+bool PuzzleFrame::IsRunning() const { return Record().start && (afresh_ || !Record().done) && !winning_; }
 
 Steps PuzzleFrame::SolvedLook() const { return puzzle_->SolvedLook(); }
 
@@ -31,9 +34,15 @@ void PuzzleFrame::Start() {
   CheckWin();  // The game may have been closed between the last move and the end of the win.
 }
 
+void PuzzleFrame::StartAfresh() {
+  afresh_ = true;
+  puzzle_->Restart();
+  Show();
+}
+
 void PuzzleFrame::Show() {
   cmn.minigames.MiniGameShow(key_);
-  cmn.stopwatches.PassingMgStart(key_);
+  if (!afresh_) cmn.stopwatches.PassingMgStart(key_);
   puzzle_->Update();
   puzzle_->OnShow();
 }
@@ -71,9 +80,17 @@ void PuzzleFrame::CheckWin() {
   cmn.minigames.MiniGameHide(key_);
   const Step count_win = [this] {
     winning_ = false;
-    cmn.stopwatches.PassingMgWin(key_);
+    if (!std::exchange(afresh_, false)) cmn.stopwatches.PassingMgWin(key_);
   };
   (Steps{Locked(puzzle_->Finale()), MarkDone(Event()), Raise(Event(), place_), count_win} + ending_).Run(cmn);
+}
+
+void Puzzle::BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light) {
+  const auto hover = [this, light = std::move(light)](bool over) {
+    cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+    if (light) light(over);
+  };
+  scene[piece].OnPress(std::move(press)).OnHover([hover] { hover(true); }, [hover] { hover(false); });
 }
 
 }  // namespace casebook

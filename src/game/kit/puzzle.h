@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/kit/part_names.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/shared/progress_record.h"
@@ -22,15 +23,16 @@ class PuzzleFrame : public Service {
   // The record is "win_<key>", and `stem` is in the names of the puzzle's objects. `ending` follows the win, once that
   // has been marked and raised at `place`.
   PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending, const Factory& make);
-  virtual ~PuzzleFrame();
+  ~PuzzleFrame();
 
-  const std::string& Key() const { return key_; }
   std::string Event() const { return "win_" + key_; }
   ProgressRecord& Record() const;
   bool IsRunning() const;  // Started, and neither won nor being won.
   Steps SolvedLook() const;
 
   void Start();  // With the player looking at it.
+  // The same from the first position and against no clock, even when it has been won before.
+  void StartAfresh();
   void Enter();  // The player comes back to it, in whatever state it is. `CheckWin` once it is in view.
   void Leave();
   void Reset();
@@ -47,14 +49,15 @@ class PuzzleFrame : public Service {
   std::string place_;
   Steps ending_;
   bool winning_ = false;
+  bool afresh_ = false;  // Until it is won again.
   std::unique_ptr<Puzzle> puzzle_;
 };
 
 // Draws a puzzle's state and turns the player's presses into moves. The rules themselves are a value type in
 // "game/puzzles". It knows neither its record nor what follows its win, so that the replay mode can host it too.
-class Puzzle : public Service {
+class Puzzle : public Service, protected PartNames {
  public:
-  explicit Puzzle(PuzzleFrame& frame) : Service(frame.cmn), frame_(frame) {}
+  explicit Puzzle(PuzzleFrame& frame) : Service(frame.cmn), PartNames(frame.stem_), frame_(frame) {}
   virtual ~Puzzle() = default;
 
   virtual void Bind() = 0;    // Once, when the scene has been loaded. The record is not there yet.
@@ -77,10 +80,8 @@ class Puzzle : public Service {
   Own& State() {
     return frame_.Record().State<Own>();
   }
-  // "spr_cryptex_band_3" for "spr" and "band_3".
-  std::string Part(const std::string& prefix, const std::string& part) const {
-    return prefix + "_" + frame_.stem_ + "_" + part;
-  }
+  // A piece answers a press, and shows the hand in every game mode. `light` hears the pointer come and go.
+  void BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light = {});
   bool IsRunning() const { return frame_.IsRunning(); }
   void CheckWin() { frame_.CheckWin(); }  // After a move has ended.
   void Run(const Steps& steps) { steps.Run(cmn); }
@@ -88,10 +89,5 @@ class Puzzle : public Service {
  private:
   PuzzleFrame& frame_;
 };
-
-template <class Class>
-std::unique_ptr<Puzzle> MakePuzzle(PuzzleFrame& frame) {
-  return std::make_unique<Class>(frame);
-}
 
 }  // namespace casebook

@@ -125,6 +125,14 @@ Step CrossFade(NameView out, NameView in, double time, Curve curve) {
   return Sequence({Meanwhile({Fade(out, 1, 0, time, curve)}), Fade(in, 0, 1, time, curve)});
 }
 
+Step Glide(NameView object, host::Vec2 from, host::Vec2 to, double time, Curve curve) {
+  return Animate(object, host::Pair::Position, {{0, Curve::Linear, from}, {time, curve, to}});
+}
+
+Step Rotate(NameView object, double from, double to, double time, Curve curve) {
+  return Animate(object, host::Property::Angle, {{0, Curve::Linear, from}, {time, curve, to}});
+}
+
 Step FlyIn(NameView object, std::optional<double> angle) {
   return Step::Holding([name = std::string(object), angle](Hub& cmn, host::Callback go_on) {
     cmn.effects.ItemFly(name, go_on, {.angle = angle});

@@ -58,6 +58,8 @@ Step Animate(NameView object, host::Property property, std::vector<host::Key> ke
 Step Animate(NameView object, host::Pair pair, std::vector<host::PairKey> keys);
 Step Fade(NameView object, double from, double to, double time, host::Curve curve = {});
 Step CrossFade(NameView out, NameView in, double time, host::Curve curve = {});
+Step Glide(NameView object, host::Vec2 from, host::Vec2 to, double time, host::Curve curve = {});
+Step Rotate(NameView object, double from, double to, double time, host::Curve curve = {});
 // Brings an object in to where it stands: from an angle (0 is from above), or without one in place.
 Step FlyIn(NameView object, std::optional<double> angle = {});
 // Zooms the room on screen in, for as long as the steps take, and out again.

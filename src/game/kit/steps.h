@@ -56,6 +56,7 @@ class Steps {
 
   bool Empty() const { return !list_; }
   friend Steps operator+(const Steps& first, const Steps& second);
+  Steps& operator+=(const Steps& more) { return *this = *this + more; }
 
   void Run(Hub& cmn, host::Callback on_end = {}) const { RunFrom(0, cmn, std::move(on_end)); }
   host::Callback Bound(Hub& cmn) const;  // As a handler.

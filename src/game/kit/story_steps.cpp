@@ -82,6 +82,10 @@ Step TakeAway(NameView item) {
   return With(item, [](Hub& cmn, Text name) { cmn.interface.InventoryItemRemove(name); });
 }
 
+Step BarInput(bool input) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, input); });
+}
+
 Step Glow(NameView key, bool on) {
   return With(key, [=](Hub& cmn, Text item) { cmn.deploy.SetInvPlusRGB(item, on); });
 }

@@ -21,6 +21,7 @@ Step Give(NameView item, NameView from = {}, NameView picture = {});
 // The same for the piece that this event brings, of an item in the level's table of pieces.
 Step GivePiece(NameView event, NameView from);
 Step TakeAway(NameView item);
+Step BarInput(bool input);  // Whether the inventory bar answers the pointer.
 // The glow that says that there is something new to do inside an item; by the item's key, "device".
 Step Glow(NameView key, bool on = true);
 

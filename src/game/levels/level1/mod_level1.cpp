@@ -8,35 +8,20 @@ namespace {
 std::vector<ModuleRow> Rooms() {
   return {
       PalaceHallRoom(),
-
       PierRoom(),
-
       ChambersRoom(),
-
       ComplexBuildingRoom(),
-
       TownEntranceRoom(),
-
       StreetRoom(),
-
       StudyRoom(),
-
       ShackRoom(),
-
       HerMajestyDeskScene(),
-
       RoyalStashScene(),
-
       TrapDeactivationGame(),
-
       BlackIslandMysteriesScene(),
-
       ShackSearchGame(),
-
       CryptexGame(),
-
       VillainStashScene(),
-
   };
 }
 

@@ -7,26 +7,8 @@ namespace {
 
 std::vector<ModuleRow> Views() {
   return {
-      DeviceItem(),
-
-      Device2Item(),
-
-      StrangePaperItem(),
-
-      JamesInfoItem(),
-
-      CrumpledPhotoItem(),
-
-      ChainsawBaseItem(),
-
-      PrisonerBoxItem(),
-
-      BrownInfoItem(),
-
-      EnvelopeItem(),
-
-      VillainDiaryItem(),
-
+      DeviceItem(),       Device2Item(),     StrangePaperItem(), JamesInfoItem(), CrumpledPhotoItem(),
+      ChainsawBaseItem(), PrisonerBoxItem(), BrownInfoItem(),    EnvelopeItem(),  VillainDiaryItem(),
   };
 }
 

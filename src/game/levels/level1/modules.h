@@ -1,7 +1,14 @@
 // The modules of chapter 1. Each is defined in its own folder.
 #pragma once
 
+#include <memory>
+
 #include "game/shared/module.h"
+
+namespace casebook {
+class HoFrame;
+class HoScene;
+}  // namespace casebook
 
 namespace casebook::level1 {
 
@@ -20,6 +27,12 @@ ModuleRow BlackIslandMysteriesScene();
 ModuleRow ShackSearchGame();
 ModuleRow CryptexGame();
 ModuleRow VillainStashScene();
+
+// The hidden-object scenes without the story around them, for any frame to host.
+std::unique_ptr<HoScene> MakeHerMajestyDesk(HoFrame& frame);
+std::unique_ptr<HoScene> MakeRoyalStash(HoFrame& frame);
+std::unique_ptr<HoScene> MakeBlackIslandMysteries(HoFrame& frame);
+std::unique_ptr<HoScene> MakeVillainStash(HoFrame& frame);
 
 ModuleRow DeviceItem();
 ModuleRow Device2Item();

@@ -63,7 +63,7 @@ class BlackIslandMysteries final : public HoScene {
   void Pipette() {
     const std::string stain = Anm("pipette");
     Steps wake_keypad{Input(Obj("hint_pass"))};
-    for (const char* letter : CODE) wake_keypad = wake_keypad + Steps{Input(Key(letter))};
+    for (const char* letter : CODE) wake_keypad += {Input(Key(letter))};
 
     Tool("pippete",
          {.reveals = "password",
@@ -114,11 +114,11 @@ class BlackIslandMysteries final : public HoScene {
     Steps open_back{Opaque(Anm("screen_all")), Delete(Anm("sharp_on")), Uncover(Spr("candle1")),
                     Uncover(Spr("candle2"))};
     for (const char* task : BACK_TASKS) {
-      unmark_back = unmark_back + Steps{Unmark(task)};
-      open_back = open_back + Steps{Uncover(Spr(task))};
+      unmark_back += {Unmark(task)};
+      open_back += {Uncover(Spr(task))};
     }
     Steps remove_keys{Delete(Key(DEAD_KEY))};
-    for (const char* letter : CODE) remove_keys = remove_keys + Steps{Delete(Key(letter))};
+    for (const char* letter : CODE) remove_keys += {Delete(Key(letter))};
 
     const Step solve =
         MarkedStep("green_light",
@@ -147,10 +147,6 @@ class BlackIslandMysteries final : public HoScene {
     return If(Unmarked("number_3") && Unmarked("green_light"),
               {Delete(Anm("red_button"), Anm("orange_button"), Anm("green_on")), Uncover(Spr("green_light"))},
               {Delete(Anm("red_button")), Opaque(Anm("orange_button"))});
-  }
-
-  Step Uncover(const std::string& object) {
-    return Meanwhile({Opaque(object), Show(object), [this, object] { Offer(object); }});
   }
 
   // A wrong letter never counts as a new first one.
@@ -188,9 +184,13 @@ class BlackIslandMysteries final : public HoScene {
 
 }  // namespace
 
+std::unique_ptr<HoScene> MakeBlackIslandMysteries(HoFrame& frame) {
+  return std::make_unique<BlackIslandMysteries>(frame);
+}
+
 ModuleRow BlackIslandMysteriesScene() {
   return HoRoom(
-      "ho_blackislandmysteries", MakeScene<BlackIslandMysteries>,
+      "ho_blackislandmysteries", MakeBlackIslandMysteries,
       {.parent = "study",
        .reward = "inv_envelope",
        .in_parent = {Delete("anm_study_after_cam_start"), Opaque("anm_study_2screen"), Resume("anm_study_2screen")}});

@@ -48,8 +48,10 @@ class HerMajestyDesk final : public PairsScene {
 
 }  // namespace
 
+std::unique_ptr<HoScene> MakeHerMajestyDesk(HoFrame& frame) { return std::make_unique<HerMajestyDesk>(frame); }
+
 ModuleRow HerMajestyDeskScene() {
-  return HoRoom("ho_hermajestydesk", MakeScene<HerMajestyDesk>,
+  return HoRoom("ho_hermajestydesk", MakeHerMajestyDesk,
                 {.parent = "palacehall", .reward = "inv_royalcrest", .tutorial = 16});
 }
 

@@ -39,9 +39,10 @@ class RoyalStash final : public StripScene {
 
 }  // namespace
 
+std::unique_ptr<HoScene> MakeRoyalStash(HoFrame& frame) { return std::make_unique<RoyalStash>(frame); }
+
 ModuleRow RoyalStashScene() {
-  return HoRoom("ho_royalstash", MakeScene<RoyalStash>,
-                {.parent = "chambers", .reward = "inv_crumpledphoto", .tutorial = 17});
+  return HoRoom("ho_royalstash", MakeRoyalStash, {.parent = "chambers", .reward = "inv_crumpledphoto", .tutorial = 17});
 }
 
 }  // namespace casebook::level1

@@ -10,10 +10,6 @@ namespace {
 
 constexpr double REVEAL_TIME = 0.5;
 
-Step SlideAside(NameView paper, host::Vec2 from, host::Vec2 to) {
-  return Animate(paper, host::Pair::Position, {{0, host::Curve::Linear, from}, {REVEAL_TIME, host::Curve::Linear, to}});
-}
-
 class VillainStash final : public BoxesScene {
  public:
   using BoxesScene::BoxesScene;
@@ -31,8 +27,7 @@ class VillainStash final : public BoxesScene {
                      {"fish", "camera", "paw"},
                      {"detal", "compass", "triangle"},
                      {"sign", "dart", "loupe"}},
-           .sound_folder = "level1/sfx",
-           .slot_line = "bbt_villainstash_use_cryptex"});
+           .sound_folder = "level1/sfx"});
 
     Container("chain", {.holds = {"paw"}});
     Bag();
@@ -49,7 +44,7 @@ class VillainStash final : public BoxesScene {
     OnPress(clasp, {MarkedStep("detal", {.begin = {Delete(clasp)},
                                          .sound = "level1/sfx/aud_xx_ho_part3",
                                          .action = {CrossFade(closed, open, REVEAL_TIME)},
-                                         .end = {Delete(closed), Opaque(open), Uncover("detal")}})});
+                                         .end = {Delete(closed), Opaque(open), Uncover(Spr("detal"))}})});
   }
 
   void Folder() {
@@ -57,16 +52,13 @@ class VillainStash final : public BoxesScene {
     constexpr host::Vec2 FIRST_ASIDE{131, 26};
     constexpr host::Vec2 SECOND_ASIDE{314, -182};
     Container("folder", {.holds = {"glasses", "sign"}});
-    OnPress(papers, {MarkedStep("sign", {.begin = {Delete(papers)},
-                                         .sound = "level1/sfx/aud_clk_jamesinfo_3",
-                                         .action = {Meanwhile({SlideAside(Spr("paper_1"), {154, 87}, FIRST_ASIDE)}),
-                                                    SlideAside(Spr("paper_2"), {319, -66}, SECOND_ASIDE)},
-                                         .end = {MoveTo(Spr("paper_1"), FIRST_ASIDE),
-                                                 MoveTo(Spr("paper_2"), SECOND_ASIDE), Uncover("sign")}})});
-  }
-
-  Step Uncover(NameView task) {
-    return [this, object = Spr(task)] { Offer(object); };
+    OnPress(papers,
+            {MarkedStep("sign", {.begin = {Delete(papers)},
+                                 .sound = "level1/sfx/aud_clk_jamesinfo_3",
+                                 .action = {Meanwhile({Glide(Spr("paper_1"), {154, 87}, FIRST_ASIDE, REVEAL_TIME)}),
+                                            Glide(Spr("paper_2"), {319, -66}, SECOND_ASIDE, REVEAL_TIME)},
+                                 .end = {MoveTo(Spr("paper_1"), FIRST_ASIDE), MoveTo(Spr("paper_2"), SECOND_ASIDE),
+                                         Uncover(Spr("sign"))}})});
   }
 
   // Something that only answers a press.
@@ -75,6 +67,8 @@ class VillainStash final : public BoxesScene {
 
 }  // namespace
 
-ModuleRow VillainStashScene() { return HoRoom("ho_villainstash", MakeScene<VillainStash>, {.parent = "shack"}); }
+std::unique_ptr<HoScene> MakeVillainStash(HoFrame& frame) { return std::make_unique<VillainStash>(frame); }
+
+ModuleRow VillainStashScene() { return HoRoom("ho_villainstash", MakeVillainStash, {.parent = "shack"}); }
 
 }  // namespace casebook::level1

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/levels/common/audio.h"
-#include "game/levels/common/cursors.h"
 #include "game/puzzles/forest_paths.h"
 
 namespace casebook::level1 {
@@ -49,9 +48,7 @@ class ShackSearchPuzzle final : public Puzzle {
 
   void Bind() override {
     for (int arrow = 1; arrow <= ForestPaths::ARROWS; ++arrow) {
-      Numbered("obj", "arrows_", arrow)
-          .OnPress([this, arrow] { Click(arrow); })
-          .OnHover([this] { cmn.cursors.ShowCursor(CURSOR_HAND); }, [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+      BindPiece(Obj("arrows", arrow), [this, arrow] { Click(arrow); });
     }
   }
 
@@ -77,23 +74,20 @@ class ShackSearchPuzzle final : public Puzzle {
 
  private:
   ForestPaths& Paths() { return State<Search>().paths; }
-  std::string Arrows() const { return Part("obj", "arrows"); }
-  std::string Figure() const { return Part("obj", "ziva"); }
-  host::Object Numbered(const std::string& prefix, const std::string& part, int number) const {
-    return scene[Part(prefix, part + std::to_string(number))];
-  }
-  host::Object Marker(int point) const { return Numbered("obj", "cross_", point); }
+  std::string Arrows() const { return Obj("arrows"); }
+  std::string Figure() const { return Obj("ziva"); }
+  host::Object Marker(int point) const { return scene[Obj("cross", point)]; }
 
   void ShowArrows(bool shown) {
     for (int arrow = 1; arrow <= ForestPaths::ARROWS; ++arrow) {
       const bool offered = shown && Paths().Next(arrow);
-      Numbered("obj", "arrows_", arrow).SetAlpha(offered).SetInput(offered);
+      scene[Obj("arrows", arrow)].SetAlpha(offered).SetInput(offered);
     }
   }
 
   void Face(int direction) const {
     for (int arrow = 1; arrow <= ForestPaths::ARROWS; ++arrow) {
-      Numbered("obj", "ziva_", arrow).SetAlpha(arrow == direction);
+      scene[Obj("ziva", arrow)].SetAlpha(arrow == direction);
     }
   }
 
@@ -110,7 +104,7 @@ class ShackSearchPuzzle final : public Puzzle {
     if (!next) return;
     const Walk walk{Paths().state, *next};
     const double depth = State<Search>().ziva_posz = Marker(walk.to).Depth();
-    const std::string legs = Numbered("anm", "ziva_", arrow).Name();
+    const std::string legs = Anm("ziva", arrow);
 
     ShowArrows(false);
     Face(arrow);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/levels/common/audio.h"
-#include "game/levels/common/cursors.h"
 #include "game/puzzles/piston_board.h"
 
 namespace casebook::level1 {
@@ -32,10 +31,10 @@ class TrapPuzzle final : public Puzzle {
 
   void Bind() override {
     for (int piston = 1; piston <= PistonBoard::PISTONS; ++piston) {
-      const std::string zone = Part("obj", "zone_" + std::to_string(piston));
-      scene[zone]
-          .OnPress([this, piston] { Click(piston); })
-          .OnHover([this, zone] { Enter(zone); }, [this] { Leave(); });
+      const std::string zone = Obj("zone", piston);
+      const auto light = [this, zone](bool over) { scene[Spr("zone_add")].AttachTo(zone).SetAlpha(over ? 1 : 0); };
+      BindPiece(
+          zone, [this, piston] { Click(piston); }, light);
     }
   }
 
@@ -47,7 +46,7 @@ class TrapPuzzle final : public Puzzle {
     }
     for (const PistonBoard::Cell cell : PistonBoard::GOAL) {
       const std::string lamp = "lamp_" + std::to_string(cell.row) + std::to_string(cell.column) + "_green";
-      scene[Part("spr", lamp)].SetAlpha(Board().At(cell) != 0);
+      scene[Spr(lamp)].SetAlpha(Board().At(cell) != 0);
     }
   }
 
@@ -56,30 +55,20 @@ class TrapPuzzle final : public Puzzle {
   bool IsSolved() override { return Board().IsSolved(); }
 
   Steps Finale() override {
-    const std::string whole = Part("obj", "mmg");
+    const std::string whole = Obj("mmg");
     const double y = scene[whole].Position().y;
     return {Sound("aud_win_mg"),
             Sound("level1/sfx/aud_trap_open"),
-            Delete(Part("anm", "red")),
-            Opaque(Part("anm", "green"), Part("anm", "cap_open")),
-            Start(Part("anm", "green"), "green"),
-            Play(Part("anm", "cap_open"), "cap_open"),
+            Delete(Anm("red")),
+            Opaque(Anm("green"), Anm("cap_open")),
+            Start(Anm("green"), "green"),
+            Play(Anm("cap_open"), "cap_open"),
             Animate(whole, host::Property::Y, {{0, Curve::EaseOut, y}, {LIFT_TIME, Curve::EaseOut, y - LIFT_HEIGHT}})};
   }
 
  private:
   PistonBoard& Board() { return State<PistonBoard>(); }
-  host::Object Sphere(int number) const { return scene[Part("spr", "sphere_" + std::to_string(number))]; }
-
-  void Enter(const std::string& zone) {
-    cmn.cursors.ShowCursor(CURSOR_HAND);
-    scene[Part("spr", "zone_add")].AttachTo(zone).SetAlpha(1);
-  }
-
-  void Leave() {
-    cmn.cursors.ShowCursor(CURSOR_DEFAULT);
-    scene[Part("spr", "zone_add")].SetAlpha(0);
-  }
+  host::Object Sphere(int number) const { return scene[Spr("sphere", number)]; }
 
   void Click(int number) {
     const PistonBoard::Stroke stroke = Board().Push(number);
@@ -90,7 +79,7 @@ class TrapPuzzle final : public Puzzle {
           .Animate(Pair::Position, {{0, {}, from}, {roll.gap * TIME_PER_CELL, {}, from}, {time, {}, Centre(roll.to)}});
     }
 
-    const std::string piston = Part("obj", "piston_" + std::to_string(number));
+    const std::string piston = Obj("piston", number);
     const Vec2 rest = scene[piston].Position();
     const double reach = stroke.travel * CELL_SIZE;
     const Vec2 out{rest.x + stroke.direction.column * reach, rest.y + stroke.direction.row * reach};

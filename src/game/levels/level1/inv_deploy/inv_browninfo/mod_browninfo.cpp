@@ -5,8 +5,6 @@
 namespace casebook::level1 {
 namespace {
 
-constexpr double SHEET_TIME = 0.3;
-
 class BrownInfo final : public ItemView {
  public:
   using ItemView::ItemView;
@@ -17,10 +15,10 @@ class BrownInfo final : public ItemView {
 
     Click("browninfo_1", here,
           {.bar = {Icon("inv_browninfo2")},
-           .action = {Play(Part("anm", "all"), "DoAnim")},
-           .end = {Opaque(Part("obj", "all")), Enable(Part("obj", "clk_browninfo_2")), Delete(Part("anm", "all"))}});
-    TurnSheet(1, {178, -61}, {-212, -55}, Enable(Part("obj", "clk_browninfo_3")));
-    TurnSheet(2, {183, -49}, {-222, -51}, Takeable(Part("spr", "paper"), Part("spr", "punchcard1")));
+           .action = {Play(Anm("all"), "DoAnim")},
+           .end = {Opaque(Obj("all")), Enable(Obj("clk_browninfo_2")), Delete(Anm("all"))}});
+    TurnSheet(1, {178, -61}, {-212, -55}, Enable(Obj("clk_browninfo_3")));
+    TurnSheet(2, {183, -49}, {-222, -51}, Takeable(Spr("paper"), Spr("punchcard1")));
 
     PickUp("punchcard1", here);
     PickUp("paper", here);
@@ -28,13 +26,11 @@ class BrownInfo final : public ItemView {
 
   // The clicks and the bar's pictures count on from the one that opens the file.
   void TurnSheet(int number, host::Vec2 from, host::Vec2 to, const Step& uncover) {
-    const std::string sheet = Part("spr", "paper_" + std::to_string(number));
-    const Steps to_left_half{Attach(sheet, Part("obj", "left")), Depth(sheet, number)};
-    const Step slide = Animate(sheet, host::Pair::Position, {{0, {}, from}, {SHEET_TIME, host::Curve::EaseInOut, to}});
+    const Leaf sheet{Spr("paper", number), static_cast<double>(number), from, to};
     Click("browninfo_" + std::to_string(number + 1), here,
           {.bar = {Icon("inv_browninfo" + std::to_string(number + 2))},
-           .action = to_left_half + Steps{slide},
-           .end = to_left_half + Steps{MoveTo(sheet, to), uncover}});
+           .action = {LayOver(sheet)},
+           .end = {LieOver(sheet), uncover}});
   }
 };
 

@@ -12,19 +12,19 @@ class ChainsawBase final : public ItemView {
  private:
   void Script() override {
     EmptiedBy({"get_chainsaw"});
-    const std::string open_cap = Part("anm", "opencap");
-    const std::string close_cap = Part("anm", "closecap");
+    const std::string open_cap = Anm("opencap");
+    const std::string close_cap = Anm("closecap");
     const std::string fuel = Part("vid", "fuel");
     const std::string blade = Part("vid", "blade");
     const std::string starting = Part("vid", "starting");
-    const std::string base = Part("spr", "base");
-    const std::string cough = Part("anm", "hh_petrol");
-    const std::string dead_switch = Part("obj", "clk_on_chainsaw_hh");
+    const std::string base = Spr("base");
+    const std::string cough = Anm("hh_petrol");
+    const std::string dead_switch = Obj("clk_on_chainsaw_hh");
 
     OnPress(dead_switch, {Feedback("bbt_deploy_inv_chainsawbase_hh_petrol", "level1/sfx/aud_hh_petrol",
                                    {Play(cough, "hh_petrol")})});
     const Step get_ready =
-        If(Done("use_petrol", "use_chainsawpart"), {Enable(Part("obj", "clk_on_chainsaw")), Delete(dead_switch)});
+        If(Done("use_petrol", "use_chainsawpart"), {Enable(Obj("clk_on_chainsaw")), Delete(dead_switch)});
 
     Use("petrol", here,
         {.wrong = {{"inv_jerrycan", {Say("bbt_deploy_inv_chainsawbase_wrong_use")}}},
@@ -39,7 +39,7 @@ class ChainsawBase final : public ItemView {
 
     Click("on_chainsaw", here,
           {.action = {Opaque(starting), Transparent(base, blade, close_cap, cough), Video(starting)},
-           .end = {Takeable(Part("spr", "chainsaw")), Opaque(Part("vid", "cycle")),
+           .end = {Takeable(Spr("chainsaw")), Opaque(Part("vid", "cycle")),
                    Delete(base, blade, close_cap, starting, cough)}});
 
     PickUp("chainsaw", here, {.picture = IconPath("inv_chainsaw")});

@@ -7,7 +7,6 @@
 
 #include "game/levels/common/cursors.h"
 #include "game/puzzles/faint_signs.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 
@@ -20,8 +19,8 @@ using puzzles::FaintSigns;
 
 constexpr double TICK_TIME = 0.02;
 constexpr double FADE_TIME = 0.3;
-constexpr Vec2 LOUPE_REST =
-    host::STAGE_CENTRE + Vec2{0, 100};  // Where the cursor is taken to be before the first tick.
+// Where the cursor is taken to be before the first tick.
+constexpr Vec2 LOUPE_REST = host::STAGE_CENTRE + Vec2{0, 100};
 constexpr Vec2 SHADOW_OFFSET{-11, 166};
 constexpr Vec2 PICTURE_FACTOR{-1.25, -1.3};  // The picture's step for each step of the loupe.
 constexpr double BOUND = 1000;
@@ -43,7 +42,7 @@ class LoupePuzzle final : public Puzzle {
   using Puzzle::Puzzle;
 
   void Bind() override {
-    scene[Part("obj", "area_enter")]
+    scene[Obj("area_enter")]
         .OnPress([this] { CheckOnCrossing(); })
         .On(host::Event::Release, [this] { CheckOnCrossing(); })
         .OnHover([this] { inside_ = true; }, [this] { inside_ = false; });
@@ -51,8 +50,8 @@ class LoupePuzzle final : public Puzzle {
 
   void Update() override {
     const int found = Signs().Found();
-    scene[Part("anm", "writing")].Select(Writing(found + 1)).SetFrame(0);
-    scene[Part("obj", "note")].SetPosition(POS_FOCUS[found]);
+    scene[Anm("writing")].Select(Writing(found + 1)).SetFrame(0);
+    scene[Obj("note")].SetPosition(POS_FOCUS[found]);
   }
 
   void OnShow() override { Tick(); }
@@ -64,22 +63,21 @@ class LoupePuzzle final : public Puzzle {
 
   Steps Finale() override {
     const Step put_away = Step::Holding([this](Hub&, host::Callback go_on) { FadeLoupe(0, std::move(go_on)); });
-    return {Sound("level1/sfx/aud_win_crumpledphoto"), Opaque(Part("obj", "coordinates_num")), BarInput(true),
-            put_away};
+    return {Sound("level1/sfx/aud_win_crumpledphoto"), Opaque(Obj("coordinates_num")), BarInput(true), put_away};
   }
 
  private:
   FaintSigns& Signs() { return State<FaintSigns>(); }
   static std::string Writing(int sign) { return "writing" + std::to_string(sign); }
   host::Object Timer() const { return scene[Part("tmr", "timer")]; }
-  host::Object Loupe() const { return scene[Part("spr", "loupe_moving")]; }
-  host::Object Shadow() const { return scene[Part("spr", "loupe_shadow")]; }
+  host::Object Loupe() const { return scene[Spr("loupe_moving")]; }
+  host::Object Shadow() const { return scene[Spr("loupe_shadow")]; }
 
   void Tick() {
     Timer().StartTimer(TICK_TIME, [this] { Tick(); });
     const Vec2 offset = cmn.engine.pointer.Position() - LOUPE_REST;
     const Vec2 step = offset - std::exchange(offset_, offset);
-    scene[Part("spr", "loupe")].SetPosition(offset);
+    scene[Spr("loupe")].SetPosition(offset);
     MoveLoupe(Property::X, step.x, SHADOW_OFFSET.x, PICTURE_FACTOR.x);
     MoveLoupe(Property::Y, step.y, SHADOW_OFFSET.y, PICTURE_FACTOR.y);
 
@@ -90,7 +88,7 @@ class LoupePuzzle final : public Puzzle {
   void MoveLoupe(Property axis, double step, double shadow_offset, double picture_factor) {
     if (!Shift(Loupe(), axis, step)) return;
     Shadow().Set(axis, Loupe().Get(axis) + shadow_offset);
-    Shift(scene[Part("spr", "photo_2_zoom")], axis, step * picture_factor);
+    Shift(scene[Spr("photo_2_zoom")], axis, step * picture_factor);
   }
 
   void FadeLoupe(double alpha, host::Callback on_end = {}) {
@@ -99,12 +97,11 @@ class LoupePuzzle final : public Puzzle {
   }
 
   void CheckOnCrossing() {
-    if (!IsRunning() || !inside_ || !scene[Part("obj", "loupe_area")].Intersects(Part("obj", "note"))) return;
+    if (!IsRunning() || !inside_ || !scene[Obj("loupe_area")].Intersects(Obj("note"))) return;
     Signs().Hit();
     Timer().SetPlaying(false);
     FadeLoupe(0);
-    Run({BarInput(true),
-         Locked({Sound("level1/sfx/aud_use_pencil1"), Play(Part("anm", "writing"), Writing(Signs().Found()))}),
+    Run({BarInput(true), Locked({Sound("level1/sfx/aud_use_pencil1"), Play(Anm("writing"), Writing(Signs().Found()))}),
          [this] { GoOn(); }});
   }
 
@@ -122,9 +119,5 @@ class LoupePuzzle final : public Puzzle {
 }  // namespace
 
 std::unique_ptr<Puzzle> MakeLoupePuzzle(PuzzleFrame& frame) { return std::make_unique<LoupePuzzle>(frame); }
-
-Step BarInput(bool input) {
-  return Step::AtOnce([input](Hub& cmn) { cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, input); });
-}
 
 }  // namespace casebook::level1

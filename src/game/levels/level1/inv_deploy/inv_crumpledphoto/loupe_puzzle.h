@@ -7,7 +7,4 @@ namespace casebook::level1 {
 
 std::unique_ptr<Puzzle> MakeLoupePuzzle(PuzzleFrame& frame);
 
-// The inventory bar takes no input from the player's return to this puzzle until the next hit.
-Step BarInput(bool input);
-
 }  // namespace casebook::level1

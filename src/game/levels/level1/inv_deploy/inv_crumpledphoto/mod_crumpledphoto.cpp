@@ -14,6 +14,7 @@ using host::Curve;
 
 constexpr double SPREAD_TIME = 0.3;
 constexpr double OUTLINE_ALPHA = 0.5;
+constexpr double OUTLINE_FADE_TIME = 0.3;
 constexpr double FROM_ABOVE = 0;
 
 class CrumpledPhoto final : public ItemView {
@@ -30,54 +31,52 @@ class CrumpledPhoto final : public ItemView {
   }
 
   void Front() {
-    const std::string board = Part("obj", "piece");
-    const std::string outline = Part("anm", "turning");
+    const std::string board = Obj("piece");
+    const std::string outline = Anm("turning");
 
     Steps slide;
     Steps spread;
     for (int number = 1; number <= puzzles::TornPhoto::PIECE_COUNT; ++number) {
-      const std::string piece = Part("spr", "piece_" + std::to_string(number));
+      const std::string piece = Spr("piece", number);
       const host::Vec2 to = SpreadPosition(number);
-      slide = slide + Steps{Meanwhile({Animate(piece, host::Pair::Position,
-                                               {{0, Curve::Linear, {}}, {SPREAD_TIME, Curve::EaseInOut, to}})})};
-      spread = spread + Steps{MoveTo(piece, to)};
+      slide += {Meanwhile({Glide(piece, {}, to, SPREAD_TIME, Curve::EaseInOut)})};
+      spread += {MoveTo(piece, to)};
     }
 
-    const Step start_pieces =
-        Embed("crumpledphoto1", here, MakePiecesPuzzle,
-              {.hint = board,
-               .bar = {Icon("inv_coordinates_1")},
-               .end = {Enable(Part("obj", "clk_crumpledphoto2")), NoInput(board), Delete(outline)}});
+    const Step start_pieces = Embed("crumpledphoto1", here, MakePiecesPuzzle,
+                                    {.hint = board,
+                                     .bar = {Icon("inv_coordinates_1")},
+                                     .end = {Enable(Obj("clk_crumpledphoto2")), NoInput(board), Delete(outline)}});
 
     Click("crumpledphoto1", here,
-          {.action = slide + Steps{Wait(SPREAD_TIME), Fade(outline, 0, OUTLINE_ALPHA, 0.3)},
+          {.action = slide + Steps{Wait(SPREAD_TIME), Fade(outline, 0, OUTLINE_ALPHA, OUTLINE_FADE_TIME)},
            .end = spread + Steps{Input(board), Set(outline, host::Property::Alpha, OUTLINE_ALPHA)},
            .then = {start_pieces}});
 
     Click("crumpledphoto2", here,
           {.bar = {Icon("inv_coordinates_2"),
                    If(!Done("get_magnifier") && !Done("get_pencil"), {Glow("crumpledphoto", false)})},
-           .end = {Delete(board), Opaque(Part("spr", "coordinates")), Show(Part("spr", "coordinates")),
-                   Reveal(Part("obj", "use_pencil"), Part("obj", "use_magnifier"))}});
+           .end = {Delete(board), Opaque(Spr("coordinates")), Show(Spr("coordinates")),
+                   Reveal(Obj("use_pencil"), Obj("use_magnifier"))}});
   }
 
   void Back() {
-    const std::string pencil = Part("anm", "use_pencil");
-    const std::string writing = Part("anm", "writing");
-    const std::string loupe = Part("spr", "loupe_moving");
-    const std::string shadow = Part("spr", "loupe_shadow");
-    const std::string zoomed = Part("spr", "photo_2_zoom");
-    const std::string area = Part("obj", "area_enter");
+    const std::string pencil = Anm("use_pencil");
+    const std::string writing = Anm("writing");
+    const std::string loupe = Spr("loupe_moving");
+    const std::string shadow = Spr("loupe_shadow");
+    const std::string zoomed = Spr("photo_2_zoom");
+    const std::string area = Obj("area_enter");
     const std::vector<host::Key> late_fade{{0, Curve::Linear, 0}, {0.7, Curve::Linear, 0}, {1, Curve::Linear, 1}};
 
-    const Step start_loupe =
-        Embed("crumpledphoto2", here, MakeLoupePuzzle,
-              {.hint = loupe,
-               .end = {Opaque(Part("obj", "coordinates_num")), Takeable(Part("spr", "coordinates")),
-                       Delete(Part("tmr", "timer"), writing, loupe, shadow, area)}});
+    const Step start_loupe = Embed("crumpledphoto2", here, MakeLoupePuzzle,
+                                   {.hint = loupe,
+                                    .end = {Opaque(Obj("coordinates_num")), Takeable(Spr("coordinates")),
+                                            Delete(Part("tmr", "timer"), writing, loupe, shadow, area)}});
     const Condition both_tools = Done("use_pencil", "use_magnifier");
-    const Step free_loupe = If(both_tools, {Input(Part("spr", "loupe"), area)});
+    const Step free_loupe = If(both_tools, {Input(Spr("loupe"), area)});
     const Condition searching = both_tools && !Done("win_crumpledphoto2");
+    // From the player's return until the next hit.
     here.OnPreOpen({If(searching, {BarInput(false)})});
     here.OnClose({If(searching, {BarInput(true)})});
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/levels/common/cursors.h"
 #include "game/puzzles/torn_photo.h"
 #include "host/engine.h"
 #include "host/pointer.h"
@@ -25,10 +24,8 @@ class PiecesPuzzle final : public Puzzle {
 
   void Bind() override {
     for (int piece = 1; piece <= TornPhoto::PIECE_COUNT; ++piece) {
-      Piece(piece)
-          .OnPress([this, piece] { Take(piece); })
-          .On(host::Event::Drop, [this, piece] { Drop(piece); })
-          .OnHover([this] { cmn.cursors.ShowCursor(CURSOR_HAND); }, [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+      BindPiece(Spr("piece", piece), [this, piece] { Take(piece); });
+      Piece(piece).On(host::Event::Drop, [this, piece] { Drop(piece); });
     }
   }
 
@@ -57,7 +54,7 @@ class PiecesPuzzle final : public Puzzle {
 
  private:
   TornPhoto& Photo() { return State<TornPhoto>(); }
-  host::Object Piece(int piece) const { return scene[Part("spr", "piece_" + std::to_string(piece))]; }
+  host::Object Piece(int piece) const { return scene[Spr("piece", piece)]; }
   Vec2 Cursor() const { return cmn.engine.pointer.Position() - host::STAGE_CENTRE; }
 
   void Take(int piece) {

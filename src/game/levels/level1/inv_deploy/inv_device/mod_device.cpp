@@ -17,14 +17,14 @@ class Device final : public ItemView {
  private:
   void Script() override {
     EmptiedBy({"get_workingdevice"});
-    const std::string front = Part("spr", "workingdevice");
-    const std::string back = Part("spr", "base_side");
-    const std::string button = Part("anm", "hh_button");
-    const std::string warning = Part("anm", "low_battery");
-    const std::string screen = Part("anm", "screen_on");
-    const std::string cap = Part("anm", "open_cap");
-    const std::string batteries = Part("anm", "use_battery");
-    const std::string springs = Part("anm", "hh_battery");
+    const std::string front = Spr("workingdevice");
+    const std::string back = Spr("base_side");
+    const std::string button = Anm("hh_button");
+    const std::string warning = Anm("low_battery");
+    const std::string screen = Anm("screen_on");
+    const std::string cap = Anm("open_cap");
+    const std::string batteries = Anm("use_battery");
+    const std::string springs = Anm("hh_battery");
 
     const Condition in_chambers([](Hub& hub) { return hub.room.GetCurrentRoom() == "rm_chambers"; });
     here.OnOpen({IfDone("clk_device_3", StartAmbience(TRACKER_AMBIENCE))});
@@ -34,25 +34,25 @@ class Device final : public ItemView {
     Click("device_1", here,
           {.action = {Start(button, "hh_button"), Play(warning, "low_battery"), Wait(TURN_DELAY),
                       CrossFade(front, back, TURN_TIME, host::Curve::EaseInOut)},
-           .end = {Enable(Part("obj", "clk_device_open_cap")), Opaque(screen), Swap(front, back), Rewind(button),
+           .end = {Enable(Obj("clk_device_open_cap")), Opaque(screen), Swap(front, back), Rewind(button),
                    Delete(warning)}});
 
     Click("device_open_cap", here,
           {.bar = {If(!Done("get_battery1") && !Done("get_battery2"), {Glow("device", false)})},
            .action = {Play(cap, "open_cap")},
-           .end = {Enable(Part("obj", "use_battery")), Opaque(batteries), Delete(cap)}});
+           .end = {Enable(Obj("use_battery")), Opaque(batteries), Delete(cap)}});
 
     Use("battery", here,
         {.guard = Done("clk_device_open_cap"),
          .action = {Play(batteries, "use_battery")},
-         .end = {ToEnd(batteries), Enable(Part("obj", "clk_device_2"))},
+         .end = {ToEnd(batteries), Enable(Obj("clk_device_2"))},
          .feedback = {Swap(batteries, springs), Play(springs, "hh_battery"), Swap(springs, batteries)},
          .feedback_text = "bbt_deploy_inv_device_use_battery1",
          .feedback_sound = "level1/sfx/aud_hh_use_battery1"});
 
     Click("device_2", here,
           {.action = {CrossFade(back, front, TURN_TIME, host::Curve::EaseInOut)},
-           .end = {Opaque(front), Enable(Part("obj", "clk_device_3")), Delete(back)}});
+           .end = {Opaque(front), Enable(Obj("clk_device_3")), Delete(back)}});
 
     Click("device_3", here,
           {.sound = "level1/sfx/aud_clk_device_2",

@@ -13,7 +13,7 @@ class Device2 final : public ItemView {
  private:
   void Script() override {
     EmptiedBy({"see_flight_to_black_island"});
-    const std::string light = Part("anm", "call_on");
+    const std::string light = Anm("call_on");
     const std::string pilot = Part("vid", "all");
 
     here.OnOpen({StartAmbience(TRACKER_AMBIENCE)});
@@ -23,7 +23,7 @@ class Device2 final : public ItemView {
           {.bar = {Unless("get_coordinates", Glow("device2", false))},
            .action = {Play(light, "call_on"), Say("bbt_deploy_inv_device2_call"), Voice("level1/voc/aud_device_on_voc"),
                       Video(pilot)},
-           .end = {Enable(Part("obj", "use_coordinates")), ToEnd(pilot, light)}});
+           .end = {Enable(Obj("use_coordinates")), ToEnd(pilot, light)}});
 
     const Step flight =
         Film("flight_to_black_island",

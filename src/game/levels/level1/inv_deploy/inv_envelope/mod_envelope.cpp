@@ -12,15 +12,15 @@ class Envelope final : public ItemView {
  private:
   void Script() override {
     EmptiedBy({"get_monogramt"});
-    const std::string flap = Part("anm", "envelope_opening");
-    const std::string letter = Part("anm", "letter_pull_off");
+    const std::string flap = Anm("envelope_opening");
+    const std::string letter = Anm("letter_pull_off");
 
     Click("envelope_1", here,
           {.bar = {Icon("inv_envelope2")},
            .action = {Play(flap, "envelope_opening")},
-           .end = {Enable(Part("obj", "clk_envelope_2")), Opaque(letter), Delete(flap)}});
+           .end = {Enable(Obj("clk_envelope_2")), Opaque(letter), Delete(flap)}});
     Click("envelope_2", here,
-          {.action = {Play(letter, "letter_pull_off")}, .end = {Input(letter, Part("obj", "back")), ToEnd(letter)}});
+          {.action = {Play(letter, "letter_pull_off")}, .end = {Input(letter, Obj("back")), ToEnd(letter)}});
     PickUp("monogramt", here, {.then = {Goto("rm_study")}});
   }
 };

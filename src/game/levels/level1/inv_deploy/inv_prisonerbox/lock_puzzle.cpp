@@ -4,13 +4,11 @@
 #include <numbers>
 #include <string>
 
-#include "game/levels/common/cursors.h"
 #include "game/puzzles/sliding_lock.h"
 
 namespace casebook::level1 {
 namespace {
 
-using host::Curve;
 using host::Vec2;
 using puzzles::SlidingLock;
 using Cell = SlidingLock::Cell;
@@ -51,43 +49,41 @@ class BoxLockPuzzle final : public Puzzle {
   }
 
   Steps SolvedLook() override {
-    return {[this] { PlaceParts(Lock()); }, Unlatch(), NoInput(Part("obj", "mmg")), ToEnd(Lid())};
+    return {[this] { PlaceParts(Lock()); }, Unlatch(), NoInput(Obj("mmg")), ToEnd(Lid())};
   }
 
  private:
   SlidingLock& Lock() { return State<SlidingLock>(); }
-  std::string Lid() const { return Part("anm", "cap_open"); }
-  std::string Arrows() const { return Part("obj", "mmg_arrows"); }
-  std::string Tile(int part) const { return Part("spr", "part_" + std::to_string(part)); }
+  std::string Lid() const { return Anm("cap_open"); }
+  std::string Arrows() const { return Obj("mmg_arrows"); }
+  std::string Tile(int part) const { return Spr("part", part); }
 
   host::Object Arrow(Move move) const {
-    return scene[Part("spr", "arrow_" + std::to_string(move.from.row) + "_" + std::to_string(move.from.column) + "_" +
-                                 std::to_string(static_cast<int>(move.direction)))];
+    return scene[Spr("arrow_" + std::to_string(move.from.row) + "_" + std::to_string(move.from.column) + "_" +
+                     std::to_string(static_cast<int>(move.direction)))];
   }
 
   Step Unlatch() const {
-    return Meanwhile({Opaque(Lid()), Attach(Part("spr", "whistle"), Lid()), Attach(Part("spr", "adhesivetape"), Lid()),
-                      Attach(Part("spr", "paper"), Lid()), Delete(Arrows(), Part("anm", "cap_hh"))});
+    return Meanwhile({Opaque(Lid()), Attach(Spr("whistle"), Lid()), Attach(Spr("adhesivetape"), Lid()),
+                      Attach(Spr("paper"), Lid()), Delete(Arrows(), Anm("cap_hh"))});
   }
 
   void BindButton(int button, Cell cell) {
-    const host::Object glow = scene[Part("spr", "button_glow_" + std::to_string(button))];
-    const auto hover = [this, glow](bool over) {
-      cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
-      glow.SetAlpha(over ? 1 : 0);
-    };
-    glow.OnPress([this, cell] { Turn(cell); }).OnHover([hover] { hover(true); }, [hover] { hover(false); });
+    const host::Object glow = scene[Spr("button_glow", button)];
+    const auto light = [glow](bool over) { glow.SetAlpha(over ? 1 : 0); };
+    BindPiece(
+        glow.Name(), [this, cell] { Turn(cell); }, light);
   }
 
   void BindArrow(Move move) {
     const host::Object arrow = Arrow(move);
-    const auto hover = [this, arrow](bool over) {
-      cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+    const auto swell = [arrow](bool over) {
       const Vec2 scale = arrow.Scale();
       const Vec2 rest{std::copysign(1.0, scale.x), std::copysign(1.0, scale.y)};
       arrow.AnimateTo(host::Pair::Scale, over ? scale * HOVER_GROWTH : rest, HOVER_TIME);
     };
-    arrow.OnPress([this, move] { Slide(move); }).OnHover([hover] { hover(true); }, [hover] { hover(false); });
+    BindPiece(
+        arrow.Name(), [this, move] { Slide(move); }, swell);
   }
 
   void PlaceParts(const SlidingLock& lock) {
@@ -106,9 +102,7 @@ class BoxLockPuzzle final : public Puzzle {
   }
 
   void Slide(Move move) {
-    const Step slide =
-        Animate(Tile(Lock().At(move.from)), host::Pair::Position,
-                {{0, Curve::Linear, PositionOf(move.from)}, {SLIDE_TIME, Curve::Linear, PositionOf(move.To())}});
+    const Step slide = Glide(Tile(Lock().At(move.from)), PositionOf(move.from), PositionOf(move.To()), SLIDE_TIME);
     Lock().Slide(move);
     Run({Locked({Transparent(Arrows()), Sound("level1/sfx/aud_mmg_move1"), slide}), Opaque(Arrows()),
          [this] { ChangeArrows(); }, [this] { CheckWin(); }});
@@ -119,9 +113,7 @@ class BoxLockPuzzle final : public Puzzle {
     if (part == SlidingLock::HOLE) return;
     const double angle = Lock().QuarterTurns(part) * QUARTER_TURN;
     Lock().Turn(part);
-    Run({Locked({Sound("level1/sfx/aud_mmg_move2"),
-                 Animate(Tile(part), host::Property::Angle,
-                         {{0, Curve::Linear, angle}, {TURN_TIME, Curve::Linear, angle + QUARTER_TURN}})})});
+    Run({Locked({Sound("level1/sfx/aud_mmg_move2"), Rotate(Tile(part), angle, angle + QUARTER_TURN, TURN_TIME)})});
   }
 };
 

@@ -13,20 +13,20 @@ class PrisonerBox final : public ItemView {
  private:
   void Script() override {
     EmptiedBy({"get_whistle", "get_adhesivetape"});
-    const std::string paper = Part("spr", "paper");
-    const std::string first = Part("spr", "part_1");
-    const std::string second = Part("spr", "part_2");
-    const std::string third = Part("spr", "part_3");
+    const std::string paper = Spr("paper");
+    const std::string first = Spr("part_1");
+    const std::string second = Spr("part_2");
+    const std::string third = Spr("part_3");
 
     const Step start_lock =
         Embed("prisonerbox1", here, MakeBoxLockPuzzle,
-              {.end = {Takeable(Part("spr", "whistle"), Part("spr", "adhesivetape")), Input(paper), Opaque(paper)}});
+              {.end = {Takeable(Spr("whistle"), Spr("adhesivetape")), Input(paper), Opaque(paper)}});
 
     Use("boxlockpart1", here,
         {.action = {FlyIn(first), FlyIn(second), FlyIn(third)},
-         .end = {Show(first, second, third), Input(Part("obj", "mmg")), Opaque(Part("obj", "mmg_arrows"))},
+         .end = {Show(first, second, third), Input(Obj("mmg")), Opaque(Obj("mmg_arrows"))},
          .then = {start_lock},
-         .feedback = {Start(Part("anm", "hh"), "DoAnim"), Play(Part("anm", "cap_hh"), "cap_hh")}});
+         .feedback = {Start(Anm("hh"), "DoAnim"), Play(Anm("cap_hh"), "cap_hh")}});
 
     PickUp("whistle", here);
     PickUp("adhesivetape", here);

@@ -12,14 +12,14 @@ class StrangePaper final : public ItemView {
  private:
   void Script() override {
     EmptiedBy({"get_cipherworkpiece"});
-    const std::string note = Part("spr", "note_1");
-    const std::string workpiece = Part("spr", "cipherworkpiece");
-    const std::string spray = Part("anm", "alco_using");
+    const std::string note = Spr("note_1");
+    const std::string workpiece = Spr("cipherworkpiece");
+    const std::string spray = Anm("alco_using");
 
     Click("strangepaper", here,
           {.bar = {Icon("inv_cipherworkpiece2"), Unless("get_perfume", Glow("strangepaper", false))},
            .action = {CrossFade(note, workpiece, 0.3, host::Curve::EaseInOut)},
-           .end = {Enable(Part("obj", "use_perfume")), Opaque(workpiece), Delete(note)},
+           .end = {Enable(Obj("use_perfume")), Opaque(workpiece), Delete(note)},
            .then = {If(Done("get_perfume") && !Done("use_perfume"), {Tutorial(5)})}});
 
     Use("perfume", here,

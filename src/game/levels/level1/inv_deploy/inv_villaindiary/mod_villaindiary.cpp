@@ -44,14 +44,14 @@ class VillainDiary final : public ItemView {
  private:
   void Script() override {
     EmptiedBy({"get_vessel"});
-    const std::string cover = Part("anm", "open_cover");
-    const std::string rattle = Part("anm", "hh");
+    const std::string cover = Anm("open_cover");
+    const std::string rattle = Anm("hh");
 
     Use("diarylockpart", here,
         {.bar = {Icon("inv_villaindiary3")},
-         .begin = {Delete(Part("spr", "cover_2_2"))},
+         .begin = {Delete(Spr("cover_2_2"))},
          .action = {Swap(rattle, cover), Play(cover, "open_cover")},
-         .end = {Opaque(Part("obj", "down"), Part("obj", "open")), MakeLive(1), Delete(cover, rattle)},
+         .end = {Opaque(Obj("down"), Obj("open")), MakeLive(1), Delete(cover, rattle)},
          .feedback = {Play(rattle, "hh")}});
 
     for (int page = 1; page <= std::ssize(PAGES); ++page) ScriptPage(page);
@@ -60,13 +60,13 @@ class VillainDiary final : public ItemView {
   }
 
   Step MakeLive(int page) const {
-    return Enable(Part("obj", std::to_string(page) + "_ho"), Part("obj", std::to_string(page) + "_ho_use"));
+    return Enable(Obj(std::to_string(page) + "_ho"), Obj(std::to_string(page) + "_ho_use"));
   }
 
   void ScriptPage(int page) {
     const std::string number = std::to_string(page);
     const std::string lock = "diarylockpart_" + number;
-    const std::string leaf = Part("anm", "next");
+    const std::string leaf = Anm("next");
     const Page& cuttings = PAGES[page - 1];
     const bool last = page == std::ssize(PAGES);
 
@@ -74,32 +74,32 @@ class VillainDiary final : public ItemView {
     const Step reveal = CutScene(lock, here,
                                  {.sound = SoundOf("clk_" + lock),
                                   .action = {lay_leaf, Fade(leaf, 0, 1, REVEAL_TIME, host::Curve::EaseInOut)},
-                                  .end = {lay_leaf, Opaque(leaf), Transparent(Part("spr", "p" + number + number))}});
+                                  .end = {lay_leaf, Opaque(leaf), Transparent(Spr("p" + number + number))}});
 
     const Condition complete = Done(EventOf(page, cuttings[0]), EventOf(page, cuttings[1]), EventOf(page, cuttings[2]));
     for (const Cutting& cutting : cuttings) {
-      Paste(page, cutting, {If(complete, {Enable(Part("obj", "clk_" + lock))})}, {If(complete, {reveal})});
+      Paste(page, cutting, {If(complete, {Enable(Obj("clk_" + lock))})}, {If(complete, {reveal})});
     }
 
     Click(lock, here,
           {.bar = last ? Steps{Icon("inv_villaindiary4")} : Steps{},
            .sound = SoundOf("clk_diarypage"),
            .action = {Play(leaf, number)},
-           .end = {Transparent(leaf), Rewind(leaf), last ? Takeable(Part("spr", "vessel")) : MakeLive(page + 1),
-                   Delete(Part("obj", number))}});
+           .end = {Transparent(leaf), Rewind(leaf), last ? Takeable(Spr("vessel")) : MakeLive(page + 1),
+                   Delete(Obj(number))}});
   }
 
   // The event of one cutting, which is dragged onto its own place. `end` and `then` are as in the other rows.
   void Paste(int page, const Cutting& cutting, const Steps& end, const Steps& then) {
     const std::string event = EventOf(page, cutting);
-    const std::string sprite = Part("spr", KeyOf(page, cutting));
-    const std::string target = Part("obj", "use_" + KeyOf(page, cutting));
+    const std::string sprite = Spr(KeyOf(page, cutting));
+    const std::string target = Obj("use_" + KeyOf(page, cutting));
 
     Steps lie{[this, sprite, place = cutting.place] {
       scene[sprite].SetPosition(place).SetAngle(0).SetScale(1).SetDepth(PLACED_DEPTH).SetInput(false);
     }};
     for (const char* patch : cutting.patches) {
-      if (patch) lie = lie + Steps{Opaque(Part("spr", "ho" + std::to_string(page) + "patch_" + patch))};
+      if (patch) lie += {Opaque(Spr("ho" + std::to_string(page) + "patch_" + patch))};
     }
     const Steps paste =
         Steps{Sound(SoundOf("use_villaindiary_parts")), Outcome(event, {Delete(target)}, lie + end)} + then;
