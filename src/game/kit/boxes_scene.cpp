@@ -1,7 +1,6 @@
-#include "game/kit/boxes_scene.h"
-
 #include <algorithm>
 
+#include "game/kit/boxes_scene.h"
 #include "game/levels/common/items.h"
 
 namespace casebook {
@@ -73,8 +72,9 @@ void BoxesScene::AfterFind(const std::string& task) {
   SendTrail(task);
 
   cmn.items.Lock(true);
-  // A container that shuts lifts the lock early, so the scene can be won before this animation has ended.
-  const host::Callback unlock = [this] { cmn.items.Lock(IsFound(whole_)); };
+  // A container that shuts lifts the lock sooner. Lifting it again would end whatever the player has begun by then.
+  host::Callback unlock;
+  if (!IsOpenContainerEmptied()) unlock = [this] { cmn.items.Lock(false); };
   const bool full = IsFull(*box);
   scene[Shadow(task)].Animate(
       Property::Alpha,
