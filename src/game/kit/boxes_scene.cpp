@@ -1,6 +1,7 @@
+#include "game/kit/boxes_scene.h"
+
 #include <algorithm>
 
-#include "game/kit/boxes_scene.h"
 #include "game/levels/common/items.h"
 
 namespace casebook {
