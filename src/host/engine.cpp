@@ -129,6 +129,7 @@ void Engine::Exit() {
   SwitchIfAsked();
   Run([&] { bus.Send(ApplicationClosing{}); });
   if (logic() && logic()->SavesAtExit()) Run([&] { profiles.Save(); });
+  profiles.RetryFailedSaves();
 }
 
 bool Engine::QuitRequested() const { return services_->quit_requested || bridge.ExitRequested(); }

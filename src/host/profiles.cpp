@@ -1,6 +1,7 @@
 #include "host/profiles.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -94,6 +95,7 @@ class Profiles::Store {
   DataFolder folder;
   Listing list;
   bool damaged = false;
+  std::map<std::string, Value> unsaved;  // By file, the states that could not be written.
 };
 
 Profiles::Profiles(Engine& engine, std::string data_dir) : engine_(engine), data_dir_(std::move(data_dir)) {}
@@ -131,6 +133,7 @@ bool Profiles::Delete(const std::string& name) {
   Listing changed = store().list;
   std::erase_if(changed.profiles, [&](const Entry& other) { return other.name == name; });
   if (!store().Commit(std::move(changed))) return false;
+  store().unsaved.erase(file);
   store().folder.Remove(file);
   return true;
 }
@@ -145,6 +148,9 @@ void Profiles::Select(const std::string& name) {
 Profiles::Loaded Profiles::Load() {
   const std::optional<std::string> file = store().CurrentFile();
   if (!file || !engine_.logic()) return Loaded::Failed;
+  if (const auto unsaved = store().unsaved.find(*file); unsaved != store().unsaved.end()) {
+    return engine_.logic()->LoadState(unsaved->second) ? Loaded::State : Loaded::Failed;
+  }
   if (!store().folder.Exists(*file)) return Loaded::Nothing;
   const std::optional<Value> state = store().folder.Read(*file);
   if (!state) return Loaded::Failed;
@@ -157,7 +163,18 @@ bool Profiles::Save() {
   const std::optional<std::string> file = store().CurrentFile();
   if (!file || !engine_.logic()) return true;
   std::optional<Value> state = engine_.logic()->SaveState();
-  return !state || store().folder.Write(*file, std::move(*state));
+  if (!state) return true;
+  if (store().folder.Write(*file, std::move(*state))) {
+    store().unsaved.erase(*file);
+    return true;
+  }
+  store().unsaved[*file] = engine_.logic()->SaveState().value();  // Asked for again, to spare every sound save a copy.
+  return false;
+}
+
+void Profiles::RetryFailedSaves() {
+  if (!store_) return;
+  std::erase_if(store_->unsaved, [&](const auto& save) { return store_->folder.Write(save.first, save.second); });
 }
 
 }  // namespace host

@@ -41,8 +41,10 @@ class Profiles {
     Failed    // No current profile, or an unreadable one. The logic's state is as it was.
   };
   Loaded Load();
-  // Stores the logic's state in the current profile; without one it does nothing. False when the write failed.
+  // Stores the logic's state in the current profile; without one it does nothing. False when the write failed: the
+  // state is then kept in memory, and is what `Load` gives, so that a full disk costs no progress while the game runs.
   bool Save();
+  void RetryFailedSaves();
 
  private:
   class Store;

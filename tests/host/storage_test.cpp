@@ -257,6 +257,29 @@ TEST_F(StorageTest, AWriteThatFailsMidwayIsReportedAndChangesNothing) {
   EXPECT_EQ(Files(), before);
 }
 
+TEST_F(StorageTest, AStateThatCannotBeWrittenStaysItsOwnProfilesUntilItCan) {
+  for (const char* name : {"Ann", "Bob", "Cy"}) Create(name, "old");
+  {
+    const DiskLimit limit(20);
+    for (const std::string name : {"Ann", "Bob", "Cy"}) {
+      profiles().Select(name);
+      game.note = name + " unsaved";
+      profiles().Save();
+    }
+  }
+  EXPECT_EQ(NoteOf("Ann"), "Ann unsaved");
+  EXPECT_EQ(NoteOf("Bob"), "Bob unsaved");
+  game.note = "newer";
+  ASSERT_TRUE(profiles().Save());
+  ASSERT_TRUE(profiles().Delete("Cy") && profiles().Add("Dee"));
+  EXPECT_EQ(NoteOf("Dee"), "(none)") << "it has the deleted profile's file, but not its state";
+
+  engine->Exit();
+  Relaunch();
+  EXPECT_EQ(NoteOf("Ann"), "Ann unsaved");
+  EXPECT_EQ(NoteOf("Bob"), "newer");
+}
+
 TEST_F(StorageTest, SettingsComeBackWithinTheirRanges) {
   engine->settings.volumes = {0.25, 7, -1, 0};
   engine->settings.gamma = 0;

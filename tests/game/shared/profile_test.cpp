@@ -172,6 +172,29 @@ TEST_F(ProfileKeeperTest, ALevelThatFailsBeforeItHasReadTheProfileSavesNothingAt
   EXPECT_EQ(Stored().gamemode, GameMode::Casual);
 }
 
+TEST_F(ProfileKeeperTest, ProgressThatCannotBeWrittenOutlivesLevelSwitchesAndIsSavedAtExit) {
+  Start();
+  // Nothing can be written while a folder stands in the place of the temporary file.
+  const fs::path obstacle = FilesWith(MARK).at(0).string() + ".tmp";
+  fs::create_directories(obstacle / "full");
+  Play(R"(click spr_hall_key
+          click grm_hall_garden
+          expect room rm_garden
+          click obj_int_button_menu_button
+          click dialog_options_button_left
+          click obj_menu_play
+          click dialog_gamemode_button_center
+          expect room rm_garden
+          expect has inv_key)");
+  EXPECT_THAT(Take(Kind::Debug), Contains(testing::HasSubstr("cannot write")));
+  EXPECT_FALSE(Stored().Current().events["get_key"].done);
+
+  Enter(MENU_LEVEL, FROM_GAME);
+  fs::remove_all(obstacle);
+  engine().Exit();
+  EXPECT_TRUE(Stored().Current().events["get_key"].done);
+}
+
 TEST_F(ProfileKeeperTest, WithNoProfileAtAllALevelGoesOn) {
   Launch();
   Enter("levelext");
