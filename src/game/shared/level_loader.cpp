@@ -150,7 +150,8 @@ void LevelLoader::RaiseForEveryRoom(const std::string& event_prefix) {
   for (const ModuleRow& row : cmn.game.rooms) cmn.events.CallEventHandler(event_prefix + GetObjectName(row.name));
 }
 
-std::string LevelLoader::ItemViewHolder() const { return cmn.ox_global.Common().chapter + "_inv_deploy"; }
+// Not named after the saved chapter: while a level loads, that may still be another playthrough's.
+std::string LevelLoader::ItemViewHolder() const { return name_ + "_inv_deploy"; }
 
 void LevelLoader::UpdatePlusMarks() {
   const host::Object holder = scene[ItemViewHolder()];

@@ -78,6 +78,19 @@ TEST_F(PlatformTest, ApplyingAModeReachesCursorsPlusMarksAndWidgets) {
   EXPECT_THAT(Take(Kind::Bridge), IsEmpty());
 }
 
+TEST_F(PlatformTest, ARestartedBonusChapterHasItsModesPlusMarksAtOnce) {
+  profile.progress[ProgressType::Std].common.gamewin = true;
+  StartMenu();
+  Play(R"(click obj_menu_play
+          click dialog_playchoice_ext_button_reset
+          click dialog_common_button_left
+          click dialog_gamemode_hardcore_check
+          click dialog_gamemode_button_center
+          expect room rm_hall
+          now expect state currentprogress ext
+          now expect spr_box_plus.visible 0)");
+}
+
 TEST_F(PlatformTest, FunctionKeysJumpToALevelOrToAnEventOfIt) {
   options.cheats = true;
   Start();
