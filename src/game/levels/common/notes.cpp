@@ -64,8 +64,9 @@ void Notes::NoteScaleCloseFunc() {
 }
 
 void Notes::NoteScaleClose(const std::vector<std::string>& smalls, const std::vector<std::string>& bigs) {
+  FinishZoom();  // Or a note that is still opening would end up open and unseen, and refuse every drop in its room.
   for (std::size_t i = 0; i < smalls.size(); ++i) {
-    scene[smalls[i]].SetAlpha(1).SetInput(true);
+    scene[smalls[i]].StopAnimation(host::Property::Alpha).SetAlpha(1).SetInput(true);
     scene[i < bigs.size() ? bigs[i] : smalls[i] + "_big"].SetAlpha(0).SetInput(false);
   }
   Note& note = notes_[cmn.room.GetCurrentRoom()];
@@ -106,13 +107,18 @@ void Notes::Zoom(Note& note, bool in) {
   big.AnimateTo(host::Pair::Position, in ? note.rest : note.start, ZOOM_TIME, host::Curve::EaseInOut)
       .AnimateTo(host::Pair::Scale, {scale, scale}, ZOOM_TIME, host::Curve::EaseInOut);
 
-  // The note may be frozen or deleted meanwhile, so the lock does not wait for its own animation.
-  scene.Create(host::Kind::Timer, "tmr_note_zoom", TIMER_HOLDER).StartTimer(ZOOM_TIME, [this, &note, big, in] {
+  on_zoomed_ = [this, &note, big, in] {
     cmn.items.Lock(false);
     note.open = in;
-    if (!in) big.StopAnimation(host::Pair::Position).SetPosition(note.rest).SetAlpha(0).SetActive(false);
-    big.SetInput(in);
-  });
+    big.StopAnimation(host::Pair::Position).SetPosition(note.rest).SetInput(in);
+    if (!in) big.SetAlpha(0).SetActive(false);
+  };
+  // The note may be frozen or deleted meanwhile, so the lock does not wait for its own animation.
+  scene.Create(host::Kind::Timer, "tmr_note_zoom", TIMER_HOLDER).StartTimer(ZOOM_TIME, [this] { FinishZoom(); });
+}
+
+void Notes::FinishZoom() {
+  if (const auto on_zoomed = std::exchange(on_zoomed_, {})) on_zoomed();
 }
 
 }  // namespace casebook

@@ -41,8 +41,10 @@ class Notes : public Service {
   void Open(Note& note);
   void Close(Note& note);
   void Zoom(Note& note, bool in);
+  void FinishZoom();
 
   std::unordered_map<std::string, Note> notes_;  // By room.
+  host::Callback on_zoomed_;                     // Empty unless a note is zooming.
 };
 
 }  // namespace casebook

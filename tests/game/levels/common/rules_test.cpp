@@ -194,6 +194,18 @@ TEST_F(RulesTest, ANoteReportsEveryKindOfClosingOnce) {
   EXPECT_FALSE(cmn().interface.IsLocked()) << "a frozen note must not hold the lock";
 }
 
+TEST_F(RulesTest, ANoteThatIsClosedAtOnceWhileItOpensStaysClosed) {
+  plan.start_room = "rm_shed";
+  Start();
+  Play("click spr_shed_letter \n wait 0.1");
+  cmn().notes.NoteScaleClose({"spr_shed_letter"});
+  Wait(1);
+  EXPECT_FALSE(cmn().notes.IsOpen());
+  EXPECT_EQ(Object("spr_shed_letter").Alpha(), 1);
+  Play("now click spr_shed_letter \n wait 0.4");
+  EXPECT_EQ(Object("spr_shed_letter_big").Position(), (host::Vec2{512, 360}));
+}
+
 TEST_F(RulesTest, AGateLightsUpAndNamesItsRoomInEveryMode) {
   profile.gamemode = GameMode::Hardcore;
   plan.start_room = "rm_shed";
