@@ -4,6 +4,7 @@
 
 #include "game/levels/common/cursors.h"
 #include "game/levels/common/progress.h"
+#include "game/shared/console_messages.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/log.h"
@@ -17,6 +18,7 @@
 #include "host/bus.h"
 #include "host/engine.h"
 #include "host/messages.h"
+#include "host/platform.h"
 
 namespace casebook {
 namespace {
@@ -60,6 +62,7 @@ bool LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
   cmn.cursors.ShowCursor(CURSOR_DEFAULT);
   cmn.room.SetAutosave(true);
   GotoStartRoom(start_room);
+  if (cmn.engine.platform.IsCheatBuild()) cmn.engine.bus.Send(CheaterReset{});
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/levels/common/cursors.h"
 #include "game/levels/common/hud_rules.h"
+#include "game/shared/console_messages.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/level_loader.h"
 #include "game/shared/log.h"
@@ -10,6 +11,7 @@
 #include "game/shared/mod_subroom.h"
 #include "game/shared/names.h"
 #include "game/shared/profile_keeper.h"
+#include "host/bus.h"
 #include "host/display.h"
 #include "host/engine.h"
 #include "host/platform.h"
@@ -24,6 +26,20 @@ const std::string FPS_TIMER = "tmr_common_fps";
 constexpr double FPS_CHECK_DELAY = 1;
 constexpr std::size_t BANNER_WIDTH = 92;
 constexpr bool FROM_CURSOR = true;
+
+void WriteBanner(Hub& cmn) {
+  const host::Platform& platform = cmn.engine.platform;
+  const std::string name = cmn.engine.texts.Get(platform.IsCollectorsEdition() ? "window_title_ce" : "window_title");
+  std::string edition;
+  if (platform.IsCollectorsEdition()) edition += "COLLECTORS ";
+  if (platform.IsCheatBuild()) edition += "CHEATER ";
+  if (edition.empty()) edition = "NONE ";
+
+  const std::string rule(BANNER_WIDTH, '*');
+  cmn.log.Debug(rule);
+  cmn.log.Debug("Project < " + name + " > version: " + platform.ProjectVersion() + " ( " + edition + ").");
+  cmn.log.Debug(rule);
+}
 
 }  // namespace
 
@@ -64,18 +80,8 @@ bool MenuFlow::LoadProfile() {
 }
 
 void MenuFlow::ProjectSet() {
-  if (from_game_) return;
-  const host::Platform& platform = cmn.engine.platform;
-  const std::string name = cmn.engine.texts.Get(platform.IsCollectorsEdition() ? "window_title_ce" : "window_title");
-  std::string edition;
-  if (platform.IsCollectorsEdition()) edition += "COLLECTORS ";
-  if (platform.IsCheatBuild()) edition += "CHEATER ";
-  if (edition.empty()) edition = "NONE ";
-
-  const std::string rule(BANNER_WIDTH, '*');
-  cmn.log.Debug(rule);
-  cmn.log.Debug("Project < " + name + " > version: " + platform.ProjectVersion() + " ( " + edition + ").");
-  cmn.log.Debug(rule);
+  if (!from_game_) WriteBanner(cmn);
+  if (cmn.engine.platform.IsCheatBuild()) cmn.engine.bus.Send(CheaterReset{});
 }
 
 void MenuFlow::CheckForceFullScreen() {

@@ -11,6 +11,7 @@
 #include "game/levels/common/minigames.h"
 #include "game/levels/common/tutorial_control.h"
 #include "game/shared/back_button.h"
+#include "game/shared/console_messages.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/options_window.h"
 #include "game/shared/dialogs/screen_mode_window.h"
@@ -23,6 +24,7 @@
 #include "game/shared/mod_subroom.h"
 #include "game/shared/modules.h"
 #include "game/shared/profile_keeper.h"
+#include "game/shared/table_to_string.h"
 #include "host/display.h"
 #include "host/engine.h"
 #include "host/keyboard.h"
@@ -49,6 +51,11 @@ void OpenGameMenu(Hub& cmn) {
   } else {
     cmn.dialog.DialogWindowShow("options", "game", /*from_cursor=*/true);
   }
+}
+
+void CloseTopCloseUp(Hub& cmn) {
+  cmn.subroom.CloseSubRoom();
+  cmn.engine.bus.Send(CheaterUpdateSubroom{});
 }
 
 void HandleCheatKey(Hub& cmn, const host::CheatKey& key) {
@@ -102,7 +109,7 @@ void MessageRouter::RouteWidgetMessages() {
   Route<Event_ButtonLock_Click>(ToggleAutoHide);
   Route<Event_ButtonMap_Click>([](Hub& cmn) { cmn.map.ButtonMap_Click(); });
   Route<Event_ButtonMenu_Click>(OpenGameMenu);
-  Route<Event_FrameSubroom_Click>([](Hub& cmn) { cmn.subroom.CloseSubRoom(); });
+  Route<Event_FrameSubroom_Click>(CloseTopCloseUp);
   Route<Event_Tutorial_Click>([](Hub& cmn, const auto& click) { cmn.tutorial.Tutorial_Click(click.button_id); });
   Route<Event_HoHint_NoObjects>([](Hub& cmn) { cmn.ho.HoHint_NoObjects(); });
   Route<Event_DialogHo_Show>([](Hub& cmn, const auto& won) { cmn.ho.DialogHo_Show(won.ho_name); });
@@ -119,7 +126,7 @@ void MessageRouter::RouteHostMessages() {
     subscriptions_.clear();
   });
   Route<host::ScriptError>([](Hub& cmn, const host::ScriptError& error) {
-    cmn.log.Debug("Handle_Script_Error sError = \nwhat = '" + error.what + "'\n");
+    cmn.log.Debug("Handle_Script_Error sError = " + TableToString(host::Value::Record{{"what", error.what}}));
   });
   if (engine_.platform.Name() == "android") Route<host::BackButton>(AndroidBackPressed);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/levels/common/hints.h"
+#include "game/shared/console_messages.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/menu_flow.h"
 #include "game/shared/modules.h"
@@ -30,10 +31,13 @@ void RoomSwitcher::GotoRoom(std::string room) {  // NOLINT(performance-unnecessa
     // A handler may have asked for another room, but this switch is asked for later, and is where the player ends up.
     if (recorded_ != room) Record(room);
   }
-  Switch(room);
+  GotoRoomUnrecorded(room);
 }
 
-void RoomSwitcher::GotoRoomUnrecorded(const std::string& room) { Switch(room); }
+void RoomSwitcher::GotoRoomUnrecorded(const std::string& room) {
+  cmn.engine.bus.Send(CheaterUpdateRoom{room});
+  Switch(room);
+}
 
 void RoomSwitcher::Define(const std::string& room) {
   if (scene[room].Exists()) scene[room].AttachTo(host::ROOM_HUB);

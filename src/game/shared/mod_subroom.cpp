@@ -6,6 +6,7 @@
 #include "game/levels/common/deploy_inventory.h"
 #include "game/levels/common/hints.h"
 #include "game/levels/common/items.h"
+#include "game/shared/console_messages.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
@@ -62,6 +63,7 @@ void SubroomStack::GotoSubRoom(const std::string& close_up, const SubRoomLook& l
   while (!shown_.empty() && shown_.back().closing) FinishClosing(shown_.back().name);
 
   list_zz_.push_back(close_up);
+  cmn.engine.bus.Send(CheaterUpdateSubroom{close_up});
   cmn.engine.bus.Send(host::ZoomReset{});
   AdaptToTouch(false);
   cmn.events.CallRoomEventHandlers(close_up);

@@ -4,6 +4,7 @@
 #include "game/fixture/game_test.h"
 #include "game/levels/common/cursors.h"
 #include "game/levels/common/progress.h"
+#include "game/shared/console_messages.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/message_window.h"
 #include "game/shared/interface/mod_interface.h"
@@ -14,6 +15,7 @@
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 #include "game/shared/port.h"
+#include "game/shared/table_to_string.h"
 #include "host/bus.h"
 #include "host/messages.h"
 #include "host/pointer.h"
@@ -127,6 +129,32 @@ TEST_F(PlatformTest, TheLevelledLogSpeaksOnlyInTheEditorOfACheatBuild) {
   engine().platform.SetConfig("editor", "false");
   cmn().log.LogTrace("unheard");
   EXPECT_THAT(Take(Kind::Debug), ElementsAre("[ cmn.UNKNOWN ] || plain", "[ cmn.ERROR ]   || bad"));
+}
+
+TEST_F(PlatformTest, TheDebugConsoleIsToldWhereThePlayerGoes) {
+  options.cheats = true;
+  StartMenu();
+  std::vector<std::string> told;
+  host::Bus& bus = engine().bus;
+  const host::Subscription listening[] = {
+      bus.Subscribe<CheaterReset>([&] { told.emplace_back("reset"); }),
+      bus.Subscribe<CheaterUpdateRoom>([&](const CheaterUpdateRoom& news) { told.push_back(news.room); }),
+      bus.Subscribe<CheaterUpdateSubroom>([&](const CheaterUpdateSubroom& news) { told.push_back(news.close_up); })};
+  Enter("level1");
+  Play("click gzz_hall_desk \n click obj_int_frame_subroom_button_zz_desk \n wait 1");
+  Enter(MENU_LEVEL, FROM_GAME);
+  EXPECT_THAT(told, ElementsAre("rm_hall", "reset", "zz_desk", "", "rm_menu", "reset"));
+}
+
+TEST_F(PlatformTest, AScriptErrorIsDumpedFieldByField) {
+  StartMenu();
+  engine().Run([] { throw std::runtime_error("no lamp"); });
+  EXPECT_THAT(Take(Kind::ScriptError), ElementsAre("no lamp"));
+  EXPECT_THAT(Take(Kind::Debug), Contains("Handle_Script_Error sError = \nwhat = 'no lamp'\n"));
+
+  using Record = host::Value::Record;
+  EXPECT_EQ(TableToString(Record{{"at", Record{{"line", 12}}}, {"fatal", true}}),
+            "\nat = record\n\tline = 12\nfatal = true\n");
 }
 
 TEST_F(PlatformTest, ARefusedScreenModeIsExplainedExceptAfterComingBackFromAGame) {
