@@ -7,6 +7,7 @@
 #include "game/shared/event_queue.h"
 #include "game/shared/menu_flow.h"
 #include "game/shared/modules.h"
+#include "game/shared/names.h"
 #include "game/shared/port.h"
 #include "game/shared/profile_keeper.h"
 #include "host/bus.h"
@@ -37,6 +38,10 @@ void RoomSwitcher::GotoRoom(std::string room) {  // NOLINT(performance-unnecessa
 void RoomSwitcher::GotoRoomUnrecorded(const std::string& room) {
   cmn.engine.bus.Send(CheaterUpdateRoom{room});
   Switch(room);
+}
+
+std::string RoomSwitcher::OrCurrentName(const std::string& name) const {
+  return name.empty() ? GetObjectName(current_) : name;
 }
 
 void RoomSwitcher::Define(const std::string& room) {

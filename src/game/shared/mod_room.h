@@ -26,6 +26,9 @@ class RoomSwitcher : public Service {
   const std::string& GetCurrentRoom() const { return current_; }
   // The target of the last recorded move, from the moment it is asked for. Always empty in the menu level.
   const std::string& GetRecordedRoom() const { return recorded_; }
+  // For operations in which an empty argument means the room on screen: its object, or its name without the prefix.
+  std::string OrCurrentRoom(const std::string& room) const { return room.empty() ? current_ : room; }
+  std::string OrCurrentName(const std::string& name) const;
   bool IsSwitching() const { return switching_; }
 
   void Define(const std::string& room);  // Parks it with the other rooms that are not on screen.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/collection_tutorial.h"
+#include "game/levels/common/tutorial_control.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/names.h"
 #include "game/shared/saved_state.h"
@@ -42,7 +42,7 @@ void Achievements::CheckGiveAchiev(Achievement::Counter counter) {
 
 void Achievements::GiveAchiev(const std::string& key) {
   if (cmn.ox_global.achievements[key].done) return;
-  ExplainFirstFind(cmn, "tutorial_page_18");
+  cmn.tutorial.ExplainFirstTime("tutorial_page_18");
   if (std::ranges::count(queue_, key) > 0) return;
   for (const std::string& waiting : queue_) cmn.ox_global.achievements[waiting].done = true;
   queue_.push_back(key);

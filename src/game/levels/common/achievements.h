@@ -13,7 +13,7 @@ class Achievements : public Service {
  public:
   using Service::Service;
 
-  // At every level start and for a fresh profile. It writes a fresh record, which a profile load then replaces.
+  // At every level start. It writes a fresh record, which a profile load then replaces.
   void AchievementsInit();
 
   // Both give nothing in the standard edition.

@@ -96,8 +96,9 @@ void Audio::StopAllVoc() { StopAll(Channel::Voc, SHORT_FADE); }
 std::vector<std::string>& Audio::Listed(Channel channel) { return listed_[static_cast<std::size_t>(channel)]; }
 
 void Audio::StopAll(Channel channel, double fade_out) {
-  for (const std::string& path : std::exchange(Listed(channel), {}))
+  for (const std::string& path : std::exchange(Listed(channel), {})) {
     cmn.engine.sound.Stop(AUDIO_FOLDER + path, fade_out);
+  }
 }
 
 }  // namespace casebook

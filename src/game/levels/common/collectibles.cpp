@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/levels/common/audio.h"
-#include "game/levels/common/collection_tutorial.h"
 #include "game/levels/common/fading_find.h"
 #include "game/levels/common/progress.h"
 #include "game/levels/common/scene_effects.h"
+#include "game/levels/common/tutorial_control.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/names.h"
@@ -39,7 +39,7 @@ void Collectibles::GetCollectItem(int number) {
   const std::string event = COLLECTIBLES.Event(number);
   const FadingFind item(cmn, FadingFind::Kind::Collectible);
   cmn.audio.PlaySfx(FIND_SOUND);
-  ExplainFirstFind(cmn, "tutorial_page_20", "tutorial_page_19");
+  cmn.tutorial.ExplainFirstTime("tutorial_page_20", "tutorial_page_19");
   item.Freeze();
   cmn.ox_global.collectibles.item[event].done = true;
   cmn.effects.PlayEffectHO(item.Sprite().Name(), [this, event] {
@@ -62,7 +62,7 @@ void Collectibles::CollectiblesLoad() {
 int Collectibles::CollectiblesGetDoneItems() const { return cmn.ox_global.collectibles.item.CountDone(); }
 
 void Collectibles::GetCollect2Done(const std::string& event) {
-  ExplainFirstFind(cmn, "tutorial_page_23", "tutorial_page_22");
+  cmn.tutorial.ExplainFirstTime("tutorial_page_23", "tutorial_page_22");
   cmn.audio.PlaySfx(FIND_SOUND);
   cmn.ox_global.collectibles2[event].done = true;
 

@@ -12,7 +12,7 @@ class Collectibles : public Service {
  public:
   using Service::Service;
 
-  // At every level start and for a fresh profile.
+  // At every level start.
   void CollectiblesInit();
   void Collectibles2Init();
 

@@ -43,11 +43,6 @@ static_assert(std::size(SHAPES) == CURSOR_LOCK + 1);
 
 constexpr int THIRD_DETECTIVE = 3;
 
-Cursor BoundCursor(const host::Call& call) {
-  if (const auto cursor = CursorNamed(call.Text(0))) return *cursor;
-  throw host::DataError(call.where, "unknown cursor '" + call.Text(0) + "'");
-}
-
 }  // namespace
 
 std::optional<Cursor> CursorNamed(const std::string& name) {
@@ -55,6 +50,11 @@ std::optional<Cursor> CursorNamed(const std::string& name) {
     if (SHAPES[number].name == name) return static_cast<Cursor>(number);
   }
   return {};
+}
+
+Cursor BoundCursor(const host::Call& call) {
+  if (const auto cursor = CursorNamed(call.Text(0))) return *cursor;
+  throw host::DataError(call.where, "unknown cursor '" + call.Text(0) + "'");
 }
 
 Cursors::Cursors(Hub& hub) : Service(hub) {

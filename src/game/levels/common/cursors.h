@@ -6,6 +6,10 @@
 
 #include "game/shared/service.h"
 
+namespace host {
+struct Call;
+}
+
 namespace casebook {
 
 enum Cursor {
@@ -28,6 +32,7 @@ enum Cursor {
 
 // For scene files, which say "CURSOR_UP".
 std::optional<Cursor> CursorNamed(const std::string& name);
+Cursor BoundCursor(const host::Call& call);  // From the first argument; throws `DataError` for an unknown name.
 
 class Cursors : public Service {
  public:

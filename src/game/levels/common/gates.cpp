@@ -6,7 +6,6 @@
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/saved_state.h"
-#include "host/data_error.h"
 #include "host/engine.h"
 #include "host/operations.h"
 
@@ -17,12 +16,6 @@ std::string WithPrefix(const std::string& prefix, const std::string& name) {
   return name.starts_with(prefix) ? name : prefix + name;
 }
 
-Cursor CursorOf(const host::Call& call) {
-  if (!call.Has(0)) return CURSOR_DEFAULT;
-  if (const auto cursor = CursorNamed(call.Text(0))) return *cursor;
-  throw host::DataError(call.where, "unknown cursor '" + call.Text(0) + "'");
-}
-
 }  // namespace
 
 Gates::Gates(Hub& hub) : Service(hub) {
@@ -31,8 +24,9 @@ Gates::Gates(Hub& hub) : Service(hub) {
   operations.Add("GotoHo", [this](const host::Call& call) { GotoHo(call.Text(0)); });
   operations.Add("GotoMg", [this](const host::Call& call) { GotoMg(call.Text(0)); });
   operations.Add("GotoZz", [this](const host::Call& call) { GotoZz(call.Text(0)); });
-  operations.Add("GateMouseEnter",
-                 [this](const host::Call& call) { GateMouseEnter(CursorOf(call), call.Text(1), call.sender); });
+  operations.Add("GateMouseEnter", [this](const host::Call& call) {
+    GateMouseEnter(call.Has(0) ? BoundCursor(call) : CURSOR_DEFAULT, call.Text(1), call.sender);
+  });
   operations.Add("GateMouseLeave", [this](const host::Call& call) { GateMouseLeave(call.sender); });
   operations.Add("PopupShow", [this](const host::Call& call) { PopupShow(call.Text(0)); });
   operations.Add("PopupHide", [this] { PopupHide(); });

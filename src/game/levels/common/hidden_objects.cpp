@@ -32,7 +32,7 @@ void HiddenObjects::ProcessHoStart(const std::string& name) {
 }
 
 void HiddenObjects::HoTaskFind(const std::string& object, const std::string& task, const FindOptions& options) {
-  ProgressRecord& record = cmn.progress.Record(WinEvent(GetObjectName(RoomOr(options.room))));
+  ProgressRecord& record = cmn.progress.Record(WinEvent(GetObjectName(cmn.room.OrCurrentRoom(options.room))));
   record.start = true;
   record.found.push_back({task, object});
   cmn.interface.TaskPanelTaskComplete(options.room, task, object, {options.no_animation, options.no_sound});
@@ -59,7 +59,7 @@ bool HiddenObjects::IsUnmarkedTask(const std::string& name, const std::string& t
 void HiddenObjects::DialogHo_Show(const std::string& room) {
   cmn.interface.TaskPanelHide();
   cmn.interface.ItemPanelHide();
-  const std::string won = RoomOr(room);
+  const std::string won = cmn.room.OrCurrentRoom(room);
   if (cmn.port.inDevices()) cmn.engine.bridge.Analytics(ANALYTICS_SCENE_WON, won);
   cmn.interface.DialogHoShow(won);
   cmn.progress.SetEventDone(WinEvent(GetObjectName(won)));
@@ -67,18 +67,14 @@ void HiddenObjects::DialogHo_Show(const std::string& room) {
 }
 
 void HiddenObjects::DialogHo_Hide(const std::string& name) {
-  const std::string won = name.empty() ? GetObjectName(cmn.room.GetCurrentRoom()) : name;
+  const std::string won = cmn.room.OrCurrentName(name);
   // A bare name is no place, so the handlers that are bound to the scene itself stay queued.
-  cmn.events.CallEventHandler(WinEvent(won), RoomOr(name));
+  cmn.events.CallEventHandler(WinEvent(won), cmn.room.OrCurrentRoom(name));
   if (cmn.ox_global.currentprogress == ProgressType::Scr) return cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA);
 
   if (const std::string exit = cmn.game.ExitRoom("ho_" + won); !exit.empty()) cmn.room.GotoRoom(exit);
   // The one search that lies inside an item.
   if (won == "jamesinfo") cmn.interface.DeployInvHide();
-}
-
-std::string HiddenObjects::RoomOr(const std::string& given) const {
-  return given.empty() ? cmn.room.GetCurrentRoom() : given;
 }
 
 }  // namespace casebook

@@ -32,9 +32,6 @@ class HiddenObjects : public Service {
   void HoHint_NoObjects() {}
   void DialogHo_Show(const std::string& room = {});
   void DialogHo_Hide(const std::string& name = {});
-
- private:
-  std::string RoomOr(const std::string& given) const;
 };
 
 }  // namespace casebook

@@ -28,12 +28,7 @@ void MapRules::ButtonMap_Click() {
   cmn.videos.StopDialogTimer();
   UpdateTaskLights();
   cmn.interface.MapShow();
-
-  const ProgressRecord* tutorial = cmn.progress.Find("see_tutorial");
-  if (cmn.ox_global.Common().chapter == "level1" && tutorial && tutorial->start) {
-    cmn.tutorial.TutorialShow("tutorial_page_13");
-    cmn.tutorial.TutorialSetShown("tutorial_page_12");
-  }
+  cmn.tutorial.ExplainFirstTime("tutorial_page_13", "tutorial_page_12");
 }
 
 void MapRules::UpdateTaskLights() {

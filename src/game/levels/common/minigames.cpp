@@ -28,9 +28,8 @@ std::string BossFightRules(const std::string& name, const ProgressRecord* record
 }  // namespace
 
 bool Minigames::MiniGameShow(const std::string& name) {
-  const std::string& room = cmn.room.GetCurrentRoom();
-  cmn.audio.PlaySfx(GetObjectPrefix(room) == "mg" ? "aud_opn_mg" : "aud_opn_mmg");
-  current_ = name.empty() ? GetObjectName(room) : name;
+  cmn.audio.PlaySfx(GetObjectPrefix(cmn.room.GetCurrentRoom()) == "mg" ? "aud_opn_mg" : "aud_opn_mmg");
+  current_ = cmn.room.OrCurrentName(name);
 
   ProgressRecord& record = cmn.progress.Record("win_" + current_);
   const bool first_showing = !record.start;
@@ -47,7 +46,7 @@ bool Minigames::MiniGameShow(const std::string& name) {
 }
 
 bool Minigames::MiniGameHide(const std::string& name) {
-  ProgressRecord* record = cmn.progress.Find("win_" + (name.empty() ? GetObjectName(cmn.room.GetCurrentRoom()) : name));
+  ProgressRecord* record = cmn.progress.Find("win_" + cmn.room.OrCurrentName(name));
   current_.clear();
   if (!record || !record->start || record->done) return false;
 

@@ -2,14 +2,14 @@
 
 #include "game/levels/common/achievements.h"
 #include "game/levels/common/audio.h"
-#include "game/levels/common/collection_tutorial.h"
 #include "game/levels/common/fading_find.h"
 #include "game/levels/common/progress.h"
 #include "game/levels/common/scene_effects.h"
+#include "game/levels/common/tutorial_control.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
+#include "game/shared/log.h"
 #include "game/shared/saved_state.h"
-#include "host/diagnostics.h"
 #include "host/engine.h"
 #include "host/platform.h"
 
@@ -18,7 +18,7 @@ namespace casebook {
 void Morphs::MorphItemMorphing() { FadingFind(cmn, FadingFind::Kind::Morph).StartCycle(); }
 
 void Morphs::GetMorphItem(const std::string& event) {
-  ExplainFirstFind(cmn, "tutorial_page_26", "tutorial_page_25");
+  cmn.tutorial.ExplainFirstTime("tutorial_page_26", "tutorial_page_25");
   cmn.achievements.CountGetMorphCollect();
   cmn.progress.SetEventDone(event);
   cmn.ox_global.morph.event[event].done = true;
@@ -43,7 +43,7 @@ void Morphs::MorphLoad() {
 
 int Morphs::MorphGetDoneItems() const {
   const int done = cmn.ox_global.morph.event.CountDone();
-  cmn.engine.diagnostics.Debug(std::to_string(done));
+  cmn.log.Debug(std::to_string(done));
   return done;
 }
 

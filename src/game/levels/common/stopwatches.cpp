@@ -30,14 +30,14 @@ std::string StopwatchOf(const std::string& name, int find) { return StopwatchOf(
 }  // namespace
 
 void Stopwatches::PassingHoStart(const std::string& place) {
-  const std::string object = PlaceOrRoom(place);
+  const std::string object = cmn.room.OrCurrentRoom(place);
   if (Start(GetObjectName(object), object)) finds_[object] = 0;
 }
 
-void Stopwatches::PassingHoStop(const std::string& place) { Stop(GetObjectName(PlaceOrRoom(place))); }
+void Stopwatches::PassingHoStop(const std::string& place) { Stop(GetObjectName(cmn.room.OrCurrentRoom(place))); }
 
 void Stopwatches::PassingHoCheck(const std::string& place) {
-  const std::string object = PlaceOrRoom(place);
+  const std::string object = cmn.room.OrCurrentRoom(place);
   const std::string name = GetObjectName(object);
   if (!cmn.engine.platform.IsCollectorsEdition() || !finds_.contains(object)) return;
 
@@ -52,7 +52,7 @@ void Stopwatches::PassingHoCheck(const std::string& place) {
 }
 
 void Stopwatches::PassingHoWin(const std::string& place) {
-  const std::string name = GetObjectName(PlaceOrRoom(place));
+  const std::string name = GetObjectName(cmn.room.OrCurrentRoom(place));
   if (!cmn.progress.Record("win_" + name).hint_clk) cmn.achievements.Count(&AchievementCounters::win_ho);
 
   const host::Object stopwatch = scene[StopwatchOf(name)];
@@ -71,13 +71,13 @@ void Stopwatches::PassingHoWin(const std::string& place) {
 }
 
 void Stopwatches::PassingMgStart(const std::string& minigame) {
-  Start(MinigameOrRoom(minigame), cmn.room.GetCurrentRoom());
+  Start(cmn.room.OrCurrentName(minigame), cmn.room.GetCurrentRoom());
 }
 
-void Stopwatches::PassingMgStop(const std::string& minigame) { Stop(MinigameOrRoom(minigame)); }
+void Stopwatches::PassingMgStop(const std::string& minigame) { Stop(cmn.room.OrCurrentName(minigame)); }
 
 void Stopwatches::PassingMgWin(const std::string& minigame) {
-  const std::string name = MinigameOrRoom(minigame);
+  const std::string name = cmn.room.OrCurrentName(minigame);
   if (cmn.port.inDevices()) {
     cmn.engine.bridge.Analytics(ANALYTICS_MINIGAME_WON, name, std::exchange(cmn.port.skip_mg, false) ? "yes" : "no");
   }
@@ -89,14 +89,6 @@ void Stopwatches::PassingMgWin(const std::string& minigame) {
     if (stopwatch.Time() <= ONE_MINUTE) cmn.achievements.CheckGiveCustomAchiev("mg_one_min");
   }
   stopwatch.Delete();
-}
-
-std::string Stopwatches::PlaceOrRoom(const std::string& place) const {
-  return place.empty() ? cmn.room.GetCurrentRoom() : place;
-}
-
-std::string Stopwatches::MinigameOrRoom(const std::string& minigame) const {
-  return minigame.empty() ? GetObjectName(cmn.room.GetCurrentRoom()) : minigame;
 }
 
 bool Stopwatches::Start(const std::string& name, const std::string& parent) {

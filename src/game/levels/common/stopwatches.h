@@ -24,8 +24,6 @@ class Stopwatches : public Service {
   void PassingMgWin(const std::string& minigame = {});
 
  private:
-  std::string PlaceOrRoom(const std::string& place) const;
-  std::string MinigameOrRoom(const std::string& minigame) const;
   bool Start(const std::string& name, const std::string& parent);  // True when the stopwatch is new.
   void Stop(const std::string& name);
 

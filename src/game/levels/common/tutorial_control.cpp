@@ -11,6 +11,7 @@
 namespace casebook {
 namespace {
 
+const std::string TUTORIAL_CHAPTER = "level1";
 const std::string FIRST_PAGE = "tutorial_page_1";
 // Nobody can get on without switching detectives, so this page shows whatever the player has chosen.
 const std::string PORTRAIT_PAGE = "tutorial_page_41";
@@ -42,6 +43,13 @@ void TutorialControl::TutorialShow(const std::string& page) {
 
 void TutorialControl::TutorialSetShown(const std::string& page) {
   if (TutorialState* state = State(); state && state->pages.contains(page)) state->pages[page].shown = true;
+}
+
+void TutorialControl::ExplainFirstTime(const std::string& page, const std::string& overtaken) {
+  const ProgressRecord* tutorial = cmn.ox_global.Current().Find(TutorialEvent(ProgressType::Std));
+  if (cmn.ox_global.Common().chapter != TUTORIAL_CHAPTER || !tutorial || !tutorial->start) return;
+  TutorialShow(page);
+  TutorialSetShown(overtaken);
 }
 
 void TutorialControl::Tutorial_Click(TutorialButton button) {
@@ -85,7 +93,7 @@ void TutorialControl::Close(const std::string& page) {
 
 void TutorialControl::Accept(const std::string& page, bool first_answer) {
   if (!InSecretRooms()) {
-    if (first_answer && cmn.ox_global.Common().chapter == "level1") TutorialShow("tutorial_page_2");
+    if (first_answer && cmn.ox_global.Common().chapter == TUTORIAL_CHAPTER) TutorialShow("tutorial_page_2");
     return;
   }
   for (int number = 1; number < LAST_OPENING_PAGE; ++number) {

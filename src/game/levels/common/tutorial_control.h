@@ -17,6 +17,9 @@ class TutorialControl : public Service {
   // Shows the page ("tutorial_page_3") if the game mode and the earlier answers allow it and it has not been shown.
   void TutorialShow(const std::string& page);
   void TutorialSetShown(const std::string& page);
+  // A page on something that the player does for the first time. It belongs to the first chapter's tutorial, once that
+  // has been answered. `overtaken` is the page that would have suggested the thing, and need not show any more.
+  void ExplainFirstTime(const std::string& page, const std::string& overtaken = {});
   void Tutorial_Click(TutorialButton button);
 
  private:

@@ -13,6 +13,7 @@
 #include "host/engine.h"
 #include "host/operations.h"
 #include "host/profiles.h"
+#include "host/utf8.h"
 
 namespace casebook {
 namespace {
@@ -32,15 +33,6 @@ std::string DefaultName(const std::string& language) {
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// A real keyboard can put letters of several bytes into the field; half of one would spoil the name.
-void RemoveLastCharacter(std::string& utf8) {
-  while (!utf8.empty()) {
-    const bool continuation = (utf8.back() & 0xC0) == 0x80;
-    utf8.pop_back();
-    if (!continuation) return;
-  }
 }
 
 }  // namespace
@@ -105,7 +97,8 @@ void AddProfileWindow::ButtonTap(const std::string& key) {
 
 void AddProfileWindow::BackspaceTap() {
   std::string name = BeginTap("backspace");
-  RemoveLastCharacter(name);
+  // A real keyboard can put letters of several bytes into the field; half of one would spoil the name.
+  if (!name.empty()) name.resize(host::FirstCharacters(name, host::CountCharacters(name) - 1).size());
   scene[FIELD].SetText(name);
 }
 
