@@ -253,6 +253,14 @@ TEST_F(PlatformTest, AnIphoneReportsProgressAndGetsItsLanguageAndItsBar) {
   EXPECT_FALSE(IsShown("options")) << "only Android has a back key";
 }
 
+TEST_F(PlatformTest, AWindowsDesktopSpeaksFrenchAndReportsNothing) {
+  options.platform = "pc";
+  Launch();
+  Play("click dialog_addprofile_button_center \n expect ted_dialog_addprofile.text JOUEUR");
+  EXPECT_EQ(Object("txt_dialog_gamemode_hardcore_desc").FontSize(), 14);
+  EXPECT_THAT(Take(Kind::Bridge), IsEmpty());
+}
+
 class AndroidTest : public PlatformTest {
  protected:
   AndroidTest() { options.platform = "android"; }
@@ -265,6 +273,30 @@ TEST_F(AndroidTest, WithoutItsExpansionDataThereIsOnlyTheLoadingPicture) {
   EXPECT_THAT(TakeCalls(), IsEmpty());
   EXPECT_THAT(Take(Kind::Debug), Contains("public.Start need_download_obb = download"));
   EXPECT_EQ(Stored().gamemode, GameMode::Casual);
+}
+
+TEST_F(AndroidTest, AFailedDownloadStopsTheStartAndAnUnknownAnswerDoesNot) {
+  options.config["expansion.state"] = "unheard of";
+  StartMenu();
+  Play("now expect room rm_menu");
+  engine().platform.SetConfig("expansion.state", "error");
+  TakeCalls();
+  engine().Run([this] { cmn().level.LevelSwitch("level1"); });
+  Play("wait 1 \n click spr_common_loading");
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(AndroidTest, ContinuingAndWinningASceneAreReported) {
+  AddRoom("rm_props", "", R"(<picture name="spr_attic_win" emoji="🏆" size="90 90"/>)");
+  profile.Common().gamestart = true;
+  profile.Common().currentroom = "ho_attic";
+  StartMenu();
+  Play(R"(click obj_menu_play
+          click dialog_playchoice_std_button_play
+          click spr_attic_hat
+          click spr_attic_cup
+          click obj_int_dialog_ho_button)");
+  EXPECT_THAT(Take(Kind::Bridge), ElementsAre("analytics 6", "analytics 14 ho_attic"));
 }
 
 TEST_F(AndroidTest, BackDoesNothingUntilThereIsAProfile) {

@@ -151,6 +151,25 @@ TEST_F(ProfileKeeperTest, AnUnreadableProfileIsReportedAtTheLaunchAndKeptAside) 
   ExpectCorruptBoxThenAFreshProfile();
 }
 
+TEST_F(ProfileKeeperTest, ADamagedListLeadsToANewProfileAndCostsNoFile) {
+  options.platform = "android";
+  StoreProfile(PROFILE, profile);
+  std::ofstream(options.data_dir + "/profiles.json") << "{ torn";
+  Launch();
+  Play("wait 1 \n back \n wait 1");
+  EXPECT_TRUE(IsShown("common")) << "the back key is no way around it";
+  EXPECT_EQ(cmn().dialog.common.current, "corrupt");
+
+  Enter("level1");
+  Play("expect room rm_menu \n click dialog_common_button_center \n wait 1 \n back");
+  EXPECT_THAT(Take(Kind::Debug), Contains("FATAL ERROR!!! Save doesn't exist!"));
+  Play("click dialog_addprofile_button_center \n restart \n click obj_menu_gear");
+  EXPECT_THAT(engine().profiles.List(), ElementsAre("PLAYER"));
+  EXPECT_EQ(Stored().task_current, "");
+  EXPECT_EQ(FilesWith("{ torn").size(), 1) << "the damaged list is kept";
+  EXPECT_EQ(FilesWith(MARK).size(), 1) << "and so is the profile that it has lost";
+}
+
 TEST_F(ProfileKeeperTest, ALevelThatCannotReadItsProfileSavesNothingAndGoesToTheMenu) {
   OnInit([this](Hub&) { DamageProfile(); });
   Start();
@@ -180,7 +199,7 @@ TEST_F(ProfileKeeperTest, ProgressThatCannotBeWrittenOutlivesLevelSwitchesAndIsS
   Play(R"(click spr_hall_key
           click grm_hall_garden
           expect room rm_garden
-          click obj_int_button_menu_button
+          click obj_int_button_menu
           click dialog_options_button_left
           click obj_menu_play
           click dialog_gamemode_button_center

@@ -53,6 +53,23 @@ class AchievementsTest : public GameTest {
   }
 };
 
+TEST_F(AchievementsTest, AQuickSceneIsRewardedAndSaved) {
+  AddRoom("rm_props", "", R"(<picture name="spr_attic_win" emoji="🏆" size="90 90"/>)");
+  Start();
+  Room("ho_attic").hooks.open = [this] { cmn().stopwatches.PassingHoStart(); };
+  Room("ho_attic").hooks.ho_complete = [this] { cmn().stopwatches.PassingHoWin(); };
+  Play(R"(click gho_hall_attic
+          click spr_attic_hat
+          click spr_attic_cup
+          expect obj_int_achievements_root.visible 1
+          click obj_int_dialog_ho_button
+          expect room rm_hall
+          kill
+          expect room rm_menu)");
+  EXPECT_THAT(Earned(), ElementsAre("ho_one_min"));
+  EXPECT_EQ(ox_global().achievements.count.win_ho, 1);
+}
+
 TEST_F(AchievementsTest, TheBoundsOfASceneAreExact) {
   Start();
   const std::pair<double, std::vector<std::string>> cases[] = {
@@ -228,6 +245,30 @@ TEST_F(CollectiblesTest, FindsAreCountedAndOutlastAResetOfTheStory) {
   ox_global().progress[ProgressType::Std] = ProgressStore::Fresh(ProgressType::Std);
   Restart();
   ExpectEverythingGone();
+}
+
+TEST_F(CollectiblesTest, TheTutorialExplainsEachFirstFindAndNoLongerSuggestsIt) {
+  const auto page = [](int number) { return "tutorial_page_" + std::to_string(number); };
+  profile.MakeTutorial(ProgressType::Std);
+  profile.Current().events["see_tutorial"].start = true;
+  for (const int number : {12, 13, 18, 19, 20, 22, 23, 25, 26}) {
+    profile.FindTutorial(ProgressType::Std)->pages[page(number)].position = {512, 420};
+  }
+  Start();
+  const auto expect_page = [&](int number) {
+    Play("expect txt_int_tutorial.text_id str_" + page(number) + "\n click obj_int_tutorial_buttons_left \n wait 1");
+  };
+  Play("click spr_garden_collect_item");
+  expect_page(20);
+  Play("click spr_garden_collect_morph_item");
+  expect_page(26);
+  cmn().collectibles.GetCollect2Done(COLLECTIBLES2.Event(1));
+  expect_page(23);
+  cmn().achievements.CheckGiveCustomAchiev("ho_one_min");
+  expect_page(18);
+  Play("click obj_int_button_map_button");
+  expect_page(13);
+  for (const auto& [name, state] : ox_global().FindTutorial(ProgressType::Std)->pages) EXPECT_TRUE(state.shown) << name;
 }
 
 TEST_F(CollectiblesTest, PiecesTakeTurnsOnTheirCounter) {

@@ -165,6 +165,13 @@ TEST_F(HintsTest, ShowAStepOfAMinigameInThatMinigame) {
   EXPECT_EQ(Object("obj_hint_obj_trap_lever").Parent(), "mg_trap");
 }
 
+TEST_F(HintsTest, ShowThePlaceOfAPuzzleThatIsStillToWin) {
+  AddStep("win_door", {.type = HintType::Win, .use_place = "obj_hall_door", .room = "rm_hall"});
+  Start();
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("obj_hall_door"));
+}
+
 TEST_F(HintsTest, AskTheTaskPanelInAHiddenObjectScene) {
   Start();
   Play("click gho_hall_attic \n expect room ho_attic");

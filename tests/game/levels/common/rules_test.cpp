@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/fixture/game_test.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/common/deploy_inventory.h"
@@ -15,6 +18,7 @@
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
+#include "host/display.h"
 #include "host/pointer.h"
 #include "host/sound.h"
 #include "playtest/player.h"
@@ -251,6 +255,14 @@ TEST_F(RulesTest, AHiddenObjectSceneResumesAndLeadsOutWhenWon) {
   EXPECT_TRUE(rewarded);
 }
 
+TEST_F(RulesTest, AReplayedSceneLeadsBackToTheExtras) {
+  AddRoom("rm_props", "", R"(<picture name="spr_attic_win" emoji="🏆" size="90 90"/>)");
+  plan.start_room = "ho_attic";
+  Start("levelscr");
+  Play("click spr_attic_hat \n click spr_attic_cup \n click obj_int_dialog_ho_button \n expect room rm_extra");
+  EXPECT_THAT(TakeCalls(), testing::Not(Contains("rm_hall.PreOpen")));
+}
+
 TEST_F(RulesTest, AMinigameKeepsItsSkipRechargeBetweenVisits) {
   Start();
   Play("click gmg_hall_safe \n expect room mg_safe \n click obj_int_button_skip_button");
@@ -341,6 +353,41 @@ TEST_F(RulesTest, SceneEffectsEndWhereTheyShould) {
   EXPECT_EQ(Object("gfx_shed_lamp").Res(), "");
   effects.TurnChildGfx({}, "rm_shed", SPARKLE_RES);
   EXPECT_EQ(Object("gfx_shed_lamp").Res(), SPARKLE_RES);
+}
+
+TEST_F(RulesTest, ParallaxLayersLagBehindTheCursor) {
+  plan.start_room = "rm_shed";
+  Start();
+  const std::vector<ParallaxLayer> layers{{"spr_shed_letter", {200, 300}, 32, /*narrow_shift=*/50}};
+  Play("move 1195,384");  // Half of the wide stage from its centre.
+  host::Vec2 lean = cmn().effects.AnimForCur(layers, {});
+  EXPECT_EQ(Object("spr_shed_letter").Position(), (host::Vec2{203, 300}));
+
+  engine().display.SetWidescreen(false);
+  Play("move 512,576");
+  for (int step = 0; step < 300; ++step) lean = cmn().effects.AnimForCur(layers, lean);
+  EXPECT_NEAR(Object("spr_shed_letter").Position().x, 250, 0.01);
+  EXPECT_NEAR(Object("spr_shed_letter").Position().y, 308, 0.01);
+}
+
+TEST_F(RulesTest, LightsFlickerWithoutEndAndOnlyOneKindFlashes) {
+  plan.start_room = "rm_shed";
+  Start();
+  const auto steepest_change = [this](const host::Object& light) {
+    double steepest = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+      const double before = light.Alpha();
+      Wait(playtest::FRAME_TIME);
+      EXPECT_GE(light.Alpha(), 0.2);
+      steepest = std::max(steepest, std::abs(light.Alpha() - before) / playtest::FRAME_TIME);
+    }
+    EXPECT_TRUE(light.IsAnimating(host::Property::Alpha));
+    return steepest;
+  };
+  cmn().effects.AnimateAmbientLight("spr_shed_letter");
+  EXPECT_THAT(steepest_change(Object("spr_shed_letter")), AllOf(testing::Gt(0.3), testing::Lt(2.5)));
+  cmn().effects.AnimateFlashLight("spr_shed_letter_shadow");
+  EXPECT_GT(steepest_change(Object("spr_shed_letter_shadow")), 2.9);
 }
 
 TEST(NamePartsTest, KeepEmptyParts) {

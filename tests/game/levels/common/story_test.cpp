@@ -90,8 +90,8 @@ class StoryTest : public GameTest {
     return Page();
   }
 
-  inline static const std::vector<std::string> PAGES{"1",  "2",        "3",        "4",        "41",
-                                                     "42", "1_secret", "2_secret", "3_secret", "4_secret"};
+  inline static const std::vector<std::string> PAGES{"1",  "2",   "3",        "4",        "41",       "42",      "5",
+                                                     "11", "111", "1_secret", "2_secret", "3_secret", "4_secret"};
   std::vector<std::string> heard;
   std::map<std::string, host::Callback> then;
 };
@@ -256,6 +256,49 @@ TEST_F(StoryTest, SkippingAllLeavesThePagesThatCannotBeSkipped) {
   EXPECT_EQ(Answer("mid"), "");
   EXPECT_EQ(Ask("3"), "");
   EXPECT_EQ(Ask("42"), "42");
+}
+
+TEST_F(StoryTest, TwoItemsExplainThemselvesWhenTheirMomentHasCome) {
+  AddAsset("assets/fixture/inventory.xml", R"(<scene>
+    <group name="chapter_inv_hub">
+      <picture name="inv_strangepaper" emoji="📄" size="80 80" drag="carried" press="ShowDeployInv"/>
+      <picture name="inv_device" emoji="📟" size="80 80" drag="carried" press="ShowDeployInv"/>
+    </group>
+    <group name="chapter_inv_deploy"><group name="deploy_inv_strangepaper"/><group name="deploy_inv_device"/></group>
+    </scene>)");
+  AddEvents({"clk_strangepaper", "get_perfume", "use_perfume", "get_battery1", "get_battery2", "use_battery"});
+  GiveTutorial(ProgressType::Std);
+  Start();
+  for (const char* item : {"inv_strangepaper", "inv_device"}) cmn().interface.InventoryItemAdd(item);
+  // Answers every page that opening and closing the item brings.
+  const auto pages_of = [this](const std::string& item) {
+    std::vector<std::string> pages;
+    for (const std::string& target : {item, std::string("spr_int_deploy_inv_close")}) {
+      Play("click " + target);
+      for (std::string page = Page(); !page.empty(); page = Answer("left")) pages.push_back(page);
+    }
+    return pages;
+  };
+  ox_global().Current().events["see_tutorial"].start = true;
+  EXPECT_THAT(pages_of("inv_strangepaper"), ElementsAre("11", "4"));
+  EXPECT_THAT(pages_of("inv_device"), IsEmpty());
+
+  for (const char* event : {"clk_strangepaper", "get_perfume", "get_battery1", "get_battery2"}) {
+    cmn().progress.SetEventDone(event);
+  }
+  EXPECT_THAT(pages_of("inv_strangepaper"), ElementsAre("5"));
+  EXPECT_THAT(pages_of("inv_device"), ElementsAre("111"));
+}
+
+TEST_F(StoryTest, ARoomsTimerStandsStillUnderTheMap) {
+  options.platform = "android";
+  Start();
+  cmn().scene.Create(host::Kind::Timer, "tmr_quay_tide", "rm_quay").StartTimer(4, [this] { Note("tide"); });
+  cmn().videos.AddDialogTimer("rm_quay", "tmr_quay_tide");
+  Play("click obj_int_button_map_button \n wait 10");
+  EXPECT_THAT(heard, IsEmpty());
+  Play("back \n wait 6");
+  EXPECT_THAT(heard, ElementsAre("tide"));
 }
 
 TEST_F(StoryTest, TheSecretRoomsChainTheirOpeningPages) {
