@@ -73,7 +73,7 @@ void Hints::LeadTo(const NextStep& step) {
   if (room == entry.room || room == entry.zz || room == entry.subzz) {
     if (cmn.subroom.IsInSubRoom()) {
       LeadFromCloseUp(step);
-    } else {
+    } else if (room == cmn.room.GetRecordedRoom()) {  // Or it is fading out, and the charge would be spent unseen.
       LeadFromRoom(step);
     }
     cmn.interface.DeployInvHide();

@@ -74,6 +74,12 @@ TEST_F(HintsTest, FollowTheStoryFromStepToStep) {
   EXPECT_FALSE(PressHint());
 }
 
+TEST_F(HintsTest, AreNotSpentOnARoomThatIsBeingLeft) {
+  Start();
+  Play("click grm_hall_garden \n now click obj_int_button_hint_button");
+  EXPECT_EQ(cmn().interface.ButtonHintGetTime(), 0);
+}
+
 TEST_F(HintsTest, LeadThroughAnInnerCloseUp) {
   AddStep("clk_tin", {.type = HintType::Click,
                       .use_place = "gzz_drawer_tin",
