@@ -22,6 +22,21 @@ TEST_F(PalaceHallTest, AnIntroThatWasCutShortPlaysAgainButGivesOneTracker) {
   Play("click inv_device \n expect deploy_inv_device.input true");
 }
 
+TEST_F(PalaceHallTest, EachSparkleSwitchOfTheCustomModeReachesTheRoomAtOnce) {
+  profile.gamemode = GameMode::Custom;
+  StartAt("opn_hermajestydesk", "rm_palacehall");
+  const auto sparkles_after = [this](const std::string& check) {
+    Play("click dialog_gamemode_custom_check \n click dialog_gamemode_custom_" + check + "_check");
+    Play("click dialog_gamemode_custom_button_center");
+    return std::pair(!Object("gzz_palacehall_fireplace").Res().empty(),
+                     !Object("gho_palacehall_hermajestydesk").Res().empty());
+  };
+  Play("click obj_int_button_menu \n click dialog_options_button_gamemode");
+  EXPECT_EQ(sparkles_after("sparkle_area"), std::pair(false, true));
+  EXPECT_EQ(sparkles_after("sparkle_ho"), std::pair(false, false));
+  EXPECT_EQ(sparkles_after("sparkle_area"), std::pair(true, false));
+}
+
 TEST_F(PalaceHallTest, ThePortraitStaysUntilTheLionHeadIsTakenToo) {
   StartAt("use_sharpcomb_1", "rm_palacehall", {"get_lionhead1"});
   Play(R"(click gzz_palacehall_royalportrait
