@@ -18,7 +18,7 @@ class PortraitButton : public Widget {
   void Init(double depth) override;
 
   void Update();                      // From the progress.
-  void ChangeState(bool switch_due);  // The highlight's video follows at the next `Update`.
+  void ChangeState(bool switch_due);  // Switches the highlight.
 
  private:
   void MouseDown();

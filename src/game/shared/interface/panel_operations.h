@@ -8,7 +8,7 @@
 //
 // An item that opens has `press="ShowDeployInv"` and a view, parked under "<chapter>_inv_deploy" (never on
 // stage either). The view's origin is put at the middle of a mount that swallows stray presses; x -370 to 370 and
-// y -250 to 250 lie on it, though at width 1024 the portraits cover the corner beyond (335, 190).
+// y -250 to 250 lie on it.
 //
 //   <group name="deploy_inv_device" input="0" active="0">...</group>
 #pragma once
