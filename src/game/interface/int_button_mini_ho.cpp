@@ -13,6 +13,7 @@
 #include "game/shared/mod_room.h"
 #include "game/shared/modules.h"
 #include "game/shared/names.h"
+#include "game/shared/interface/fades.h"
 
 namespace casebook {
 namespace {
@@ -76,7 +77,7 @@ void ButtonMiniHo::MiniHoTaskFind(const std::string& item, const std::string& pi
 
   const host::Object found = scene[item];
   found.SetPosition(found.PositionIn(FINDS)).AttachTo(FINDS).SetInput(false);
-  found.SetAlpha(1).AnimateTo(host::Property::Alpha, 0, FIND_FADE_TIME, {}, [this] {
+  Fade(found.SetAlpha(1), 0, FIND_FADE_TIME, [this] {
     if (!TryWin()) cmn.items.Lock(false);
   });
   CreateFindSparkles(cmn, "pfx_" + GetObjectName(item) + "_mini_ho", item, FINDS);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/levels/common/cursors.h"
 #include "game/levels/common/deploy_inventory.h"
 #include "game/levels/common/items.h"
 #include "game/levels/common/minigames.h"
@@ -10,12 +9,14 @@
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/modules.h"
 #include "game/shared/names.h"
+#include "game/shared/interface/fades.h"
 
 namespace casebook {
 namespace {
 
 constexpr double SHOW_ANIM_TIME = 0.5;
-constexpr GlowStyle GLOW{.time = 0.5, .eased = true};
+constexpr GlowStyle CLOSE_GLOW{0.5, EASED_GLOW.enter, EASED_GLOW.leave};
+constexpr GlowStyle EXIT_GLOW{0.5, EASED_GLOW.enter, EASED_GLOW.leave, CURSOR_DOWN};
 // The backing covers the whole screen, so it must lie under its equals: the bar and the info and reset buttons.
 constexpr double BELOW_EQUALS = 0.5;
 
@@ -23,7 +24,6 @@ constexpr auto ROOT = "obj_int_deploy_inv_root";
 constexpr auto BACKING = "spr_int_deploy_inv_back";
 constexpr auto CLOSE_BUTTON = "spr_int_deploy_inv_close";
 constexpr auto EXIT = "int_deploy_inv_exit";
-constexpr auto EXIT_GLOW = "int_deploy_inv_exit_focus";
 
 }  // namespace
 
@@ -32,12 +32,8 @@ void DeployInv::Init(double depth) {
   for (const char* control : {BACKING, CLOSE_BUTTON, EXIT}) {
     scene[control].OnPress([this] { cmn.deploy.HideDeployInv(); });
   }
-  BindGlow(cmn, CLOSE_BUTTON, {}, GLOW);
-  BindGlow(cmn, EXIT, EXIT_GLOW, GLOW);
-  scene[EXIT].On(host::Event::Enter, [this] {
-    GlowEnter(cmn, EXIT_GLOW, GLOW);
-    cmn.cursors.ShowCursor(CURSOR_DOWN);
-  });
+  BindGlow(cmn, CLOSE_BUTTON, {}, CLOSE_GLOW);
+  BindGlow(cmn, EXIT, "int_deploy_inv_exit_focus", EXIT_GLOW);
 }
 
 void DeployInv::Show(const std::string& item) {
@@ -80,8 +76,7 @@ void DeployInv::FinishHide() {
 }
 
 void DeployInv::FadeRoot(double from, double to, host::Callback on_end) {
-  scene[ROOT].SetAlpha(from).AnimateTo(host::Property::Alpha, to, SHOW_ANIM_TIME, host::Curve::EaseInOut,
-                                       std::move(on_end));
+  Fade(scene[ROOT].SetAlpha(from), to, SHOW_ANIM_TIME, std::move(on_end), host::Curve::EaseInOut);
 }
 
 void DeployInv::PreviousLoc(const std::string& minigame, const std::string& room) {

@@ -28,9 +28,8 @@ void SubroomFrame::Init(double depth) {
   scene["obj_int_frame_subroom_button"]
       .OnPress([this] { ButtonCloseClick(); })
       .OnHover([this] { HoverCloseButton(true); }, [this] { HoverCloseButton(false); });
-  scene["obj_subroom_exit"]
-      .OnPress([this] { ButtonCloseClick(); })
-      .OnHover([this] { cmn.cursors.ShowCursor(CURSOR_DOWN); }, [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+  scene["obj_subroom_exit"].OnPress([this] { ButtonCloseClick(); });
+  BindCursor(cmn, "obj_subroom_exit", CURSOR_DOWN);
 }
 
 void SubroomFrame::Show(const std::string& close_up, FrameKind kind) {

@@ -1,6 +1,5 @@
 #include "game/interface/int_map.h"
 
-#include <cmath>
 #include <utility>
 
 #include "game/interface/map_table.h"
@@ -17,6 +16,7 @@
 #include "game/shared/mod_room.h"
 #include "game/shared/port.h"
 #include "host/platform.h"
+#include "game/interface/arrow_bob.h"
 
 namespace casebook {
 namespace {
@@ -42,8 +42,6 @@ constexpr double FADE_TIME = 0.3;
 constexpr double ZOOM_TIME = 0.3;
 constexpr double PRESS_TIME = 2;
 constexpr double BONUS_CLOSE_DELAY = 0.01;
-constexpr double BOB_TIME = 1.4;
-constexpr double BOB_DISTANCE = 20;
 constexpr host::Vec2 CITY_ORIGIN{511, 398};  // The stage point from which the cities are placed.
 constexpr host::Vec2 MARKER_SHIFT{0, 2};
 constexpr double MARKER_DEPTH = 3;
@@ -65,7 +63,7 @@ void StoryMap::Init(double depth) {
     LightCity(city, false);
     scene[CityPicture(city)].OnPress([this, city] { OpenCity(city); });
   }
-  ArrowAnim();
+  StartArrowBob(scene[ARROW]);
   scene.Create(host::Kind::Timer, PRESS_TIMER, BODY);
   Hang(depth);
   scene[BODY].Detach();
@@ -107,14 +105,6 @@ void StoryMap::BuildRoom(const MapRoom& room) {
   overlay("_on", true).SetAlpha(0);
   overlay("_off", false);
   spot.OnPress([this, &room] { PressRoom(room); }).On(host::Event::Release, [this, &room] { TravelTo(room); });
-}
-
-void StoryMap::ArrowAnim() {
-  const host::Object arrow = scene[ARROW];
-  const host::Vec2 rest = arrow.Position();
-  const host::Vec2 ahead = rest + host::Vec2{std::sin(arrow.Angle()), std::cos(arrow.Angle())} * BOB_DISTANCE;
-  arrow.Animate(host::Pair::Position,
-                {{0, Linear, rest}, {BOB_TIME / 2, EaseInOut, ahead}, {BOB_TIME, EaseInOut, rest}}, {}, {.loop = true});
 }
 
 // Opening and closing.

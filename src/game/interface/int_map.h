@@ -41,7 +41,6 @@ class StoryMap : public Widget {
 
   void BuildRoom(const MapRoom& room);
   void BindButtons();
-  void ArrowAnim();
 
   void EndOpening();
   void EndClosing();

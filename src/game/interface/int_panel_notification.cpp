@@ -14,6 +14,7 @@ constexpr double DELAY_TIME = 4;
 constexpr double SHOW_POSITION = 128;
 constexpr double HIDE_POSITION = -128;
 constexpr double SHOW_TIME = 0.6;
+constexpr GlowStyle GLOW{.enter = host::Curve::EaseInOut, .leave = host::Curve::EaseInOut};
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void NotificationPanel::Init(double depth) {
   for (const std::string type : {"achievement", "coin"}) {
     const std::string button = "btn_int_panel_notification_" + type + "_goto";
     scene[button].OnPress([this] { MouseDown(); });
-    BindGlow(cmn, button);
+    BindGlow(cmn, button, {}, GLOW);
   }
 }
 

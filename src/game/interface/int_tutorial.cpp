@@ -1,6 +1,5 @@
 #include "game/interface/int_tutorial.h"
 
-#include <cmath>
 #include <utility>
 
 #include "game/levels/common/audio.h"
@@ -8,6 +7,7 @@
 #include "game/levels/common/tutorial_control.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/frame_grid.h"
+#include "game/interface/arrow_bob.h"
 
 namespace casebook {
 namespace {
@@ -22,8 +22,6 @@ constexpr GridBounds BOUNDS{.fixed = {568, 0}, .border = {0, 2}, .min = {0, 284}
 
 constexpr double FADE_TIME = 0.3;
 constexpr double RETRY_TIME = 0.1;
-constexpr double BOB_TIME = 1.4;
-constexpr double BOB_DISTANCE = 20;
 
 }  // namespace
 
@@ -119,12 +117,8 @@ void TutorialBox::SetInputs(bool box, bool block, bool empty_area) {
 void TutorialBox::ArrowShow(const TutorialArrow& arrow) {
   const host::Object picture = scene["spr_int_tutorial_arrow"].Clone("_" + std::to_string(arrows_.size() + 1));
   arrows_.push_back(picture);
-  const host::Vec2 rest = arrow.position;
-  const host::Vec2 tip = rest + host::Vec2{std::sin(arrow.angle), std::cos(arrow.angle)} * BOB_DISTANCE;
-  picture.AttachTo(arrow.target.empty() ? Root().Name() : arrow.target).SetPosition(rest).SetAngle(arrow.angle);
-  picture.Animate(host::Pair::Position,
-                  {{0, EaseInOut, rest}, {BOB_TIME / 2, EaseInOut, tip}, {BOB_TIME, EaseInOut, rest}}, {},
-                  {.loop = true});
+  picture.AttachTo(arrow.target.empty() ? Root().Name() : arrow.target);
+  StartArrowBob(picture.SetPosition(arrow.position).SetAngle(arrow.angle));
   Fade(picture.SetAlpha(0), 1, FADE_TIME, {}, EaseInOut);
 }
 

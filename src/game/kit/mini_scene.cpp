@@ -12,6 +12,7 @@
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/progress_record.h"
+#include "game/shared/interface/hover_glow.h"
 
 namespace casebook {
 namespace {
@@ -92,8 +93,7 @@ void MiniScene::Update() {
       const bool left = std::ranges::find(found, thing.Name()) == found.end();
       thing.SetAlpha(left).SetVisible(left).SetInput(left).OnHover({}, {});
       if (!wanted || !left) continue;
-      thing.OnHover([this] { cmn.cursors.ShowCursor(CURSOR_HAND); },
-                    [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+      BindCursor(cmn, thing.Name(), CURSOR_HAND);
       cmn.hints.Find(row_.reward)->get_obj = thing.Name();
     }
     if (!wanted) continue;

@@ -4,6 +4,7 @@
 
 #include "game/levels/common/audio.h"
 #include "game/levels/common/cursors.h"
+#include "game/shared/interface/hover_glow.h"
 
 namespace casebook {
 namespace {
@@ -16,11 +17,6 @@ constexpr double OPEN_TIME = 0.5;
 constexpr double MISMATCH_SHOWN_TIME = 0.6;
 
 constexpr auto OPENING_SOUND = "level1/sfx/aud_ho_slide";
-
-void SetHoverCursor(Hub& cmn, const std::string& object, Cursor cursor) {
-  cmn.scene[object].OnHover([&cmn, cursor] { cmn.cursors.ShowCursor(cursor); },
-                            [&cmn] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
-}
 
 }  // namespace
 
@@ -70,7 +66,7 @@ void PairsScene::Prize(NameView task) {
   prize_ = task;
   Line({.name = prize_, .hint = {{Spr(prize_)}}});
   OnPress(Spr(prize_), {[this] { TakePrize(); }});
-  SetHoverCursor(cmn, Spr(prize_), CURSOR_GET);
+  BindCursor(cmn, Spr(prize_), CURSOR_GET);
 
   OwnPanel(panel_.Name(), "int_taskpanel_impl");
   OnEnter({[this] { Draw(); }});
@@ -82,7 +78,7 @@ void PairsScene::AddCover(NameView kind, int number, const Cover& cover) {
   covers_[object] = cover;
   Line({.name = cover.kind + "_" + std::to_string(number), .hint = {{object, partner}}});
   OnPress(object, {[this, object] { PressCover(object); }});
-  SetHoverCursor(cmn, object, CURSOR_HAND);
+  BindCursor(cmn, object, CURSOR_HAND);
 }
 
 std::string PairsScene::CoverOf(NameView kind, int number) const { return Spr(kind, number) + "_cover"; }

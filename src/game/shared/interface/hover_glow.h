@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "game/levels/common/cursors.h"
 #include "game/shared/hub.h"
+#include "host/object.h"
 
 namespace casebook {
 
@@ -12,14 +14,18 @@ inline constexpr double MOUSE_OVER_ANIM_TIME = 0.3;
 
 struct GlowStyle {
   double time = MOUSE_OVER_ANIM_TIME;  // Of a full fade.
-  bool eased = false;                  // Eases out on entering and in on leaving.
+  host::Curve enter = host::Curve::Linear;
+  host::Curve leave = host::Curve::Linear;
+  Cursor cursor = CURSOR_HAND;
 };
-inline constexpr GlowStyle EASED_GLOW{.eased = true};
+inline constexpr GlowStyle EASED_GLOW{.enter = host::Curve::EaseOut, .leave = host::Curve::EaseIn};
 
 void GlowEnter(Hub& cmn, const std::string& glow, GlowStyle style = {});
 void GlowLeave(Hub& cmn, const std::string& glow, GlowStyle style = {});
 
 // Makes those two the button's hover handlers. Without a `glow`, "obj_x" lights "spr_x_focus".
 void BindGlow(Hub& cmn, const std::string& button, const std::string& glow = {}, GlowStyle style = {});
+// For what has no glow: only the cursor changes, in every game mode.
+void BindCursor(Hub& cmn, const std::string& object, Cursor cursor);
 
 }  // namespace casebook
