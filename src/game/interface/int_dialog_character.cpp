@@ -1,5 +1,7 @@
 #include "game/interface/int_dialog_character.h"
 
+#include <utility>
+
 #include "game/levels/common/dialogues.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/hover_glow.h"
@@ -12,7 +14,11 @@ constexpr double SKIP_X = 977;
 constexpr double HALF_CHANGE_TIME = 0.4;
 constexpr int QUESTION_ROWS = 3;
 constexpr double NARROW_CHOISE_POS_X = 171;
+constexpr double QUESTIONS_OUT_X = -500;
+constexpr double QUESTIONS_SLIDE_TIME = 0.5;
 constexpr double PANELICON_SHOW = 15;
+constexpr double PANELICON_HIDE = -400;
+constexpr double ICON_SLIDE_TIME = 0.3;
 
 }  // namespace
 
@@ -24,7 +30,7 @@ void CharacterDialog::Init(double depth) {
   Part("obj", "continue").OnPress([this] { ContinueClick(); });
   for (int row = 1; row <= QUESTION_ROWS; ++row) {
     const host::Object question = Part("spr", "choise_" + std::to_string(row));
-    question.OnPress([this] { ContinueClick(); });
+    question.OnPress([this, row] { ChooseQuestion(row); });
     BindGlow(cmn, question.Name(), question.Name() + "_focus", EASED_GLOW);
   }
 }
@@ -39,12 +45,16 @@ void CharacterDialog::Show(const CharacterPhrase& phrase) {
   SetTexts(phrase);
   Part("obj").StopAnimation(host::Property::Alpha).SetAlpha(1);
   Part("obj", "skip").SetVisible(phrase.skippable).SetInput(phrase.skippable);
+  Part("spr", "iconpanel").SetEnabled(!phrase.icon.empty());
+  Part("spr", "icon").SetRes(phrase.icon);
+  SlideIconPanel(true);
   Open(phrase.speaker, [this] { SetControlsInput(true); });
 }
 
 void CharacterDialog::Hide() {
   SetControlsInput(false);
   Part("obj").StopAnimation(host::Property::Alpha);
+  SlideIconPanel(false);
   Close([this] { on_click_ = on_skip_ = {}; });
 }
 
@@ -62,9 +72,8 @@ void CharacterDialog::CountSkip() { ++cmn.ox_global.achievements.custom.no_skip_
 
 void CharacterDialog::WideScreenUpdate() {
   SkippableDialog::WideScreenUpdate();
-  const double choise_pos_x = IsWideScreen() ? 0 : NARROW_CHOISE_POS_X;
-  Part("grd", "choise").SetX(choise_pos_x);
-  Part("spr", "iconpanel").SetX(PANELICON_SHOW + choise_pos_x);
+  Part("grd", "choise").SetX(ChoisePosX());
+  Part("spr", "iconpanel").SetX(PANELICON_SHOW + ChoisePosX());
 }
 
 void CharacterDialog::ChangePhrase(const CharacterPhrase& phrase) {
@@ -82,8 +91,38 @@ void CharacterDialog::SetTexts(const CharacterPhrase& phrase) {
       .SetTextId(phrase.continue_visible ? "str_int_dialog_character_continue"
                                          : "str_int_dialog_character_choise_question");
   FitLabel("continue");
+  OfferQuestions(phrase);
 }
 
 void CharacterDialog::SetControlsInput(bool input) { scene["int_dialog_character_impl"].SetInput(input); }
+
+void CharacterDialog::OfferQuestions(const CharacterPhrase& phrase) {
+  const bool asking = !phrase.questions.empty();
+  on_question_ = phrase.on_question;
+  for (const char* control : {"input", "continue"}) Part("obj", control).SetInput(!asking);
+  const host::Object panel = Part("grd", "choise").SetEnabled(asking);
+  if (!asking) return;
+  for (int row = 1; row <= QUESTION_ROWS; ++row) {
+    const std::string name = "choise_" + std::to_string(row);
+    const bool used = row <= std::ssize(phrase.questions);
+    Part("spr", name).SetEnabled(used);
+    if (used) Part("txt", name).SetTextId(phrase.questions[row - 1]);
+  }
+  panel.SetX(QUESTIONS_OUT_X).AnimateTo(host::Property::X, ChoisePosX(), QUESTIONS_SLIDE_TIME);
+}
+
+void CharacterDialog::ChooseQuestion(int row) {
+  Part("grd", "choise").SetEnabled(false);
+  if (const auto on_question = std::exchange(on_question_, {})) on_question(row);
+  ContinueClick();
+}
+
+void CharacterDialog::SlideIconPanel(bool in) {
+  const host::Object panel = Part("spr", "iconpanel");
+  if (in) panel.SetX(PANELICON_HIDE + ChoisePosX());
+  panel.AnimateTo(host::Property::X, (in ? PANELICON_SHOW : PANELICON_HIDE) + ChoisePosX(), ICON_SLIDE_TIME);
+}
+
+double CharacterDialog::ChoisePosX() const { return IsWideScreen() ? 0 : NARROW_CHOISE_POS_X; }
 
 }  // namespace casebook

@@ -1,7 +1,9 @@
 // The box that shows the phrases of a conversation, over the conversation's own scene.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/interface/skippable_dialog.h"
 
@@ -12,7 +14,11 @@ struct CharacterPhrase {
   std::string text_id;
   bool skippable = true;
   bool continue_visible = true;  // Otherwise the prompt asks for a question.
+  // Up to three text ids. The conversation then goes on only by a press on one, which `on_question` hears of, from 1.
+  std::vector<std::string> questions{};
+  std::function<void(int)> on_question{};
   // Only those of a speaker's first phrase are kept.
+  std::string icon{};  // A picture's path. Without one the icon panel stays away.
   host::Callback on_click{};
   host::Callback on_skip{};
 };
@@ -40,8 +46,14 @@ class CharacterDialog : public SkippableDialog {
   void SetTexts(const CharacterPhrase& phrase);
   void SetControlsInput(bool input);
 
+  void OfferQuestions(const CharacterPhrase& phrase);
+  void ChooseQuestion(int row);
+  void SlideIconPanel(bool in);
+  double ChoisePosX() const;
+
   host::Callback on_click_;
   host::Callback on_skip_;
+  std::function<void(int)> on_question_;
 };
 
 }  // namespace casebook

@@ -37,7 +37,7 @@ void TutorialBox::Init(double depth) {
 void TutorialBox::Show(const TutorialRequest& request) {
   if (state_ != State::Closed) return;
   state_ = State::Showing;
-  for (const TutorialArrow& arrow : request.arrows) ArrowShow(arrow);
+  for (const TutorialArrow& arrow : TakeArrows(request)) ArrowShow(arrow);
   LayOut(request);
   Root().SetEnabled(true).SetAlpha(0);
   SetInputs(false, request.block, false);
@@ -112,6 +112,12 @@ void TutorialBox::SetInputs(bool box, bool block, bool empty_area) {
   scene[BOX].SetInput(box);
   scene["obj_int_tutorial_input"].SetInput(block);
   scene["obj_int_tutorial_transpanent"].SetInput(empty_area);
+}
+
+std::vector<TutorialArrow> TutorialBox::TakeArrows(const TutorialRequest& request) {
+  if (!request.arrows.empty()) return request.arrows;
+  auto stored = tutorial_arrows_show.extract(request.text_id);
+  return stored ? std::move(stored.mapped()) : std::vector<TutorialArrow>();
 }
 
 void TutorialBox::ArrowShow(const TutorialArrow& arrow) {

@@ -1,6 +1,7 @@
 // The box that shows one tutorial page, with its answer buttons and its arrows. What an answer means is for the rules.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,16 @@ class TutorialBox : public Widget {
   void ForceShowEnd();
   void ForceHideEnd();
 
+  // By text id: arrows for the next request of that page that brings none. They serve once.
+  std::map<std::string, std::vector<TutorialArrow>> tutorial_arrows_show;
+
  private:
   enum class State { Closed, Showing, Shown, Closing };
 
   void LayOut(const TutorialRequest& request);
   void FadeUnderLock(double alpha, host::Callback on_end);
   void SetInputs(bool box, bool block, bool empty_area);
+  std::vector<TutorialArrow> TakeArrows(const TutorialRequest& request);
   void ArrowShow(const TutorialArrow& arrow);
 
   State state_ = State::Closed;
