@@ -9,11 +9,11 @@
 #include "game/levels/common/items.h"
 #include "game/levels/common/progress.h"
 #include "game/shared/event_queue.h"
+#include "game/shared/interface/fades.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/modules.h"
 #include "game/shared/names.h"
-#include "game/shared/interface/fades.h"
 
 namespace casebook {
 namespace {

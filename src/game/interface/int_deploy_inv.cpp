@@ -6,10 +6,10 @@
 #include "game/levels/common/items.h"
 #include "game/levels/common/minigames.h"
 #include "game/levels/common/progress.h"
+#include "game/shared/interface/fades.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/modules.h"
 #include "game/shared/names.h"
-#include "game/shared/interface/fades.h"
 
 namespace casebook {
 namespace {

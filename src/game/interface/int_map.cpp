@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/interface/arrow_bob.h"
 #include "game/interface/map_table.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/common/cursors.h"
@@ -16,7 +17,6 @@
 #include "game/shared/mod_room.h"
 #include "game/shared/port.h"
 #include "host/platform.h"
-#include "game/interface/arrow_bob.h"
 
 namespace casebook {
 namespace {

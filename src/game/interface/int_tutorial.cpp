@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "game/interface/arrow_bob.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/common/items.h"
 #include "game/levels/common/tutorial_control.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/frame_grid.h"
-#include "game/interface/arrow_bob.h"
 
 namespace casebook {
 namespace {

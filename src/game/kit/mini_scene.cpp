@@ -10,9 +10,9 @@
 #include "game/levels/common/progress.h"
 #include "game/levels/common/scene_effects.h"
 #include "game/shared/event_queue.h"
+#include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/progress_record.h"
-#include "game/shared/interface/hover_glow.h"
 
 namespace casebook {
 namespace {

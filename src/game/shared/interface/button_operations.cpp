@@ -18,6 +18,7 @@
 #include "game/interface/int_portrait.h"
 #include "game/interface/int_slider.h"
 #include "game/levels/common/audio.h"
+#include "game/shared/interface/level_widgets.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/saved_state.h"
 
@@ -27,6 +28,20 @@ namespace {
 const std::string NO_TASK = "none";
 
 }  // namespace
+
+void ButtonOperations::DialogHintAdd() { cmn.interface.WidgetAdd(InterfaceWidget::DialogHint); }
+void ButtonOperations::LockAdd() { cmn.interface.WidgetAdd(InterfaceWidget::Lock, LOCK_DEPTH); }
+void ButtonOperations::ButtonTaskAdd(double depth) { cmn.interface.WidgetAdd(InterfaceWidget::ButtonTask, depth); }
+void ButtonOperations::DialogTaskAdd(double depth) { cmn.interface.WidgetAdd(InterfaceWidget::DialogTask, depth); }
+void ButtonOperations::SliderAdd(double depth) { cmn.interface.WidgetAdd(InterfaceWidget::Slider, depth); }
+void ButtonOperations::ButtonPortraitAdd(double depth) {
+  cmn.interface.WidgetAdd(InterfaceWidget::ButtonPortrait, depth);
+}
+void ButtonOperations::PortraitAdd(double depth) { cmn.interface.WidgetAdd(InterfaceWidget::Portrait, depth); }
+void ButtonOperations::DialogPortraitAdd(double depth) {
+  cmn.interface.WidgetAdd(InterfaceWidget::DialogPortrait, depth);
+}
+void ButtonOperations::ButtonSkullAdd(double depth) { cmn.interface.WidgetAdd(InterfaceWidget::ButtonSkull, depth); }
 
 void ButtonOperations::ButtonHintShow() {
   if (auto* button = cmn.interface.Find<HintButton>()) button->Show();

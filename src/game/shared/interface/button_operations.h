@@ -21,6 +21,17 @@ class ButtonOperations : public Service {
  public:
   using Service::Service;
 
+  // For a level that adds a widget by itself, and not from a table of level_widgets.h.
+  void DialogHintAdd();
+  void LockAdd();
+  void ButtonTaskAdd(double depth);
+  void DialogTaskAdd(double depth);
+  void SliderAdd(double depth);
+  void ButtonPortraitAdd(double depth);
+  void PortraitAdd(double depth);
+  void DialogPortraitAdd(double depth);
+  void ButtonSkullAdd(double depth);
+
   // A recharge position is the share of a full recharge that is still to run: 0 is ready.
   void ButtonHintShow();
   void ButtonHintHide();

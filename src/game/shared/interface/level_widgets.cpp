@@ -6,7 +6,6 @@ namespace casebook {
 namespace {
 
 constexpr double PAUSE_DEPTH = 10'000'000;
-constexpr double LOCK_DEPTH = 1501;
 constexpr double NARRATION_DEPTH = 1500;
 constexpr bool CE_ONLY = true;
 

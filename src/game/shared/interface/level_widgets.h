@@ -8,6 +8,7 @@
 namespace casebook {
 
 inline constexpr int BONUS_CHAPTER = 4;
+inline constexpr double LOCK_DEPTH = 1501;  // In every level.
 
 std::vector<WidgetEntry> ChapterWidgets(int chapter);  // 1 to 3, or `BONUS_CHAPTER`.
 std::vector<WidgetEntry> MenuWidgets();

@@ -83,14 +83,17 @@ void WidgetManager::Destroy() {
 }
 
 void WidgetManager::WidgetAdd(InterfaceWidget id, std::optional<double> depth) {
+  CustomWidgetAdd(WidgetModuleOf(id), depth.value_or(DefaultDepth(id, widget_count_ + 1)));
+}
+
+void WidgetManager::CustomWidgetAdd(const WidgetModule& module, double depth) {
   ++widget_count_;
-  const WidgetModule& module = WidgetModuleOf(id);
-  Widget& widget = *widgets_.emplace_back(id, module.make(cmn)).widget;
+  Widget& widget = *widgets_.emplace_back(module.id, module.make(cmn)).widget;
   widget.module_ = module.name;
   scene.Load("assets/interface/" + widget.module_);
-  widget.Init(depth.value_or(DefaultDepth(id, widget_count_)));
+  widget.Init(depth);
   if (cmn.engine.platform.Name() == "ios" && cmn.engine.bridge.DeviceModel() == "iPhone X") {
-    FitToIPhoneX(id, widget.Root());
+    FitToIPhoneX(module.id, widget.Root());
   }
 }
 

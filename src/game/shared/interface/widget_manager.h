@@ -14,6 +14,7 @@
 namespace casebook {
 
 class Widget;
+struct WidgetModule;  // game/interface/mod_interface_impl.h
 
 // One row of a level's list of widgets (see level_widgets.h).
 struct WidgetEntry {
@@ -31,6 +32,8 @@ class WidgetManager : public Service {
   void Destroy();  // At the level switch: runs every widget's `Destroy`.
 
   void WidgetAdd(InterfaceWidget id, std::optional<double> depth = {});
+  // Adds a module that need not be in the table. Its class is, or derives from, the one that names its id.
+  void CustomWidgetAdd(const WidgetModule& module, double depth = 0);
   void WidgetsAdd(std::span<const WidgetEntry> entries);
   void WidgetRemove(InterfaceWidget id);
 
