@@ -4,6 +4,7 @@
 #include "game/levels/common/hints.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/mod_interface.h"
+#include "host/assets.h"
 #include "host/bus.h"
 #include "host/messages.h"
 #include "playtest/player.h"
@@ -155,7 +156,7 @@ TEST_F(StrategyGuideTest, PicturesAreLaidOutByTheirNumberAndEnlarge) {
 
 using GuideDocumentTest = GameTest;
 
-TEST_F(GuideDocumentTest, EveryEntryHasItsChapterAndEveryTextFitsItsPage) {
+TEST_F(GuideDocumentTest, EveryEntryHasItsChapterAndEveryPageFitsAndHasItsPictures) {
   StartMenu();
   cmn().interface.StrategyGuideShow();
   for (int entry = 1; Object("txt_int_strategy_guide_toc_chapter_" + std::to_string(entry)).Text() != ""; ++entry) {
@@ -168,6 +169,11 @@ TEST_F(GuideDocumentTest, EveryEntryHasItsChapterAndEveryTextFitsItsPage) {
   do {
     Play("click btn_int_strategy_guide_button_next \n wait 0.5");
     EXPECT_LT(text.StagePosition().y + text.DrawnSize().y, bottom) << text.Text();
+    for (int slot = 1; slot <= 6; ++slot) {
+      const host::Object picture = Object("spr_int_strategy_guide_page_image_" + std::to_string(slot));
+      if (!Object(picture.Parent()).Visible()) continue;
+      EXPECT_TRUE(engine().assets.FindFile(picture.Res() + ".svg")) << picture.Res();
+    }
   } while (ox_global().strategy_guide_page > 0);
 }
 
