@@ -42,6 +42,12 @@ void Inventory::Show(bool mouse_over) {
   ShowAnim();
 }
 
+void Inventory::HoldOpen() {
+  if (!opened_) return Show(true);
+  held_open_ = true;
+  scene[OPEN_TIMER].StartTimer(OPEN_TIME, [this] { Hide(); });
+}
+
 void Inventory::Hide() {
   held_open_ = false;
   RequestClose();

@@ -80,8 +80,13 @@ TEST_F(InventoryTest, CopiesStackInOneSlotAndLeaveTogether) {
   plan.start_room = "rm_vault";
   Start();
   std::string landings;
-  ui().InventoryItemAdd("inv_coin1", "spr_vault_half1", {}, [&] { landings += "first "; });
-  ui().InventoryItemAdd("inv_coin1", "spr_vault_half2", Object("inv_key").Res(), [&] { landings += "latest "; });
+  Object("spr_vault_half1").OnPress([&] {
+    ui().InventoryItemAdd("inv_coin1", "spr_vault_half1", {}, [&] { landings += "first "; });
+  });
+  Object("spr_vault_half2").OnPress([&] {
+    ui().InventoryItemAdd("inv_coin1", "spr_vault_half2", Object("inv_key").Res(), [&] { landings += "latest "; });
+  });
+  Play("click spr_vault_half1 \n now click spr_vault_half2");
   EXPECT_EQ(Object("spr_vault_half2_morph").Res(), Object("inv_key").Res());
   Wait(FLIGHT);
   EXPECT_EQ(landings, "latest latest ");
@@ -196,6 +201,28 @@ TEST_F(InventoryTest, AnItemTakenAwayOnTheMoveLeavesNothingHanging) {
   pick_from_bar();
   Play("release");
   expect_at_rest("flying back");
+}
+
+TEST_F(InventoryTest, AFastForwardAddsWithoutAFlight) {
+  Start();
+  ui().InventorySkipFlights(true);
+  Play("click spr_hall_key");
+  EXPECT_FALSE(Object("spr_hall_key").Exists());
+  Play("now move inv_key");
+}
+
+TEST_F(InventoryTest, AHintHasABarThatHidesUpToShowItsItem) {
+  profile.inventory_autohide = true;
+  Start();
+  TakeBox();
+  Play("click obj_int_frame_subroom_button_zz_desk \n click spr_hall_key \n wait 3");
+  ASSERT_EQ(BarY(), DOWN);
+  Play("click obj_int_button_hint_button \n wait 1");
+  EXPECT_EQ(BarY(), UP);
+  Play("wait 60 \n click spr_int_inventory \n wait 1 \n click obj_int_button_hint_button \n wait 1");
+  EXPECT_EQ(BarY(), UP) << "when it was up already";
+  Play("drag inv_key obj_hall_door \n expect done use_key \n wait 12");
+  EXPECT_EQ(BarY(), DOWN);
 }
 
 TEST_F(InventoryTest, TheSecretRoomsShowNoLockButton) {

@@ -54,8 +54,9 @@ void PanelOperations::InventoryShowObject(const std::string& item) {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->ShowObject(item);
 }
 
+// Not a toggle like a press on the bar: a hint would send the item that it points at out of sight.
 void PanelOperations::InventoryOpen() {
-  if (auto* bar = cmn.interface.Find<Inventory>()) bar->Show(true);
+  if (auto* bar = cmn.interface.Find<Inventory>()) bar->HoldOpen();
 }
 
 void PanelOperations::InventoryClose() {
