@@ -32,7 +32,7 @@ class Inventory : public Widget {
   // Opens a closed bar that has a reason to be up, of which `mouse_over` is one; otherwise it asks for a close.
   void Show(bool mouse_over = false);
   void HoldOpen();  // Opens it, or gives an open bar its full time again.
-  void Hide();  // Lets go of the bar: it closes in a moment, unless something else keeps it up.
+  void Hide();      // Lets go of the bar: it closes in a moment, unless something else keeps it up.
   void ShowAnim();
   void SetAutohide(bool autohide, bool force);
   bool GetAutohide() const { return autohide_; }

@@ -1,8 +1,10 @@
 // The widget manager, the buttons at the screen's edges, the close-up frame and the input lock.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/interface/mod_interface_impl.h"
 #include "game/levels/common/progress.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/mod_interface.h"
@@ -11,6 +13,7 @@
 #include "game/shared/port.h"
 #include "host/bus.h"
 #include "host/display.h"
+#include "host/messages.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -48,6 +51,68 @@ TEST_F(ButtonsTest, DefaultDepthsFollowTheRunningCount) {
   EXPECT_EQ(Object("int_tutorial").Depth(), 20);
   ui().ButtonHintReload(1);  // The replay level has no hint button.
   EXPECT_EQ(ui().ButtonHintGetTime(), 0);
+}
+
+TEST_F(ButtonsTest, AModuleAddedByItselfTakesDepthZeroAndIsCounted) {
+  StartMenu();
+  ui().CustomWidgetAdd(WidgetModuleOf(InterfaceWidget::Dialog));
+  ui().WidgetAdd(InterfaceWidget::DialogStory);
+  EXPECT_EQ(Object("int_dialog").Depth(), 0);
+  EXPECT_EQ(Object("int_dialog_story").Depth(), 11);
+  ui().DialogShow("hnt_not_ready");
+  Play("click obj_dialog_transpanent");
+}
+
+TEST_F(ButtonsTest, WhatALevelLacksCountsAsClosedAndIgnoresEveryCall) {
+  Start("secretroom");
+  ui().MapShow();
+  ui().StrategyGuideShow();
+  ui().DeployInvShow("inv_box");
+  ui().InventoryItemAdd("inv_key");
+  ui().KeyTaskAdd("none");
+  ui().PortraitShow();
+  ui().DialogPortraitShow();
+  ui().ButtonSkullShow();
+  ui().BtnAllCollectiblesOpen();
+  ui().PopupShow("pop_hall");
+  Wait(1);
+  EXPECT_FALSE(ui().IsLocked());
+  EXPECT_FALSE(ui().GetIntShown());
+}
+
+TEST_F(ButtonsTest, ThePauseOverlayKeepsItsInputWhenTheRestLosesIt) {
+  Start();
+  ui().InterfaceSetInput(false);
+  EXPECT_FALSE(Try("now move obj_int_button_menu"));
+  engine().bus.Send(host::PauseOverlayShow{});
+  EXPECT_FALSE(Try("now move spr_hall_key"));
+  engine().bus.Send(host::PauseOverlayHide{});
+  ui().InterfaceSetInput(true);
+  Play("move obj_int_button_menu");
+  ui().InterfaceSetVisible(false, true);
+  Wait(0.7);
+  EXPECT_FALSE(Try("now move obj_int_button_menu"));
+}
+
+TEST_F(ButtonsTest, OnAPhonePressesAreReportedAndLongLanguagesGetSmallerLabels) {
+  AddAsset("assets/strings/task.xml", R"(<strings><s id="str_dialog_task_first">Find the key.</s></strings>)");
+  options.platform = "android";
+  options.config["device.language"] = "fr";
+  profile.task_current = "first";
+  Start();
+  ui().KeyUpdate();
+  EXPECT_EQ(Object("txt_int_button_hint_text").FontSize(), 14);
+  for (const char* label : {"txt_int_button_guide", "txt_int_button_task", "txt_int_taskpanel_task_12"}) {
+    EXPECT_EQ(Object(label).FontSize(), 16) << label;
+  }
+
+  int zoom_resets = 0;
+  const auto listening = engine().bus.Subscribe<host::ZoomReset>([&] { ++zoom_resets; });
+  Take(Kind::Bridge);
+  Play("click obj_int_button_hint_button");
+  EXPECT_EQ(zoom_resets, 1);
+  Play("click obj_int_button_task \n click obj_int_button_task \n click obj_int_button_guide");
+  EXPECT_THAT(Take(Kind::Bridge), ElementsAre("analytics 19", "analytics 18", "analytics 17"));
 }
 
 TEST_F(ButtonsTest, StandardEditionClosesTheGapOfTheGuideButton) {
@@ -261,6 +326,28 @@ TEST_F(ButtonsTest, ACloseUpWithoutAFrameKeepsItsCloseButton) {
   EXPECT_EQ(Object("spr_int_frame_subroom_button_focus_zz_tin").Alpha(), 1);
   Play("click 382,360 \n wait 1");  // Where the frame would be.
   EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+}
+
+TEST_F(ButtonsTest, AFrameUnderItsCloseUpStillTakesPresses) {
+  Start();
+  cmn().subroom.GotoSubRoom("zz_desk", {.frame = FrameKind::UnderFrame});
+  Play("wait 1 \n click 192,360 \n wait 1");
+  EXPECT_EQ(Object("int_frame_subroom_zz_desk").Depth(), -5);
+  Play("click obj_int_frame_subroom_button_zz_desk \n wait 1");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+}
+
+TEST_F(ButtonsTest, TwoRowsOfNarrationLeaveTheCloseButtonsFree) {
+  AddAsset("assets/strings/long.xml", "<strings><s id='bbt_long'>" + std::string(150, 'i') + "</s></strings>");
+  Start();
+  ui().BBTShow("bbt_long");
+  const host::Object bar = Object("obj_int_blackbartext_transpanent");
+  ui().InventoryItemAdd("inv_box");
+  for (const auto& [opener, button] : {std::pair{"inv_box", "spr_int_deploy_inv_close"},
+                                       std::pair{"obj_int_button_map_button", "obj_map_btn_close"}}) {
+    Play(std::string("click ") + opener + "\n move " + button);
+    EXPECT_FALSE(bar.Intersects(button)) << button;
+  }
 }
 
 TEST_F(ButtonsTest, AFrameFitsItsContentButIsNeverSmallerThanItsSlices) {

@@ -169,6 +169,27 @@ TEST_F(TaskPanelTest, ASparkleLastsThreeSecondsFromTheLatestHint) {
   EXPECT_FALSE(sparkle.Exists());
 }
 
+TEST_F(TaskPanelTest, TheCheatKeyWinsOnlyAHiddenObjectScene) {
+  options.cheats = true;
+  Start();
+  Play("key 32 \n wait 1");
+  EXPECT_FALSE(Object("obj_int_dialog_ho_impl_root").Visible());
+  Goto("ho_shed");
+  Play("key 32 \n click obj_int_dialog_ho_button \n expect room rm_garden");
+}
+
+TEST_F(TaskPanelTest, AListInACloseUpIsCompletedByThatCloseUp) {
+  AddEvents({"win_desk"});
+  AddRoom("rm_props", R"(<picture name="spr_desk_win"/>)");
+  Start();
+  int completions = 0;
+  cmn().modules.DefineCloseUp("zz_desk").ho_complete = [&] { ++completions; };
+  ui().TaskPanelShow({{"pin"}}, "zz_desk");
+  ui().TaskPanelTaskComplete("zz_desk", "pin", {});
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(ox_global().Common().currentroom, "rm_hall");
+}
+
 TEST_F(TaskPanelTest, WithAHeaderTheBarAndThePanelTakeTurnsInFront) {
   plan.before_scenes.emplace_back([](Hub& hub) {
     using enum InterfaceWidget;
@@ -253,10 +274,15 @@ TEST_F(ItemPanelTest, ScrollsTakesBackARefusedItemAndIsWonByTheLast) {
     Hang(number);
     Wait(0.5);
   }
+  cmn().interface.ItemPanelTryToComplete();
+  EXPECT_FALSE(Object("obj_int_dialog_ho_impl_root").Visible());
   EXPECT_FALSE(cmn().progress.IsEventDone("win_rack"));
   Hang(9);
   EXPECT_TRUE(cmn().progress.IsEventDone("win_rack"));
   EXPECT_THAT(TakeCalls(), Contains("ho_rack.HoComplete"));
+  cmn().scene.Create(host::Kind::Picture, "spr_rack_win");
+  cmn().interface.ItemPanelTryToComplete();
+  Play("move obj_int_dialog_ho_button");
 }
 
 TEST_F(ItemPanelTest, GivesItsItemsBackAndShowsOnlyThoseLeftNextTime) {

@@ -189,5 +189,25 @@ TEST_F(StoryButtonsTest, PointingAtAnArrowScrollsAPanorama) {
   Play("now move obj_int_slider_clk_left");
 }
 
+TEST_F(StoryButtonsTest, AnUnlockedPanoramaScrollsUpAndIsPutBackByItsClosing) {
+  AddRoom("rm_car", R"(<group name="obj_car_center"/><group name="rm_car_providence"/>)");
+  plan.start_room = "rm_car";
+  Start();
+  PanoramaSlider& slider = *ui().Find<PanoramaSlider>();
+  slider.Unlock("rm_car", {PanoramaSlider::UP});
+  ui().InitSlider("rm_car");
+  Play("move obj_int_slider_clk_up \n move 512,384 \n wait 1.1");
+  EXPECT_EQ(Object("obj_car_center").Position(), (host::Vec2{0, 256}));
+  EXPECT_EQ(ui().SliderPosition(), "up");
+  Play("now move obj_int_slider_clk_down \n move 512,384 \n wait 1.1");
+  EXPECT_EQ(ui().SliderPosition(), "mid");
+
+  ui().InitSlider("rm_car");
+  Play("move obj_int_slider_clk_right \n move 512,384 \n wait 1.1");
+  EXPECT_EQ(Object("obj_car_center").Position().x, -256);
+  slider.CloseSlider("rm_car");
+  EXPECT_EQ(Object("obj_car_center").Position(), host::Vec2{});
+}
+
 }  // namespace
 }  // namespace casebook

@@ -1,4 +1,6 @@
 #include "game/fixture/game_test.h"
+#include "game/interface/int_dialog_character.h"
+#include "game/interface/int_tutorial.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/common/dialogues.h"
 #include "game/levels/common/narration.h"
@@ -7,6 +9,7 @@
 #include "game/levels/common/videos.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
+#include "host/display.h"
 
 namespace casebook {
 namespace {
@@ -135,6 +138,32 @@ TEST_F(StoryTest, ASkippedDialogueEndsLikeAnyOtherAndMayStartTheNext) {
   EXPECT_THAT(Take(Kind::Bridge), IsSupersetOf({"analytics 11 tom", "analytics 12 tom yes", "analytics 12 tom no"}));
 }
 
+TEST_F(StoryTest, QuestionsSlideInAndHoldTheBoxUntilOneIsChosen) {
+  Start();
+  engine().display.SetWidescreen(false);
+  const host::Object icon = Object("spr_int_dialog_character_iconpanel");
+  cmn().interface.DialogCharacterShow({.speaker = "tom",
+                                       .text_id = "str_quay_tom_1",
+                                       .continue_visible = false,
+                                       .questions = {"str_quay_tom_2", "str_quay_tom_3"},
+                                       .on_question = [this](int row) { Note(std::to_string(row)); },
+                                       .icon = Object("spr_quay_tom").Res(),
+                                       .on_click = [this] { Note("on"); }});
+  Play("wait 1 \n click 740,540");
+  EXPECT_EQ(Object("grd_int_dialog_character_choise").Position().x, 171);
+  EXPECT_EQ(icon.Position().x, 186);
+  EXPECT_FALSE(Try("now click spr_int_dialog_character_choise_3"));
+  Play("click spr_int_dialog_character_choise_2");
+  EXPECT_THAT(heard, ElementsAre("2", "on"));
+
+  cmn().interface.DialogCharacterShow({.speaker = "tom", .text_id = "str_quay_tom_3"});
+  Play("click obj_int_dialog_character_continue");
+  EXPECT_THAT(heard, ElementsAre("2", "on", "on"));
+  cmn().interface.DialogCharacterHide();
+  Wait(0.35);
+  EXPECT_EQ(icon.Position().x, -229);
+}
+
 TEST_F(StoryTest, AVideoSilencesTheRoomUntilItsEnd) {
   Start();
   cmn().audio.EnvPlay({"waves", "gulls"});
@@ -236,6 +265,26 @@ TEST_F(StoryTest, TheFirstPageNeedsAnAnswerAndLaterOnesOnlyAPress) {
   Play("back");
   EXPECT_EQ(Page(), "");
   EXPECT_EQ(Ask("3"), "3") << "a page that was replaced comes back";
+}
+
+TEST_F(StoryTest, StoredArrowsServeOnceAndAForcedPageDoesNotWait) {
+  Start();
+  Interface& ui = cmn().interface;
+  const host::Object arrow = Object("spr_int_tutorial_arrow_1");
+  ui.Find<TutorialBox>()->tutorial_arrows_show["str_tip"] = {{{100, 100}, 0, ""}};
+  ui.TutorialShow({.text_id = "str_tip"});
+  Wait(0.7);
+  EXPECT_NEAR(arrow.Position().y, 120, 0.5);
+
+  ui.TutorialShow({.text_id = "bbt_short"}, /*force=*/true);
+  Wait(1);
+  EXPECT_EQ(Object("txt_int_tutorial").TextId(), "str_tip");
+  ui.TutorialHide(/*force=*/true);
+  EXPECT_FALSE(ui.IsTutorialActive());
+  ui.TutorialShow({.text_id = "str_tip"});
+  Wait(1);
+  EXPECT_TRUE(ui.IsTutorialActive());
+  EXPECT_FALSE(arrow.Exists());
 }
 
 TEST_F(StoryTest, DecliningLeavesOnlyThePortraitPage) {
