@@ -11,6 +11,7 @@
 
 #include "host/diagnostics.h"
 #include "host/files.h"
+#include "host/options.h"
 
 namespace host {
 namespace {
@@ -21,11 +22,11 @@ constexpr int FORMAT = 1;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code WriteAndFlush(const std::string& path, const std::string& bytes) {
+std::error_code WriteFile(const std::string& path, const std::string& bytes, bool flush) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return LastError();
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                       fsync(fileno(file)) == 0;
+                       (!flush || fsync(fileno(file)) == 0);
   const std::error_code error = written ? std::error_code() : LastError();
   return std::fclose(file) == 0 || error ? error : LastError();
 }
@@ -46,8 +47,8 @@ bool IsThere(const std::string& path) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::string path, Diagnostics& diagnostics)
-    : path_(std::move(path)), diagnostics_(diagnostics) {}
+DataFolder::DataFolder(const Options& options, Diagnostics& diagnostics)
+    : path_(options.data_dir), flush_(options.flush_saves), diagnostics_(diagnostics) {}
 
 bool DataFolder::Exists(const std::string& name) const {
   return path_.empty() ? in_memory_.contains(name) : IsThere(PathOf(name));
@@ -93,7 +94,7 @@ bool DataFolder::Write(const std::string& name, Value content) {
   const std::string temporary = PathOf(name) + ".tmp";
   std::error_code error;
   fs::create_directories(path_, error);
-  if (!error) error = WriteAndFlush(temporary, ToJson(document) + "\n");
+  if (!error) error = WriteFile(temporary, ToJson(document) + "\n", flush_);
   if (!error && unreadable_.contains(name)) error = PutAside(name);
   if (!error) fs::rename(temporary, PathOf(name), error);
   if (error) {
@@ -101,7 +102,7 @@ bool DataFolder::Write(const std::string& name, Value content) {
     fs::remove(temporary, error);
     return false;
   }
-  FlushFolder(path_);
+  if (flush_) FlushFolder(path_);
   unreadable_.erase(name);
   readable_.insert(name);
   return true;

@@ -12,12 +12,13 @@
 namespace host {
 
 class Diagnostics;
+struct Options;
 
 // Names are the host's own; none comes from the player. Every failure is reported on the debug output.
 class DataFolder {
  public:
-  // With an empty path the documents last only as long as this object.
-  DataFolder(std::string path, Diagnostics& diagnostics);
+  // Without a `data_dir` the documents last only as long as this object.
+  DataFolder(const Options& options, Diagnostics& diagnostics);
 
   bool Exists(const std::string& name) const;
   // Nothing when the document is missing or unreadable.
@@ -33,6 +34,7 @@ class DataFolder {
   std::error_code PutAside(const std::string& name);
 
   std::string path_;
+  bool flush_;
   Diagnostics& diagnostics_;
   std::set<std::string> readable_;
   std::set<std::string> unreadable_;

@@ -19,6 +19,7 @@ struct Options {
   int window_height = 768;
   std::vector<std::string> asset_dirs;  // Each stands for "assets/"; the first that has a file wins.
   std::string data_dir;
+  bool flush_saves = true;  // Off for a throw-away folder, which need not outlast a power cut.
   std::optional<std::uint64_t> seed;
   std::map<std::string, std::string> config;  // On top of "assets/config.xml".
 };

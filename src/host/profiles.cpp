@@ -62,7 +62,7 @@ struct Listing {
 
 class Profiles::Store {
  public:
-  Store(const std::string& data_dir, Diagnostics& diagnostics) : folder(data_dir, diagnostics) {
+  Store(const Options& options, Diagnostics& diagnostics) : folder(options, diagnostics) {
     if (!folder.Exists(LIST_FILE)) return;
     const std::optional<Value> stored = folder.Read(LIST_FILE);
     damaged = !stored || !stored->Find("profiles") || !FromValue(*stored, list) || !list.IsSound();
@@ -98,11 +98,11 @@ class Profiles::Store {
   std::map<std::string, Value> unsaved;  // By file, the states that could not be written.
 };
 
-Profiles::Profiles(Engine& engine, std::string data_dir) : engine_(engine), data_dir_(std::move(data_dir)) {}
+Profiles::Profiles(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 Profiles::~Profiles() = default;
 
 Profiles::Store& Profiles::store() const {
-  if (!store_) store_ = std::make_unique<Store>(data_dir_, engine_.diagnostics);
+  if (!store_) store_ = std::make_unique<Store>(options_, engine_.diagnostics);
   return *store_;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/options.h"
+
 namespace host {
 
 class Engine;
@@ -22,7 +24,7 @@ struct CurrentProfile {
 // Every failed read or write is also reported on the debug output.
 class Profiles {
  public:
-  Profiles(Engine& engine, std::string data_dir);  // Reads nothing before it is first asked.
+  Profiles(Engine& engine, Options options);  // Reads nothing before it is first asked.
   ~Profiles();
 
   std::vector<std::string> List() const;  // In the order of adding. Empty while the list is damaged.
@@ -51,7 +53,7 @@ class Profiles {
   Store& store() const;
 
   Engine& engine_;
-  std::string data_dir_;
+  Options options_;
   mutable std::unique_ptr<Store> store_;
 };
 

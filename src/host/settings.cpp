@@ -1,7 +1,6 @@
 #include "host/settings.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "host/archive.h"
 
@@ -12,7 +11,7 @@ constexpr const char* FILE_NAME = "settings.json";
 
 }  // namespace
 
-Settings::Settings(std::string data_dir, Diagnostics& diagnostics) : folder_(std::move(data_dir), diagnostics) {
+Settings::Settings(const Options& options, Diagnostics& diagnostics) : folder_(options, diagnostics) {
   const std::optional<Value> stored = folder_.Read(FILE_NAME);
   if (stored && !FromValue<SettingValues>(*stored, *this)) folder_.Reject(FILE_NAME, "a value has the wrong type");
 

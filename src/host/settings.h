@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "host/data_folder.h"
 
@@ -34,7 +33,7 @@ inline constexpr double MAX_GAMMA = 1.5;
 class Settings : public SettingValues {
  public:
   // Reads the stored settings. Unreadable ones are reported, and the defaults hold.
-  Settings(std::string data_dir, Diagnostics& diagnostics);
+  Settings(const Options& options, Diagnostics& diagnostics);
 
   bool Save();  // False, and reported, when the write failed.
 

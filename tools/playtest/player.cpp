@@ -77,7 +77,10 @@ struct Player::Run {
 
 Player::Player(host::Options options, casebook::LevelTable levels)
     : options_(std::move(options)), levels_(std::move(levels)), surroundings_(std::make_unique<Surroundings>()) {
-  if (options_.data_dir.empty()) options_.data_dir = surroundings_->data_folder.emplace().path();
+  if (options_.data_dir.empty()) {
+    options_.data_dir = surroundings_->data_folder.emplace().path();
+    options_.flush_saves = false;
+  }
   if (!options_.seed) options_.seed = DEFAULT_SEED;
   Launch();
 }

@@ -3,7 +3,32 @@
 namespace casebook {
 namespace {
 
-// The marks of progress are stored as the numbers 0 and 1.
+template <class T>
+bool IsBlank(const T& field) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return field == T{};
+  } else {
+    return field.empty();
+  }
+}
+
+// Most events use the two marks alone, so their other fields are left out while they are blank, as each starts.
+struct SparseWriter {
+  host::Value::Record& record;
+
+  template <class T>
+  void operator()(const std::string& name, const T& field) {
+    if (IsBlank(field)) {
+      record.erase(name);
+    } else {
+      record[name] = host::ToValue(field);
+    }
+  }
+};
+
+// The marks of progress are always stored, as the numbers 0 and 1.
+void Mark(SparseWriter& writer, const std::string& name, bool mark) { writer.record[name] = mark ? 1 : 0; }
+
 template <class A>
 void Mark(A& a, const std::string& name, bool& mark) {
   int number = mark ? 1 : 0;
@@ -49,16 +74,8 @@ host::Value ProgressRecord::Save() const {
     for (const auto& [name, value] : *fields.AsRecord()) record[name] = value;
   }
 
-  // Most events use the two marks alone, so the other fields are left out while they hold their defaults.
-  static const host::Value DEFAULTS = host::ToValue(ProgressRecord{});
-  const host::Value fields = host::ToValue(*this);
-  for (const auto& [name, value] : *fields.AsRecord()) {
-    if (name == "done" || name == "start" || value != *DEFAULTS.Find(name)) {
-      record[name] = value;
-    } else {
-      record.erase(name);
-    }
-  }
+  SparseWriter writer{record};
+  const_cast<ProgressRecord&>(*this).Fields(writer);  // A writer only reads.
   return record;
 }
 
