@@ -228,6 +228,7 @@ void Player::Step(double seconds) {
     return;
   }
   if (!engine().QuitRequested()) engine().Advance(seconds);
+  if (watcher_) watcher_();
   if (engine().QuitRequested()) Close();
 }
 

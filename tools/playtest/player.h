@@ -72,6 +72,8 @@ class Player {
   double SetPatience(double seconds) { return std::exchange(patience_, seconds); }
   // What the player does between two looks at whatever is awaited. It must not wait itself.
   void WhileWaiting(std::function<void()> chore) { chore_ = std::move(chore); }
+  // For whoever watches the game being played.
+  void AfterEachFrame(std::function<void()> watcher) { watcher_ = std::move(watcher); }
   double Time() const;  // Game seconds, across restarts.
 
   void Close();    // As a player would. The game also closes when it asks to quit.
@@ -104,6 +106,7 @@ class Player {
   casebook::LevelTable levels_;
   double patience_ = DEFAULT_PATIENCE;
   std::function<void()> chore_;
+  std::function<void()> watcher_;
   double time_outside_run_ = 0;
   std::vector<LogEntry> history_;
   std::size_t log_taken_ = 0;

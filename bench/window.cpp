@@ -1,0 +1,121 @@
+// The real window over a long time: its slowest frames and its memory. Frames are not paced.
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+#include "bench/benchmarks.h"
+#include "bench/playthrough.h"
+#include "desktop/fonts.h"
+#include "desktop/mixer.h"
+#include "desktop/mouse_cursor.h"
+#include "desktop/window.h"
+#include "game/levels/levels.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/mod_common.h"
+#include "host/display.h"
+#include "host/engine.h"
+
+namespace bench {
+namespace {
+
+constexpr double MEGABYTE = 1e6;
+constexpr double HITCH_MS = 50;
+constexpr int WARM_UP_SWITCHES = 20;
+constexpr int SWITCHES = 100;
+constexpr int FRAMES_PER_LEVEL = 20;
+constexpr double LONG_FRAME = 0.1;  // So that a level gets past its opening in few frames.
+
+// What the game's loop holds, and what it does to show a frame.
+class Screen {
+ public:
+  explicit Screen(host::Engine& engine) : engine_(engine), cursor_(engine, fonts_) {}
+
+  void Show() {
+    cursor_.Update();
+    engine_.Draw(frame_);
+    window_.Show(frame_, engine_.display.Gamma());
+    SDL_PumpEvents();
+  }
+
+ private:
+  host::Engine& engine_;
+  desktop::Fonts fonts_;
+  desktop::Window window_{{1366, 768}, fonts_};
+  desktop::MouseCursor cursor_;
+  std::unique_ptr<desktop::Mixer> mixer_ = desktop::Mixer::Open();
+  host::DrawList frame_;
+};
+
+double ProcessorMilliseconds() { return 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double PeakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return 1024.0 * static_cast<double>(usage.ru_maxrss);
+}
+
+double AllocatedBytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+}  // namespace
+
+// Every frame of the walkthrough is shown.
+void WindowChapter(benchmark::State& state) {
+  Playthrough play;
+  Screen screen(play.player().engine());
+  std::vector<double> times;
+  play.player().AfterEachFrame([&] {
+    const double start = ProcessorMilliseconds();
+    screen.Show();
+    times.push_back(ProcessorMilliseconds() - start);
+  });
+  for (auto _ : state) play.PlayToEnd();
+
+  std::ranges::sort(times);
+  state.counters["frames"] = static_cast<double>(times.size());
+  state.counters["mean_ms"] = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["worst_ms"] = times.back();
+  state.counters["hitches"] = static_cast<double>(times.end() - std::ranges::upper_bound(times, HITCH_MS));
+  state.counters["peak_MB"] = PeakResidentBytes() / MEGABYTE;
+}
+
+// Between the menu and the nearly finished chapter. Without a `Player`, whose log grows.
+void WindowSwitches(benchmark::State& state) {
+  Playthrough play;
+  play.PlayToLastMove();
+  play.player().Close();
+
+  desktop::Fonts fonts;
+  host::Engine engine(play.player().options(), &fonts);
+  casebook::Game game(engine, casebook::Levels());
+  Screen screen(engine);
+  engine.Launch(game);
+  const auto switch_levels = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      engine.Deliver([&] {
+        casebook::LevelLoader& level = game.hub()->level;
+        level.Name() == LEVEL ? level.LevelSwitch(casebook::MENU_LEVEL, casebook::FROM_GAME) : level.LevelSwitch(LEVEL);
+      });
+      for (int frame = 0; frame < FRAMES_PER_LEVEL; ++frame) {
+        engine.Advance(LONG_FRAME);
+        screen.Show();
+      }
+    }
+  };
+
+  switch_levels(WARM_UP_SWITCHES);
+  const double allocated = AllocatedBytes();
+  const double peak = PeakResidentBytes();
+  for (auto _ : state) switch_levels(SWITCHES);
+  state.counters["heap_growth_kB"] = (AllocatedBytes() - allocated) / 1e3;
+  state.counters["peak_growth_kB"] = (PeakResidentBytes() - peak) / 1e3;
+}
+
+}  // namespace bench

@@ -1,0 +1,23 @@
+#include "desktop/canvas.h"
+
+namespace desktop {
+namespace {
+
+constexpr Uint32 FORMAT = SDL_PIXELFORMAT_XRGB8888;  // Without an alpha channel, like a window.
+constexpr const char* FAILURE = "cannot draw in memory";
+
+}  // namespace
+
+Canvas::Canvas(Size size, Fonts& fonts, Renderer::Use use)
+    : surface_(Require(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, FORMAT), FAILURE)),
+      target_(Require(SDL_CreateSoftwareRenderer(surface_.get()), FAILURE)),
+      renderer_(target_.get(), fonts, use) {}
+
+void Canvas::Draw(const host::DrawList& list, double gamma) {
+  renderer_.Draw(list, gamma);
+  SDL_RenderFlush(target_.get());
+}
+
+Image Canvas::Picture() const { return Image(SDL_DuplicateSurface(surface_.get())); }
+
+}  // namespace desktop

@@ -1,0 +1,22 @@
+// A window's worth of pixels in memory, drawn on by the software renderer.
+#pragma once
+
+#include "desktop/renderer.h"
+#include "desktop/sdl.h"
+
+namespace desktop {
+
+class Canvas {
+ public:
+  Canvas(Size size, Fonts& fonts, Renderer::Use use);
+
+  void Draw(const host::DrawList& list, double gamma = 1);
+  Image Picture() const;
+
+ private:
+  Owned<SDL_Surface, SDL_FreeSurface> surface_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
+  Renderer renderer_;
+};
+
+}  // namespace desktop
