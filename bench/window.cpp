@@ -1,4 +1,6 @@
 // The real window over a long time: its slowest frames and its memory. Frames are not paced.
+#include "desktop/window.h"
+
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -12,7 +14,6 @@
 #include "desktop/fonts.h"
 #include "desktop/mixer.h"
 #include "desktop/mouse_cursor.h"
-#include "desktop/window.h"
 #include "game/levels/levels.h"
 #include "game/shared/level_loader.h"
 #include "game/shared/mod_common.h"

@@ -30,7 +30,8 @@ GameLoop::GameLoop(host::Engine& engine, Fonts& fonts, const host::Options& opti
       window_({options.window_width, options.window_height}, fonts),
       cursor_(engine, fonts),
       mixer_(engine.sound.HasDevice() ? Mixer::Open() : nullptr),
-      screenshots_(engine, fonts, options.data_dir + "/screenshots") {
+      screenshots_(engine, fonts, options.data_dir + "/screenshots"),
+      trace_(engine) {
   engine_.platform.SetClock([] { return std::time(nullptr); });
   engine_.sound.SetOutput(mixer_.get());
   engine_.display.SetOutput(&window_);
@@ -118,9 +119,9 @@ void GameLoop::SetPaused(bool paused) {
 void GameLoop::Show() {
   screenshots_.Serve();
   cursor_.Update();
-  frame_.items.clear();
   engine_.Draw(frame_);
   window_.Show(frame_, engine_.display.Gamma());
+  trace_.Update();
 }
 
 }  // namespace desktop

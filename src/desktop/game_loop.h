@@ -5,6 +5,7 @@
 
 #include "desktop/mixer.h"
 #include "desktop/mouse_cursor.h"
+#include "desktop/pointer_trace.h"
 #include "desktop/screenshot_requests.h"
 #include "desktop/window.h"
 
@@ -36,6 +37,7 @@ class GameLoop {
   MouseCursor cursor_;
   std::unique_ptr<Mixer> mixer_;
   ScreenshotRequests screenshots_;
+  PointerTrace trace_;
   host::DrawList frame_;
   bool paused_ = false;
   bool closed_ = false;

@@ -54,7 +54,8 @@ void Describe(CLI::App& app, Request& request) {
 bool Run(const Request& request) {
   const Chapter& chapter = *std::ranges::find(CHAPTERS, request.level, &Chapter::level);
   const host::Options options{.asset_dirs = {std::filesystem::absolute(desktop::DefaultAssetsDir())},
-                              .data_dir = DATA_FOLDER, .flush_saves = false};
+                              .data_dir = DATA_FOLDER,
+                              .flush_saves = false};
   Workers workers(request.jobs, request.scripts);
 
   for (std::uint64_t seed = request.first_seed; seed - request.first_seed < request.seeds; ++seed) {
