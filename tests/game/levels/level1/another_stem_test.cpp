@@ -49,7 +49,7 @@ class PuzzleHost final : public Module {
 
 class AnotherStemTest : public GameTest {
  protected:
-  // All of them are loaded and bound, so a name that escapes its stem fails either test.
+  // All of them are loaded and bound, so a binding that escapes its stem fails either test.
   AnotherStemTest() {
     Borrow<SceneHost>("ho_blackislandmysteries", level1::MakeBlackIslandMysteries);
     Borrow<SceneHost>("ho_hermajestydesk", level1::MakeHerMajestyDesk);

@@ -23,8 +23,8 @@ class CryptexPuzzle final : public Puzzle {
   void Bind() override {
     for (int node = 1; node <= BandLattice::NODES; ++node) {
       const auto light = [this, node](bool over) { Light(node, over); };
-      BindPiece(
-          Spr("element", node), [this, node] { Click(node); }, light);
+      const auto press = [this, node] { Click(node); };
+      BindPiece(Spr("element", node), press, light);
     }
   }
 
@@ -68,11 +68,13 @@ class CryptexPuzzle final : public Puzzle {
   void Click(int node) {
     Gather(node);
     const Step turn = Rotate(Group(node).Name(), 0, QUARTER_TURN, TURN_TIME);
-    Run({Locked({Sound("level1/sfx/aud_mg_cryptex_clk"), turn}), [this, node] {
-           Lattice().Turn(node);
-           Update();
-           CheckWin();
-         }});
+    Run({Locked({Sound("level1/sfx/aud_mg_cryptex_clk"), turn}), [this, node] { EndTurn(node); }});
+  }
+
+  void EndTurn(int node) {
+    Lattice().Turn(node);
+    Update();
+    CheckWin();
   }
 };
 

@@ -33,8 +33,8 @@ class TrapPuzzle final : public Puzzle {
     for (int piston = 1; piston <= PistonBoard::PISTONS; ++piston) {
       const std::string zone = Obj("zone", piston);
       const auto light = [this, zone](bool over) { scene[Spr("zone_add")].AttachTo(zone).SetAlpha(over ? 1 : 0); };
-      BindPiece(
-          zone, [this, piston] { Click(piston); }, light);
+      const auto press = [this, piston] { Click(piston); };
+      BindPiece(zone, press, light);
     }
   }
 

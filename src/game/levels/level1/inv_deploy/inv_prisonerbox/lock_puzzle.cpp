@@ -71,8 +71,8 @@ class BoxLockPuzzle final : public Puzzle {
   void BindButton(int button, Cell cell) {
     const host::Object glow = scene[Spr("button_glow", button)];
     const auto light = [glow](bool over) { glow.SetAlpha(over ? 1 : 0); };
-    BindPiece(
-        glow.Name(), [this, cell] { Turn(cell); }, light);
+    const auto press = [this, cell] { Turn(cell); };
+    BindPiece(glow.Name(), press, light);
   }
 
   void BindArrow(Move move) {
@@ -82,8 +82,8 @@ class BoxLockPuzzle final : public Puzzle {
       const Vec2 rest{std::copysign(1.0, scale.x), std::copysign(1.0, scale.y)};
       arrow.AnimateTo(host::Pair::Scale, over ? scale * HOVER_GROWTH : rest, HOVER_TIME);
     };
-    BindPiece(
-        arrow.Name(), [this, move] { Slide(move); }, swell);
+    const auto press = [this, move] { Slide(move); };
+    BindPiece(arrow.Name(), press, swell);
   }
 
   void PlaceParts(const SlidingLock& lock) {
