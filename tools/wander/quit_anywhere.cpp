@@ -91,14 +91,13 @@ class QuitPoint {
     if (ending == Ending::Kill) return;
     // Neither a close-up nor a note is open after a launch. Leaving the one may start a cut-scene, and the other has
     // kept the input from all around it.
-    if (before.in_close_up) {
-      std::erase_if(after.done, [&](const std::string& event) {
-        return event.starts_with("see_") && !before.done.contains(event);
-      });
-    }
+    const auto is_new_cut_scene = [&](const std::string& event) {
+      return event.starts_with("see_") && !before.done.contains(event);
+    };
+    const bool moved_on = before.in_close_up && std::erase_if(after.done, is_new_cut_scene) > 0;
     Compare("done events", before.done, after.done, "done ", "");
     Compare("inventory", before.inventory, after.inventory, "has ", "");
-    if (!before.in_note) Compare("things to press", before.pressable, after.pressable, "", ".input true");
+    if (!before.in_note && !moved_on) Compare("things to press", before.pressable, after.pressable, "", ".input true");
   }
 
   // `expect`, a name between the two words, is the command that tells whether the set holds it.

@@ -31,6 +31,11 @@ bool IsPlace(const std::string& name) {
   return prefix == "rm" || prefix == "zz" || prefix == "ho" || prefix == "mg" || prefix == "deploy" || prefix == "int";
 }
 
+// An object without a name is "#<number>@<file>:<line>", and its number differs from launch to launch.
+std::string LastingName(const std::string& name) {
+  return name.starts_with('#') ? name.substr(name.find('@') + 1) : name;
+}
+
 }  // namespace
 
 const casebook::Hub& Sight::cmn() const { return player_.hub(); }
@@ -88,7 +93,7 @@ NameSet Sight::Pressable(const std::string& room) const {
   for (const std::string& name : (*this)[room].Children()) {
     const host::Object object = (*this)[name];
     if (!object.Visible() || !object.Input()) continue;
-    if (object.Handler(host::Event::Press) || object.Draggable()) pressable.insert(name);
+    if (object.Handler(host::Event::Press) || object.Draggable()) pressable.insert(LastingName(name));
     pressable.merge(Pressable(name));
   }
   return pressable;
