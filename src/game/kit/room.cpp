@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/kit/sparkles.h"
-#include "game/levels/common/agents.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/common/collectibles.h"
 #include "game/levels/common/dialogues.h"
@@ -22,11 +21,7 @@
 namespace casebook {
 namespace {
 
-using host::Curve;
-using host::Pair;
-
-constexpr double INSET_TIME = 0.5;
-constexpr host::Vec2 INSET_OVERSHOOT{1.1, 1.1};
+constexpr double CLOSE_UP_AMBIENCE_FADE_TIME = 0.5;
 constexpr double INTRO_DELAY = 0.001;
 constexpr std::array AGENT_KEYS{"agent", "james", "zada"};
 
@@ -45,31 +40,15 @@ Step ShowHud(bool shown) {
   });
 }
 
-Step ShowZZ(const std::string& inset, const InsetRow& row) {
-  return Locked({
-      Input(inset),
-      Meanwhile({Fade(inset, 0, 1, INSET_TIME, Curve::EaseIn)}),
-      Meanwhile({Animate(inset, Pair::Position, {{0, {}, row.folded}, {INSET_TIME, Curve::EaseIn, row.open}})}),
-      Meanwhile(
-          {Animate(inset, Pair::Scale,
-                   {{0, {}, {}}, {0.4, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {1, 1}}})}),
-      Wait(INSET_TIME),
-  });
-}
-
-Step HideZZ(const std::string& inset, const InsetRow& row) {
-  return Sequence({
-      NoInput(inset),
-      Meanwhile({Fade(inset, 1, 0, INSET_TIME)}),
-      Meanwhile({Animate(inset, Pair::Position, {{0, {}, row.open}, {INSET_TIME, {}, row.folded}})}),
-      Meanwhile(
-          {Animate(inset, Pair::Scale,
-                   {{0, {}, {1, 1}}, {0.1, Curve::EaseInOut, INSET_OVERSHOOT}, {INSET_TIME, Curve::EaseInOut, {}}})}),
-      Wait(INSET_TIME),
-  });
-}
-
 }  // namespace
+
+SubRoomLook Frameless(host::Vec2 from, host::Vec2 to, host::Vec2 button) {
+  return {FrameKind::NotFrame, from, to, button};
+}
+
+SubRoomLook UnderFrame(std::optional<host::Vec2> from, std::optional<host::Vec2> to) {
+  return {FrameKind::UnderFrame, from, to};
+}
 
 Room::Room(Hub& hub, const std::string& name) : StoryModule(hub, name), here(AddView(hooks())) {
   here.stem = GetObjectName(name);
@@ -122,14 +101,19 @@ View& Room::CloseUp(NameView name, const CloseUpRow& row) {
   view.gates = outer.gates;
   view.gates.push_back(gate);
   view.emptied_by.assign(row.emptied_by.begin(), row.emptied_by.end());
+  if (!row.ambience.empty()) {
+    view.OnPreOpen({StartAmbience(row.ambience, CLOSE_UP_AMBIENCE_FADE_TIME)});
+    view.OnPreClose({StopAmbience(row.ambience, CLOSE_UP_AMBIENCE_FADE_TIME)});
+  }
   return view;
 }
 
-void Room::Inset(View& close_up, const InsetRow& row) {
-  const std::string inset = "obj_" + close_up.stem + "_zz";
-  close_up.OnOpen({Unless(row.until, ShowZZ(inset, row))});
-  close_up.OnPreClose({Unless(row.until, HideZZ(inset, row))});
-  close_up.before_leaving = {Locked({HideZZ(inset, row)})};
+std::vector<View*> Room::CloseUps() {
+  std::vector<View*> outermost;
+  for (View& view : views()) {
+    if (view.gates.size() == 1) outermost.push_back(&view);
+  }
+  return outermost;
 }
 
 Step Room::Search(View& close_up, MiniSceneRow row) {
@@ -144,7 +128,14 @@ Step Room::Dialogue(NameView who, const DialogueRow& row) {
   const std::string key(who);
   const std::string event = "dlg_" + here.stem + "_" + key;
   const std::string area = "obj_" + here.stem + "_clk_" + key;
-  phrases_[key] = row.at_phrase;
+
+  std::map<int, Steps>& phrases = phrases_[key] = row.at_phrase;
+  std::string last_video;
+  for (int phrase = 1; row.lip_sync && phrase <= row.phrases; ++phrase) {
+    const std::string video = "vid_" + here.stem + "_" + key + "_" + std::to_string(phrase);
+    phrases[phrase] = Steps{Speak(video, last_video)} + phrases[phrase];
+    last_video = video;
+  }
 
   const Step talk = Step::Holding(
       [key, closing_step = row.phrases + 1, idle = std::string(row.idle)](Hub& cmn, host::Callback go_on) {
@@ -174,8 +165,7 @@ Step Room::Dialogue(NameView who, const DialogueRow& row) {
 
 void Room::PlayAs(NameView name, const PlayAsRow& row) {
   const std::string event = "see_" + std::string(name);
-  const Steps change_agent{[this, agent = row.agent] { cmn.agents.SetCurrentPortrait(agent); },
-                           OfferAgentSwitch(false)};
+  const Steps change_agent{BecomeAgent(row.agent), OfferAgentSwitch(false)};
   const Step finish = Outcome(event, change_agent, row.end);
   const Step swap = Locked(Steps{Sound("level1/sfx/aud_replace")} + row.action);
   const Step card = Step::Holding([announce = row.announce](Hub& cmn, host::Callback go_on) {

@@ -3,9 +3,11 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/kit/inset.h"
 #include "game/kit/mini_scene.h"
 #include "game/kit/story_module.h"
 #include "game/shared/mod_subroom.h"
@@ -16,21 +18,20 @@ namespace casebook {
 struct CloseUpRow {
   const View* inside = nullptr;
   SubRoomLook look;
-  Names emptied_by;  // Once all of these are done it closes, and its gate is gone.
+  NameView ambience;  // A loop of its own, for as long as it is open.
+  Names emptied_by;   // Once all of these are done it closes, and its gate is gone.
 };
 
-// A bubble "obj_<close-up>_zz" that pops out when its close-up has opened.
-struct InsetRow {
-  host::Vec2 folded;
-  host::Vec2 open;
-  NameView until;  // The event after which it stays away.
-};
+// A close-up's look: it grows from one point of the stage and comes to rest at another. `button` is from its centre.
+SubRoomLook Frameless(host::Vec2 from, host::Vec2 to, host::Vec2 button);
+SubRoomLook UnderFrame(std::optional<host::Vec2> from = {}, std::optional<host::Vec2> to = {});
 
 // "dlg_<room>_<who>", started by "obj_<room>_clk_<who>" and the areas in it.
 struct DialogueRow {
   int phrases = 0;        // That the player sees.
   NameView idle;          // The speaker as the room shows them.
   bool by_skull = false;  // The skull button starts it, and it has no area.
+  bool lip_sync = false;  // Each phrase has a video, "vid_<room>_<who>_<phrase>", in place of the one before.
   std::map<int, Steps> at_phrase;
   Steps end;
   Steps then;
@@ -62,7 +63,7 @@ class Room : public StoryModule {
   virtual void Script() = 0;
 
   View& CloseUp(NameView name, const CloseUpRow& row = {});
-  void Inset(View& close_up, const InsetRow& row);
+  std::vector<View*> CloseUps();  // Those so far that open from the room itself.
   // Answers with the step that starts it in the open close-up; otherwise it starts whenever that opens.
   Step Search(View& close_up, MiniSceneRow row);
   Step Dialogue(NameView who, const DialogueRow& row);

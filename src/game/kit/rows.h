@@ -13,7 +13,7 @@
 
 namespace casebook {
 
-// "get_<name>". Its sparkle is deleted without being told.
+// "get_<name>". Its sparkle is deleted without being told, and a hidden object is shown as it flies.
 struct PickUpRow {
   NameView object;   // "spr_<view>_<name>"
   NameView item;     // "inv_<name>", or the item of which the level's table makes it a piece

@@ -52,11 +52,12 @@ constinit const Change Deactivate([](const Object& object) { object.SetActive(fa
 constinit const Change Reveal([](const Object& object) { object.SetVisible(true).SetInput(true); });
 constinit const Change Conceal([](const Object& object) { object.SetVisible(false).SetInput(false); });
 constinit const Change Enable([](const Object& object) { object.SetEnabled(true); });
-constinit const Change Disable([](const Object& object) { object.SetEnabled(false); });
 constinit const Change Opaque([](const Object& object) { object.SetAlpha(1); });
 constinit const Change Transparent([](const Object& object) { object.SetAlpha(0); });
 constinit const Change Rewind([](const Object& object) { object.SetFrame(0); });
 constinit const Change ToEnd([](const Object& object) { object.SetFrame(host::LAST_FRAME); });
+constinit const Change Restore([](const Object& object) { object.SetAlpha(1).SetFrame(0); });
+constinit const Change Settle([](const Object& object) { object.SetAlpha(1).SetFrame(host::LAST_FRAME); });
 constinit const Change Resume([](const Object& object) { object.SetPlaying(true); });
 constinit const Change Pause([](const Object& object) { object.SetPlaying(false); });
 constinit const Change Blacken([](const Object& object) { object.SetColor({0, 0, 0}); });
@@ -99,6 +100,20 @@ Step Depth(NameView object, double depth) {
 Step Play(NameView object, NameView sequence) {
   return Until(object,
                [name = std::string(sequence)](const Object& it, host::Callback end) { it.Play(name, std::move(end)); });
+}
+
+Step SwapAndPlay(NameView still, NameView object, NameView sequence) {
+  return Sequence({Swap(still, object), Play(object, sequence)});
+}
+
+Step PlayAndVanish(NameView object, NameView sequence) {
+  return Sequence({Opaque(object), Play(object, sequence), Transparent(object)});
+}
+
+Step PlayInstead(Names stills, NameView object, NameView sequence) {
+  Steps steps{PlayAndVanish(object, sequence)};
+  for (const NameView still : stills) steps = Steps{Transparent(still)} + steps + Steps{Restore(still)};
+  return Sequence(steps);
 }
 
 Step Video(NameView object) {

@@ -31,9 +31,10 @@ extern const Change Show, Hide;            // Visible or not.
 extern const Change Input, NoInput;        //
 extern const Change Activate, Deactivate;  //
 extern const Change Reveal, Conceal;       // Visible and input together.
-extern const Change Enable, Disable;       // Visible, input and active together.
+extern const Change Enable;                // Visible, input and active together.
 extern const Change Opaque, Transparent;   // Alpha 1 or 0.
 extern const Change Rewind, ToEnd;         // The first or the last frame.
+extern const Change Restore, Settle;       // The same, and alpha 1.
 extern const Change Resume, Pause;         // Playing or not.
 extern const Change Blacken, Whiten;       // The colour.
 // Gives a picture ("spr_statue_petrol") its input, and starts its sparkle ("gfx_statue_petrol").
@@ -53,6 +54,10 @@ Step Depth(NameView object, double depth);
 
 // These hold until the animation has ended. On an object that is gone they go on at once, so that no lock stays on.
 Step Play(NameView object, NameView sequence);
+Step SwapAndPlay(NameView still, NameView object, NameView sequence);
+Step PlayAndVanish(NameView object, NameView sequence);  // It is seen only while it plays.
+// The same in place of the stills, which are back once it has ended.
+Step PlayInstead(Names stills, NameView object, NameView sequence);
 Step Video(NameView object);
 Step Animate(NameView object, host::Property property, std::vector<host::Key> keys);
 Step Animate(NameView object, host::Pair pair, std::vector<host::PairKey> keys);

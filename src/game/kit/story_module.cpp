@@ -51,8 +51,8 @@ Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) 
   const Step give = LevelInventory::Of(cmn).IsPiece(event) ? GivePiece(event, from)
                                                            : Give(Or(row.item, "inv_" + key), from, row.picture);
   const Step finish = Outcome(event, Steps{give} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
-  const Step take =
-      Once(event, row.first + Steps{finish, [this] { cmn.items.GetItem(); }, LeaveEmptied(event)} + row.then);
+  const Step take = Once(
+      event, row.first + Steps{Show(from), finish, [this] { cmn.items.GetItem(); }, LeaveEmptied(event)} + row.then);
 
   HintEntry hint = view.Hint(HintType::Get);
   hint.get_obj = object;
@@ -116,11 +116,7 @@ Step StoryModule::Click(NameView name, const View& view, const ClickRow& row) {
                                .animation = row.action,
                                .end = row.end,
                                .then = row.then});
-  if (row.hinted) {
-    HintEntry hint = view.Hint(HintType::Click);
-    hint.use_place = area;
-    cmn.hints.Set(event, hint);
-  }
+  if (row.hinted) HintAtPress(event, view, area);
   OnPress(area, {click});
   return click;
 }
@@ -142,11 +138,7 @@ Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& r
       Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
 
   if (has_area) OnPress(row.area, {play});
-  if (has_area && row.hinted) {
-    HintEntry hint = view.Hint(HintType::Click);
-    hint.use_place = row.area;
-    cmn.hints.Set(event, hint);
-  }
+  if (has_area && row.hinted) HintAtPress(event, view, row.area);
   return play;
 }
 
@@ -210,6 +202,12 @@ void StoryModule::OnPress(NameView object, const Steps& steps) { scene[std::stri
 
 void StoryModule::On(NameView event, const Steps& steps, NameView place) {
   cmn.events.AddSubscriber(std::string(event), steps.Bound(cmn), Or(place, Name()));
+}
+
+void StoryModule::HintAtPress(const std::string& event, const View& view, NameView area) {
+  HintEntry hint = view.Hint(HintType::Click);
+  hint.use_place = area;
+  cmn.hints.Set(event, hint);
 }
 
 Step StoryModule::ShutEmptied(const std::string& event) {

@@ -67,11 +67,12 @@ class StoryModule : public Module {
 
   CloseUpTable& hooks() { return hooks_; }
   View& AddView(CloseUpTable& table) { return views_.emplace_back(cmn, table); }
-  const std::deque<View>& views() const { return views_; }
+  std::deque<View>& views() { return views_; }
 
  private:
   struct Action;
   Step Animated(const std::string& event, const View& view, const Action& action);
+  void HintAtPress(const std::string& event, const View& view, NameView area);
   Step RetireEmptiedItem(const std::string& event);
   virtual std::string UseOwner() const { return Name(); }
 

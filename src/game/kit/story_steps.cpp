@@ -123,8 +123,12 @@ Step NextChapter(NameView level) {
   });
 }
 
-Step UnlockAgents(int count) {
-  return Step::AtOnce([=](Hub& cmn) { cmn.agents.SetPortrait(count); });
+Step UnlockAgents(int last) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.agents.SetPortrait(last); });
+}
+
+Step BecomeAgent(int agent) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.agents.SetCurrentPortrait(agent); });
 }
 
 Step OfferAgentSwitch(bool offered) {
@@ -155,9 +159,15 @@ Step Speak(NameView video, NameView before) {
 }
 
 Step Gesture(NameView from_pose, NameView animation, NameView sequence, Names to_poses) {
-  Steps steps{Locked({Swap(from_pose, animation), Play(animation, sequence)}), Transparent(animation)};
-  for (const NameView pose : to_poses) steps = steps + Steps{Opaque(pose), Rewind(pose)};
+  Steps steps{Locked({SwapAndPlay(from_pose, animation, sequence)}), Transparent(animation)};
+  for (const NameView pose : to_poses) steps = steps + Steps{Restore(pose)};
   return Meanwhile(steps);
+}
+
+Step GhostHoldsOut(NameView room_key, NameView thing) {
+  const std::string arm = "anm_" + std::string(room_key) + "_arm_";
+  return Meanwhile({Sound("level2/sfx/aud_see_ghost_act"),
+                    Gesture(arm + "static_down", arm + "up", "arm_up", {arm + "static_up", thing})});
 }
 
 }  // namespace casebook

@@ -33,8 +33,12 @@ Step OpenPassage(NameView gate);  // Reveals "grm_pier_complexbuilding" and ligh
 Step LockOnMap(NameView room_key, bool locked = true);
 Step NextChapter(NameView level);
 
-// The agents are numbered from 1.
-Step UnlockAgents(int count);
+// The agents, in the order in which they join.
+constexpr int BROWN = 1;
+constexpr int JAMES = 2;
+constexpr int ZERE_RUVI = 3;
+Step UnlockAgents(int last);
+Step BecomeAgent(int agent);
 Step OfferAgentSwitch(bool offered = true);
 Step ShowSkull();
 Step OfferSkullTalk(bool offered = true);
@@ -46,5 +50,7 @@ Step Raise(NameView event, NameView place = {});
 Step Speak(NameView video, NameView before = {});
 // A character moves from one pose to another under the input lock, which keeps the next phrase waiting.
 Step Gesture(NameView from_pose, NameView animation, NameView sequence, Names to_poses);
+// The ghost's gesture, by the room's key: he raises his arm and shows what he is about to give.
+Step GhostHoldsOut(NameView room_key, NameView thing);
 
 }  // namespace casebook

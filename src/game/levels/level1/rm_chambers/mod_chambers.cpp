@@ -44,31 +44,25 @@ class Chambers final : public Room {
         {.area = "obj_chambers_clk_james_appear_1",
          .action = {Say("bbt_chambers_after_see_james_appear_1"), Delete("anm_chambers_james_hiding"),
                     Opaque("anm_chambers_james_coming_out"), Play("anm_chambers_james_coming_out", "james_coming_out")},
-         .bar = {UnlockAgents(2)},
+         .bar = {UnlockAgents(JAMES)},
          .end = {Delete("anm_chambers_james_coming_out", "anm_chambers_james_hiding"),
-                 Opaque("anm_chambers_james_stand", "anm_chambers_curtain"),
-                 Rewind("anm_chambers_james_stand", "anm_chambers_curtain")},
+                 Restore("anm_chambers_james_stand", "anm_chambers_curtain")},
          .then = {Voice("level1/voc/aud_see_james_appear_1_voc"), Say("bbt_chambers_see_james_appear_1"),
                   Speak("vid_james_appear1")}});
 
     const Step file = PickUp("jamesinfo", here);
+    const Step holds_out_file = Gesture("anm_chambers_dlg_arm_j_2", "anm_chambers_dlg_arm_give_j_2", "arm_give_j",
+                                        {"anm_chambers_dlg_arm_give_breath_j_2"});
     const Step second_talk =
         Dialogue("james_2", {.phrases = 2,
                              .idle = "anm_chambers_james_stand",
-                             .at_phrase = {{1, {Speak("vid_chambers_james_2_1")}},
-                                           {2,
-                                            {Speak("vid_chambers_james_2_2", "vid_chambers_james_2_1"),
-                                             Gesture("anm_chambers_dlg_arm_j_2", "anm_chambers_dlg_arm_give_j_2",
-                                                     "arm_give_j", {"anm_chambers_dlg_arm_give_breath_j_2"})}}},
+                             .lip_sync = true,
+                             .at_phrase = {{2, {holds_out_file}}},
                              .then = {file, Say("bbt_chambers_after_dlg_james_1"), NextTask("lvl1_2_dlg_james_1")}});
     const Step memories = Film("james_memories", {.video = "vid_chambers_james_memories",
                                                   .end = {Delete("vid_chambers_james_memories")},
                                                   .then = {second_talk}});
-    Dialogue("james_1", {.phrases = 2,
-                         .idle = "anm_chambers_james_stand",
-                         .at_phrase = {{1, {Speak("vid_chambers_james_1_1")}},
-                                       {2, {Speak("vid_chambers_james_1_2", "vid_chambers_james_1_1")}}},
-                         .then = {memories}});
+    Dialogue("james_1", {.phrases = 2, .idle = "anm_chambers_james_stand", .lip_sync = true, .then = {memories}});
     here.OnPreOpen({IfDone("dlg_chambers_james_1", memories), IfDone("see_james_memories", second_talk)});
   }
 
@@ -85,16 +79,14 @@ class Chambers final : public Room {
         {.bar = {OfferAgentSwitch()},
          .begin = {Delete("anm_chambers_james_stand"), Opaque("anm_chambers_james_use_device")},
          .action = {Tutorial(41), Play("anm_chambers_james_use_device", "james_use_device")},
-         .end = {Delete("anm_chambers_james_use_device"), Opaque("anm_chambers_james_device_static"),
-                 Rewind("anm_chambers_james_device_static")},
+         .end = {Delete("anm_chambers_james_use_device"), Restore("anm_chambers_james_device_static")},
          .then = {Sound("level1/sfx/aud_detectives")}});
 
-    const Step ropes_fall = CutScene("chambers_open_zz", here,
-                                     {.sound = "",
-                                      .action = {Swap("anm_chambers_tape_static", "anm_chambers_device_win"),
-                                                 Play("anm_chambers_device_win", "device_win")},
-                                      .end = {Delete("anm_chambers_tape_static"), Opaque("anm_chambers_device_win"),
-                                              ToEnd("anm_chambers_device_win"), Enable("gzz_chambers_lions")}});
+    const Step ropes_fall = CutScene(
+        "chambers_open_zz", here,
+        {.sound = "",
+         .action = {SwapAndPlay("anm_chambers_tape_static", "anm_chambers_device_win", "device_win")},
+         .end = {Delete("anm_chambers_tape_static"), Settle("anm_chambers_device_win"), Enable("gzz_chambers_lions")}});
     const Step device =
         PickUp("device2", here,
                {.picture = "assets/levels/level1/inv_deploy/inv_device/inv/inv_device", .then = {ropes_fall}});
@@ -104,13 +96,13 @@ class Chambers final : public Room {
     here.OnPreOpen({IfDone("get_device2", ropes_fall)});
 
     PlayAs("game_for_james",
-           {.agent = 2,
+           {.agent = JAMES,
             .done_with_card = true,
             .action = {Delete("anm_chambers_james_device_static"), Opaque("anm_chambers_james_replace"),
                        Play("anm_chambers_james_replace", "DoAnim")},
             .end = {Delete("anm_chambers_james_replace", "anm_chambers_james_device_static"),
-                    Opaque("obj_chambers_mmg_device", "anm_chambers_brown_static"), Reveal("obj_chambers_mmg_device"),
-                    Rewind("anm_chambers_brown_static"), Input("obj_chambers_agent")},
+                    Opaque("obj_chambers_mmg_device"), Reveal("obj_chambers_mmg_device"),
+                    Restore("anm_chambers_brown_static"), Input("obj_chambers_agent")},
             .announce = {Say("bbt_chambers_after_see_game_for_james"), NextTask("lvl1_3_find_clue")},
             .then = {hunt}});
     OnPress("obj_chambers_agent",
@@ -131,16 +123,16 @@ class Chambers final : public Room {
     Use("key", piano,
         {.guard = Done("get_goldenswan", "get_pencil", "get_fiddlestick"),
          .begin = {Delete("obj_piano_use_key_1")},
-         .action = {Swap("anm_piano_cap_hh", "anm_piano_cap_open"), Play("anm_piano_cap_open", "cap_open")},
-         .end = {Takeable("spr_piano_lionhead2"), Opaque("anm_piano_cap_open", "spr_chambers_zz_piano_key"),
-                 ToEnd("anm_piano_cap_open"), Delete("anm_piano_cap_hh")},
+         .action = {SwapAndPlay("anm_piano_cap_hh", "anm_piano_cap_open", "cap_open")},
+         .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Settle("anm_piano_cap_open"),
+                 Delete("anm_piano_cap_hh")},
          .feedback = {Play("anm_piano_cap_hh", "cap_hh")},
          .feedback_area = "obj_piano_use_key_1"});
     PickUp("lionhead2", piano);
   }
 
   void Clock() {
-    View& clock = CloseUp("clock", {.emptied_by = {"get_solverswan", "get_magnifier"}});
+    const View& clock = CloseUp("clock", {.emptied_by = {"get_solverswan", "get_magnifier"}});
     Ambient({"anm_clock_web", "anm_clock_dust", "anm_clock_add_light"});
 
     Use("windingkey", clock,
@@ -217,11 +209,8 @@ class Chambers final : public Room {
            .action = {Play("anm_boudoir_box_3", "box_3")},
            .end = {ToEnd("anm_boudoir_box_3"), Reveal("gzz_boudoir_boudoir_2")}});
 
-    const View& casket = CloseUp("boudoir_2", {.inside = &boudoir,
-                                               .look = {.frame = FrameKind::NotFrame,
-                                                        .from = host::Vec2{720, 478},
-                                                        .to = host::Vec2{442, 389},
-                                                        .button = host::Vec2{182, -165}}});
+    const View& casket =
+        CloseUp("boudoir_2", {.inside = &boudoir, .look = Frameless({720, 478}, {442, 389}, {182, -165})});
     Use("tiara", casket,
         {.place = "obj_boudoir_use_tiara",
          .guard = Done("clk_drawer"),
@@ -261,13 +250,12 @@ class Chambers final : public Room {
         {.action = {Say("bbt_chambers_window"), Voice("level1/voc/aud_see_chambers_window_voc"),
                     Opaque("anm_chambers_stone"), Transparent("anm_chambers_james_stand", "anm_chambers_curtains"),
                     Play("anm_chambers_stone", "stone")},
-         .end = {Delete("anm_chambers_stone"), Reveal(NOTE),
-                 Opaque("anm_chambers_james_stand", "anm_chambers_curtains", "anm_chambers_window"),
-                 Rewind("anm_chambers_james_stand", "anm_chambers_curtains")}});
+         .end = {Delete("anm_chambers_stone"), Reveal(NOTE), Opaque("anm_chambers_window"),
+                 Restore("anm_chambers_james_stand", "anm_chambers_curtains")}});
   }
 
   void Lions() {
-    View& lions = CloseUp("lions", {.emptied_by = {"clk_lionhead_lock"}});
+    const View& lions = CloseUp("lions", {.emptied_by = {"clk_lionhead_lock"}});
     Ambient({"anm_lions_add_light", "anm_lions_dust"});
 
     PickUp("tiara", lions, {.scene = {Delete("spr_chambers_zz_lions_diadema")}});

@@ -30,11 +30,19 @@ class ComplexBuilding final : public Room {
               .sound = "",
               .action = {Say("bbt_complexbuilding_agent"), Voice("level1/voc/aud_see_complexbuilding_agent_voc")}});
 
-    // Brown moves about whenever the player looks away, until he follows them up to the study.
+    Elevator();
+    CellDoor();
+    Cart();
+    Stand();
+    Brown();
+  }
+
+  // He moves about whenever the player looks away, until he follows them up to the study.
+  void Brown() {
     const Step brown_moves =
         Unless("see_game_for_ziva_zada", [this] { AnimBroun(cmn.engine.random.Between(1, BROWN_POSES.size())); });
     here.OnPreOpen({If(Done("opn_complexbuilding"), {brown_moves}, {[this] { AnimBroun(POSE_AT_ELEVATOR); }})});
-    for (View* close_up : {&Elevator(), &CellDoor(), &Cart(), &Stand()}) close_up->OnPreClose({brown_moves});
+    for (View* close_up : CloseUps()) close_up->OnPreClose({brown_moves});
     On("see_game_for_ziva_zada", {Delete(BROWN_POSES[0], BROWN_POSES[1], BROWN_POSES[2])});
   }
 
@@ -45,13 +53,13 @@ class ComplexBuilding final : public Room {
     }
   }
 
-  View& Elevator() {
+  void Elevator() {
     CutScene("complexbuilding_elevator", here,
              {.area = "obj_complexbuilding_clk_elevator",
               .hinted = false,
               .sound = "level1/sfx/aud_see_complexbuilding_1",
-              .action = {Swap("anm_complexbuilding_elevator", "anm_complexbuilding_elevator_click"),
-                         Play("anm_complexbuilding_elevator_click", "elevator_click")},
+              .action = {SwapAndPlay("anm_complexbuilding_elevator", "anm_complexbuilding_elevator_click",
+                                     "elevator_click")},
               .end = {Opaque("anm_complexbuilding_elevator_2"), Resume("anm_complexbuilding_elevator_2"),
                       Enable("gzz_complexbuilding_elevator"),
                       Delete("anm_complexbuilding_elevator", "anm_complexbuilding_elevator_click")}});
@@ -64,8 +72,7 @@ class ComplexBuilding final : public Room {
     }
 
     Click("elevator", elevator,
-          {.action = {Swap("anm_elevator_door_all", "anm_elevator_door_away"),
-                      Play("anm_elevator_door_away", "door_away")},
+          {.action = {SwapAndPlay("anm_elevator_door_all", "anm_elevator_door_away", "door_away")},
            .end = {Delete("anm_elevator_door_all", "anm_elevator_door_away", "spr_complexbuilding_zz_elevator_door1"),
                    Input("obj_elevator_use_adhesivetape"),
                    Takeable("spr_elevator_pairedkey1", "spr_elevator_boxlockpart1"),
@@ -87,14 +94,11 @@ class ComplexBuilding final : public Room {
 
     MendingTheElevator(elevator);
     Trap(elevator);
-    return elevator;
   }
 
   void MendingTheElevator(const View& elevator) {
     const Step ready = If(Done("use_adhesivetape", "use_button"), {Input("obj_elevator_clk_elevator_button")});
-    const Steps sparks{Swap("anm_elevator_wire_static", "anm_elevator_wire_hh"),
-                       Play("anm_elevator_wire_hh", "wire_hh"),
-                       Swap("anm_elevator_wire_hh", "anm_elevator_wire_static"), Rewind("anm_elevator_wire_static")};
+    const Steps sparks{PlayInstead({"anm_elevator_wire_static"}, "anm_elevator_wire_hh", "wire_hh")};
 
     Use("adhesivetape", elevator,
         {.begin = {Delete("anm_elevator_wire_static", "anm_elevator_wire_hh"), Opaque("anm_elevator_wire_use_tape")},
@@ -124,22 +128,21 @@ class ComplexBuilding final : public Room {
     here.OnOpen({IfDone("clk_elevator_button", trap)});
   }
 
-  View& CellDoor() {
-    View& door = CloseUp("celldoor", {.emptied_by = {"see_close_zz_celldoor"}});
+  void CellDoor() {
+    const View& door = CloseUp("celldoor", {.emptied_by = {"see_close_zz_celldoor"}});
     Ambient({"anm_celldoor_dust", "anm_celldoor_add", "anm_celldoor_back"});
 
     Use("pairedkey1", door,
-        {.action = {Opaque("anm_celldoor_keys"), Play("anm_celldoor_keys", "keys"), Transparent("anm_celldoor_keys"),
-                    Swap("anm_celldoor_hh_door", "anm_celldoor_open_door"),
-                    Play("anm_celldoor_open_door", "open_door")},
-         .end = {Opaque("anm_celldoor_open_door"), ToEnd("anm_celldoor_open_door"), Enable("gzz_celldoor_celldoor_2"),
+        {.action = {PlayAndVanish("anm_celldoor_keys", "keys"),
+                    SwapAndPlay("anm_celldoor_hh_door", "anm_celldoor_open_door", "open_door")},
+         .end = {Settle("anm_celldoor_open_door"), Enable("gzz_celldoor_celldoor_2"),
                  Delete("anm_celldoor_keys", "anm_celldoor_hh_door", "spr_complexbuilding_zz_celldoor_door")},
          .feedback = {Play("anm_celldoor_hh_door", "hh_door")},
          .feedback_sound = "level1/sfx/aud_hh_use_pairedkey"});
 
-    View& cell = CloseUp("celldoor_2", {.inside = &door,
-                                        .look = {FrameKind::NotFrame, {{434, 333}}, {{190, 290}}, {{181, -167}}},
-                                        .emptied_by = {"get_flask3"}});
+    View& cell = CloseUp(
+        "celldoor_2",
+        {.inside = &door, .look = Frameless({434, 333}, {190, 290}, {181, -167}), .emptied_by = {"get_flask3"}});
     Ambient({"anm_celldoor_2_dust", "anm_celldoor_2_back", "anm_celldoor_2_add"});
 
     PickUp("prisonerbox", cell,
@@ -149,8 +152,7 @@ class ComplexBuilding final : public Room {
     Use("stone", cell,
         {.begin = {Delete("anm_celldoor_2_hh")},
          .action = {Opaque("anm_celldoor_2_rock"), Play("anm_celldoor_2_rock", "rock")},
-         .end = {Takeable("spr_celldoor_2_flask3"), Opaque("anm_celldoor_2_rock"), ToEnd("anm_celldoor_2_rock"),
-                 Delete("spr_celldoor_window")},
+         .end = {Takeable("spr_celldoor_2_flask3"), Settle("anm_celldoor_2_rock"), Delete("spr_celldoor_window")},
          .feedback = {Play("anm_celldoor_2_hh", "hh")},
          .feedback_text = "bbt_celldoor_use_stone"});
     PickUp("flask3", cell);
@@ -158,35 +160,32 @@ class ComplexBuilding final : public Room {
     const Step shut = CutScene("close_zz_celldoor", door,
                                {.sound = "", .action = {Fade("obj_celldoor_crop", 1, 1, CELL_DOOR_PAUSE)}});
     cell.OnClose({IfDone("get_flask3", shut)});
-    return door;
   }
 
-  View& Cart() {
-    View& cart = CloseUp("cart", {.emptied_by = {"get_improvisedhandle", "get_boxlockpart2"}});
+  void Cart() {
+    const View& cart = CloseUp("cart", {.emptied_by = {"get_improvisedhandle", "get_boxlockpart2"}});
     Ambient({"anm_cart_dust", "anm_cart_light"});
     PickUp("improvisedhandle", cart, {.scene = {Delete("spr_complexbuilding_zz_cart_handle")}});
     PickUp("boxlockpart2", cart, {.scene = {Delete("spr_complexbuilding_zz_cart_mosaic_part")}});
-    return cart;
   }
 
-  View& Stand() {
-    View& stand = CloseUp("stand", {.look = {FrameKind::NotFrame, {{434, 333}}, {{512, 384}}, {{182, -165}}},
+  void Stand() {
+    View& stand = CloseUp("stand", {.look = Frameless({434, 333}, {512, 384}, {182, -165}),
                                     .emptied_by = {"get_button", "get_flask1", "get_collect2_item_2"}});
     stand.OnClose({Glimpse("complexbuilding_new", "anm_complexbuilding_new", "DoAnim")});
     Ambient({"anm_stand_light", "anm_stand_dust"});
     PuzzlePiece(2, stand, {Delete("spr_complexbuilding_zz_stand_puzzle")});
 
     Use("hospitalsymbol", stand,
-        {.action = {Swap("spr_stand_frame", "anm_stand_use_swan"), Play("anm_stand_use_swan", "use_swan"),
+        {.action = {SwapAndPlay("spr_stand_frame", "anm_stand_use_swan", "use_swan"),
                     Transparent("anm_stand_cap_hh", "anm_stand_use_swan"),
                     Opaque("anm_stand_open_cap", "spr_stand_frame"), Play("anm_stand_open_cap", "open_cap")},
-         .end = {Takeable("spr_stand_button", "spr_stand_flask1"), ToEnd("anm_stand_use_swan", "anm_stand_open_cap"),
-                 Opaque("anm_stand_use_swan", "anm_stand_open_cap", "spr_complexbuilding_zz_stand_door2"),
+         .end = {Takeable("spr_stand_button", "spr_stand_flask1"), Settle("anm_stand_use_swan", "anm_stand_open_cap"),
+                 Opaque("spr_complexbuilding_zz_stand_door2"),
                  Delete("anm_stand_cap_hh", "spr_complexbuilding_zz_stand_door1")},
          .feedback = {Play("anm_stand_cap_hh", "cap_hh")}});
     PickUp("button", stand);
     PickUp("flask1", stand, {.scene = {Delete("spr_complexbuilding_zz_stand_flask")}});
-    return stand;
   }
 };
 

@@ -1,6 +1,5 @@
 // The palace hall, where the story begins. The door of the royal chambers is barred from within.
 #include "game/kit/room.h"
-#include "game/levels/common/agents.h"
 #include "game/levels/level1/modules.h"
 #include "game/levels/level1/rm_palacehall/table_puzzle.h"
 #include "game/shared/saved_state.h"
@@ -20,7 +19,7 @@ class PalaceHall final : public Room {
   void Script() override {
     Intro("intro_1", {.video = "vid_palacehall_intro",
                       .then = {Say("bbt_palacehall_after_see_intro_1"), FirstTask("lvl1_1_after_intro")}});
-    FirstVisit({}, {UnlockAgents(1), [this] { cmn.agents.SetCurrentPortrait(1); }, Give("inv_device")});
+    FirstVisit({}, {UnlockAgents(BROWN), BecomeAgent(BROWN), Give("inv_device")});
     Morph(1);
     Collectible(1);
     Ambient({"obj_palacehall_anim", "anm_palacehall_dust", "vid_palacehall_zz_fireplace_fireplace"});
@@ -51,15 +50,14 @@ class PalaceHall final : public Room {
                       Opaque("anm_palacehall_zz_chambersdoor_door_closed")},
               .then = {Tutorial(1), Say("bbt_palacehall_after_see_palacehall_1")}});
 
-    View& door = CloseUp("chambersdoor", {.emptied_by = {"use_tongs"}});
+    const View& door = CloseUp("chambersdoor", {.emptied_by = {"use_tongs"}});
     Ambient({"anm_chambersdoor_add_light", "anm_chambersdoor_dust"});
 
     PickUp("guardsmanfigurine1", door,
            {.scene = {Delete("spr_chambersdoor_heandle", "spr_palacehall_zz_chambersdoor_guardsman2")}});
 
     Use("royalcrest", door,
-        {.action = {Swap("anm_chambersdoor_cap_hh", "anm_chambersdoor_cap_open"),
-                    Play("anm_chambersdoor_cap_open", "cap_open")},
+        {.action = {SwapAndPlay("anm_chambersdoor_cap_hh", "anm_chambersdoor_cap_open", "cap_open")},
          .end = {Takeable("spr_chambersdoor_guardsmanfigurine2"), ToEnd("anm_chambersdoor_cap_open"),
                  Opaque("spr_palacehall_zz_chambersdoor_dooropen_guard"), Delete("anm_chambersdoor_cap_hh")},
          .feedback = {Play("anm_chambersdoor_cap_hh", "cap_hh")}});
@@ -67,12 +65,11 @@ class PalaceHall final : public Room {
 
     Use("tongs", door,
         {.guard = Done("get_guardsmanfigurine1"),
-         .action = {Video("vid_chambersdoor_use_oil"), Swap("anm_chambersdoor_door_hh_1", "anm_chambersdoor_door_open"),
-                    Play("anm_chambersdoor_door_open", "door_open")},
+         .action = {Video("vid_chambersdoor_use_oil"),
+                    SwapAndPlay("anm_chambersdoor_door_hh_1", "anm_chambersdoor_door_open", "door_open")},
          .end = {Delete("anm_chambersdoor_door_hh_1", "anm_palacehall_zz_chambersdoor_door_closed",
                         "vid_chambersdoor_use_oil"),
-                 ToEnd("anm_chambersdoor_door_open"),
-                 Opaque("anm_chambersdoor_door_open", "anm_palacehall_zz_chambersdoor_door_open"),
+                 Settle("anm_chambersdoor_door_open"), Opaque("anm_palacehall_zz_chambersdoor_door_open"),
                  OpenPassage("grm_palacehall_chambers")},
          .feedback = {IfDone("get_guardsmanfigurine1", Play("anm_chambersdoor_door_hh_1", "door_hh_1"))}});
   }
@@ -93,8 +90,8 @@ class PalaceHall final : public Room {
            .end = {Delete("anm_royalportrait_picture", "spr_palacehall_zz_royalportrait_portrait"),
                    Enable("obj_royalportrait_clk_spider"), Opaque("spr_palacehall_zz_royalportrait_portrait_2")}});
     Click("spider", portrait,
-          {.action = {Swap("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application"),
-                      Play("anm_royalportrait_brush_application", "brush_application")},
+          {.action = {SwapAndPlay("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application",
+                                  "brush_application")},
            .end = {Delete("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application"),
                    Enable("obj_royalportrait_use_sharpcomb", "obj_royalportrait_use_paintbrush")}});
 
@@ -113,7 +110,7 @@ class PalaceHall final : public Room {
          .place = "obj_royalportrait_use_sharpcomb",
          .guard = Done("clk_spider"),
          .spent = Done("use_sharpcomb_2"),
-         .action = {Swap("anm_royalportrait_key_hh", "anm_royalportrait_key"), Play("anm_royalportrait_key", "key")},
+         .action = {SwapAndPlay("anm_royalportrait_key_hh", "anm_royalportrait_key", "key")},
          .end = {Show("spr_royalportrait_key"), Takeable("spr_royalportrait_key"),
                  Delete("anm_royalportrait_key_hh", "anm_royalportrait_key")},
          .then = {key},
@@ -129,9 +126,8 @@ class PalaceHall final : public Room {
               .end = {Enable("gzz_palacehall_fireplace"), ToEnd("anm_palacehall_toolate")},
               .then = {Say("bbt_palacehall_see_palacehall_fireplace")}});
 
-    View& fireplace = CloseUp("fireplace", {.emptied_by = {"get_windingkey"}});
-    fireplace.OnPreOpen({StartAmbience("level1/env/aud_fire_zz_env", 0.5)});
-    fireplace.OnPreClose({StopAmbience("level1/env/aud_fire_zz_env", 0.5)});
+    View& fireplace =
+        CloseUp("fireplace", {.ambience = "level1/env/aud_fire_zz_env", .emptied_by = {"get_windingkey"}});
     fireplace.OnClose({PointOutCollectible()});
     Ambient({"anm_fireplace_light", "anm_fireplace_dust", "anm_fireplace_light2", "vid_fireplace_fire_cycle"});
 
@@ -164,10 +160,8 @@ class PalaceHall final : public Room {
   }
 
   void Table() {
-    View& table = CloseUp("table", {.emptied_by = {"win_table"}});
-    table.OnPreOpen({StartAmbience("level1/env/aud_noise_env", 0.5),
-                     If(Started("win_table") && !Done("win_table"), {Tutorial(8)})});
-    table.OnPreClose({StopAmbience("level1/env/aud_noise_env", 0.5)});
+    View& table = CloseUp("table", {.ambience = "level1/env/aud_noise_env", .emptied_by = {"win_table"}});
+    table.OnPreOpen({If(Started("win_table") && !Done("win_table"), {Tutorial(8)})});
     Ambient({"anm_table_dust", "anm_table_light"});
 
     // The perfume stands on the tile, which must not be left behind when the table closes for good.

@@ -18,8 +18,13 @@ class Pier final : public Room {
 
     MeetingBrown();
     Shore();
+    Debris();
+    Statue();
+    Grate();
+    Lodge();
+
     const Step something_stirs = Glimpse("pier_new", "anm_pier_new", "DoAnim");
-    for (View* close_up : {&Debris(), &Statue(), &Grate(), &Lodge()}) close_up->OnClose({something_stirs});
+    for (View* close_up : CloseUps()) close_up->OnClose({something_stirs});
   }
 
   void MeetingBrown() {
@@ -47,11 +52,11 @@ class Pier final : public Room {
                                         .then = {Say("bbt_pier_after_see_pier_2")}});
     here.OnPreOpen({IfDone("dlg_pier_brown_1", brown_leaves)});
 
+    const Step holds_out_base = Gesture("anm_pier_brown_hand_breath", "anm_pier_brown_arm_give", "arm_give",
+                                        {"anm_pier_brown_arm_give_static"});
     Dialogue("brown_1", {.phrases = 3,
                          .idle = "anm_pier_brown_static",
-                         .at_phrase = {{3,
-                                        {Gesture("anm_pier_brown_hand_breath", "anm_pier_brown_arm_give", "arm_give",
-                                                 {"anm_pier_brown_arm_give_static"})}}},
+                         .at_phrase = {{3, {holds_out_base}}},
                          .end = {Reveal("spr_pier_chainsawbase")},
                          .then = {chainsaw_base, brown_leaves}});
   }
@@ -64,14 +69,12 @@ class Pier final : public Room {
         {.begin = {Delete("anm_pier_crow_static"), Opaque("anm_pier_use_whistle")},
          .action = {Play("anm_pier_use_whistle", "use_whistle")},
          .end = {Takeable("spr_pier_ladder"), ToEnd("anm_pier_use_whistle")},
-         .feedback = {Transparent("anm_pier_crow_static"), Swap("spr_pier_ladder", "anm_pier_stairs"),
-                      Play("anm_pier_stairs", "stairs"), Swap("anm_pier_stairs", "spr_pier_ladder"),
-                      Opaque("anm_pier_crow_static"), Rewind("anm_pier_crow_static")}});
+         .feedback = {PlayInstead({"anm_pier_crow_static", "spr_pier_ladder"}, "anm_pier_stairs", "stairs")}});
     PickUp("ladder", here);
   }
 
-  View& Debris() {
-    View& debris = CloseUp("debris", {.emptied_by = {"use_chainsaw"}});
+  void Debris() {
+    const View& debris = CloseUp("debris", {.emptied_by = {"use_chainsaw"}});
     Ambient({"anm_debris_flame_candle", "anm_debris_background", "anm_debris_leafs_falling", "anm_debris_light",
              "anm_debris_dust"});
 
@@ -88,11 +91,10 @@ class Pier final : public Room {
          .feedback = {Show("anm_debris_hh_debris"), Hide("obj_debris_debris_stat"),
                       Play("anm_debris_hh_debris", "hh_debris"), Hide("anm_debris_hh_debris"),
                       Show("obj_debris_debris_stat"), Rewind("anm_debris_background", "anm_debris_background1")}});
-    return debris;
   }
 
-  View& Statue() {
-    View& statue = CloseUp("statue", {.emptied_by = {"get_punchcard2", "get_collect2_item_1"}});
+  void Statue() {
+    const View& statue = CloseUp("statue", {.emptied_by = {"get_punchcard2", "get_collect2_item_1"}});
     Ambient({"anm_statue_bushes", "anm_statue_fair", "anm_statue_sheet", "anm_statue_add_light", "anm_statue_dust"});
     PuzzlePiece(1, statue);
 
@@ -102,11 +104,11 @@ class Pier final : public Room {
          .end = {Enable("obj_statue_use_jerrycan_hh"), Reveal("spr_statue_petrol"), Show("spr_statue_valve_end"),
                  Delete("vid_statue_canister")},
          .then = {petrol},
-         .feedback = {Opaque("anm_statue_hh"), Play("anm_statue_hh", "hh"), Transparent("anm_statue_hh")},
+         .feedback = {PlayAndVanish("anm_statue_hh", "hh")},
          .feedback_area = "obj_statue_use_jerrycan_hh"});
 
     Use("rake", statue,
-        {.action = {Swap("anm_statue_rake_hh", "anm_statue_rake"), Play("anm_statue_rake", "rake")},
+        {.action = {SwapAndPlay("anm_statue_rake_hh", "anm_statue_rake", "rake")},
          .end = {Takeable("spr_statue_pairedkey2", "spr_statue_boxlockpart3"),
                  Delete("anm_statue_rake_hh", "anm_statue_rake")},
          .feedback = {Play("anm_statue_rake_hh", "rake_hh")}});
@@ -120,12 +122,11 @@ class Pier final : public Room {
                  Delete("anm_statue_cap_hh", "anm_statue_cap_open", "vid_statue_oxidizer")},
          .feedback = {Play("anm_statue_cap_hh", "cap_hh")}});
     PickUp("punchcard2", statue);
-    return statue;
   }
 
-  View& Grate() {
-    View& grate = CloseUp("grate", {.look = {FrameKind::NotFrame, {{265, 445}}, {{512, 384}}, {{182, -165}}},
-                                    .emptied_by = {"get_hacksaw", "get_chainsawpart"}});
+  void Grate() {
+    const View& grate = CloseUp("grate", {.look = Frameless({265, 445}, {512, 384}, {182, -165}),
+                                          .emptied_by = {"get_hacksaw", "get_chainsawpart"}});
     Ambient({"anm_grate_all_background", "anm_grate_all_foreground", "anm_grate_leafs_falling", "anm_grate_dust"});
 
     Use("longbranch", grate,
@@ -138,24 +139,20 @@ class Pier final : public Room {
          .feedback = {Play("anm_grate_hh", "hh")}});
     PickUp("hacksaw", grate, {.scene = {Delete("spr_pier_zz_grate_barker")}});
     PickUp("chainsawpart", grate, {.bar = {Glow("chainsawbase")}, .scene = {Delete("spr_pier_zz_grate_blade")}});
-    return grate;
   }
 
-  View& Lodge() {
-    View& lodge = CloseUp("lodge", {.look = {FrameKind::UnderFrame}, .emptied_by = {"get_screwdriver"}});
-    Inset(lodge, {.folded = {100, -300}, .open = {-310, -145}, .until = "get_screwdriver"});
+  void Lodge() {
+    View& lodge = CloseUp("lodge", {.look = UnderFrame(), .emptied_by = {"get_screwdriver"}});
+    const Step fold_roof = Inset(lodge, {.folded = {100, -300}, .open = {-310, -145}, .until = "get_screwdriver"});
+    lodge.before_leaving = {Locked({fold_roof})};
     Ambient({"anm_lodge_background", "anm_lodge_background2", "anm_lodge_light", "anm_lodge_dust", "anm_lodge_zz_light",
              "anm_lodge_zz_dust", "anm_lodge_canuster_back", "anm_lodge_canuster_back2"});
 
     Use("hacksaw", lodge,
-        {.action = {Swap("anm_lodge_canuster_back2", "anm_lodge_use_nippers"),
-                    Play("anm_lodge_use_nippers", "use_nippers")},
-         .end = {Takeable("spr_lodge_jerrycan"), Opaque("anm_lodge_canuster_back"), Input("anm_lodge_canuster_back"),
-                 Rewind("anm_lodge_canuster_back"),
+        {.action = {SwapAndPlay("anm_lodge_canuster_back2", "anm_lodge_use_nippers", "use_nippers")},
+         .end = {Takeable("spr_lodge_jerrycan"), Restore("anm_lodge_canuster_back"), Input("anm_lodge_canuster_back"),
                  Delete("anm_lodge_canuster_back2", "anm_lodge_canuster_hh", "anm_lodge_use_nippers")},
-         .feedback = {Swap("anm_lodge_canuster_back2", "anm_lodge_canuster_hh"),
-                      Play("anm_lodge_canuster_hh", "canuster_hh"),
-                      Swap("anm_lodge_canuster_hh", "anm_lodge_canuster_back2"), Rewind("anm_lodge_canuster_back2")}});
+         .feedback = {PlayInstead({"anm_lodge_canuster_back2"}, "anm_lodge_canuster_hh", "canuster_hh")}});
     PickUp("jerrycan", lodge,
            {.scene = {Delete("spr_lodge_canister_patch", "spr_pier_zz_lodge_canister"),
                       NoInput("anm_lodge_canuster_back")}});
@@ -166,29 +163,26 @@ class Pier final : public Room {
                    Enable("obj_lodge_use_improvisedhandle")}});
     Use("improvisedhandle", lodge,
         {.guard = Done("clk_improvisedhandle"),
-         .action = {Swap("anm_lodge_door_hh", "anm_lodge_use_handle"), Play("anm_lodge_use_handle", "use_handle")},
-         .end = {Takeable("spr_lodge_rake"), Opaque("anm_lodge_use_handle", "spr_pier_zz_lodge_open_door"),
-                 ToEnd("anm_lodge_use_handle"), Delete("anm_lodge_door_hh")},
+         .action = {SwapAndPlay("anm_lodge_door_hh", "anm_lodge_use_handle", "use_handle")},
+         .end = {Takeable("spr_lodge_rake"), Opaque("spr_pier_zz_lodge_open_door"), Settle("anm_lodge_use_handle"),
+                 Delete("anm_lodge_door_hh")},
          .feedback = {Play("anm_lodge_door_hh", "door_hh")}});
     PickUp("rake", lodge, {.scene = {Delete("spr_pier_zz_lodge_rake")}});
 
+    const Steps branch_falls_short{
+        Locked({Sound("level1/sfx/aud_use_longbranch_wrong"), Play("anm_lodge_zz_use_branch", "use_branch")}),
+        Say("bbt_lodge_use_longbranch_wrong")};
+    const Steps rake_falls_short{
+        Locked({Sound("level1/sfx/aud_use_longbranch_wrong_2"), Play("anm_lodge_zz_use_rake", "use_rake")}),
+        Say("bbt_lodge_use_longbranch_wrong_2")};
     Use("ladder", lodge,
-        {.wrong =
-             {{"inv_longbranch",
-               {Locked({Sound("level1/sfx/aud_use_longbranch_wrong"), Play("anm_lodge_zz_use_branch", "use_branch")}),
-                Say("bbt_lodge_use_longbranch_wrong")}},
-              {"inv_rake",
-               {Locked({Sound("level1/sfx/aud_use_longbranch_wrong_2"), Play("anm_lodge_zz_use_rake", "use_rake")}),
-                Say("bbt_lodge_use_longbranch_wrong_2")}}},
+        {.wrong = {{"inv_longbranch", branch_falls_short}, {"inv_rake", rake_falls_short}},
          .action = {Play("anm_lodge_zz_use_stairs", "use_stairs")},
          .end = {Takeable("spr_lodge_screwdriver"), Opaque("spr_pier_zz_lodge_stairs"),
                  ToEnd("anm_lodge_zz_use_stairs")},
-         .feedback = {Transparent("spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"),
-                      Opaque("anm_lodge_zz_screwdriver_hh"), Play("anm_lodge_zz_screwdriver_hh", "screwdriver_hh"),
-                      Opaque("spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"),
-                      Transparent("anm_lodge_zz_screwdriver_hh")}});
+         .feedback = {PlayInstead({"spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"},
+                                  "anm_lodge_zz_screwdriver_hh", "screwdriver_hh")}});
     PickUp("screwdriver", lodge, {.scene = {Delete("spr_pier_zz_lodge_screwdriver")}});
-    return lodge;
   }
 };
 

@@ -24,27 +24,20 @@ class Shack final : public Room {
     Desk();
 
     const Step outro =
-        Film("shack_outro", {.video = "vid_shack_outro", .then = {Blacken("rm_shack"), NextChapter("level2")}});
+        Film("shack_outro", {.video = "vid_shack_outro", .then = {Blacken(Name()), NextChapter("level2")}});
     here.OnOpen({IfDone("get_vessel", outro)});
   }
 
   void Rizuzad() {
     here.OnOpen({CutScene("skull_2", here, {.bar = {OfferSkullTalk()}, .then = {Say("bbt_shack_after_see_skull_2")}})});
 
-    const Step diary = PickUp(
-        "villaindiary", here,
-        {.first = {Show("spr_shack_villaindiary")}, .bar = {Unless("get_diarylockpart", Glow("villaindiary", false))}});
-    Dialogue(
-        "rizuzad_2",
-        {.phrases = 3,
-         .by_skull = true,
-         .at_phrase = {{1, {Speak("vid_shack_rizuzad_2_1")}},
-                       {2, {Speak("vid_shack_rizuzad_2_2", "vid_shack_rizuzad_2_1")}},
-                       {3,
-                        {Speak("vid_shack_rizuzad_2_3", "vid_shack_rizuzad_2_2"), Sound("level2/sfx/aud_see_ghost_act"),
-                         Gesture("anm_shack_arm_static_down", "anm_shack_arm_up", "arm_up",
-                                 {"anm_shack_arm_static_up", "anm_shack_diary"})}}},
-         .then = {diary, Say("bbt_shack_after_dlg_rizuzad_2")}});
+    const Step diary =
+        PickUp("villaindiary", here, {.bar = {Unless("get_diarylockpart", Glow("villaindiary", false))}});
+    Dialogue("rizuzad_2", {.phrases = 3,
+                           .by_skull = true,
+                           .lip_sync = true,
+                           .at_phrase = {{3, {GhostHoldsOut("shack", "anm_shack_diary")}}},
+                           .then = {diary, Say("bbt_shack_after_dlg_rizuzad_2")}});
   }
 
   void Horns() {
@@ -77,13 +70,12 @@ class Shack final : public Room {
     Use("monogram" + letter, photo,
         {.guard = Done("see_horns_2"),
          .action = {Play(inlay, "use_" + letter),
-                    IfDone(other, Swap("anm_familyphoto_hh_picture", "anm_familyphoto_open_picture"),
-                           Sound("level1/sfx/aud_move_monogram"),
-                           Play("anm_familyphoto_open_picture", "open_picture"))},
+                    IfDone(other, Sound("level1/sfx/aud_move_monogram"),
+                           SwapAndPlay("anm_familyphoto_hh_picture", "anm_familyphoto_open_picture", "open_picture"))},
          .end = {ToEnd(inlay), Opaque("spr_shack_zz_photo_" + letter),
                  IfDone(other, Delete("anm_familyphoto_hh_picture", "spr_shack_zz_photo_picture"),
-                        Opaque("spr_shack_zz_photo_picture_open", "anm_familyphoto_open_picture"),
-                        ToEnd("anm_familyphoto_open_picture"), Reveal("gho_shack_villainstash"))},
+                        Opaque("spr_shack_zz_photo_picture_open"), Settle("anm_familyphoto_open_picture"),
+                        Reveal("gho_shack_villainstash"))},
          .feedback = {Play("anm_familyphoto_hh_picture", "hh_picture")},
          .feedback_sound = "level1/sfx/aud_hh_use_monogram"});
   }
@@ -142,19 +134,17 @@ class Shack final : public Room {
   }
 
   void Desk() {
-    const View& desk = CloseUp(
-        "deskwithdevelopments",
-        {.look = {FrameKind::NotFrame, {{390, 340}}, {{512, 384}}, {{182, -165}}}, .emptied_by = {"use_cryptex1"}});
+    const View& desk = CloseUp("deskwithdevelopments", {.look = Frameless({390, 340}, {512, 384}, {182, -165}),
+                                                        .emptied_by = {"use_cryptex1"}});
     Ambient({"anm_deskwithdevelopments_light", "anm_deskwithdevelopments_dust"});
 
     const NameView shut = "anm_deskwithdevelopments_cap_hh";
     const NameView fitting = "anm_deskwithdevelopments_use_criptex";
     const NameView opening = "anm_deskwithdevelopments_open_cap";
     Use("cryptex1", desk,
-        {.action = {Swap(shut, fitting), Play(fitting, "use_criptex"), Swap(fitting, opening),
-                    Play(opening, "open_cap")},
+        {.action = {SwapAndPlay(shut, fitting, "use_criptex"), SwapAndPlay(fitting, opening, "open_cap")},
          .end = {Delete(shut, fitting, "spr_shack_zz_deskwithdevelopments_1"), Reveal("gmg_shack_cryptex"),
-                 Opaque(opening), ToEnd(opening)},
+                 Settle(opening)},
          .then = {Goto("mg_cryptex")},
          .feedback = {Play(shut, "cap_hh")}});
   }

@@ -19,17 +19,18 @@ class Street final : public Room {
     Morph(6);
     Ambient({"obj_street_anim", "anm_street_second_plan", "anm_street_first_plan", "anm_street_first_plan_twigs"});
 
-    const Step scare = CutScene(
-        "street_scary", here,
-        {.action = {Swap("anm_street_first_plan_twigs", "anm_street_scary"), Play("anm_street_scary", "scary")},
-         .end = {Opaque("anm_street_first_plan_twigs"), Rewind("anm_street_first_plan_twigs"),
-                 Delete("anm_street_scary")}});
-    for (View* close_up : {&Arc(), &Trunk(), &Gargoyle()}) close_up->OnClose({scare});
+    const Step scare = CutScene("street_scary", here,
+                                {.action = {SwapAndPlay("anm_street_first_plan_twigs", "anm_street_scary", "scary")},
+                                 .end = {Restore("anm_street_first_plan_twigs"), Delete("anm_street_scary")}});
+    Arc(scare);
+    Trunk(scare);
+    Gargoyle(scare);
     PhoneBooth();
   }
 
-  View& Arc() {
+  void Arc(const Step& scare) {
     View& arc = CloseUp("arc", {.emptied_by = {"use_card", "use_jackhammer"}});
+    arc.OnClose({scare});
     Ambient({"anm_arc_light"});
 
     const Step bandage = PickUp("bandage", arc);
@@ -37,10 +38,9 @@ class Street final : public Room {
 
     // The second use shuts the arch for good. The story does not need the bandage before that, so it is taken along.
     Use("card", arc,
-        {.action = {Swap("anm_arc_map_hh", "anm_arc_use_map"), Play("anm_arc_use_map", "use_map"),
-                    IfDone("use_jackhammer", bandage)},
-         .end = {ToEnd("anm_arc_use_map"), Opaque("anm_arc_use_map", "spr_street_zz_arc_map_piece"),
-                 Delete("anm_arc_map_hh"), IfDone("use_jackhammer", Reveal("gmg_street_shacksearch"))},
+        {.action = {SwapAndPlay("anm_arc_map_hh", "anm_arc_use_map", "use_map"), IfDone("use_jackhammer", bandage)},
+         .end = {Settle("anm_arc_use_map"), Opaque("spr_street_zz_arc_map_piece"), Delete("anm_arc_map_hh"),
+                 IfDone("use_jackhammer", Reveal("gmg_street_shacksearch"))},
          .then = {IfDone("use_jackhammer", Goto("mg_shacksearch"))},
          .feedback = {Play("anm_arc_map_hh", "map_hh")}});
     Use("jackhammer", arc,
@@ -49,11 +49,11 @@ class Street final : public Room {
                  IfDone("use_card", Reveal("gmg_street_shacksearch"))},
          .then = {IfDone("use_card", Goto("mg_shacksearch"))},
          .feedback = {Play("anm_arc_door_hh", "door_hh")}});
-    return arc;
   }
 
-  View& Trunk() {
+  void Trunk(const Step& scare) {
     View& trunk = CloseUp("trunk", {.emptied_by = {"get_lightbulb", "get_jackhammer"}});
+    trunk.OnClose({scare});
     Ambient({"anm_trunk_all"});
 
     Use("screwdriver_2", trunk,
@@ -62,25 +62,24 @@ class Street final : public Room {
          .spent = Never(),
          .action = {Swap("anm_trunk_hh_1", "anm_trunk_cap_off"), Video("vid_trunk_screwdriver"),
                     Play("anm_trunk_cap_off", "cap_off")},
-         .end = {Takeable("spr_trunk_magnet"), ToEnd("anm_trunk_cap_off"), Opaque("anm_trunk_cap_off"),
+         .end = {Takeable("spr_trunk_magnet"), Settle("anm_trunk_cap_off"),
                  Delete("anm_trunk_hh_1", "vid_trunk_screwdriver", "spr_street_zz_trunk_cap")},
          .feedback = {Play("anm_trunk_hh_1", "hh_1")},
          .feedback_sound = "level1/sfx/aud_hh_use_screwdriver"});
     PickUp("magnet", trunk, {.scene = {Delete("spr_street_zz_trunk_magnet")}});
 
     Use("picklock", trunk,
-        {.action = {Swap("anm_trunk_trunk_hh", "anm_trunk_trunk_open"), Play("anm_trunk_trunk_open", "trunk_open")},
-         .end = {Takeable("spr_trunk_lightbulb", "spr_trunk_jackhammer"), ToEnd("anm_trunk_trunk_open"),
-                 Opaque("anm_trunk_trunk_open", "spr_street_zz_trunk_cepopen"),
-                 Delete("anm_trunk_trunk_hh", "spr_street_zz_trunk_capclosed")},
+        {.action = {SwapAndPlay("anm_trunk_trunk_hh", "anm_trunk_trunk_open", "trunk_open")},
+         .end = {Takeable("spr_trunk_lightbulb", "spr_trunk_jackhammer"), Settle("anm_trunk_trunk_open"),
+                 Opaque("spr_street_zz_trunk_cepopen"), Delete("anm_trunk_trunk_hh", "spr_street_zz_trunk_capclosed")},
          .feedback = {Play("anm_trunk_trunk_hh", "trunk_hh")}});
     PickUp("lightbulb", trunk, {.scene = {Delete("spr_street_zz_trunk_lamp")}});
     PickUp("jackhammer", trunk, {.scene = {Delete("spr_street_zz_trunk_jack")}});
-    return trunk;
   }
 
-  View& Gargoyle() {
+  void Gargoyle(const Step& scare) {
     View& gargoyle = CloseUp("gargoyle", {.emptied_by = {"get_firebadge"}});
+    gargoyle.OnClose({scare});
     Ambient({"anm_gargoyle_web", "anm_gargoyle_add_light", "anm_gargoyle_dust"});
 
     CutScene("street_new", here,
@@ -90,27 +89,25 @@ class Street final : public Room {
               .end = {Enable("gzz_street_gargoyle"), Delete("anm_street_new")}});
 
     Use("chain", gargoyle,
-        {.action = {Swap("anm_gargoyle_cap_hh", "anm_gargoyle_cap"), Play("anm_gargoyle_cap", "cap")},
-         .end = {Opaque("anm_gargoyle_cap"), ToEnd("anm_gargoyle_cap"), Enable("obj_gargoyle_use_carabine"),
-                 Delete("anm_gargoyle_cap_hh")},
+        {.action = {SwapAndPlay("anm_gargoyle_cap_hh", "anm_gargoyle_cap", "cap")},
+         .end = {Settle("anm_gargoyle_cap"), Enable("obj_gargoyle_use_carabine"), Delete("anm_gargoyle_cap_hh")},
          .feedback = {Play("anm_gargoyle_cap_hh", "cap_hh")}});
     Use("carabine", gargoyle,
         {.guard = Done("use_chain"),
-         .action = {Swap("anm_gargoyle_cap", "anm_gargoyle_cap_open"), Play("anm_gargoyle_cap_open", "cap_open")},
+         .action = {SwapAndPlay("anm_gargoyle_cap", "anm_gargoyle_cap_open", "cap_open")},
          .end = {Takeable("spr_gargoyle_picklock"), Enable("obj_gargoyle_use_glasseye1"),
-                 Opaque("anm_gargoyle_cap_open", "spr_street_zz_gargoyle_chain"), ToEnd("anm_gargoyle_cap_open"),
+                 Opaque("spr_street_zz_gargoyle_chain"), Settle("anm_gargoyle_cap_open"),
                  Delete("anm_gargoyle_cap", "spr_street_zz_gargoyle_cap")}});
     PickUp("picklock", gargoyle, {.scene = {Delete("spr_street_zz_gargoyle_skeletonkey")}});
 
     Use("glasseye1", gargoyle,
         {.guard = Done("use_chain"),
-         .action = {Swap("anm_gargoyle_eye_hh", "anm_gargoyle_eye"), Play("anm_gargoyle_eye", "eye")},
+         .action = {SwapAndPlay("anm_gargoyle_eye_hh", "anm_gargoyle_eye", "eye")},
          .end = {Takeable("spr_gargoyle_firebadge"),
                  Opaque("spr_gargoyle_firebadge", "anm_gargoyle_head", "spr_street_zz_gargoyle_eye"),
                  Delete("anm_gargoyle_eye_hh", "anm_gargoyle_eye")},
          .feedback = {Play("anm_gargoyle_eye_hh", "eye_hh")}});
     PickUp("firebadge", gargoyle, {.scene = {Delete("spr_street_zz_gargoyle_amulet")}});
-    return gargoyle;
   }
 
   void PhoneBooth() {
@@ -126,10 +123,9 @@ class Street final : public Room {
     }
 
     Use("firebadge", booth,
-        {.action = {Swap("anm_phonebooth_hh", "anm_phonebooth_badge_using"),
-                    Play("anm_phonebooth_badge_using", "badge_using")},
-         .end = {Takeable("spr_phonebooth_boltcutter"), ToEnd("anm_phonebooth_badge_using"),
-                 Opaque("anm_phonebooth_badge_using"), Delete("anm_phonebooth_hh")},
+        {.action = {SwapAndPlay("anm_phonebooth_hh", "anm_phonebooth_badge_using", "badge_using")},
+         .end = {Takeable("spr_phonebooth_boltcutter"), Settle("anm_phonebooth_badge_using"),
+                 Delete("anm_phonebooth_hh")},
          .feedback = {Play("anm_phonebooth_hh", "hh")}});
     PickUp("boltcutter", booth);
   }

@@ -8,7 +8,6 @@ namespace {
 using host::Color;
 using host::Property;
 
-constexpr int ZERE_RUVI = 3;
 constexpr double COLLEAGUES_ARRIVE_TIME = 5.25;
 
 constexpr double FIRST_DROP_TIME = 1.2;
@@ -44,9 +43,13 @@ class Study final : public Room {
     ZereRuvi();
     BrownAndJames();
     LooseStone();
+    Flasks();
+    Camera();
+    Folders();
+
     const Step something_stirs = If(Done("see_study_new_1"), {Glimpse("study_new_2", "anm_study_new_2", "2")},
                                     {Glimpse("study_new_1", "anm_study_new_1", "1")});
-    for (View* close_up : {&Flasks(), &Camera(), &Folders()}) close_up->OnClose({something_stirs});
+    for (View* close_up : CloseUps()) close_up->OnClose({something_stirs});
   }
 
   void ZereRuvi() {
@@ -71,6 +74,8 @@ class Study final : public Room {
 
   void BrownAndJames() {
     const Step file = PickUp("browninfo", here);
+    const Step holds_out_file =
+        Gesture("anm_study_arm_static_down", "anm_study_arm_up", "arm_up", {"anm_study_arm_static_up"});
     Dialogue("braun_and_james_1",
              {.phrases = 5,
               .idle = "anm_study_guys_static",
@@ -79,22 +84,19 @@ class Study final : public Room {
                              {Hide("vid_study_braun_and_james_1_2"), Show("vid_study_braun_and_james_1_4"),
                               Swap("vid_study_braun_and_james_1_2", "vid_study_braun_and_james_1_4")}},
                             {4, {StartVideo("vid_study_braun_and_james_1_4")}},
-                            {5,
-                             {Gesture("anm_study_arm_static_down", "anm_study_arm_up", "arm_up",
-                                      {"anm_study_arm_static_up"})}}},
+                            {5, {holds_out_file}}},
               .then = {file, NextTask("lvl1_7_find"), Say("bbt_study_after_dlg_braun_and_james_1")}});
   }
 
   void LooseStone() {
     const Step stone = PickUp("stone", here);
+    const Steps saw_slips{
+        Locked({Sound("level1/sfx/aud_use_sharpcomb_2_wrong"), PlayAndVanish("anm_study_az_hh_nippers", "DoAnim")}),
+        Say("bbt_study_use_sharpcomb_wrong")};
     Use("sharpcomb_2", here,
         {.item = "inv_sharpcomb",
          .place = "obj_study_use_sharpcomb",
-         .wrong = {{"inv_hacksaw",
-                    {Locked({Sound("level1/sfx/aud_use_sharpcomb_2_wrong"), Opaque("anm_study_az_hh_nippers"),
-                             Play("anm_study_az_hh_nippers", "DoAnim")}),
-                     Transparent("anm_study_az_hh_nippers"), Say("bbt_study_use_sharpcomb_wrong")}},
-                   {"inv_screwdriver", {Say("bbt_study_use_sharpcomb_wrong2")}}},
+         .wrong = {{"inv_hacksaw", saw_slips}, {"inv_screwdriver", {Say("bbt_study_use_sharpcomb_wrong2")}}},
          .spent = Done("use_sharpcomb_1"),
          .begin = {Delete("anm_study_az_hh"), Opaque("anm_study_az_get")},
          .action = {Play("anm_study_az_get", "az_get")},
@@ -103,7 +105,7 @@ class Study final : public Room {
          .feedback = {Play("anm_study_az_hh", "az_hh")}});
   }
 
-  View& Flasks() {
+  void Flasks() {
     View& flasks = CloseUp("flasks", {.emptied_by = {"get_oxidant"}});
     Ambient({"anm_flasks_back", "anm_flasks_dust", "anm_flasks_all"});
     Note("spr_flasks_recipe");
@@ -121,7 +123,6 @@ class Study final : public Room {
     Pour("blueflask", 3, flasks, Mix("vid_flasks_liquid_step3", MURKY_BREW, GREEN_BREW),
          {Opaque("spr_flasks_liquid_step3"), Takeable("spr_flasks_oxidant")});
     PickUp("oxidant", flasks, {.scene = {Delete("spr_study_zz_flasks_bottle_2", "spr_flasks_bottle_shadow")}});
-    return flasks;
   }
 
   void Pour(NameView flask, int turn, const View& flasks, const Step& mix, const Steps& end) {
@@ -134,7 +135,7 @@ class Study final : public Room {
            .end = Steps{Delete(pouring, liquid), Opaque("spr_flasks_flask_empty_" + number)} + end});
   }
 
-  View& Camera() {
+  void Camera() {
     // The reel cannot come before the search's flask, so nothing is left behind here.
     View& camera = CloseUp("camera", {.emptied_by = {"use_filmreel"}});
     Ambient({"anm_camera_dust", "anm_camera_anm_all"});
@@ -161,11 +162,10 @@ class Study final : public Room {
          .end = {ToEnd("anm_study_after_cam_start")}});
     camera.OnClose({IfDone("use_filmreel", projector_starts)});
     here.OnOpen({IfDone("use_filmreel", projector_starts)});
-    return camera;
   }
 
-  View& Folders() {
-    View& folders = CloseUp("folders", {.emptied_by = {"get_filmreel"}});
+  void Folders() {
+    const View& folders = CloseUp("folders", {.emptied_by = {"get_filmreel"}});
     Ambient({"anm_folders_web", "anm_folders_add_light", "anm_folders_dust"});
 
     Click("punchcard1", folders,
@@ -173,12 +173,11 @@ class Study final : public Room {
            .action = {Play("anm_folders_click", "click")},
            .end = {Delete("anm_folders_click"), Enable("obj_folders_use_punchcard1")}});
     Use("punchcard1", folders,
-        {.action = {Swap("anm_folders_hh_cap", "anm_folders_cards"), Play("anm_folders_cards", "cards")},
+        {.action = {SwapAndPlay("anm_folders_hh_cap", "anm_folders_cards", "cards")},
          .end = {Delete("anm_folders_hh_cap", "spr_study_zz_folders_cap"), Takeable("spr_folders_filmreel"),
-                 Opaque("anm_folders_cards"), ToEnd("anm_folders_cards")},
+                 Settle("anm_folders_cards")},
          .feedback = {Play("anm_folders_hh_cap", "hh_cap")}});
     PickUp("filmreel", folders, {.scene = {Delete("spr_study_zz_folders_coil")}});
-    return folders;
   }
 };
 

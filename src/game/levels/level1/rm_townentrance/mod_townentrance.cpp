@@ -34,8 +34,13 @@ class TownEntrance final : public Room {
     Ambient({"anm_townentrance_sky", "anm_townentrance_3_plan", "obj_townentrance_anim_1"});
 
     Rizuzad();
+    Gates();
+    Ambulance();
+    Sign();
+    Hydrant();
+
     const Step something_stirs = Glimpse("townentrance_new", "anm_townentrance_new", "DoAnim");
-    for (View* close_up : {&Gates(), &Ambulance(), &Sign(), &Hydrant()}) close_up->OnClose({something_stirs});
+    for (View* close_up : CloseUps()) close_up->OnClose({something_stirs});
   }
 
   void Rizuzad() {
@@ -46,22 +51,16 @@ class TownEntrance final : public Room {
               .then = {ShowSkull(), Say("bbt_townentrance_after_see_skull_1"), Tutorial(SKULL_TUTORIAL)}});
     here.OnPreOpen({If(Done("see_skull_1") && !Done("dlg_townentrance_rizuzad_1"), {Tutorial(SKULL_TUTORIAL)})});
 
-    const Step cross = PickUp("medicalcross1", here, {.first = {Show("spr_townentrance_medicalcross1")}});
-    Dialogue("rizuzad_1",
-             {.phrases = 3,
-              .by_skull = true,
-              .at_phrase = {{1, {Speak("vid_townentrance_rizuzad_1_1")}},
-                            {2, {Speak("vid_townentrance_rizuzad_1_2", "vid_townentrance_rizuzad_1_1")}},
-                            {3,
-                             {Speak("vid_townentrance_rizuzad_1_3", "vid_townentrance_rizuzad_1_2"),
-                              Sound("level2/sfx/aud_see_ghost_act"),
-                              Gesture("anm_townentrance_arm_static_down", "anm_townentrance_arm_up", "arm_up",
-                                      {"anm_townentrance_arm_static_up", "anm_townentrance_cross"})}}},
-              .then = {cross, Say("bbt_townentrance_after_dlg_rizuzad_1")}});
+    const Step cross = PickUp("medicalcross1", here);
+    Dialogue("rizuzad_1", {.phrases = 3,
+                           .by_skull = true,
+                           .lip_sync = true,
+                           .at_phrase = {{3, {GhostHoldsOut("townentrance", "anm_townentrance_cross")}}},
+                           .then = {cross, Say("bbt_townentrance_after_dlg_rizuzad_1")}});
   }
 
-  View& Gates() {
-    View& gates = CloseUp("gates", {.emptied_by = {"use_hotwater"}});
+  void Gates() {
+    const View& gates = CloseUp("gates", {.emptied_by = {"use_hotwater"}});
     Ambient({"anm_gates_berry", "anm_gates_snow"});
 
     const Steps rattle{Play("anm_gates_hh_door", "hh_door")};
@@ -76,14 +75,13 @@ class TownEntrance final : public Room {
          .action = {Swap("anm_gates_hh_door", "anm_gates_open_door"), Opaque("vid_gates_bucket"),
                     Video("vid_gates_bucket"), Play("anm_gates_open_door", "open_door")},
          .end = {Delete("vid_gates_bucket", "anm_gates_hh_door", "spr_townentrance_zz_gates_doorclosed"),
-                 Opaque("anm_gates_open_door", "spr_gates_holesnow", "spr_townentrance_zz_gates_dooropen"),
-                 ToEnd("anm_gates_open_door"), OpenPassage("grm_townentrance_street")},
+                 Opaque("spr_gates_holesnow", "spr_townentrance_zz_gates_dooropen"), Settle("anm_gates_open_door"),
+                 OpenPassage("grm_townentrance_street")},
          .feedback = rattle,
          .feedback_sound = "level1/sfx/aud_hh_door"});
-    return gates;
   }
 
-  View& Ambulance() {
+  void Ambulance() {
     View& ambulance = CloseUp("ambulance", {.emptied_by = {"get_coin2"}});
     Ambient({"anm_ambulance_anm_back", "anm_ambulance_anm_foreground"});
     Locker(ambulance);
@@ -109,7 +107,6 @@ class TownEntrance final : public Room {
          .feedback = {Play("anm_ambulance_hh_coin", "hh_coin")}});
     ambulance.OnPreOpen({If(Done("use_lightbulb") && !Done("get_coin2"), {shine})});
     CoinUnderTheNote(ambulance);
-    return ambulance;
   }
 
   void Locker(const View& ambulance) {
@@ -160,8 +157,8 @@ class TownEntrance final : public Room {
     }
   }
 
-  View& Sign() {
-    View& sign = CloseUp("sign", {.emptied_by = {"get_card"}});
+  void Sign() {
+    const View& sign = CloseUp("sign", {.emptied_by = {"get_card"}});
     Ambient({"anm_sign_all"});
     PickUp("medicalcross2", sign, {.scene = {Delete("spr_townentrance_zz_sign_gem")}});
 
@@ -185,12 +182,11 @@ class TownEntrance final : public Room {
          .feedback_text = "bbt_sign_use_coin1",
          .feedback_sound = "level1/sfx/aud_hh_use_coin2"});
     PickUp("card", sign, {.scene = {Delete("spr_townentrance_zz_sign_lower_map")}});
-    return sign;
   }
 
-  View& Hydrant() {
-    View& hydrant = CloseUp("hydrant", {.look = {FrameKind::UnderFrame, {{950, 490}}, {{512, 430}}},
-                                        .emptied_by = {"get_statuettepart", "get_collect2_item_3"}});
+  void Hydrant() {
+    const View& hydrant = CloseUp("hydrant", {.look = UnderFrame({{950, 490}}, {{512, 430}}),
+                                              .emptied_by = {"get_statuettepart", "get_collect2_item_3"}});
     Ambient({"anm_hydrant_all"});
     PuzzlePiece(3, hydrant, {Delete("spr_townentrance_zz_hydrant_puzzle")});
     PickUp("medicalcross3", hydrant, {.scene = {Delete("spr_townentrance_zz_hydrant_badge")}});
@@ -206,7 +202,6 @@ class TownEntrance final : public Room {
          .feedback = {Play("anm_hydrant_hh", "hh")}});
     PickUp("statuettepart", hydrant,
            {.scene = {Delete("spr_townentrance_zz_hydrant_head", "spr_hydrant_statuettepart_shadow")}});
-    return hydrant;
   }
 };
 
