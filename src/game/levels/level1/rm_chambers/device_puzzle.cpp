@@ -5,7 +5,6 @@
 #include "game/levels/common/cursors.h"
 #include "game/levels/level1/rm_chambers/tracker.h"
 #include "game/puzzles/knot_hunt.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 
@@ -62,15 +61,14 @@ class DevicePuzzle final : public Puzzle {
   }
 
   void OnShow() override {
-    Run({StartAmbience(TRACKER_AMBIENCE)});
-    cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, false);
+    Run({StartAmbience(TRACKER_AMBIENCE), BarInput(false)});
     Tick();
   }
 
   void OnHide() override {
     scene[TIMER].SetPlaying(false);
     cmn.cursors.ShowCursor(CURSOR_DEFAULT);
-    cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, true);
+    Run({BarInput(true)});
   }
 
   void Restart() override { Hunt() = {}; }

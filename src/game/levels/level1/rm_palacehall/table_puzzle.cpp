@@ -19,13 +19,13 @@ class TablePuzzle final : public Puzzle {
 
   void Bind() override {
     for (int button = 1; button <= std::ssize(BUTTON_LETTERS); ++button) {
-      scene[Part("obj", "button_" + std::to_string(button))].OnPress([this, button] { Click(button); });
+      scene[Obj("button", button)].OnPress([this, button] { Click(button); });
     }
   }
 
   void Update() override {
     for (int press = 1; press <= ButtonCode::PRESSES; ++press) {
-      scene[Checkmark(press)].SetAlpha(Code().IsSolved() || Code().states[press - 1]);
+      scene[Spr("checkmark", press)].SetAlpha(Code().IsSolved() || Code().states[press - 1]);
     }
     ShowGraph(Code().curLevel);
   }
@@ -49,11 +49,10 @@ class TablePuzzle final : public Puzzle {
 
  private:
   ButtonCode& Code() { return State<ButtonCode>(); }
-  std::string Checkmark(int press) const { return Part("spr", "checkmark_" + std::to_string(press)); }
 
   void ShowGraph(int shown) {
     for (int level = 1; level <= ButtonCode::LEVELS; ++level) {
-      scene[Part("anm", "graph" + std::to_string(level) + "_static")].SetVisible(level == shown);
+      scene[Anm("graph" + std::to_string(level) + "_static")].SetVisible(level == shown);
     }
   }
 
@@ -66,11 +65,11 @@ class TablePuzzle final : public Puzzle {
     if (Code().Press(button)) {
       if (Code().curLevel != level && !IsSolved()) ChangeGraph();
       press = {Sound("level1/sfx/aud_mmg_button1"),
-               Meanwhile({Fade(Checkmark(Code().PressesMade()), 0, 1, CHECKMARK_FADE_TIME)}),
-               Play(Part("anm", green), green)};
+               Meanwhile({Fade(Spr("checkmark", Code().PressesMade()), 0, 1, CHECKMARK_FADE_TIME)}),
+               Play(Anm(green), green)};
     } else {
-      press = {Show(Part("anm", red)),      Hide(Part("anm", green)), Sound("aud_clk_wrong"),
-               Play(Part("anm", red), red), Hide(Part("anm", red)),   Show(Part("anm", green))};
+      press = {Show(Anm(red)),      Hide(Anm(green)), Sound("aud_clk_wrong"),
+               Play(Anm(red), red), Hide(Anm(red)),   Show(Anm(green))};
     }
     Run({Locked(press), [this] { Update(); }, [this] { CheckWin(); }});
   }
@@ -78,7 +77,7 @@ class TablePuzzle final : public Puzzle {
   void ChangeGraph() {
     const std::string graph = "graph" + std::to_string(Code().curLevel);
     ShowGraph(0);
-    Run({Show(Part("anm", graph)), Locked({Play(Part("anm", graph), graph)}), Hide(Part("anm", graph))});
+    Run({Show(Anm(graph)), Locked({Play(Anm(graph), graph)}), Hide(Anm(graph))});
   }
 };
 

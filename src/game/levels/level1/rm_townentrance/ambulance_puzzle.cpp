@@ -45,10 +45,8 @@ class AmbulancePuzzle final : public Puzzle {
 
  private:
   GemRings& Gems() { return State<GemRings>(); }
-  host::Object Zone(Cell cell) const {
-    return scene[Part("spr", "zone_" + std::to_string(cell.x) + "_" + std::to_string(cell.y))];
-  }
-  host::Object GemOn(Cell cell) { return scene[Part("spr", "mmg_gem_" + std::to_string(Gems().At(cell)))]; }
+  host::Object Zone(Cell cell) const { return scene[Spr("zone_" + std::to_string(cell.x), cell.y)]; }
+  host::Object GemOn(Cell cell) { return scene[Spr("mmg_gem", Gems().At(cell))]; }
   host::Vec2 PlaceOf(Cell cell) const { return Zone(cell).Position() + GEM_OFFSET; }
 
   void Light(Cell centre, bool on) const {
