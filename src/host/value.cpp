@@ -8,29 +8,32 @@ namespace host {
 namespace {
 
 using Json = nlohmann::json;
+using FlatJson = nlohmann::ordered_json;  // Its objects are vectors: quick to fill with keys that are known to differ.
 
 constexpr int MAX_DEPTH = 64;
 constexpr double MAX_EXACT_INTEGER = 0x1p53;
 
-Json NumberToJson(double number) {
+FlatJson NumberToJson(double number) {
   if (!std::isfinite(number)) return 0;  // JSON would make it null, and the whole save unreadable with it.
   if (number == std::floor(number) && std::abs(number) <= MAX_EXACT_INTEGER) return static_cast<std::int64_t>(number);
   return number;
 }
 
-Json ToTree(const Value& value) {
+FlatJson ToTree(const Value& value) {
   if (const auto* flag = value.AsBool()) return *flag;
   if (const auto* number = value.AsNumber()) return NumberToJson(*number);
   if (const auto* text = value.AsText()) return *text;
   if (const auto* list = value.AsList()) {
-    Json::array_t items;
+    FlatJson::array_t items;
+    items.reserve(list->size());
     for (const Value& item : *list) items.push_back(ToTree(item));
     return items;
   }
   if (const auto* record = value.AsRecord()) {
-    Json::object_t fields;
-    for (const auto& [key, item] : *record) fields.emplace_hint(fields.end(), key, ToTree(item));
-    return Json(std::move(fields));
+    FlatJson::object_t fields;
+    fields.reserve(record->size());
+    for (const auto& [key, item] : *record) fields.emplace_back(key, ToTree(item));
+    return FlatJson(std::move(fields));
   }
   return nullptr;
 }
@@ -75,7 +78,7 @@ Value& Value::operator[](const std::string& key) {
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }
 
 std::string ToJson(const Value& value, int indent) {
-  return ToTree(value).dump(indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+  return ToTree(value).dump(indent, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
 }
 
 std::optional<Value> ParseJson(const std::string& text) {

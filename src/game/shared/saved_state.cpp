@@ -12,8 +12,8 @@ const std::string COMMON = "common";
 
 // A store is one flat record: the common fields under "common", and each event under its name.
 host::Value SaveStore(const ProgressStore& store) {
-  host::Value saved;
-  for (const auto& [event, record] : store.events) saved[event] = record.Save();
+  host::Value::Record saved;
+  for (const auto& [event, record] : store.events) saved.emplace_hint(saved.end(), event, record.Save());
   saved[COMMON] = host::ToValue(store.common);
   return saved;
 }

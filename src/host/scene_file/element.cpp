@@ -6,9 +6,15 @@
 #include "host/scene_file/words.h"
 
 namespace host {
+namespace {
+
+constexpr std::size_t USUAL_ATTRIBUTES = 8;
+
+}  // namespace
 
 void Element::Set(std::string_view name, std::string value) {
   TakeEvenIfEmpty(name);
+  attributes_.reserve(USUAL_ATTRIBUTES);
   attributes_.emplace_back(name, std::move(value));
 }
 
@@ -42,6 +48,7 @@ std::vector<double> Element::Numbers(std::string_view name, std::size_t least, s
   std::vector<double> numbers;
   const std::optional<std::string> text = Text(name);
   if (!text) return numbers;
+  numbers.reserve(most);
   for (const std::string_view word : Words(*text)) {
     const std::optional<double> number = ParseNumber(word);
     if (!number) FailValue(name, *text, expected);

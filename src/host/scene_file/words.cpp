@@ -28,6 +28,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
+  words.reserve(4);  // Most are points, sizes and rectangles.
   for (text = Trim(text); !text.empty(); text = Trim(text.substr(words.back().size()))) {
     std::size_t end = 0;
     for (bool quoted = false; end < text.size() && (quoted || !IsSpace(text[end])); ++end) quoted ^= text[end] == '\'';
