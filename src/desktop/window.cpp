@@ -2,6 +2,9 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -49,13 +52,27 @@ bool IsImitated(SDL_Renderer* target) {
   return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
-Target OpenTarget(SDL_Window* window) {
+// Merely to ask OpenGL would load its imitation, which costs 70 MB and half of the time to the first frame.
+bool MayHaveGpu() {
+#ifdef __linux__
+  const auto exists = [](const char* device) { return std::filesystem::exists(device); };
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, exists);
+#else
+  return true;
+#endif
+}
+
+// Null where there is none worth having. A driver that the user has chosen is not questioned.
+Target OpenAcceleratedTarget(SDL_Window* window) {
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!chosen && !MayHaveGpu()) return nullptr;
   Target target(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (target && InfoOf(target.get()).flags & SDL_RENDERER_ACCELERATED &&
-      (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !IsImitated(target.get()))) {
-    return target;
-  }
-  target.reset();
+  if (!target || !(InfoOf(target.get()).flags & SDL_RENDERER_ACCELERATED)) return nullptr;
+  return chosen || !IsImitated(target.get()) ? std::move(target) : nullptr;
+}
+
+Target OpenTarget(SDL_Window* window) {
+  if (Target target = OpenAcceleratedTarget(window)) return target;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return Target(Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "cannot draw in the window"));
 }
