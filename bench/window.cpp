@@ -51,7 +51,12 @@ class Screen {
   host::DrawList frame_;
 };
 
-double ProcessorMilliseconds() { return 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+// Of this thread, on which the frames wait.
+double ProcessorMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return 1e3 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 double PeakResidentBytes() {
   rusage usage{};

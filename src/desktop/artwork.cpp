@@ -69,7 +69,7 @@ Image PaintFrame(const host::DrawFrame& frame, Vec2 size, Vec2 near, Vec2 far, S
       if (to.width == 0 || to.height == 0) continue;
       const PixelRect from{from_x[column], from_y[row], std::max(1, from_x[column + 1] - from_x[column]),
                            std::max(1, from_y[row + 1] - from_y[row])};
-      image.Draw(whole.Cropped(from).Resized(to), to_x[column], to_y[row]);
+      image.Paste(whole.Cropped(from).Resized(to), to_x[column], to_y[row]);
     }
   }
   return image;
@@ -102,7 +102,8 @@ Artwork PictureArtwork(const host::Picture& picture, Vec2 size, Fonts& fonts) {
   return {picture.file.empty() ? Key("stand-in", size, static_cast<int>(look.shape), look.color, look.opacity,
                                      look.border.value_or(host::Color{-1}), look.emoji, look.caption)
                                : Key("file", picture.file),
-          size, [&picture, size, &fonts](Size pixels) { return PaintPicture(picture, size, pixels, fonts); }};
+          size, [&picture, size, &fonts](Size pixels) { return PaintPicture(picture, size, pixels, fonts); },
+          picture.file.ends_with(".svg") ? picture.file : std::string_view()};
 }
 
 Artwork FrameArtwork(const host::DrawFrame& frame, Fonts& fonts) {

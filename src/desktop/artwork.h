@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "desktop/image.h"
 #include "host/draw_list.h"
@@ -16,6 +17,7 @@ struct Artwork {
   std::string key;  // Equal for artworks that look the same.
   host::Vec2 size;  // In stage units, before its object is scaled.
   std::function<Image(Size)> paint;
+  std::string_view svg{};  // Its file, if it is nothing but an SVG: that can be painted without the fonts.
 };
 
 // Around a text's box, for its shadow.

@@ -52,7 +52,7 @@ Image Image::Load(const std::string& file, Size size) {
   if (image.size().height < size.height - 1) image = LoadSvg(file, 0, size.height);
   const auto only_rounded = [](int got, int wanted) { return got == wanted || got == wanted + 1; };
   if (only_rounded(image.size().width, size.width) && only_rounded(image.size().height, size.height)) {
-    return image.Cropped({0, 0, size.width, size.height});
+    return image.size() == size ? std::move(image) : image.Cropped({0, 0, size.width, size.height});
   }
   return image.Resized(size);
 }
@@ -78,8 +78,7 @@ Image Image::Copy() const { return Cropped({0, 0, surface_->w, surface_->h}); }
 
 Image Image::Cropped(PixelRect part) const {
   Image result(Size{part.width, part.height});
-  const SDL_Rect from{part.x, part.y, part.width, part.height};
-  SDL_BlitSurface(surface(), &from, result.surface(), nullptr);
+  result.Paste(*this, -part.x, -part.y);
   return result;
 }
 
@@ -134,6 +133,11 @@ Image Image::Turned(double degrees, bool mirrored) const {
   return result;
 }
 
+void Image::Paste(const Image& other, int x, int y) {
+  SDL_Rect to{x, y, 0, 0};
+  SDL_BlitSurface(other.surface(), nullptr, surface(), &to);
+}
+
 // By hand, since SDL's blending takes the picture beneath to be opaque.
 void Image::Draw(const Image& other, int x, int y, host::Color tint, double alpha) {
   const Pixel by{ToByte(tint.b), ToByte(tint.g), ToByte(tint.r), ToByte(alpha)};
@@ -160,7 +164,9 @@ void Image::Draw(const Image& other, int x, int y, host::Color tint, double alph
 void Image::Unpremultiply() {
   for (Pixel& p : pixels()) {
     if (p.a == 0 || p.a == OPAQUE) continue;
-    const auto restore = [alpha = p.a](int value) { return Uint8(std::min(OPAQUE, value * OPAQUE / alpha)); };
+    // One division for the three channels. In 16 bits of fraction, rounded up, it is exact.
+    const unsigned factor = (OPAQUE << 16) / p.a + 1;
+    const auto restore = [factor](unsigned value) { return Uint8(std::min<unsigned>(OPAQUE, value * factor >> 16)); };
     p = {restore(p.b), restore(p.g), restore(p.r), p.a};
   }
 }

@@ -60,6 +60,8 @@ class Image {
   // Mirrored left to right if asked, then turned clockwise about its centre; as large as that needs.
   Image Turned(double degrees, bool mirrored) const;
 
+  // Puts another picture in place of what is there, with its top left corner at (x, y).
+  void Paste(const Image& other, int x, int y);
   // Lays another picture over this one, with its top left corner at (x, y).
   void Draw(const Image& other, int x, int y, host::Color tint = {}, double alpha = 1);
   // For pixels that came with their colour multiplied by their alpha.

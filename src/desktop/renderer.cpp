@@ -65,6 +65,18 @@ SDL_Rect Around(Vec2 centre, Size size) {
           static_cast<int>(std::floor(centre.y - size.height / 2.0 + HALF_PIXEL + 1e-6)), size.width, size.height};
 }
 
+// Along one axis of a scaled copy, drops the whole source pixels that would land outside the clip. The software renderer
+// would scale them all first.
+void CutDown(int& from, int& from_length, int& to, int& to_length, int clip, int clip_length) {
+  const double scale = static_cast<double>(to_length) / from_length;
+  const int before = std::clamp(static_cast<int>((clip - to) / scale), 0, from_length - 1);
+  const int end = std::clamp(static_cast<int>(std::ceil((clip + clip_length - to) / scale)), before + 1, from_length);
+  from += before;
+  from_length = end - before;
+  to += Round(before * scale);
+  to_length = Round(end * scale) - Round(before * scale);
+}
+
 host::Color operator*(host::Color a, host::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
 
 SDL_BlendMode BlendMode(bool additive, bool opaque) {
@@ -181,10 +193,12 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
     return;
   }
 
-  const SDL_Rect to = Around(centre, pose.size);
+  SDL_Rect to = Around(centre, pose.size);
   const Size cut = PixelsFor({part.width * size.width, part.height * size.height});
   SDL_Rect from{Round(part.x * size.width), Round(part.y * size.height), cut.width, cut.height};
   if (pose.IsUpright()) {
+    CutDown(from.x, from.w, to.x, to.w, clip_.x, clip_.w);
+    CutDown(from.y, from.h, to.y, to.h, clip_.y, clip_.h);
     SDL_RenderCopy(target_, texture, &from, &to);
   } else {
     SDL_RenderCopyEx(target_, texture, &from, &to, pose.degrees, nullptr,

@@ -2,19 +2,34 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <stdexcept>
 
 namespace desktop {
 namespace {
 
 constexpr int MAX_SIDE = 4096;
 constexpr double MAX_ENLARGEMENT = 1.3;
+constexpr int LARGE_PIXELS = 400'000;  // More take longer than a frame to paint.
+constexpr int DRAFT_COARSENESS = 4;
 constexpr long IDLE_FRAMES = 60 * 60;
-constexpr std::size_t BUDGET_BYTES = 96 << 20;
+constexpr std::size_t BUDGET_BYTES = 64 << 20;
 // When the budget is exceeded. Not 0, since a blinking or alternating picture would be painted again and again.
 constexpr long IDLE_FRAMES_WHEN_FULL = 20;
 
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
+
+bool IsLarge(Size size) { return static_cast<double>(size.width) * size.height > LARGE_PIXELS; }
+
+Image Paint(const Artwork& artwork, Size size, std::future<Image> painting) {
+  try {
+    if (painting.valid()) return painting.get();
+  } catch (const std::runtime_error&) {
+    // The artwork knows what to show for a file that cannot be read.
+  }
+  return artwork.paint(size);
+}
 
 // The picture and its texture.
 std::size_t BytesOf(const Sprite& sprite) { return 2 * sprite.image.pixels().size_bytes(); }
@@ -35,7 +50,8 @@ const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_
   if (Capped(pose.size) != pose.size) pose = {Capped(pose.size)};
   Slots& slots = artworks_[artwork.key];
   Slot& exact = SlotFor(slots, pose);
-  if (exact.sprite || frame_ - exact.first_frame >= patience_) return Ready(exact, artwork);
+  const bool settled = exact.sprite || frame_ - exact.first_frame >= patience_;
+  if (settled && !MustWait(exact, artwork)) return Ready(exact, artwork);
 
   Slot* best = nullptr;
   for (Slot& slot : slots) {
@@ -48,10 +64,24 @@ const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_
   }
   if (best) return Ready(*best, artwork);
 
-  // Most of what starts small is growing to its usual size.
+  // Most of what starts small is growing to its usual size. What is being zoomed into may be blurred until it rests.
   const Size usual = Size::Of(artwork.size * usual_scale);
-  const Size size{std::max(usual.width, pose.size.width), std::max(usual.height, pose.size.height)};
-  return Ready(SlotFor(slots, {Capped(size)}), artwork);
+  const Size enlarged{std::max(usual.width, pose.size.width), std::max(usual.height, pose.size.height)};
+  const Size size = Capped(IsLarge(enlarged) ? usual : enlarged);
+  if (Slot& upright = SlotFor(slots, {size}); !MustWait(upright, artwork)) return Ready(upright, artwork);
+  return Ready(SlotFor(slots, {{size.width / DRAFT_COARSENESS, size.height / DRAFT_COARSENESS}}), artwork);
+}
+
+bool SpriteCache::Slot::IsBeingPainted() const {
+  return painting.valid() && painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool SpriteCache::MustWait(Slot& slot, const Artwork& artwork) const {
+  if (patience_ == 0 || slot.sprite || artwork.svg.empty() || !IsLarge(slot.pose.size)) return false;
+  if (!slot.painting.valid()) {
+    slot.painting = std::async(std::launch::async, Image::Load, std::string(artwork.svg), slot.pose.size);
+  }
+  return slot.IsBeingPainted();
 }
 
 SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
@@ -64,7 +94,7 @@ SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
 const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
   slot.last_frame = frame_;
   if (!slot.sprite) {
-    Image image = artwork.paint(slot.pose.size);
+    Image image = Paint(artwork, slot.pose.size, std::move(slot.painting));
     if (!slot.pose.IsUpright()) image = image.Turned(slot.pose.degrees, slot.pose.mirrored);
     const bool opaque = image.IsOpaque();
     slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque});
@@ -99,7 +129,7 @@ void SpriteCache::SetGamma(double gamma) {
 void SpriteCache::EndFrame() {
   const long idle_frames = bytes_ > BUDGET_BYTES ? IDLE_FRAMES_WHEN_FULL : IDLE_FRAMES;
   const auto forget = [&](const Slot& slot) {
-    if (frame_ - slot.last_frame <= (slot.sprite ? idle_frames : 0)) return false;
+    if (frame_ - slot.last_frame <= (slot.sprite ? idle_frames : 0) || slot.IsBeingPainted()) return false;
     if (slot.sprite) bytes_ -= BytesOf(*slot.sprite);
     return true;
   };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -34,7 +35,8 @@ class SpriteCache {
   SpriteCache(SDL_Renderer* renderer, int patience) : renderer_(renderer), patience_(patience) {}
 
   // A sprite in that pose, or else an upright one that is fine enough to be scaled and turned into it. It lasts until
-  // the end of the frame. `usual_scale` is the pixels per stage unit of an object that is not scaled.
+  // the end of the frame. With patience, a large SVG is painted on another thread, and a rough draft stands in for it
+  // meanwhile. `usual_scale` is the pixels per stage unit of an object that is not scaled.
   const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.
@@ -47,10 +49,15 @@ class SpriteCache {
     long first_frame = 0;
     long last_frame = 0;
     std::unique_ptr<Sprite> sprite;
+    std::future<Image> painting;
+
+    bool IsBeingPainted() const;
   };
   using Slots = std::list<Slot>;
 
   Slot& SlotFor(Slots& slots, const Pose& pose) const;
+  // Sets the painting of a large SVG going, if that is still to do.
+  bool MustWait(Slot& slot, const Artwork& artwork) const;
   const Sprite& Ready(Slot& slot, const Artwork& artwork);
   void Upload(Sprite& sprite) const;
 

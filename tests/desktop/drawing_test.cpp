@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -164,13 +166,28 @@ TEST_F(Drawing, SparklesCanAlwaysBeSeen) {
   }
 }
 
+TEST_F(Drawing, ALargePictureIsThereAtOnceAndSharpSoonAfter) {
+  // It juts out of the stage on all sides, and its quarters meet at (300, 200).
+  const DrawItem item{Whole(quarters, {1600, 1600}), At({300, 200})};
+  const Image first = FilmFrame({item});
+  EXPECT_THAT(first.At(0, 0), IsColor(RED));
+  EXPECT_THAT(first.At(305, 195), IsColor(GREEN));
+  EXPECT_THAT(first.At(295, 205), IsColor(BLUE));
+  EXPECT_THAT(first.At(1023, 767), IsColor(YELLOW));
+
+  const Image still = Still({item});
+  const auto is_sharp = [&] { return std::ranges::equal(FilmFrame({item}).pixels(), still.pixels()); };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!is_sharp()) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+}
+
 TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
   constexpr std::size_t MEGABYTE = 1 << 20;
   const Picture backdrop{.size = {10, 10}};
   for (int room = 0; room < 24; ++room) {
     for (int frame = 0; frame < 10; ++frame) film.Draw({.items = {{Whole(backdrop, {1400.0 + room, 800})}}});
     SDL_RenderFlush(target.get());
-    ASSERT_LT(film.CachedBytes(), 120 * MEGABYTE);
+    ASSERT_LT(film.CachedBytes(), 80 * MEGABYTE);
   }
 }
 
