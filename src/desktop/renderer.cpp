@@ -65,8 +65,8 @@ SDL_Rect Around(Vec2 centre, Size size) {
           static_cast<int>(std::floor(centre.y - size.height / 2.0 + HALF_PIXEL + 1e-6)), size.width, size.height};
 }
 
-// Along one axis of a scaled copy, drops the whole source pixels that would land outside the clip. The software renderer
-// would scale them all first.
+// Along one axis of a scaled copy, drops the whole source pixels that would land outside the clip. The software
+// renderer would scale them all first.
 void CutDown(int& from, int& from_length, int& to, int& to_length, int clip, int clip_length) {
   const double scale = static_cast<double>(to_length) / from_length;
   const int before = std::clamp(static_cast<int>((clip - to) / scale), 0, from_length - 1);
