@@ -117,6 +117,11 @@ const Picture& Assets::FindPicture(const std::string& path) {
   return *entry.current;
 }
 
+bool Assets::FallsBackToCard(const std::string& path) {
+  const Picture& picture = FindPicture(path);
+  return picture.file.empty() && picture.stand_in == PlainCard(path).stand_in;
+}
+
 const Picture& Assets::DeclareStandIn(const std::string& path, const StandIn& stand_in, Vec2 size) {
   State::Entry& entry = state_->EntryOf(path);
   if (entry.current && !entry.current->file.empty()) return *entry.current;

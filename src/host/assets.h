@@ -22,6 +22,7 @@ class Assets {
 
   // "<path>.png", else "<path>.svg", else the stand-in declared for the path, else a card with its last word.
   const Picture& FindPicture(const std::string& path);
+  bool FallsBackToCard(const std::string& path);
   // Gives what the path stands for from now on: the stand-in, unless there is a file.
   const Picture& DeclareStandIn(const std::string& path, const StandIn& stand_in, Vec2 size);
 

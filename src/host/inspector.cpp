@@ -79,6 +79,22 @@ std::vector<HitArea> ListAreas(const Engine& engine) {
   return ListHitAreas(engine.scene.graph(), engine.pointer.state().Dragged());
 }
 
+Inspector::Content ContentOf(const Node& node) {
+  Inspector::Content content{Mention(node), {node.label.id}, {}};
+  // The resource of a particle effect only names its look.
+  if (node.kind != Kind::Particles) content.pictures.push_back(node.res.Path());
+  if (node.sequences) {
+    for (const Sequence& sequence : *node.sequences) {
+      content.pictures.insert(content.pictures.end(), {sequence.picture.Path(), sequence.end_picture.Path()});
+      for (const PictureRef& still : sequence.stills) content.pictures.push_back(still.Path());
+      for (const Sequence::Cue& cue : sequence.cues) content.text_ids.push_back(cue.text_id);
+    }
+  }
+  std::erase(content.text_ids, "");
+  std::erase(content.pictures, "");
+  return content;
+}
+
 }  // namespace
 
 Inspector::Spot Inspector::FindHitSpot(const std::string& name) const {
@@ -130,6 +146,13 @@ std::vector<Inspector::Target> Inspector::Targets() const {
     }
   }
   return targets;
+}
+
+std::vector<Inspector::Content> Inspector::Contents() const {
+  std::vector<Content> contents;
+  for (const Node* node : engine_.scene.graph().All()) contents.push_back(ContentOf(*node));
+  std::ranges::sort(contents, {}, &Content::name);
+  return contents;
 }
 
 Value Inspector::Describe(const std::string& name) const {

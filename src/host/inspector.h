@@ -38,6 +38,15 @@ class Inspector {
   // The objects that can be hit now, topmost first.
   std::vector<Target> Targets() const;
 
+  // What an object shows now or in any of its sequences.
+  struct Content {
+    std::string name;  // For an object without a name, with that of the nearest one above it.
+    std::vector<std::string> text_ids;
+    std::vector<std::string> pictures;
+  };
+  // Of every object of the level, on the stage or off it.
+  std::vector<Content> Contents() const;
+
   // A record of the object's properties, with `parent` and `children`; null when it is missing.
   Value Describe(const std::string& name) const;
 

@@ -41,6 +41,14 @@ Node* Scene::Graph::Find(const NodeRef& ref) const {
   return node && node->id == ref.id ? node : nullptr;
 }
 
+std::vector<const Node*> Scene::Graph::All() const {
+  std::vector<const Node*> all;
+  for (const auto& [name, node] : nodes_) {
+    if (node) all.push_back(node.get());
+  }
+  return all;
+}
+
 Node* Scene::Graph::Address(const std::string& name) {
   if (const auto found = nodes_.find(name); found != nodes_.end()) return found->second.get();
   if (!name.empty() && name.front() != MADE_UP_MARK) {

@@ -30,6 +30,7 @@ class Scene::Graph {
 
   Node* Find(const std::string& name) const;
   Node* Find(const NodeRef& ref) const;
+  std::vector<const Node*> All() const;  // In no order.
   // As `Find`, but a name that the level never had goes on the record.
   Node* Address(const std::string& name);
   void DeclareAbsent(const std::string& name);
