@@ -171,7 +171,7 @@ class Study final : public Room {
     Click("punchcard1", folders,
           {.hinted = false,
            .action = {Play("anm_folders_click", "click")},
-           .end = {Delete("anm_folders_click"), Enable("obj_folders_use_punchcard1")}});
+           .end = {Delete("anm_folders_click", "spr_study_zz_folders_files"), Enable("obj_folders_use_punchcard1")}});
     Use("punchcard1", folders,
         {.action = {SwapAndPlay("anm_folders_hh_cap", "anm_folders_cards", "cards")},
          .end = {Delete("anm_folders_hh_cap", "spr_study_zz_folders_cap"), Takeable("spr_folders_filmreel"),
