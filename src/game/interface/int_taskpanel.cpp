@@ -186,6 +186,12 @@ std::optional<int> TaskPanel::LineOf(const std::string& id) const {
   return std::nullopt;
 }
 
+std::vector<std::string> TaskPanel::TaskIds() const {
+  std::vector<std::string> ids;
+  for (const Line& line : lines_) ids.push_back(line.task.name);
+  return ids;
+}
+
 void TaskPanel::DrawLine(int line) const {
   if (line > LINES_ON_SCREEN) return;
   const host::Object text = scene[LinePart("txt", line)];

@@ -30,6 +30,7 @@ class TaskPanel : public HoPanel {
   // When it was the last find, the end of its effect sends `Event_DialogHo_Show` with `place`.
   void CompleteTask(const std::string& place, const std::string& id, const std::string& object, FindEffect effect);
   void SetTaskMark(const std::string& id, bool marked);
+  std::vector<std::string> TaskIds() const;
   void ShowHoHint(const std::string& ho_name);
 
   // Swap the standard lines for the scene's "obj_<ho_name>_taskpanel", and back.

@@ -1,0 +1,79 @@
+// Every level's data is whole, also where no walkthrough looks: no text id and no plain card can reach the screen.
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/interface/int_taskpanel.h"
+#include "game/levels/levels.h"
+#include "game/shared/hub.h"
+#include "game/shared/level.h"
+#include "game/shared/interface/mod_interface.h"
+#include "host/assets.h"
+#include "host/inspector.h"
+#include "host/texts.h"
+
+namespace casebook {
+namespace {
+
+std::vector<std::string> LevelNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : Levels()) names.push_back(name);
+  return names;
+}
+
+class LevelDataTest : public GameTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    levels = FixtureLevels(plan);  // Their menu has no intro to sit through.
+    (*levels)[GetParam()] = Levels().at(GetParam());
+    GetParam() == MENU_LEVEL ? StartMenu() : Start(GetParam());
+  }
+
+  std::vector<host::Inspector::Content> Contents() { return host::Inspector(engine()).Contents(); }
+
+  // The text is only asked for when the pop-up comes up, and one that is missing then fails the test.
+  void CallUpName(const std::string& object, host::Event event) {
+    constexpr double POPUP_DELAY = 0.4;
+    if (const host::Callback handler = Object(object).Handler(event)) engine().Run(handler);
+    Wait(POPUP_DELAY);
+  }
+};
+
+TEST_P(LevelDataTest, EveryObjectHasItsTextsAndPictures) {
+  for (const host::Inspector::Content& object : Contents()) {
+    for (const std::string& id : object.text_ids) {
+      EXPECT_TRUE(engine().texts.Has(id)) << object.name << " lacks the text " << id;
+    }
+    for (const std::string& path : object.pictures) {
+      EXPECT_FALSE(engine().assets.FallsBackToCard(path)) << object.name << " lacks the picture " << path;
+    }
+  }
+}
+
+TEST_P(LevelDataTest, EveryGateHasItsPopUp) {
+  for (const host::Inspector::Content& object : Contents()) {
+    for (const char* prefix : {"grm_", "gzz_", "gho_", "gmg_"}) {
+      if (object.name.starts_with(prefix)) CallUpName(object.name, host::Event::Enter);
+    }
+  }
+  EXPECT_THAT(Take(Kind::UnknownText), testing::IsEmpty());
+}
+
+TEST_P(LevelDataTest, EveryTaskOfAListSceneHasItsText) {
+  for (const ModuleRow& room : cmn().game.rooms) {
+    const std::string& place = room.name;
+    if (!place.starts_with("ho_")) continue;
+    Goto(place);
+    Wait(1);
+    if (!Try("now expect obj_int_taskpanel.shown true")) continue;  // The scene has a display of its own.
+    const std::vector<std::string> ids = cmn().interface.Find<TaskPanel>()->TaskIds();
+    EXPECT_FALSE(ids.empty()) << place;
+    for (const std::string& id : ids) EXPECT_TRUE(engine().texts.Has(id)) << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelDataTest, testing::ValuesIn(LevelNames()),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace
+}  // namespace casebook
