@@ -93,11 +93,13 @@ TEST_F(SceneFileTest, APictureIsAPngElseAnSvgElseAStandInElseACard) {
   Write("assets/rooms/b.svg", "<svg viewBox='0 0 40 30'/>");
   Write("assets/rooms/c.png", "not a picture");
   Show(R"(<picture name="a"/><standin res="./b" emoji="x"/><picture name="b"/><picture name="c" emoji="x" size="7 8"/>
-          <picture name="spr_old_key"/>)");
+          <picture name="spr_old_key"/><picture name="blank" res=""/>)");
   EXPECT_THAT(scene["a"].DrawnSize(), IsAt(258, 3));
   EXPECT_THAT(scene["b"].DrawnSize(), IsAt(40, 30));
   EXPECT_THAT(scene["b"].SetRes(scene["c"].Res()).DrawnSize(), IsAt(7, 8));
   EXPECT_EQ(engine.assets.FindPicture(scene["spr_old_key"].Res()).stand_in.caption, "key");
+  EXPECT_TRUE(engine.assets.FallsBackToCard(scene["spr_old_key"].Res()));
+  EXPECT_EQ(scene["blank"].Res(), "");
 }
 
 }  // namespace
