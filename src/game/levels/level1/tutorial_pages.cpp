@@ -12,33 +12,37 @@ std::map<std::string, TutorialPage> TutorialPages() {
   const auto page = [&](int number, host::Vec2 box, std::vector<TutorialArrow> arrows = {}) -> TutorialPage& {
     return pages["tutorial_page_" + std::to_string(number)] = {.position = box, .arrows = std::move(arrows)};
   };
+  // The counter slides in and out, and takes its arrow along.
+  const auto beside_counter = [](const std::string& key) {
+    return TutorialArrow{{-80, 0}, RIGHT, "spr_int_button_" + key + "_icon"};
+  };
 
   page(1, {512, 300}).noskip = true;
   page(2, {500, 240}, {{{-150, 0}, RIGHT, "gzz_palacehall_royalportrait"}});
   page(3, {200, 180}, {{{415, 320}, -2}});
   page(4, {700, 300}, {{{-70, 0}, -2.3, "obj_int_button_hint_impl"}});
   page(5, {820, 300}, {{{550, 350}, 1.8}, {{0, -70}, DOWN, "sub_int_inventory_perfume"}});
-  page(6, {512, 200}, {{{0, -90}, DOWN, "gho_palacehall_hermajestydesk"}});
-  page(7, {512, 300}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
-  page(8, {512, 300}, {{{80, 0}, LEFT, "int_button_info_impl"}});
-  page(9, {600, 300}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});
+  page(6, {640, 300}, {{{0, -90}, DOWN, "gho_palacehall_hermajestydesk"}});
+  page(7, {730, 250}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
+  page(8, {540, 610}, {{{80, 0}, LEFT, "int_button_info_impl"}});
+  page(9, {512, 610}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});
   page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
-  page(11, {512, 200});
+  page(11, {820, 300}, {{{550, 350}, 1.8}});
   page(12, {420, 380}, {{{0, -80}, DOWN, "int_button_map_impl"}});
-  page(13, {512, 200});
-  page(16, {512, 300}, {{{512, 620}, DOWN}});
-  page(17, {512, 300}, {{{512, 620}, DOWN}});
-  page(18, {512, 380});
-  page(19, {512, 460}, {{{0, 70}, 0, "obj_palacehall_collect"}});
-  page(20, {512, 380});
-  page(22, {512, 200});
-  page(23, {512, 380});
+  page(13, {300, 200}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
+  page(16, {512, 300}, {{{360, 620}, DOWN}});
+  page(17, {512, 300}, {{{310, 630}, DOWN}});
+  page(18, {620, 620}, {{{0, 85}, 0, "obj_int_achievements"}});
+  page(19, {330, 300}, {{{0, 70}, 0, "obj_palacehall_collect"}});
+  page(20, {400, 440}, {beside_counter("collectibles")});
+  page(22, {660, 500}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
+  page(23, {400, 500}, {beside_counter("collectibles2")});
   page(25, {512, 460}, {{{0, 70}, 0, "obj_chambers_morph"}});
-  page(26, {512, 380});
+  page(26, {400, 500}, {beside_counter("morph")});
   page(41, {700, 300}, {{{-110, -80}, -2.3, "obj_int_button_portrait"}}).noskip = true;
   page(42, {400, 350}, {{{0, -70}, DOWN, "obj_int_button_skull"}}).noskip = true;
-  page(111, {512, 200}, {{{0, -70}, DOWN, "sub_int_inventory_battery"}});
-  page(131, {512, 200});
+  page(111, {512, 170}, {{{0, -70}, DOWN, "sub_int_inventory_battery"}});
+  page(131, {512, 610});
   return pages;
 }
 
