@@ -64,7 +64,7 @@ void AddGameOptions(CLI::App& app, host::Options& options) {
   add("--edition", "NAME", "standard or collectors (the default)", [](const std::string& name, host::Options& into) {
     into.edition = name == "standard" ? host::Edition::Standard : host::Edition::Collectors;
   })->check(CLI::IsMember({"standard", "collectors"}));
-  app.add_flag("--cheats", options.cheats, "Turn on the debug console and the cheat keys");
+  app.add_flag("--cheats", options.cheats, "Turn on the cheat keys and the debug output");
   app.add_option("--platform", options.platform, "The platform to report (linux)")->option_text("NAME");
   add("--size", "WxH", "The window's size (1366x768)", ReadSize);
   options.asset_dirs = {DefaultAssetsDir()};

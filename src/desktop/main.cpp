@@ -21,17 +21,20 @@ void UseTheUsersFolders(host::Options& options) {
   if (!documents.empty()) options.config.try_emplace("documents.dir", documents);
 }
 
-void Play(const host::Options& options) {
+// False when the game has had a script error.
+bool Play(const host::Options& options) {
+  using Kind = host::Diagnostics::Kind;
+  bool flawless = true;
   desktop::Fonts fonts;
   host::Engine engine(options, &fonts);
-  engine.diagnostics.Listen([cheats = options.cheats](const host::Diagnostics::Entry& entry) {
-    using Kind = host::Diagnostics::Kind;
-    if (entry.kind == Kind::Debug || entry.kind == Kind::ScriptError || (cheats && entry.IsFault())) {
-      std::cerr << entry.text << '\n';
-    }
+  engine.diagnostics.Listen([&](const host::Diagnostics::Entry& entry) {
+    const bool for_developers = entry.kind == Kind::Debug || entry.IsFault();
+    if (entry.IsError() || (options.cheats && for_developers)) std::cerr << entry.text << '\n';
+    if (entry.kind == Kind::ScriptError) flawless = false;
   });
   casebook::Game game(engine, casebook::Levels());
   desktop::GameLoop(engine, fonts, options).Run(game);
+  return flawless;
 }
 
 }  // namespace
@@ -42,8 +45,7 @@ int main(int argc, char** argv) try {
   desktop::AddGameOptions(app, options);
   if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
   if (options.data_dir.empty()) UseTheUsersFolders(options);
-  Play(options);
-  return 0;
+  return Play(options) ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << "casebook: " << error.what() << '\n';
   return 1;

@@ -1,5 +1,8 @@
 #include "desktop/mixer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 
@@ -12,10 +15,30 @@ constexpr int BUFFER_SAMPLES = 1024;
 constexpr int FOREVER = -1;
 constexpr std::size_t KEPT_BYTES = 32 << 20;  // Of decoded sounds, so that the frequent ones are read only once.
 
+// Where there is no sound card, the system's sound library writes a screenful about it to the terminal.
+class MutedTerminal {
+ public:
+  MutedTerminal() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedTerminal(const MutedTerminal&) = delete;
+  MutedTerminal& operator=(const MutedTerminal&) = delete;
+  ~MutedTerminal() {
+    dup2(terminal_, STDERR_FILENO);
+    close(terminal_);
+  }
+
+ private:
+  const int terminal_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
   try {
+    const MutedTerminal muted;
     return std::unique_ptr<Mixer>(new Mixer);
   } catch (const std::runtime_error& error) {
     std::cerr << "playing without sound: " << error.what() << '\n';

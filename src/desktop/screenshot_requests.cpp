@@ -37,7 +37,7 @@ void ScreenshotRequests::Serve() {
     SaveScreenshot(list, fonts_, file, engine_.display.Gamma());
     engine_.Run([&] { engine_.bus.Send(host::ScreenshotSaved{file}); });
   } catch (const std::runtime_error& error) {
-    engine_.diagnostics.Debug(std::string("no screenshot: ") + error.what());
+    engine_.diagnostics.Error(std::string("no screenshot: ") + error.what());
   }
 }
 

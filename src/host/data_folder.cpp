@@ -77,7 +77,7 @@ std::optional<Value> DataFolder::Read(const std::string& name) {
 void DataFolder::Reject(const std::string& name, const std::string& reason) {
   readable_.erase(name);
   unreadable_.insert(name);
-  diagnostics_.Debug("ERROR: " + PathOf(name) + " is unreadable: " + reason);
+  diagnostics_.Error(PathOf(name) + " is unreadable: " + reason);
 }
 
 bool DataFolder::Write(const std::string& name, Value content) {
@@ -98,7 +98,7 @@ bool DataFolder::Write(const std::string& name, Value content) {
   if (!error && unreadable_.contains(name)) error = PutAside(name);
   if (!error) fs::rename(temporary, PathOf(name), error);
   if (error) {
-    diagnostics_.Debug("ERROR: cannot write " + PathOf(name) + ": " + error.message());
+    diagnostics_.Error("cannot write " + PathOf(name) + ": " + error.message());
     fs::remove(temporary, error);
     return false;
   }
@@ -114,7 +114,7 @@ void DataFolder::Remove(const std::string& name) {
   unreadable_.erase(name);
   std::error_code error;
   if (!path_.empty()) fs::remove(PathOf(name), error);
-  if (error) diagnostics_.Debug("ERROR: cannot remove " + PathOf(name) + ": " + error.message());
+  if (error) diagnostics_.Error("cannot remove " + PathOf(name) + ": " + error.message());
 }
 
 std::error_code DataFolder::PutAside(const std::string& name) {
@@ -125,7 +125,7 @@ std::error_code DataFolder::PutAside(const std::string& name) {
     aside = PathOf(name) + ".unreadable-" + std::to_string(number);
   }
   fs::rename(PathOf(name), aside, error);
-  if (!error) diagnostics_.Debug("The unreadable " + PathOf(name) + " is kept as " + aside);
+  if (!error) diagnostics_.Error("the unreadable " + PathOf(name) + " is kept as " + aside);
   return error;
 }
 

@@ -7,8 +7,15 @@ namespace host {
 namespace {
 
 constexpr std::size_t MAX_UNHEARD = 16;
+constexpr const char* ERROR_MARK = "ERROR: ";
 
 }  // namespace
+
+bool Diagnostics::Entry::IsError() const {
+  return kind == Kind::ScriptError || (kind == Kind::Debug && text.starts_with(ERROR_MARK));
+}
+
+void Diagnostics::Error(const std::string& line) { Debug(ERROR_MARK + line); }
 
 void Diagnostics::Record(Kind kind, const std::string& text) {
   const Entry entry{kind, text};

@@ -27,9 +27,11 @@ class Diagnostics {
     std::string text;
 
     bool IsFault() const { return kind >= Kind::ScriptError; }
+    bool IsError() const;  // A script error, or a line of `Error`.
   };
 
   void Debug(const std::string& line) { Record(Kind::Debug, line); }
+  void Error(const std::string& line);  // A debug line that concerns the player too, such as a failed save.
   void Record(Kind kind, const std::string& text);
 
   // Entries are handed on, not kept: a game that nobody listens to does not grow. Only the first few wait for the

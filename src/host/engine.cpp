@@ -7,6 +7,7 @@
 #include "host/assets.h"
 #include "host/bridge.h"
 #include "host/bus.h"
+#include "host/data_error.h"
 #include "host/diagnostics.h"
 #include "host/display.h"
 #include "host/graph/graph.h"
@@ -145,7 +146,7 @@ void Engine::SwitchLevel(const std::string& level, const std::optional<std::stri
   if (logic()->HasLevel(level)) {
     services_->next_level = {level, param};
   } else {
-    diagnostics.Debug("Error: there is no level \"" + level + "\"; starting the menu.");
+    diagnostics.Error("there is no level \"" + level + "\"; starting the menu");
     services_->next_level = LevelStart{};
   }
 }
@@ -192,7 +193,14 @@ void Engine::SwitchIfAsked() {
 
 void Engine::StartLevel(const std::optional<std::string>& level, const std::optional<std::string>& param) {
   services_->loading = true;
-  Run([&] { logic()->Start(level, param); });
+  Run([&] {
+    try {
+      logic()->Start(level, param);
+    } catch (const DataError&) {
+      Quit();  // There would be nothing to go on with but a black screen.
+      throw;
+    }
+  });
   services_->loading = false;
 }
 

@@ -72,7 +72,7 @@ void Platform::OpenWebPage(const std::string& address) {
 
 bool Platform::InstallScreensaver(const std::string& path) {
   if (!assets_.FindFile(path) || !ConfigFlag("screensaver.allowed", true)) {
-    diagnostics_.Debug("ERROR: cannot install the screensaver " + path);
+    diagnostics_.Error("cannot install the screensaver " + path);
     return false;
   }
   diagnostics_.Record(Diagnostics::Kind::Bridge, "screensaver " + path);
@@ -81,7 +81,7 @@ bool Platform::InstallScreensaver(const std::string& path) {
 
 bool Platform::CopyToDocuments(const std::string& path) {
   const auto fail = [&](const std::string& reason) {
-    diagnostics_.Debug("ERROR: cannot copy " + path + " to the documents: " + reason);
+    diagnostics_.Error("cannot copy " + path + " to the documents: " + reason);
     return false;
   };
   const std::optional<std::string> file = FindPackagedPicture(assets_, path);

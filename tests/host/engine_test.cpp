@@ -28,6 +28,7 @@ class EngineTest : public StageTest, public Logic {
     EXPECT_TRUE(engine.IsLevelLoading());
     notes.push_back("start " + level.value_or("-") + ' ' + param.value_or("-"));
     engine.profiles.Load();
+    if (param == "broken") scene.Load("assets/nowhere");
   }
   void EndLevel() override { notes.emplace_back(scene["room"].Exists() ? "end, too early" : "end"); }
   bool HasLevel(const std::string& level) const override { return level == "cellar"; }
@@ -74,14 +75,34 @@ TEST_F(EngineTest, ASwitchFromAPressEndsTheDragToo) {
 
 TEST_F(EngineTest, ASwitchToNowhereKeepsTheStateAndStartsTheMenu) {
   Lines lines;
-  engine.diagnostics.Listen([&](const Diagnostics::Entry& entry) { lines.push_back(entry.text); });
+  engine.diagnostics.Listen([&](const Diagnostics::Entry& entry) {
+    if (entry.IsError()) lines.push_back(entry.text);
+  });
+  engine.diagnostics.Debug("small talk");
   score = 5;
   engine.SwitchLevel("attic", "x");
   score = 0;
   engine.Advance(0.1);
   EXPECT_THAT(notes, ElementsAre("end", "start - -"));
-  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("attic")));
+  EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("attic")));
   EXPECT_EQ(score, 5);
+  EXPECT_FALSE(engine.QuitRequested());
+}
+
+TEST_F(EngineTest, ALevelWhoseDataIsWrongIsReportedAndEndsTheGame) {
+  engine.SwitchLevel("cellar", "broken");
+  engine.Advance(0.1);
+  EXPECT_THAT(faults, ElementsAre(testing::HasSubstr("assets/nowhere.xml")));
+  EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(EngineTest, TheSpeedUpMultipliesTheGamesTime) {
+  const Object watch = scene.Create(Kind::Timer, "watch").StartStopwatch(0);
+  for (const double factor : {5, 1}) {
+    engine.SetSpeedUp(factor);
+    engine.Advance(2);
+  }
+  EXPECT_NEAR(watch.Time(), 12, 1e-6);
 }
 
 TEST_F(EngineTest, ExitSendsTheClosingMessageThenSaves) {
@@ -109,6 +130,7 @@ TEST_F(EngineTest, AnExceptionIsReportedOnceAndTheGameGoesOn) {
   engine.Advance(3);
   EXPECT_THAT(notes, ElementsAre("bad", "goes on"));
   EXPECT_THAT(faults, ElementsAre("bad", "worse"));
+  EXPECT_FALSE(engine.QuitRequested());
 }
 
 TEST(Keyboard, TypesIntoTheFocusedFieldThatIsShown) {

@@ -38,6 +38,14 @@ TEST_F(ObjectsTest, DrawsOnlyWhatIsShown) {
   EXPECT_THAT(PathsOf(Drawn()), ElementsAre("frozen"));
 }
 
+TEST_F(ObjectsTest, AModulesObjectsAreLoadedUnattached) {
+  Write("assets/lamp.xml", R"(<scene><picture name="glow" additive="1"/></scene>)");
+  scene.Load("assets/lamp");
+  EXPECT_THAT(Drawn(), IsEmpty());
+  scene["glow"].AttachTo(LEVEL_LAYER);
+  EXPECT_TRUE(Drawn().at(0).additive);
+}
+
 TEST_F(ObjectsTest, ComposesDownTheTree) {
   Show(R"(<group name="arm" at="100 100" scale="2 -1" alpha="0.5" tint="#ff0000">
             <picture name="hand" at="10 20" alpha="0.5" offset="1 0"/></group><group name="other" at="50 0" scale="2"/>)");

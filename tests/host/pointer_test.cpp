@@ -120,6 +120,15 @@ TEST(Pointer, TheSceneSaysHowAnObjectDrags) {
   }
 }
 
+TEST_F(PointerTest, ADragOutlastsAChangeOfParentAtItsStart) {
+  Show(R"(<area name="tool" size="50" drag="stays"/><group name="hand" at="100 0"/>)");
+  const Object tool = scene["tool"].On(Event::Drop, Note("drop"));
+  tool.On(Event::DragStart, [&] { tool.AttachTo("hand").SetX(-100); });
+  Drag({0, 0}, {200, 30});
+  EXPECT_THAT(notes, ElementsAre("drop"));
+  EXPECT_THAT(tool.StagePosition(), IsAt(200, 30));
+}
+
 TEST_F(PointerTest, APressThatCoversItsObjectStartsNoDrag) {
   Show(R"(<area name="item" size="50" drag="carried"/><area name="lock" size="999" input="0"/>)");
   scene["item"].OnPress([&] { scene["lock"].SetInput(true); });

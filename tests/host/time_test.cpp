@@ -43,6 +43,15 @@ TEST(Time, OneLongFrameEqualsManyShortOnes) {
   }
 }
 
+TEST_F(TimeTest, APeriodJustOverAFrameNeitherSkipsNorDrifts) {
+  const Object timer = scene.Create(Kind::Timer, "timer");
+  int ticks = 0;
+  Callback tick = [&] { timer.StartTimer(0.0166666675, [&] { ++ticks, tick(); }); };
+  tick();
+  for (int frame = 0; frame < 600; ++frame) engine.Advance(1.0 / 60);
+  EXPECT_EQ(ticks, 599);
+}
+
 TEST_F(TimeTest, AVeryShortTimerFiresOnceAFrame) {
   const Object timer = scene.Create(Kind::Timer, "timer");
   int turns = 0;
@@ -241,6 +250,7 @@ TEST(Time, VideosSendSubtitlesAndEndOnlyWhenPlayedOut) {
         stage.engine.bus.Subscribe<Subtitle>([&](const Subtitle& line) { stage.notes.push_back(line.text_id); });
     stage.scene["film"].PlayVideo(stage.Note("end"));
     stage.engine.Advance(1);
+    EXPECT_EQ(stage.scene["film"].Frame(), 30);
     test.meanwhile(stage.scene["film"]);
     stage.scene["room"].Detach();
     stage.engine.Advance(10);
