@@ -105,6 +105,7 @@ TEST_F(ScriptTest, SaysWhyALineFails) {
       {"expect rain", "is no condition"},
       {"clack x", "is no command; there are back, click"},
       {"click", "expected an object or a point X,Y after \"click\""},
+      {"click 1196,400", "1196,400 lies outside the window"},
       {"click 1,y", "expected a point"},
       {"click obj_over twice", "\"twice\" is one word too many"},
       {"wait -1", "from 0 to"},
