@@ -13,46 +13,31 @@
 namespace casebook::menu {
 namespace {
 
-struct RoomRow {
-  std::string name;
-  ModuleFactory make;
-  bool collectors_only = false;
-  bool over_a_game = false;
-};
-
-// In the order of initialisation.
-std::vector<RoomRow> RoomTable() {
-  return {
-      {INTRO_ROOM, MakeIntro},
-      {MAIN_MENU_ROOM, MakeMainMenu},
-      {MORE_GAMES_ROOM, MakeMoreGames},
-      {.name = CREDITS_ROOM, .make = MakeCredits, .over_a_game = true},
-      {RATING_ROOM, MakeRating},
-      {.name = EXTRAS_ROOM, .make = MakeExtras, .collectors_only = true},
-      {.name = ACHIEVEMENTS_ROOM, .make = MakeAchievements, .collectors_only = true, .over_a_game = true},
-      {.name = COLLECTIBLES_ROOM, .make = MakeCardAlbum, .collectors_only = true, .over_a_game = true},
-      {.name = COLLECTIBLES2_ROOM, .make = MakePuzzleAlbum, .collectors_only = true, .over_a_game = true},
-  };
-}
-
-std::vector<ModuleRow> RoomsOfTheEdition(const Hub& cmn, bool over_a_game) {
-  std::vector<ModuleRow> rooms;
-  for (const RoomRow& row : RoomTable()) {
-    if (row.collectors_only && !cmn.engine.platform.IsCollectorsEdition()) continue;
-    if (row.over_a_game || !over_a_game) rooms.push_back({row.name, row.make});
-  }
-  return rooms;
-}
+const ModuleRow CREDITS{CREDITS_ROOM, MakeCredits};
+const ModuleRow ACHIEVEMENTS{ACHIEVEMENTS_ROOM, MakeAchievements};
+const ModuleRow CARD_ALBUM{COLLECTIBLES_ROOM, MakeCardAlbum};
+const ModuleRow PUZZLE_ALBUM{COLLECTIBLES2_ROOM, MakePuzzleAlbum};
 
 }  // namespace
 
 void MenuLevel::Start(const StartParameter& enter_from) {
   cmn.interface.WidgetsAdd(MenuWidgets());
-  cmn.menu.MenuLoad(enter_from, RoomsOfTheEdition(cmn, false));
+  std::vector<ModuleRow> rooms{{INTRO_ROOM, MakeIntro},
+                               {MAIN_MENU_ROOM, MakeMainMenu},
+                               {MORE_GAMES_ROOM, MakeMoreGames},
+                               CREDITS,
+                               {RATING_ROOM, MakeRating}};
+  if (cmn.engine.platform.IsCollectorsEdition()) {
+    rooms.insert(rooms.end(), {{EXTRAS_ROOM, MakeExtras}, ACHIEVEMENTS, CARD_ALBUM, PUZZLE_ALBUM});
+  }
+  cmn.menu.MenuLoad(enter_from, rooms);
   cmn.menu.ProjectSet();
 }
 
-std::vector<ModuleRow> RoomsOverAGame(const Hub& cmn) { return RoomsOfTheEdition(cmn, true); }
+std::vector<ModuleRow> RoomsOverAGame(const Hub& cmn) {
+  if (!cmn.engine.platform.IsCollectorsEdition()) return {CREDITS};
+  return {CREDITS, PUZZLE_ALBUM, CARD_ALBUM, ACHIEVEMENTS};
+}
 
 void ReduceEffectsOnAndroid(Hub& cmn) {
   if (cmn.engine.platform.Name() != "android") return;

@@ -8,6 +8,7 @@
 #include "game/levels/common/achievements.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/level1/level1_test.h"
+#include "game/shared/interface/mod_interface.h"
 #include "game/levels/levels.h"
 #include "host/platform.h"
 
@@ -171,6 +172,13 @@ TEST_F(ExtrasTest, AWonHuntBeginsAfreshAndOffersItsHelps) {
   EXPECT_FALSE(ox_global().Common().gamewin);
   EXPECT_EQ(ox_global().secret.best_time, 400);
 
+  Wait(2);
+  cmn().interface.SecretPauseTimer();
+  Wait(2);
+  const double stopped_at = ox_global().secret.curr_time;
+  Play("click obj_timer_start \n wait 2");
+  EXPECT_GT(ox_global().secret.curr_time, stopped_at);
+
   Play("click spr_entrancetoheadquarters_secret_collectors_mask_1 \n wait 1 \n click obj_int_button_hint");
   Play("expect txt_int_dialog_hint_room_name.text Courtyard \n click obj_int_dialog_hint_teleport");
   Play("expect room rm_courtyard_secret");
@@ -232,6 +240,18 @@ TEST_F(ExtrasTest, OnePlayersTrophiesAreNotShownToTheNext) {
     EXPECT_EQ(Object("spr_achievements_1ho_10minutes").Alpha(), !owner);
     EXPECT_EQ(Object("anm_achievements_james").Frame() > 0, owner);
     ox_global() = {};  // As a change of profile does, which keeps the level running.
+  }
+}
+
+TEST_F(ExtrasTest, ACardStaysOpenOnlyForAPlayerWhoHasIt) {
+  profile.collectibles.item[COLLECTIBLES.Event(3)].done = true;
+  OpenExtras();
+  Play("click btn_extra_collectibles \n click spr_collectibles_item_3_1 \n wait 1");
+  for (const bool owner : {true, false}) {
+    Goto("rm_extra");
+    Goto("rm_collectibles");
+    EXPECT_EQ(Object("hub_collectibles").Visible(), owner);
+    ox_global() = {};
   }
 }
 

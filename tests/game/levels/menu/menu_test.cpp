@@ -79,6 +79,17 @@ TEST_F(MenuTest, APhoneWaitsForPermissionAndConsentAndAsksAgainWhenTheDataIsDele
   Play(through_the_intro);
 }
 
+TEST_F(MenuTest, ATallIphoneHasWiderLogosAPerformanceWarningAndNoQuitButton) {
+  options.platform = "ios";
+  options.config = {{"device.model", "iPhone X"}, {"device.consent", "true"}};
+  StartMenu();
+  EXPECT_NEAR(Object("spr_intro_logo_back").Scale().x, 1140.0 / 1366, 1e-6);
+  Enter(MENU_LEVEL, FROM_GAME);
+  Wait(1);
+  EXPECT_THAT(Take(Kind::Bridge), Contains("performance warning"));
+  EXPECT_FALSE(Try("now click menu_but_quit"));
+}
+
 TEST_F(MenuTest, TheStandardEditionHasNoBadgeExtrasOrNotices) {
   options.edition = host::Edition::Standard;
   profile.progress[ProgressType::Std].common.gamewin = true;
@@ -108,6 +119,9 @@ TEST_F(MenuTest, ButtonsActAfterTheirTapDelayAndTheSceneMoves) {
   EXPECT_FALSE(Try("now click menu_but_options"));
   Play("click menu_but_moregames \n click menu_but_support \n click menu_but_terms \n click menu_but_privacy");
   EXPECT_THAT(Take(Kind::Bridge), ElementsAre(HasSubstr("more"), "page support", "page terms", "page policy"));
+  Take(Kind::Sound);
+  Play("click menu_but_support");
+  EXPECT_THAT(Take(Kind::Sound), ElementsAre("assets/audio/aud_menu_click"));
 
   Play("click spr_menu_but_back_button \n move 512,0 \n wait 5");
   EXPECT_NEAR(Object("spr_menu_anim_back").Position().y, 394 + 15, 0.01);

@@ -34,6 +34,8 @@ class CardAlbum : public Showcase {
       const bool is_new = trophy.done && !std::exchange(trophy.show, true);
       const bool shown = trophy.done && !is_new;
       const host::Object card = Card(number).SetAlpha(shown ? 1 : 0).SetInput(shown);
+      // Another player may have left it open.
+      if (!trophy.done && BigCard(number).Alpha() > 0) HideBigCards();
       if (is_new) Fade(card, 1, NEW_CARD_TIME, LockedUntil([card] { card.SetInput(true); }));
     }
   }
@@ -52,9 +54,13 @@ class CardAlbum : public Showcase {
     Fade(Card(number), 1, ZOOM_TIME, {}, host::Curve::EaseInOut);
     ZoomOut(zoom_, PlaceOf(number), [this, number] {
       Card(number).SetInput(true);
-      zoom_.SetVisible(false).SetInput(false);
-      for (int other = 1; other <= COLLECTIBLES.count; ++other) BigCard(other).SetAlpha(0);
+      HideBigCards();
     });
+  }
+
+  void HideBigCards() {
+    zoom_.SetVisible(false).SetInput(false);
+    for (int number = 1; number <= COLLECTIBLES.count; ++number) BigCard(number).SetAlpha(0);
   }
 
   host::Object Card(int number) const { return scene["spr_collectibles_item_" + std::to_string(number) + "_1"]; }

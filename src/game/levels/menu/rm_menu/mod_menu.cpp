@@ -104,9 +104,10 @@ class MainMenu : public Module, public MainMenuRoom {
     OnClick("menu_but_quit", [this] { cmn.menu.MenuQuit(); });
     OnClick("menu_but_moregames", [this] { cmn.engine.bridge.OpenPage(host::Bridge::Page::MoreGames); });
     OnClick("menu_but_personaldata", [this] { cmn.dialog.DialogWindowShow("common", "personaldata"); });
-    OnClick("menu_but_support", [this] { cmn.dialog.options.SupportDown(); });
-    OnClick("menu_but_terms", [this] { cmn.dialog.options.TermsDown(); });
-    OnClick("menu_but_privacy", [this] { cmn.dialog.options.PolicyDown(); });
+    // These three make the click themselves.
+    scene["menu_but_support"].OnPress([this] { cmn.dialog.options.SupportDown(); });
+    scene["menu_but_terms"].OnPress([this] { cmn.dialog.options.TermsDown(); });
+    scene["menu_but_privacy"].OnPress([this] { cmn.dialog.options.PolicyDown(); });
     scene["menu_but_credits"].OnPress([this] { cmn.menu.MenuCredits(); });
     scene["menu_but_play"].OnPress([this] { Tap("menu_but_play", [this] { cmn.menu.MenuPlay(); }); });
     scene["menu_but_extra"].OnPress([this] { Tap("menu_but_extra", [this] { cmn.menu.MenuExtra(); }); });
