@@ -240,7 +240,8 @@ host::Vec2 Player::AwaitSpot(const Target& target, SpotFinder find) {
   RequireRunning();
   if (target.point) {
     const host::Vec2 from_centre = *target.point - host::STAGE_CENTRE;
-    if (std::abs(from_centre.x) > engine().display.StageWidth() / 2 || std::abs(from_centre.y) > host::STAGE_HEIGHT / 2) {
+    if (std::abs(from_centre.x) > engine().display.StageWidth() / 2 ||
+        std::abs(from_centre.y) > host::STAGE_HEIGHT / 2) {
       throw Failure(FormatNumber(target.point->x) + "," + FormatNumber(target.point->y) + " lies outside the window");
     }
     return *target.point;

@@ -1,5 +1,6 @@
 #include "game/shared/dialogs/dialogs.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -85,6 +86,15 @@ TEST_F(DialogsTest, ARealKeyboardReplacesTheOfferedName) {
   Play("key 13 \n key 13 \n wait 0.4");
   EXPECT_THAT(engine().profiles.List(), ElementsAre("Zo"));
   EXPECT_EQ(Message(), "");
+}
+
+TEST_F(DialogsTest, AProfileThatCannotBeSavedIsNotCalledTaken) {
+  StartMenu();
+  std::filesystem::create_directory(options.data_dir + "/profiles.json.tmp");
+  Play("click obj_menu_profile");
+  Press("profile", "center");
+  Press("addprofile", "left");
+  Answer("addfailed", "center");
 }
 
 TEST_F(DialogsTest, ProfilesAreAddedAndSwitchedWithTheirOwnStates) {

@@ -69,11 +69,13 @@ void AddProfileWindow::Down() {
 
   host::Profiles& profiles = cmn.engine.profiles;
   const auto is_same = [&](const std::string& other) { return UpperCase(other) == UpperCase(name); };
-  if (std::ranges::any_of(profiles.List(), is_same) || !profiles.Add(name)) {
+  if (std::ranges::any_of(profiles.List(), is_same)) {
     cmn.log.LogTrace("[ - ] Создание профиля: профиль уже существует.");
     cmn.dialog.DialogWindowShow("common", "existprofile", true);
     return;
   }
+  // Told that the name is taken, a player with a full disk would try one name after another.
+  if (!profiles.Add(name)) return cmn.dialog.DialogWindowShow("common", "addfailed", true);
 
   cmn.log.LogTrace("[ - ] Создание профиля: профиль создан, установка профиля.");
   cmn.profile.ProfileSetFresh(name);

@@ -8,8 +8,8 @@
 #include "game/levels/common/achievements.h"
 #include "game/levels/common/audio.h"
 #include "game/levels/level1/level1_test.h"
-#include "game/shared/interface/mod_interface.h"
 #include "game/levels/levels.h"
+#include "game/shared/interface/mod_interface.h"
 #include "host/platform.h"
 
 namespace casebook {
