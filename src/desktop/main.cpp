@@ -12,6 +12,7 @@
 #include "host/diagnostics.h"
 #include "host/engine.h"
 #include "host/options.h"
+#include "host/platform.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ bool Play(const host::Options& options) {
   bool flawless = true;
   desktop::Fonts fonts;
   host::Engine engine(options, &fonts);
+  const bool debugging = options.cheats || engine.platform.ConfigFlag("debug.pointer");
   engine.diagnostics.Listen([&](const host::Diagnostics::Entry& entry) {
     const bool for_developers = entry.kind == Kind::Debug || entry.IsFault();
-    if (entry.IsError() || (options.cheats && for_developers)) std::cerr << entry.text << '\n';
+    if (entry.IsError() || (debugging && for_developers)) std::cerr << entry.text << '\n';
     if (entry.kind == Kind::ScriptError) flawless = false;
   });
   casebook::Game game(engine, casebook::Levels());
