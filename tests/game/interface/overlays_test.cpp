@@ -172,7 +172,7 @@ TEST_F(GuideDocumentTest, EveryEntryHasItsChapterAndEveryPageFitsAndHasItsPictur
     for (int slot = 1; slot <= 6; ++slot) {
       const host::Object picture = Object("spr_int_strategy_guide_page_image_" + std::to_string(slot));
       if (!Object(picture.Parent()).Visible()) continue;
-      EXPECT_TRUE(engine().assets.FindFile(picture.Res() + ".svg")) << picture.Res();
+      EXPECT_FALSE(engine().assets.FallsBackToCard(picture.Res())) << picture.Res();
     }
   } while (ox_global().strategy_guide_page > 0);
 }
