@@ -53,7 +53,8 @@ void RoomSwitcher::SetCurrentRoomActive(bool active) {
 }
 
 void RoomSwitcher::SetCurrentRoomInput(bool input) {
-  if (!current_.empty()) scene[current_].SetInput(input);
+  // A close-up that ends its closing during a switch must not wake the room that is being left.
+  if (!current_.empty()) scene[current_].SetInput(input && !switching_);
 }
 
 void RoomSwitcher::BeforeNextOpen(const std::string& room, host::Callback action) {

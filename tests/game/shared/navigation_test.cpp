@@ -226,6 +226,17 @@ TEST_F(NavigationTest, ZoomsThatOvertakeEachOtherLeaveTheStackSound) {
   EXPECT_THAT(subroom.list_zz(), IsEmpty());
 }
 
+TEST_F(NavigationTest, ACloseUpThatClosesDuringASwitchLeavesTheOldRoomDeaf) {
+  StartQuietly();
+  cmn().subroom.GotoSubRoom("zz_tin");
+  Wait(1);
+  cmn().subroom.CloseSubRoom();
+  Wait(0.3);
+  cmn().room.GotoRoom("rm_garden");
+  Wait(0.3);
+  EXPECT_FALSE(Object("rm_hall").Input());
+}
+
 TEST_F(NavigationTest, MovingOnTakesAHintAway) {
   Start();
   for (const std::string move :
