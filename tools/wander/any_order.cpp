@@ -17,9 +17,9 @@ namespace {
 using casebook::HintEntry;
 using casebook::HintType;
 
-constexpr double MOST_RESTLESS = 0.4;  // The chance of mischief after a move.
+constexpr double MOST_RESTLESS = 0.6;  // The chance of mischief after a move.
 constexpr int LONGEST_BURST = 8;
-constexpr double QUIT_CHANCE = 0.01;  // In a burst.
+constexpr double QUIT_CHANCE = 0.02;  // In a burst.
 constexpr double MAP_CHANCE = 0.3;
 constexpr int MOVES_FOR_A_STEP = 30;
 constexpr int REFUSALS_FOR_A_STEP = 4;

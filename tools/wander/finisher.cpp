@@ -37,18 +37,17 @@ bool Finisher::Move() {
   const std::optional<casebook::NextStep> step = cmn.hints.Next();
   if (!step) return hand_.Refuse("the hint button has nothing left to show");
 
-  const bool in_reach = sight_.HitSpot(HINT_BUTTON).point.has_value();
   if (cmn.interface.IsInMap()) return hand_.Press(CLOSE_MAP);
   if (cmn.hints.IsTeleportOffered() && hand_.Press(TELEPORT)) return true;
   if (guide_.IsPuzzleRunning()) return guide_.SkipPuzzle();
-  if (in_reach && sight_.IsInSearchScene()) return guide_.Search();
-  if (in_reach && !guide_.IsInRoomOf(step->entry)) return guide_.PressHint();
-  // The entry tells what the button would show, but the button has to work too.
-  if (asked_for_ != step->event && guide_.PressHint()) {
-    asked_for_ = step->event;
-    return true;
-  }
-  return guide_.MoveTowards(*step);
+  if (sight_[PORTRAIT_PANEL].Input()) return guide_.MoveTowards(*step);
+  if (sight_.IsInSearchScene()) return guide_.Search();
+  if (asked_for_ == step->event && guide_.IsInRoomOf(step->entry)) return guide_.MoveTowards(*step);
+
+  // The entry tells what the button would show, but the button has to be there too.
+  const bool pressed = guide_.PressHint();
+  if (pressed) asked_for_ = step->event;
+  return pressed;
 }
 
 // It only grows, so going round in circles is not taken for progress.

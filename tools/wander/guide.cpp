@@ -18,7 +18,6 @@ using casebook::HintEntry;
 using casebook::HintType;
 using casebook::NextStep;
 
-const std::string PORTRAIT_PANEL = "int_portrait";
 const std::string CLOSE_PORTRAITS = "obj_portrait_close";
 const std::string CLOSE_ITEM = "spr_int_deploy_inv_close";
 const std::string CLOSE_TELEPORT = "obj_int_dialog_hint_teleport_close";

@@ -23,6 +23,7 @@ inline const std::string HINT_BUTTON = "obj_int_button_hint_impl";
 inline const std::string SKIP_BUTTON = "obj_int_button_skip_impl";
 inline const std::string MAP_BUTTON = "obj_int_button_map_button";
 inline const std::string CLOSE_MAP = "obj_map_btn_close";
+inline const std::string PORTRAIT_PANEL = "int_portrait";
 inline const std::string MENU_BUTTON = "obj_int_button_menu";
 
 class Sight {
