@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/shared/level.h"
@@ -22,7 +23,7 @@ constexpr int LONGEST_BURST = 8;
 constexpr double QUIT_CHANCE = 0.02;  // In a burst.
 constexpr double MAP_CHANCE = 0.3;
 constexpr int MOVES_FOR_A_STEP = 30;
-constexpr int REFUSALS_FOR_A_STEP = 4;
+constexpr int REFUSALS_FOR_A_STEP = 8;
 constexpr double IDLE_TIME = 0.3;
 
 // Each seed ranks the events, and always goes for the first that looks possible. Unlike a fresh draw at each step,
@@ -40,7 +41,8 @@ class Rambler {
     const double length = 1.1 * random_.Fraction() * static_cast<double>(ranking_.size());
     while (!IsOver() && static_cast<double>(sight_.DoneEvents().size()) < length) {
       const std::optional<std::string> event = Choose();
-      if (event && !Pursue(*event)) {
+      const std::size_t achieved = sight_.Achieved();
+      if (event && !Pursue(*event) && sight_.Achieved() == achieved) {
         out_of_reach_.insert(*event);
         continue;
       }
@@ -78,9 +80,11 @@ class Rambler {
 
   bool Pursue(const std::string& event) {
     if (!guide_.IsInRoomOf(*sight_.cmn().hints.Find(event)) && Happens(MAP_CHANCE)) hand_.Press(MAP_BUTTON);
+    std::size_t achieved = sight_.Achieved();
     for (int moves = 0, refusals = 0; moves < MOVES_FOR_A_STEP && refusals < REFUSALS_FOR_A_STEP; ++moves) {
       hand_.AwaitInput();
       if (IsOver() || sight_.IsDone(event)) return true;
+      if (const std::size_t now = sight_.Achieved(); std::exchange(achieved, now) != now) moves = 0;  // A search takes many moves.
       if (hand_.Dismiss() || (sight_.IsInStoryRoom() && guide_.MoveTowards({event, *sight_.cmn().hints.Find(event)}))) {
         refusals = 0;
         MaybeMisbehave();

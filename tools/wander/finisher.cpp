@@ -1,10 +1,8 @@
 #include "wander/finisher.h"
 
-#include <algorithm>
-#include <utility>
+#include <optional>
 
 #include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
 
 namespace wander {
 namespace {
@@ -21,9 +19,9 @@ void Finisher::Finish() {
 
 void Finisher::Advance() {
   const playtest::Player& player = hand_.recorder().player();
-  const std::size_t standing = Standing();
+  const std::size_t achieved = sight_.Achieved();
   const double deadline = player.Time() + PATIENCE;
-  while (!sight_.HasHandedOver(chapter_) && Standing() == standing) {
+  while (!sight_.HasHandedOver(chapter_) && sight_.Achieved() == achieved) {
     if (player.Time() > deadline) GiveUp();
     if (!Move()) hand_.recorder().Wait(IDLE_TIME);
     hand_.AwaitInput();
@@ -48,15 +46,6 @@ bool Finisher::Move() {
   const bool pressed = guide_.PressHint();
   if (pressed) asked_for_ = step->event;
   return pressed;
-}
-
-// It only grows, so going round in circles is not taken for progress.
-std::size_t Finisher::Standing() const {
-  std::size_t achieved = 0;
-  for (const auto& [event, record] : sight_.cmn().ox_global.Current().events) {
-    achieved += record.done + record.found.size();
-  }
-  return achieved;
 }
 
 void Finisher::GiveUp() {

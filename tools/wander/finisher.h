@@ -16,7 +16,6 @@ class Finisher {
 
  private:
   bool Move();
-  std::size_t Standing() const;
   [[noreturn]] void GiveUp();
 
   Hand& hand_;

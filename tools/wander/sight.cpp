@@ -75,6 +75,12 @@ NameSet Sight::DoneEvents() const {
   return done;
 }
 
+std::size_t Sight::Achieved() const {
+  std::size_t achieved = 0;
+  for (const auto& [event, record] : cmn().ox_global.Current().events) achieved += record.done + record.found.size();
+  return achieved;
+}
+
 NameSet Sight::Inventory() const {
   const std::vector<std::string> items = cmn().interface.InventoryItems();
   return {items.begin(), items.end()};

@@ -44,6 +44,7 @@ class Sight {
   std::string Room() const;
   bool IsDone(const std::string& event) const;
   NameSet DoneEvents() const;
+  std::size_t Achieved() const;  // Events and finds. Going round in circles adds nothing to it.
   NameSet Inventory() const;
 
   // These go by the flags below the room or view, whatever may lie over it and whether or not it is on screen.
