@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/shared/interface/mod_interface.h"
 #include "game/shared/level.h"
-#include "game/shared/names.h"
 #include "host/random.h"
 #include "wander/finisher.h"
 #include "wander/mischief.h"
@@ -84,8 +84,9 @@ class Rambler {
     for (int moves = 0, refusals = 0; moves < MOVES_FOR_A_STEP && refusals < REFUSALS_FOR_A_STEP; ++moves) {
       hand_.AwaitInput();
       if (IsOver() || sight_.IsDone(event)) return true;
-      if (const std::size_t now = sight_.Achieved(); std::exchange(achieved, now) != now) moves = 0;  // A search takes many moves.
-      if (hand_.Dismiss() || (sight_.IsInStoryRoom() && guide_.MoveTowards({event, *sight_.cmn().hints.Find(event)}))) {
+      if (const std::size_t now = sight_.Achieved(); std::exchange(achieved, now) != now)
+        moves = 0;  // A search takes many moves.
+      if (hand_.Dismiss() || (sight_.IsInStoryRoom() && MoveTowards(event))) {
         refusals = 0;
         MaybeMisbehave();
       } else {
@@ -94,6 +95,19 @@ class Rambler {
       }
     }
     return false;
+  }
+
+  bool MoveTowards(const std::string& event) {
+    const HintEntry entry = *sight_.cmn().hints.Find(event);
+    const bool in_its_item = !entry.zz.empty() && sight_.cmn().interface.GetCurrentInv() == entry.zz;
+    if (entry.type != HintType::Win || !in_its_item || guide_.IsPuzzleRunning())
+      return guide_.MoveTowards({event, entry});
+
+    // The hint button helps with a search inside an item only when its turn has come.
+    const NameSet things = sight_.Pressable(entry.zz);
+    std::vector<std::string> shuffled(things.begin(), things.end());
+    random_.Shuffle(shuffled);
+    return std::ranges::any_of(shuffled, [this](const std::string& thing) { return hand_.Press(thing); });
   }
 
   void MaybeMisbehave() {
