@@ -103,6 +103,7 @@ TEST_F(ScriptTest, SaysWhyALineFails) {
       {"now expect state secret.best 0", "the state has no secret.best (there is: achiev,"},
       {"now expect state secret.location.rm_storage_secret.cube.1 true", "cube.1 is false"},
       {"expect rain", "is no condition"},
+      {"expect not done get_kye", "has no event get_kye"},
       {"clack x", "is no command; there are back, click"},
       {"click", "expected an object or a point X,Y after \"click\""},
       {"click 1196,400", "1196,400 lies outside the window"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "game/shared/mod_common.h"
@@ -20,7 +21,7 @@ constexpr std::size_t MAX_KEYS_SHOWN = 40;
 
 // `fact` says how things are, whether or not that is what was asked.
 struct Finding {
-  bool holds;
+  std::optional<bool> holds;  // Neither way, when the question makes no sense.
   std::string fact;
 };
 using Condition = std::function<Finding()>;
@@ -64,7 +65,7 @@ Finding CheckRoom(const Player& player, const std::string& room) {
 Finding CheckDone(const Player& player, const std::string& event) {
   casebook::SavedState& state = player.game().ox_global();
   const casebook::ProgressRecord* record = state.Current().Find(event);
-  if (!record) return {false, "the progress \"" + NameOf(state.currentprogress) + "\" has no event " + event};
+  if (!record) return {std::nullopt, "the progress \"" + NameOf(state.currentprogress) + "\" has no event " + event};
   return {record->done, event + (record->done ? " is done" : record->start ? " is started, not done" : " is not done")};
 }
 
