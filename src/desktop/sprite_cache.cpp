@@ -14,7 +14,7 @@ constexpr double MAX_ENLARGEMENT = 1.3;
 constexpr int LARGE_PIXELS = 400'000;  // More take longer than a frame to paint.
 constexpr int DRAFT_COARSENESS = 4;
 constexpr long IDLE_FRAMES = 60 * 60;
-constexpr std::size_t BUDGET_BYTES = 64 << 20;
+constexpr std::size_t BUDGET_BYTES = 48 << 20;
 // When the budget is exceeded. Not 0, since a blinking or alternating picture would be painted again and again.
 constexpr long IDLE_FRAMES_WHEN_FULL = 20;
 

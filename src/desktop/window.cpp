@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace desktop {
 namespace {
 
@@ -84,6 +88,10 @@ Window::Window(Size size, Fonts& fonts)
       window_(OpenWindow(size)),
       target_(OpenTarget(window_.get())),
       renderer_(target_.get(), fonts, Renderer::Use::Film) {
+#ifdef __GLIBC__
+  // Each thread that has painted a large picture would otherwise keep a heap of that size to itself.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   SDL_ShowWindow(window_.get());
 }
 

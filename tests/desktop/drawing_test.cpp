@@ -187,7 +187,7 @@ TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
   for (int room = 0; room < 24; ++room) {
     for (int frame = 0; frame < 10; ++frame) film.Draw({.items = {{Whole(backdrop, {1400.0 + room, 800})}}});
     SDL_RenderFlush(target.get());
-    ASSERT_LT(film.CachedBytes(), 80 * MEGABYTE);
+    ASSERT_LT(film.CachedBytes(), 64 * MEGABYTE);
   }
 }
 
