@@ -17,6 +17,7 @@
 #include "game/levels/levels.h"
 #include "game/shared/level_loader.h"
 #include "game/shared/mod_common.h"
+#include "host/diagnostics.h"
 #include "host/display.h"
 #include "host/engine.h"
 
@@ -100,6 +101,7 @@ void WindowSwitches(benchmark::State& state) {
 
   desktop::Fonts fonts;
   host::Engine engine(play.player().options(), &fonts);
+  engine.diagnostics.Listen([](const auto&) {});  // Or it would keep its lines for a listener to come.
   casebook::Game game(engine, casebook::Levels());
   Screen screen(engine);
   engine.Launch(game);
