@@ -43,6 +43,11 @@ class Screen {
     SDL_PumpEvents();
   }
 
+  // Shows nothing until the sprites have been forgotten. Which of them are there at a given moment is a matter of luck.
+  void Rest() {
+    while (window_.CachedBytes() > 0) window_.Show({}, 1);
+  }
+
  private:
   host::Engine& engine_;
   desktop::Fonts fonts_;
@@ -116,6 +121,7 @@ void WindowSwitches(benchmark::State& state) {
         screen.Show();
       }
     }
+    screen.Rest();
   };
 
   switch_levels(WARM_UP_SWITCHES);

@@ -18,6 +18,7 @@ class Window : public host::DisplayOutput {
   Size size() const;
 
   void Show(const host::DrawList& list, double gamma);
+  std::size_t CachedBytes() const { return renderer_.CachedBytes(); }
   // The least time from one frame to the next.
   std::chrono::duration<double> FrameTime() const;
 
