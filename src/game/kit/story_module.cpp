@@ -132,8 +132,10 @@ Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& r
   }
   const Steps end = has_area ? Steps{Delete(row.area)} + row.end : row.end;
   const Steps action = Steps{begin, Sound(Or(row.sound, SoundOf(event)))} + row.action;
-  // A close-up can finish closing after its room has been left, where the action would stand still under the lock.
-  const Condition in_sight([&view](Hub& hub) { return view.IsItem() || hub.room.GetCurrentRoom() == view.place; });
+  // A close-up can finish closing as its room is left, where the action would stand still under the lock.
+  const Condition in_sight([&view](Hub& hub) {
+    return view.IsItem() || (hub.room.GetCurrentRoom() == view.place && !hub.room.IsLeaving());
+  });
   const Step play =
       Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
 

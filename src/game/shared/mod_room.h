@@ -30,6 +30,7 @@ class RoomSwitcher : public Service {
   std::string OrCurrentRoom(const std::string& room) const { return room.empty() ? current_ : room; }
   std::string OrCurrentName(const std::string& name) const;
   bool IsSwitching() const { return switching_; }
+  bool IsLeaving() const { return switching_ && next_.value_or(target_) != current_; }  // The room on screen.
 
   void Define(const std::string& room);  // Parks it with the other rooms that are not on screen.
   void SetAutosave(bool autosave) { autosave_ = autosave; }

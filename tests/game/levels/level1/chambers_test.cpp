@@ -91,6 +91,14 @@ TEST_F(ChambersTest, TheStoneHoldsNoLockWhenTheRoomIsLeftFromTheBoudoir) {
   Play("click grm_palacehall_chambers \n click spr_chambers_stone_nar");
 }
 
+TEST_F(ChambersTest, NorWhenTheBoudoirFinishesClosingWhileTheRoomFadesOut) {
+  WinSearch();
+  cmn().subroom.CloseSubRoomAll();  // As the map does.
+  Wait(0.4);
+  cmn().room.GotoRoom("rm_palacehall");
+  Play("click grm_palacehall_chambers \n click spr_chambers_stone_nar");
+}
+
 TEST_F(ChambersTest, JamesTakesTheTrackerWhileHeIsSpeaking) {
   StartAt("use_workingdevice", "rm_chambers");
   Play(R"(click obj_chambers_use_workingdevice
