@@ -31,7 +31,7 @@ bool Guide::MoveTowards(const NextStep& step) {
   const std::string open_item = cmn.interface.GetCurrentInv();
 
   if (cmn.interface.IsInMap()) return IsInRoomOf(entry) ? hand_.Press(CLOSE_MAP) : TravelByMap(entry.room);
-  if (cmn.hints.IsTeleportOffered()) return hand_.Press(CLOSE_TELEPORT);
+  if (cmn.hints.IsTeleportOffered() && hand_.Press(CLOSE_TELEPORT)) return true;
   if (sight_[PORTRAIT_PANEL].Input() && (entry.zz != PORTRAIT_PANEL || !IsInRoomOf(entry))) {
     return hand_.Press(CLOSE_PORTRAITS);
   }
