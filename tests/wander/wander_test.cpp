@@ -38,9 +38,12 @@ TEST_F(WanderTest, TheRecordOfAGameReplaysIt) {
 }
 
 struct Breakage {
+  const char* name;
   void (*apply)(Hub& cmn);
   const char* complaint;
 };
+
+void PrintTo(const Breakage& breakage, std::ostream* out) { *out << breakage.name; }
 
 class BrokenGameTest : public WanderTest, public testing::WithParamInterface<Breakage> {};
 
@@ -55,13 +58,13 @@ TEST_P(BrokenGameTest, FailsTheFinisherAndTheLastLineOfItsRecord) {
   EXPECT_THROW(recorder.Do(std::string(last_line)), playtest::Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BrokenGameTest,
-                         testing::Values(Breakage{[](Hub& cmn) { cmn.items.Lock(true); }, "the input stays locked"},
-                                         Breakage{[](Hub& cmn) { cmn.scene["gzz_palacehall_table"].Delete(); },
-                                                  "get_perfume; the last obstacle: gzz_palacehall_table is missing"},
-                                         Breakage{
-                                             [](Hub& cmn) { cmn.scene["spr_royalportrait_strangepaper"].OnPress({}); },
-                                             "no progress towards get_strangepaper"}));
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenGameTest,
+    testing::Values(Breakage{"lock", [](Hub& cmn) { cmn.items.Lock(true); }, "the input stays locked"},
+                    Breakage{"gate", [](Hub& cmn) { cmn.scene["gzz_palacehall_table"].Delete(); },
+                             "get_perfume; the last obstacle: gzz_palacehall_table is missing"},
+                    Breakage{[](Hub& cmn) { cmn.scene["spr_royalportrait_strangepaper"].OnPress({}); },
+                             "no progress towards get_strangepaper"}));
 
 }  // namespace
 }  // namespace wander
