@@ -1,6 +1,7 @@
 // That wander notices a broken game, and that its records replay.
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/levels/common/items.h"
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Breakage{"lock", [](Hub& cmn) { cmn.items.Lock(true); }, "the input stays locked"},
                     Breakage{"gate", [](Hub& cmn) { cmn.scene["gzz_palacehall_table"].Delete(); },
                              "get_perfume; the last obstacle: gzz_palacehall_table is missing"},
-                    Breakage{[](Hub& cmn) { cmn.scene["spr_royalportrait_strangepaper"].OnPress({}); },
+                    Breakage{"handler", [](Hub& cmn) { cmn.scene["spr_royalportrait_strangepaper"].OnPress({}); },
                              "no progress towards get_strangepaper"}));
 
 }  // namespace
