@@ -7,7 +7,7 @@ file(STRINGS ${FILES} files)
 # The level that a path lies in, if any.
 function(level_of path result)
   set(${result} "" PARENT_SCOPE)
-  if(path MATCHES "game/levels/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "common")
+  if(path MATCHES "game/levels/([^/]+)/")
     set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)
   endif()
 endfunction()

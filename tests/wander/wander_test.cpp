@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/levels/common/items.h"
+#include "game/rules/items.h"
 #include "game/levels/levels.h"
 #include "host/scene.h"
 #include "playtest/queries.h"

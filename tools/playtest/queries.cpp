@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"
 #include "game/shared/mod_common.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/hint_effects.h"
-#include "game/levels/common/notes.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/notes.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_subroom.h"
 #include "game/shared/names.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "wander/hand.h"
 
 namespace wander {

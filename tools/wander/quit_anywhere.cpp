@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/notes.h"
+#include "game/rules/notes.h"
 #include "game/shared/mod_subroom.h"
 #include "playtest/words.h"
 #include "wander/finisher.h"

@@ -1,7 +1,7 @@
 #include "game/interface/counter_tabs.h"
 
 #include "game/interface/int_button_all_collectibles.h"
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/menu_rooms.h"
 

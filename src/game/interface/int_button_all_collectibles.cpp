@@ -1,6 +1,6 @@
 #include "game/interface/int_button_all_collectibles.h"
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/shared/interface/mod_interface.h"
 
 namespace casebook {

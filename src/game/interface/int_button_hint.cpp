@@ -1,7 +1,7 @@
 #include "game/interface/int_button_hint.h"
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/notes.h"
+#include "game/rules/audio.h"
+#include "game/rules/notes.h"
 #include "game/shared/messages.h"
 #include "game/shared/port.h"
 #include "host/bridge.h"

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "game/interface/find_effects.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/audio.h"
+#include "game/rules/hints.h"
+#include "game/rules/items.h"
+#include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/mod_interface.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/interface/story_cues.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/narration.h"
+#include "game/rules/audio.h"
+#include "game/rules/cursors.h"
+#include "game/rules/narration.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/saved_state.h"

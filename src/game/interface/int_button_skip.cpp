@@ -1,6 +1,6 @@
 #include "game/interface/int_button_skip.h"
 
-#include "game/levels/common/tutorial_control.h"
+#include "game/rules/tutorial_control.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/messages.h"
 #include "game/shared/port.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/interface/story_cues.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/narration.h"
+#include "game/rules/items.h"
+#include "game/rules/narration.h"
 #include "game/shared/mod_subroom.h"
 #include "game/shared/saved_state.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/levels/common/deploy_inventory.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/minigames.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/deploy_inventory.h"
+#include "game/rules/items.h"
+#include "game/rules/minigames.h"
+#include "game/rules/progress.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/modules.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/levels/common/dialogues.h"
+#include "game/rules/dialogues.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/saved_state.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/audio.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/mod_room.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/interface/story_cues.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/items.h"
+#include "game/rules/audio.h"
+#include "game/rules/items.h"
 #include "game/shared/interface/card_pop.h"
 #include "game/shared/saved_state.h"
 

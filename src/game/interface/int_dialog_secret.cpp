@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/progress.h"
-#include "game/levels/common/secret_hunt.h"
+#include "game/rules/audio.h"
+#include "game/rules/items.h"
+#include "game/rules/progress.h"
+#include "game/rules/secret_hunt.h"
 #include "game/shared/interface/card_pop.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/saved_state.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/deploy_inventory.h"
-#include "game/levels/common/items.h"
+#include "game/rules/deploy_inventory.h"
+#include "game/rules/items.h"
 #include "game/shared/interface/fades.h"
 
 namespace casebook {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/messages.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/interface/panel_messages.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/items.h"
+#include "game/rules/audio.h"
+#include "game/rules/hints.h"
+#include "game/rules/items.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/names.h"

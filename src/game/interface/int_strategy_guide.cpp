@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/videos.h"
+#include "game/rules/audio.h"
+#include "game/rules/videos.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/mod_interface.h"

@@ -5,7 +5,7 @@
 
 #include "game/interface/find_effects.h"
 #include "game/interface/int_taskheader.h"
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/interface/panel_messages.h"
 #include "game/shared/messages.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/interface/int_taskpanel.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/progress.h"
 #include "game/shared/interface/panel_messages.h"
 #include "game/shared/messages.h"
 #include "host/diagnostics.h"

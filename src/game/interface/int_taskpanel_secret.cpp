@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/levels/common/narration.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/narration.h"
+#include "game/rules/progress.h"
 #include "game/shared/saved_state.h"
 
 namespace casebook {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/saved_state.h"
 

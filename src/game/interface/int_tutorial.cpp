@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "game/interface/arrow_bob.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/tutorial_control.h"
+#include "game/rules/audio.h"
+#include "game/rules/items.h"
+#include "game/rules/tutorial_control.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/frame_grid.h"
 

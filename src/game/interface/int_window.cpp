@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/interface/int_strategy_guide.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/dialogs/dialog_window.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/fades.h"

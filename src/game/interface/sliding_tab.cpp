@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/hud_rules.h"
+#include "game/rules/hud_rules.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/mod_subroom.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/interface/slot_strip.h"
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "host/engine.h"
 #include "host/transporter.h"
 

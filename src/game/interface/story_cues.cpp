@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "game/levels/common/progress.h"
+#include "game/rules/progress.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/modules.h"
 #include "game/shared/saved_state.h"

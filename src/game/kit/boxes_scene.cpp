@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/items.h"
+#include "game/rules/items.h"
 
 namespace casebook {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/kit/chapter_level.h"
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/morphs.h"
+#include "game/rules/audio.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/morphs.h"
 #include "game/shared/interface/level_widgets.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/kit/ho_scene.h"
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/notes.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/notes.h"
 #include "game/shared/interface/mod_interface.h"
 
 namespace casebook {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "game/kit/ho_scene.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/audio.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/progress.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/names.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/kit/story_module.h"
-#include "game/levels/common/stopwatches.h"
+#include "game/rules/stopwatches.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/level.h"
 

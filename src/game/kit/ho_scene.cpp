@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/narration.h"
+#include "game/rules/cursors.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/items.h"
+#include "game/rules/narration.h"
 
 namespace casebook {
 

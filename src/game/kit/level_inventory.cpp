@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "game/kit/sparkles.h"
-#include "game/levels/common/deploy_inventory.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/deploy_inventory.h"
+#include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"

@@ -1,7 +1,7 @@
 #include "game/kit/minigame.h"
 
 #include "game/kit/sparkles.h"
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/names.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/cursors.h"
+#include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "game/shared/interface/hover_glow.h"
 
 namespace casebook {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/minigames.h"
-#include "game/levels/common/progress.h"
-#include "game/levels/common/stopwatches.h"
+#include "game/rules/cursors.h"
+#include "game/rules/minigames.h"
+#include "game/rules/progress.h"
+#include "game/rules/stopwatches.h"
 
 namespace casebook {
 

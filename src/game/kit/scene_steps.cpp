@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/scene_effects.h"
+#include "game/rules/scene_effects.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/names.h"
 

@@ -1,6 +1,6 @@
 #include "game/kit/sparkles.h"
 
-#include "game/levels/common/scene_effects.h"
+#include "game/rules/scene_effects.h"
 #include "game/shared/names.h"
 #include "game/shared/saved_state.h"
 

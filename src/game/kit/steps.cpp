@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/items.h"
+#include "game/rules/progress.h"
 #include "game/shared/names.h"
 #include "host/engine.h"
 #include "host/platform.h"

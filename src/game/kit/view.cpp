@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/levels/common/deploy_inventory.h"
-#include "game/levels/common/items.h"
+#include "game/rules/deploy_inventory.h"
+#include "game/rules/items.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_subroom.h"
 

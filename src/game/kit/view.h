@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/kit/steps.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/module.h"
 
 namespace casebook {

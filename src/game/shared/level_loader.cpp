@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/cursors.h"
+#include "game/rules/progress.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"

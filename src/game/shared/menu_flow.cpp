@@ -1,7 +1,7 @@
 #include "game/shared/menu_flow.h"
 
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/hud_rules.h"
+#include "game/rules/cursors.h"
+#include "game/rules/hud_rules.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/level_loader.h"

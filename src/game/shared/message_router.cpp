@@ -3,13 +3,13 @@
 #include <string>
 #include <type_traits>
 
-#include "game/levels/common/cheat_keys.h"
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/hud_rules.h"
-#include "game/levels/common/map_rules.h"
-#include "game/levels/common/minigames.h"
-#include "game/levels/common/tutorial_control.h"
+#include "game/rules/cheat_keys.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/hints.h"
+#include "game/rules/hud_rules.h"
+#include "game/rules/map_rules.h"
+#include "game/rules/minigames.h"
+#include "game/rules/tutorial_control.h"
 #include "game/shared/back_button.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/dialogs/dialogs.h"

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/cheat_keys.h"
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/achievements.h"
+#include "game/rules/cheat_keys.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/cursors.h"
+#include "game/rules/hints.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"

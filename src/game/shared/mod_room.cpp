@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/menu_flow.h"

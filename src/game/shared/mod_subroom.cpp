@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/deploy_inventory.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/items.h"
+#include "game/rules/deploy_inventory.h"
+#include "game/rules/hints.h"
+#include "game/rules/items.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"

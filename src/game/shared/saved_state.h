@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/common/collection_records.h"
+#include "game/rules/collection_records.h"
 #include "game/shared/game_mode.h"
 #include "game/shared/progress_record.h"
 #include "game/shared/tutorial_record.h"

@@ -5,7 +5,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/interface/mod_interface_impl.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/progress.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/messages.h"

@@ -5,9 +5,9 @@
 
 #include "game/fixture/game_test.h"
 #include "game/interface/int_button_mini_ho.h"
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/interface/panel_messages.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/minigames.h"
+#include "game/rules/cursors.h"
+#include "game/rules/minigames.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
 #include "host/pointer.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/mod_interface.h"
 #include "host/assets.h"

@@ -3,9 +3,9 @@
 
 #include "game/fixture/game_test.h"
 #include "game/interface/int_slider.h"
-#include "game/levels/common/agents.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/agents.h"
+#include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_subroom.h"
 #include "host/display.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/videos.h"
+#include "game/rules/cursors.h"
+#include "game/rules/videos.h"
 #include "game/shared/dialogs/message_window.h"
 #include "game/shared/level_loader.h"
 #include "game/shared/messages.h"

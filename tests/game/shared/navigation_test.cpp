@@ -1,7 +1,7 @@
 // The event queue, the room switch and the close-up stack.
 #include "game/fixture/game_test.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"

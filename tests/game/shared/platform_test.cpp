@@ -2,8 +2,8 @@
 #include "host/platform.h"
 
 #include "game/fixture/game_test.h"
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/cursors.h"
+#include "game/rules/progress.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/message_window.h"

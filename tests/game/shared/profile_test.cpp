@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "game/fixture/game_test.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/progress.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/message_window.h"
 #include "game/shared/interface/mod_interface.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/hud_rules.h"
-#include "game/levels/common/items.h"
+#include "game/rules/audio.h"
+#include "game/rules/hud_rules.h"
+#include "game/rules/items.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/names.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/scene_effects.h"
-#include "game/levels/common/secret_hunt.h"
-#include "game/levels/common/tutorial_control.h"
+#include "game/rules/audio.h"
+#include "game/rules/scene_effects.h"
+#include "game/rules/secret_hunt.h"
+#include "game/rules/tutorial_control.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/names.h"

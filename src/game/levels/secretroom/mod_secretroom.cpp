@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/secret_hunt.h"
+#include "game/rules/audio.h"
+#include "game/rules/secret_hunt.h"
 #include "game/levels/secretroom/location.h"
 #include "game/shared/interface/level_widgets.h"
 #include "game/shared/interface/mod_interface.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/secret_hunt.h"
+#include "game/rules/audio.h"
+#include "game/rules/secret_hunt.h"
 #include "game/shared/dialogs/add_profile_window.h"
 #include "game/shared/dialogs/consent_window.h"
 #include "game/shared/dialogs/custom_mode_window.h"

@@ -1,6 +1,6 @@
 #include "game/shared/dialogs/game_mode_window.h"
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/options_window.h"
 #include "game/shared/dialogs/play_choice_window.h"

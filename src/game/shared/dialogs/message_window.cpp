@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/secret_hunt.h"
+#include "game/rules/cursors.h"
+#include "game/rules/secret_hunt.h"
 #include "game/shared/dialogs/add_profile_window.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/play_choice_window.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/cursors.h"
+#include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/screen_mode_window.h"
 #include "game/shared/interface/mod_interface.h"

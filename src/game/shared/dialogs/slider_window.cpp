@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 

@@ -17,7 +17,7 @@
 #include "game/interface/int_lock.h"
 #include "game/interface/int_portrait.h"
 #include "game/interface/int_slider.h"
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/level_widgets.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/saved_state.h"

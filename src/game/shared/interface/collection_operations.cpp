@@ -7,8 +7,8 @@
 #include "game/interface/int_morph_secret.h"
 #include "game/interface/int_taskpanel_secret.h"
 #include "game/interface/int_timer_secret.h"
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/morphs.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/morphs.h"
 #include "game/shared/interface/mod_interface.h"
 
 namespace casebook {

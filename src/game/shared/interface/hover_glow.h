@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/shared/hub.h"
 #include "host/object.h"
 

@@ -1,5 +1,5 @@
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/cursors.h"
+#include "game/rules/hints.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"

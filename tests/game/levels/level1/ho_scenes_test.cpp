@@ -1,5 +1,5 @@
 // The searches of chapter 1 that list their tasks or show them in a strip.
-#include "game/levels/common/progress.h"
+#include "game/rules/progress.h"
 #include "game/levels/level1/level1_test.h"
 
 namespace casebook {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/items.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/items.h"
+#include "game/rules/progress.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/shared/interface/panel_messages.h"
 #include "host/bus.h"

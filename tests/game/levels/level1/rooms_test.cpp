@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/shared/names.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/audio.h"
+#include "game/rules/achievements.h"
+#include "game/rules/audio.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/levels.h"
 #include "game/shared/interface/mod_interface.h"

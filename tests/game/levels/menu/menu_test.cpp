@@ -2,7 +2,7 @@
 #include <tuple>
 
 #include "game/fixture/game_test.h"
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/menu/rooms.h"
 #include "game/shared/menu_flow.h"

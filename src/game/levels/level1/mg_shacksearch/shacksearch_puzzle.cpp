@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/puzzles/forest_paths.h"
 
 namespace casebook::level1 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/puzzles/piston_board.h"
 
 namespace casebook::level1 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/levels/level1/rm_chambers/tracker.h"
 #include "game/puzzles/knot_hunt.h"
 #include "host/engine.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/puzzles/gem_rings.h"
 
 namespace casebook::level1 {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/kit/room.h"
-#include "game/levels/common/notes.h"
+#include "game/rules/notes.h"
 #include "game/levels/level1/modules.h"
 #include "game/levels/level1/rm_townentrance/ambulance_puzzle.h"
 #include "host/engine.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/items.h"
+#include "game/rules/cursors.h"
+#include "game/rules/items.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
 #include "game/shared/interface/fades.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
 #include "game/shared/interface/fades.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/cursors.h"
+#include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
 #include "game/shared/dialogs/dialogs.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/cursors.h"
-#include "game/levels/common/hud_rules.h"
+#include "game/rules/audio.h"
+#include "game/rules/cursors.h"
+#include "game/rules/hud_rules.h"
 #include "game/levels/menu/rooms.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/mod_interface.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "host/engine.h"
 #include "host/random.h"
 

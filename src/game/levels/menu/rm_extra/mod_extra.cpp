@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/items.h"
-#include "game/levels/common/scene_effects.h"
+#include "game/rules/audio.h"
+#include "game/rules/items.h"
+#include "game/rules/scene_effects.h"
 #include "game/levels/menu/rm_extra/jukebox.h"
 #include "game/levels/menu/rm_extra/play_entries.h"
 #include "game/levels/menu/rooms.h"

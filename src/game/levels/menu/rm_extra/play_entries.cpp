@@ -1,6 +1,6 @@
 #include "game/levels/menu/rm_extra/play_entries.h"
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/level_loader.h"
 #include "game/shared/menu_flow.h"

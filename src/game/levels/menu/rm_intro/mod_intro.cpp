@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/levels/menu/rooms.h"
 #include "game/shared/dialogs/consent_window.h"
 #include "game/shared/dialogs/dialogs.h"

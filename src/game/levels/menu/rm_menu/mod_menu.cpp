@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/scene_effects.h"
+#include "game/rules/audio.h"
+#include "game/rules/scene_effects.h"
 #include "game/levels/menu/rooms.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/options_window.h"

@@ -1,7 +1,7 @@
 // The more-games room: four links to store pages. It is loaded with the menu, but no button leads to it.
 #include <string>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/levels/menu/rooms.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/menu_rooms.h"

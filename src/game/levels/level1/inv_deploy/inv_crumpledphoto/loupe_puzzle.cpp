@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/common/cursors.h"
+#include "game/rules/cursors.h"
 #include "game/puzzles/faint_signs.h"
 #include "host/engine.h"
 #include "host/pointer.h"

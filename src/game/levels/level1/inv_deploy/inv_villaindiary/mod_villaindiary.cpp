@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/kit/item_view.h"
-#include "game/levels/common/narration.h"
+#include "game/rules/narration.h"
 #include "game/levels/level1/modules.h"
 
 namespace casebook::level1 {

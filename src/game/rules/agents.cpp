@@ -1,0 +1,28 @@
+#include "game/rules/agents.h"
+
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/saved_state.h"
+
+namespace casebook {
+
+void Agents::SetPortrait(int unlocked) {
+  cmn.ox_global.Common().agent = unlocked;
+  cmn.interface.PortraitUpdate();
+}
+
+void Agents::SetCurrentPortrait(int played) {
+  cmn.ox_global.Common().currentagent = played;
+  cmn.interface.PortraitUpdate();
+}
+
+void Agents::SkullShow() {
+  cmn.ox_global.Common().skull = true;
+  cmn.interface.ButtonSkullShow();
+}
+
+void Agents::SkullHide() {
+  cmn.ox_global.Common().skull = false;
+  cmn.interface.ButtonSkullHide();
+}
+
+}  // namespace casebook

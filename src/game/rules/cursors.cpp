@@ -1,0 +1,80 @@
+#include "game/rules/cursors.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "game/shared/saved_state.h"
+#include "host/data_error.h"
+#include "host/engine.h"
+#include "host/operations.h"
+#include "host/pointer.h"
+
+namespace casebook {
+namespace {
+
+// The host's numbers for the system's own cursors.
+enum SystemShape { NONE = 0, ARROW = 2, HAND = 4, HELP = 5, MOVE = 10, UP_ARROW = 14 };
+
+struct Shape {
+  std::string_view name;
+  const char* picture;
+  SystemShape system_shape;
+};
+
+// In the order of `Cursor`: the host numbers them as they are registered.
+constexpr Shape SHAPES[] = {
+    {"CURSOR_NULL", "", NONE},
+    {"CURSOR_DEFAULT", "assets/cursors/cursor", ARROW},
+    {"CURSOR_LOUPE", "assets/cursors/cursor_loupe", MOVE},
+    {"CURSOR_GET", "assets/cursors/cursor_get", HAND},
+    {"CURSOR_GET_W", "assets/cursors/cursor_get_w", HAND},
+    {"CURSOR_HAND", "assets/cursors/cursor_hand", HAND},
+    {"CURSOR_HAND_W", "assets/cursors/cursor_hand_w", HAND},
+    {"CURSOR_USE", "assets/cursors/cursor_use", HAND},
+    {"CURSOR_DOWN", "assets/cursors/cursor_down", UP_ARROW},
+    {"CURSOR_UP", "assets/cursors/cursor_up", UP_ARROW},
+    {"CURSOR_LEFT", "assets/cursors/cursor_left", UP_ARROW},
+    {"CURSOR_RIGHT", "assets/cursors/cursor_right", UP_ARROW},
+    {"CURSOR_FINGER", "assets/cursors/cursor_finger", HAND},
+    {"CURSOR_DIALOG", "assets/cursors/cursor_dialog", HELP},
+    {"CURSOR_LOCK", "assets/cursors/cursor_lock", ARROW},
+};
+static_assert(std::size(SHAPES) == CURSOR_LOCK + 1);
+
+constexpr int THIRD_DETECTIVE = 3;
+
+}  // namespace
+
+std::optional<Cursor> CursorNamed(const std::string& name) {
+  for (std::size_t number = 0; number < std::size(SHAPES); ++number) {
+    if (SHAPES[number].name == name) return static_cast<Cursor>(number);
+  }
+  return {};
+}
+
+Cursor BoundCursor(const host::Call& call) {
+  if (const auto cursor = CursorNamed(call.Text(0))) return *cursor;
+  throw host::DataError(call.where, "unknown cursor '" + call.Text(0) + "'");
+}
+
+Cursors::Cursors(Hub& hub) : Service(hub) {
+  cmn.engine.operations.Add("SetCursor", [this](const host::Call& call) { SetCursor(BoundCursor(call)); });
+  cmn.engine.operations.Add("ShowCursor", [this](const host::Call& call) { ShowCursor(BoundCursor(call)); });
+}
+
+void Cursors::Init() {
+  for (const Shape& shape : SHAPES) cmn.engine.pointer.RegisterCursor({shape.picture, shape.system_shape});
+}
+
+void Cursors::SetCursor(Cursor cursor) {
+  if (!cmn.ox_global.IsOn(Help::Cursor)) return;
+  if (cmn.ox_global.Common().currentagent == THIRD_DETECTIVE) {
+    if (cursor == CURSOR_GET) cursor = CURSOR_GET_W;
+    if (cursor == CURSOR_HAND) cursor = CURSOR_HAND_W;
+  }
+  ShowCursor(cursor);
+}
+
+void Cursors::ShowCursor(Cursor cursor) { cmn.engine.pointer.SetCursor(cursor); }
+
+}  // namespace casebook

@@ -1,0 +1,63 @@
+#include "game/rules/deploy_inventory.h"
+
+#include "game/rules/audio.h"
+#include "game/rules/hints.h"
+#include "game/rules/minigames.h"
+#include "game/rules/progress.h"
+#include "game/rules/tutorial_control.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/mod_subroom.h"
+#include "game/shared/names.h"
+#include "host/engine.h"
+#include "host/operations.h"
+
+namespace casebook {
+
+DeployInventory::DeployInventory(Hub& hub) : Service(hub) {
+  cmn.engine.operations.Add(
+      "ShowDeployInv", [this](const host::Call& call) { ShowDeployInv(call.Has(0) ? call.Text(0) : call.sender); });
+}
+
+void DeployInventory::ShowDeployInv(const std::string& item) {
+  if (!OpenItemKey().empty()) return HideDeployInv();
+
+  cmn.interface.DialogHintHide();
+  ShowTutorialFor(item);
+  cmn.audio.PlaySfx("aud_take_inventory");
+  cmn.hints.DeleteHintFx();
+  cmn.events.CallRoomEventHandlers(item);
+  cmn.subroom.CloseSubRoomAll();
+  // A minigame is left first, since the puzzle inside the item may need its buttons.
+  if (const auto room = cmn.interface.DeployCheckPreviousLoc(cmn.room.GetRecordedRoom())) cmn.room.GotoRoom(*room);
+  cmn.interface.DeployInvShow(item);
+}
+
+void DeployInventory::HideDeployInv(bool for_map) {
+  const std::string key = OpenItemKey();
+  if (key.empty()) return;
+  if (cmn.progress.Find("win_" + key)) cmn.minigames.MiniGameHide(key);
+  if (key == "strangepaper" && !for_map) cmn.tutorial.TutorialShow("tutorial_page_4");
+  cmn.interface.DeployInvHide();
+}
+
+std::string DeployInventory::OpenItemKey() const { return GetObjectName(GetObjectName(cmn.interface.GetCurrentInv())); }
+
+void DeployInventory::SetInvPlusRGB(const std::string& key, bool on) {
+  scene["anm_" + key + "_plus_light"].SetActive(on).SetAlpha(on ? 1 : 0);
+}
+
+void DeployInventory::ShowTutorialFor(const std::string& item) {
+  const auto done = [this](const char* event) { return cmn.progress.IsEventDone(event); };
+  if (item == "inv_strangepaper") {
+    cmn.tutorial.TutorialShow("tutorial_page_11");
+    if (done("clk_strangepaper") && done("get_perfume") && !done("use_perfume")) {
+      cmn.tutorial.TutorialShow("tutorial_page_5");
+    }
+  } else if (item == "inv_device" && done("get_battery1") && done("get_battery2") && !done("use_battery")) {
+    cmn.tutorial.TutorialShow("tutorial_page_111");
+  }
+}
+
+}  // namespace casebook

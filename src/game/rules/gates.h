@@ -1,0 +1,49 @@
+// The gates of the rooms: where a press leads, and what a hover shows.
+//
+// Scene files bind these; the gate is the object whose handler runs:
+//   GotoRm(rm_pier)  GotoHo(ho_royalstash)  GotoMg(mg_cryptex)
+//   GotoZz(zz_statue)                                             opens it as `DescribeCloseUp` was told
+//   GateMouseEnter(CURSOR_LEFT, pier)                             the cursor and the pop-up's key; both optional
+//   GateMouseLeave
+//   PopupShow(pier)  PopupHide                                    the text is "pop_pier", or "pop_pier_ce"
+//   SetCursor(CURSOR_HAND)                                        see cursors.h
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "game/rules/cursors.h"
+#include "game/shared/mod_subroom.h"
+#include "game/shared/service.h"
+
+namespace casebook {
+
+class Gates : public Service {
+ public:
+  explicit Gates(Hub& hub);
+
+  // All take the place's name with or without its prefix.
+  void GotoRm(const std::string& room);
+  void GotoHo(const std::string& name);
+  void GotoMg(const std::string& name);
+  // For the close-up's gate, and for an item dropped on that gate.
+  void GotoZz(const std::string& close_up);
+
+  // A close-up's frame kind, zoom points and close button, where they are not the usual ones. Said once, by its room.
+  void DescribeCloseUp(const std::string& close_up, const SubRoomLook& look);
+
+  // The highlight is the gate itself when it has a picture, else "<gate>_focus". An empty key shows no pop-up.
+  void GateMouseEnter(Cursor cursor, const std::string& popup_key, const std::string& gate);
+  void GateMouseLeave(const std::string& gate);
+
+  void PopupShow(const std::string& key);
+  void PopupHide();
+
+ private:
+  void Goto(const std::string& room);
+  void Highlight(const std::string& gate, bool lit);
+
+  std::unordered_map<std::string, SubRoomLook> looks_;
+};
+
+}  // namespace casebook

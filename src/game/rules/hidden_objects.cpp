@@ -1,0 +1,80 @@
+#include "game/rules/hidden_objects.h"
+
+#include "game/rules/progress.h"
+#include "game/rules/stopwatches.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/names.h"
+#include "game/shared/port.h"
+#include "host/bridge.h"
+#include "host/engine.h"
+
+namespace casebook {
+namespace {
+
+constexpr int ANALYTICS_SCENE_WON = 14;
+
+std::string WinEvent(const std::string& name) { return "win_" + name; }
+
+}  // namespace
+
+void HiddenObjects::InitHo(const std::string& name) {
+  ProgressRecord& record = cmn.progress.Record(WinEvent(name));
+  record.start = true;
+  record.unmark.clear();
+  record.found.clear();
+}
+
+void HiddenObjects::ProcessHoStart(const std::string& name) {
+  for (const FoundObject& found : cmn.progress.Record(WinEvent(name)).found) scene[found.object].Delete();
+}
+
+void HiddenObjects::HoTaskFind(const std::string& object, const std::string& task, const FindOptions& options) {
+  ProgressRecord& record = cmn.progress.Record(WinEvent(GetObjectName(cmn.room.OrCurrentRoom(options.room))));
+  record.start = true;
+  record.found.push_back({task, object});
+  cmn.interface.TaskPanelTaskComplete(options.room, task, object, {options.no_animation, options.no_sound});
+  if (cmn.ox_global.currentprogress != ProgressType::Scr) cmn.stopwatches.PassingHoCheck(options.room);
+}
+
+void HiddenObjects::SetMarkedTask(const std::string& name, const std::string& task) {
+  cmn.progress.Record(WinEvent(name)).unmark[task].done = false;
+}
+
+void HiddenObjects::UnmarkTask(const std::string& name, const std::string& task) {
+  ProgressRecord& record = cmn.progress.Record(WinEvent(name));
+  record.unmark[task].done = true;
+  record.start = true;
+  cmn.interface.TaskPanelTaskUnmark(name, task);
+}
+
+bool HiddenObjects::IsUnmarkedTask(const std::string& name, const std::string& task) const {
+  const auto& unmark = cmn.progress.Record(WinEvent(name)).unmark;
+  const auto entry = unmark.find(task);
+  return entry != unmark.end() && entry->second.done;
+}
+
+void HiddenObjects::DialogHo_Show(const std::string& room) {
+  cmn.interface.TaskPanelHide();
+  cmn.interface.ItemPanelHide();
+  const std::string won = cmn.room.OrCurrentRoom(room);
+  if (cmn.port.inDevices()) cmn.engine.bridge.Analytics(ANALYTICS_SCENE_WON, won);
+  cmn.interface.DialogHoShow(won);
+  cmn.progress.SetEventDone(WinEvent(GetObjectName(won)));
+  if (const std::string exit = cmn.game.ExitRoom(won); !exit.empty()) cmn.ox_global.Common().currentroom = exit;
+}
+
+void HiddenObjects::DialogHo_Hide(const std::string& name) {
+  const std::string won = cmn.room.OrCurrentName(name);
+  // A bare name is no place, so the handlers that are bound to the scene itself stay queued.
+  cmn.events.CallEventHandler(WinEvent(won), cmn.room.OrCurrentRoom(name));
+  if (cmn.ox_global.currentprogress == ProgressType::Scr) return cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA);
+
+  if (const std::string exit = cmn.game.ExitRoom("ho_" + won); !exit.empty()) cmn.room.GotoRoom(exit);
+  // The one search that lies inside an item.
+  if (won == "jamesinfo") cmn.interface.DeployInvHide();
+}
+
+}  // namespace casebook

@@ -1,0 +1,179 @@
+#include "game/rules/hints.h"
+
+#include <utility>
+
+#include "game/rules/audio.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/progress.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level.h"
+#include "game/shared/log.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/mod_subroom.h"
+#include "game/shared/names.h"
+#include "host/engine.h"
+#include "host/sound.h"
+
+namespace casebook {
+namespace {
+
+const std::string PORTRAIT_PANEL = "int_portrait";
+const std::string HINT_SOUND = "aud_clk_hint";
+// These two lie outside the folder of the audio channels.
+const std::string ARRIVAL_SOUND = "assets/levels/common/audio/aud_hint_sfx";
+const std::string WAY_SOUND = "assets/levels/common/audio/aud_clk_hint";
+
+}  // namespace
+
+Hints::Hints(Hub& hub) : Service(hub), effects_(std::make_unique<HintEffects>(hub)) {}
+Hints::~Hints() = default;
+
+void Hints::Init() { effects_->Init(); }
+
+void Hints::Set(const std::string& event, HintEntry entry) { entries_[event] = std::move(entry); }
+
+HintEntry* Hints::Find(const std::string& event) {
+  const auto entry = entries_.find(event);
+  return entry == entries_.end() ? nullptr : &entry->second;
+}
+
+std::optional<NextStep> Hints::Next() const {
+  for (const ProgressRow& row : cmn.game.progress_names_room) {
+    const auto entry = entries_.find(row.event);
+    if (entry != entries_.end() && !cmn.progress.IsEventDone(row.event)) return NextStep{row.event, entry->second};
+  }
+  return std::nullopt;
+}
+
+void Hints::ButtonHint_Click(bool charged) {
+  if (!cmn.ox_global.IsOn(Help::Hint)) return cmn.interface.DialogShow("hnt_hardcore");
+
+  const std::string& room = cmn.room.GetCurrentRoom();
+  if (ProgressRecord* win = cmn.progress.Find("win_" + GetObjectName(room))) win->hint_clk = true;
+  if (!charged) return cmn.interface.DialogShow("hnt_not_ready");
+
+  if (GetObjectPrefix(room) == "ho") {
+    cmn.audio.PlaySfx(HINT_SOUND);
+    cmn.interface.TaskPanelHoHintShow();
+    cmn.interface.ItemPanelHoHintShow();
+    Recharge();
+  } else if (const auto step = Next()) {
+    cmn.log.LogTrace(LogLevel::Message, "[ H ] Hint show for < " + step->event + " >. ");
+    LeadTo(*step);
+  }
+}
+
+void Hints::DeleteHintFx() { effects_->Clear(); }
+
+std::string Hints::ShownTarget(const std::string& parent) const { return effects_->ShownTarget(parent); }
+
+void Hints::LeadTo(const NextStep& step) {
+  const std::string& room = cmn.room.GetCurrentRoom();
+  const HintEntry& entry = step.entry;
+  if (room == entry.room || room == entry.zz || room == entry.subzz) {
+    if (cmn.subroom.IsInSubRoom()) {
+      LeadFromCloseUp(step);
+    } else if (room == cmn.room.GetRecordedRoom()) {  // Or it is fading out, and the charge would be spent unseen.
+      LeadFromRoom(step);
+    }
+    cmn.interface.DeployInvHide();
+  } else if (entry.room == ITEM_VIEW_ROOM) {
+    LeadToItemView(step);
+  } else {
+    OfferTeleport(entry.room);
+  }
+}
+
+void Hints::LeadFromRoom(const NextStep& step) {
+  const HintEntry& entry = step.entry;
+  if (entry.zz.empty() || GetObjectPrefix(cmn.room.GetCurrentRoom()) == "mg") {
+    ShowStep(step, cmn.room.GetCurrentRoom());
+  } else if (entry.zz == PORTRAIT_PANEL && scene[PORTRAIT_PANEL].Input()) {
+    Show(entry.use_place, entry.use_place);
+  } else {
+    ShowWay(entry.zz_gate);
+    cmn.engine.sound.Play(host::Channel::Sfx, WAY_SOUND);
+  }
+}
+
+void Hints::LeadFromCloseUp(const NextStep& step) {
+  const HintEntry& entry = step.entry;
+  const std::string close_up = cmn.subroom.GetCurrentSubRoom();
+  if (close_up != entry.zz && close_up != entry.subzz) {
+    ShowWay(CLOSE_BUTTON_OF + close_up);
+    if (!entry.zz.empty()) cmn.engine.sound.Play(host::Channel::Sfx, WAY_SOUND);
+    return;
+  }
+  if (close_up == entry.zz && !entry.subzz.empty()) {
+    ShowWay(entry.subzz_gate);
+  } else {
+    ShowStep(step, close_up);
+  }
+  cmn.engine.sound.Play(host::Channel::Sfx, ARRIVAL_SOUND);
+}
+
+void Hints::LeadToItemView(const NextStep& step) {
+  if (cmn.interface.GetCurrentInv() == step.entry.zz) return ShowStep(step, ITEM_VIEW_ROOM);
+  cmn.interface.DeployInvHide();
+  cmn.interface.InventorySlideUp();
+  cmn.interface.InventoryItemAdd(step.entry.zz_gate);
+  ShowWay(step.entry.zz_gate);
+}
+
+void Hints::OfferTeleport(const std::string& room) {
+  if (std::exchange(teleport_offered_, true)) return;
+  cmn.interface.DeployInvHide();
+  cmn.subroom.CloseSubRoomAll();
+  cmn.interface.DialogHintShow(room);
+  cmn.audio.PlaySfx("aud_teleport");
+}
+
+void Hints::ShowStep(const NextStep& step, const std::string& parent) {
+  const HintEntry& entry = step.entry;
+  switch (entry.type) {
+    case HintType::Use:
+      Show(entry.inv_obj, parent, Sound::InSceneOnly);
+      Show(entry.use_place, parent, Sound::InSceneOnly);
+      break;
+    case HintType::GetSecret:
+      cmn.ox_global.secret.achiev_temp.no_hint = false;
+      cmn.interface.UpdateAchievpanel();
+      [[fallthrough]];
+    case HintType::Get: Show(entry.get_obj, parent); break;
+    case HintType::Click:
+      for (const std::string& target : {entry.use_place, entry.use_place2, entry.inv_obj}) {
+        Show(target, parent, Sound::InSceneOnly);
+      }
+      break;
+    case HintType::Win:
+      // The one search that lies inside an item.
+      if (step.event == "win_jamesinfo") {
+        cmn.audio.PlaySfx(HINT_SOUND);
+        cmn.interface.TaskPanelHoHintShow("inv_jamesinfo");
+      } else {
+        Show(entry.use_place, parent);
+      }
+      break;
+  }
+  Recharge();
+}
+
+void Hints::ShowWay(const std::string& target) { Show(target, cmn.subroom.PlaceInFront()); }
+
+void Hints::Show(const std::string& target, const std::string& parent, Sound sound) {
+  if (!effects_->CanShow(target)) return;
+  const bool is_item = GetObjectPrefix(target) == "inv";
+  if (is_item) {
+    effects_->ShowInInventory(target);
+  } else {
+    effects_->ShowInScene(target, parent);
+  }
+  if (!is_item || sound == Sound::Always) cmn.audio.PlaySfx(HINT_SOUND);
+}
+
+void Hints::Recharge() {
+  cmn.interface.ButtonHintDischarge();
+  cmn.interface.ButtonHintReload(1);
+}
+
+}  // namespace casebook

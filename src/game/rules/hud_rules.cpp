@@ -1,0 +1,78 @@
+#include "game/rules/hud_rules.h"
+
+#include "game/rules/audio.h"
+#include "game/rules/videos.h"
+#include "game/shared/interface/fades.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/interface/widget.h"
+#include "game/shared/log.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/names.h"
+#include "game/shared/saved_state.h"
+
+namespace casebook {
+namespace {
+
+using Id = InterfaceWidget;
+
+constexpr double DIALOGUE_FADE_TIME = 0.3;
+
+constexpr Id HIDDEN_BY_DIALOGUES[] = {Id::Inventory,     Id::BtnHint,         Id::BtnMap,        Id::BtnMenu,
+                                      Id::BtnGuide,      Id::Achievements,    Id::Morph,         Id::Collectibles,
+                                      Id::Collectibles2, Id::AllCollectibles, Id::ButtonPortrait};
+
+// The standard edition has none of the last six.
+constexpr Id HIDDEN_BY_BONUS_ROOMS[] = {
+    Id::BtnMenu,   Id::BtnHint,         Id::BtnSkip,       Id::BtnInfo,      Id::BtnReset,     Id::Inventory,
+    Id::TaskPanel, Id::BtnMap,          Id::DialogHo,      Id::ItemPanel,    Id::Popup,        Id::Window,
+    Id::Map,       Id::DeployInv,       Id::DialogHint,    Id::Slider,       Id::DialogTask,   Id::ButtonPortrait,
+    Id::BtnGuide,  Id::AllCollectibles, Id::Collectibles2, Id::Collectibles, Id::Achievements, Id::Morph};
+
+}  // namespace
+
+void HudRules::InterfaceSetVisible(bool visible) {
+  for (const Id id : HIDDEN_BY_DIALOGUES) {
+    const Widget* widget = cmn.interface.Find(id);
+    if (!widget) continue;
+    const host::Object root = widget->Root();
+    root.SetInput(visible);
+    if (visible) {
+      root.StopAnimation(host::Property::Alpha).SetVisible(true).SetAlpha(1);
+    } else {
+      Fade(root, 0, DIALOGUE_FADE_TIME);
+    }
+  }
+}
+
+void HudRules::EnterRmWithoutInterface(const std::string& room) {
+  SetShown(false);
+  cmn.room.GotoRoomUnrecorded(room);
+}
+
+void HudRules::ExitRmWithoutInterface() { SetShown(true); }
+
+void HudRules::ButtonGuide_Click() {
+  cmn.audio.PlaySfx("aud_menu_click");
+  cmn.videos.StopDialogTimer();
+}
+
+void HudRules::ButtonLock_Click() {
+  cmn.ox_global.inventory_autohide = cmn.interface.InventoryAutoHideGet();
+  cmn.audio.PlaySfx(cmn.ox_global.inventory_autohide ? "aud_lock" : "aud_unlock");
+}
+
+void HudRules::PanelNotification_Click(const std::string& type) {
+  cmn.log.Debug("Notification Panel Clicked. Notification type: " + type);
+}
+
+void HudRules::SetShown(bool shown) {
+  for (const Id id : HIDDEN_BY_BONUS_ROOMS) {
+    cmn.interface.WidgetSetVisible(id, shown, true);
+    cmn.interface.WidgetSetInput(id, shown);
+  }
+  if (GetObjectPrefix(cmn.room.GetRecordedRoom()) == "ho" && cmn.interface.HasWidget(Id::Inventory)) {
+    scene["obj_int_inventory_impl_root"].SetVisible(shown).SetInput(shown);
+  }
+}
+
+}  // namespace casebook

@@ -1,0 +1,69 @@
+#include "game/rules/items.h"
+
+#include <utility>
+
+#include "game/rules/audio.h"
+#include "game/rules/narration.h"
+#include "game/rules/notes.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_subroom.h"
+#include "host/data_error.h"
+#include "host/engine.h"
+#include "host/operations.h"
+
+namespace casebook {
+namespace {
+
+constexpr host::Rect DROP_POINT_AREA{0, 0, 2, 2};
+
+}  // namespace
+
+Items::Items(Hub& hub) : Service(hub) {
+  cmn.engine.operations.Add("UseItem", [this](const host::Call& call) {
+    std::vector<Use> uses;
+    for (const std::string& name : call.arguments) {
+      if (const auto use = uses_.find(name); use != uses_.end()) {
+        uses.push_back(use->second);
+      } else {
+        // Reported from a callback of its own, so that the drop goes on and the item finds its way back to the bar.
+        cmn.engine.Run([&] { throw host::DataError(call.where, "unknown item use '" + name + "'"); });
+      }
+    }
+    UseItem(uses);
+  });
+}
+
+void Items::Lock(bool locked) {
+  if (locked) {
+    cmn.interface.LockShow();
+  } else {
+    cmn.interface.LockHide();
+  }
+}
+
+void Items::GetItem() { cmn.audio.PlaySfx("aud_get_inv_sfx"); }
+
+bool Items::ApplyObj(const std::string& dragged, const std::string& target) {
+  if (cmn.subroom.IsAnim() || cmn.notes.IsOpen() || !cmn.interface.GetCurrentInv().empty()) return false;
+  if (cmn.subroom.ApplyObj(dragged, target)) return true;
+
+  // The item's picture may miss what its hot spot touches.
+  const host::Object point = scene.Create(host::Kind::Area, dragged + "_focus", dragged);
+  point.SetInputRect(DROP_POINT_AREA);
+  const bool hit = cmn.subroom.ApplyObj(point.Name(), target);
+  point.Delete();
+  return hit;
+}
+
+void Items::AddUse(const std::string& module, const std::string& name, Use use) {
+  uses_[module + "." + name] = std::move(use);
+}
+
+void Items::UseItem(const std::vector<Use>& uses) {
+  for (const Use& use : uses) {
+    if (use()) return;
+  }
+  cmn.narration.WrongApply();
+}
+
+}  // namespace casebook

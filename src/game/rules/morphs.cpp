@@ -1,0 +1,50 @@
+#include "game/rules/morphs.h"
+
+#include "game/rules/achievements.h"
+#include "game/rules/audio.h"
+#include "game/rules/fading_find.h"
+#include "game/rules/progress.h"
+#include "game/rules/scene_effects.h"
+#include "game/rules/tutorial_control.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/log.h"
+#include "game/shared/saved_state.h"
+#include "host/engine.h"
+#include "host/platform.h"
+
+namespace casebook {
+
+void Morphs::MorphItemMorphing() { FadingFind(cmn, FadingFind::Kind::Morph).StartCycle(); }
+
+void Morphs::GetMorphItem(const std::string& event) {
+  cmn.tutorial.ExplainFirstTime("tutorial_page_26", "tutorial_page_25");
+  cmn.achievements.CountGetMorphCollect();
+  cmn.progress.SetEventDone(event);
+  cmn.ox_global.morph.event[event].done = true;
+
+  const FadingFind object(cmn, FadingFind::Kind::Morph);
+  object.Freeze();
+  cmn.effects.PlayEffectHO(object.Sprite().Name(), [this, event] { cmn.events.CallEventHandler(event); });
+  cmn.audio.PlaySfx(FIND_SOUND);
+  cmn.interface.ShowFound(Interface::Counter::Morph, MorphGetDoneItems());
+}
+
+bool Morphs::IsGetMorph(const std::string& event) const {
+  return !cmn.engine.platform.IsCollectorsEdition() || cmn.ox_global.morph.event[event].done;
+}
+
+void Morphs::MorphLoad() {
+  for (int number = 1; number <= MORPHS.count; ++number) {
+    const std::string event = MORPHS.Event(number);
+    if (IsGetMorph(event)) cmn.events.CallEventHandler(event);
+  }
+}
+
+int Morphs::MorphGetDoneItems() const {
+  const int done = cmn.ox_global.morph.event.CountDone();
+  cmn.log.Debug(std::to_string(done));
+  return done;
+}
+
+}  // namespace casebook

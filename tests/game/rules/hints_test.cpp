@@ -1,0 +1,201 @@
+#include "game/rules/hints.h"
+
+#include "game/fixture/game_test.h"
+#include "game/rules/agents.h"
+#include "game/rules/progress.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_subroom.h"
+
+namespace casebook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HintsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    AddAsset("assets/strings/hints_test.xml", R"(<strings><s id="pop_garden">Garden</s></strings>)");
+  }
+
+  // A step ahead of the fixture's own.
+  void AddStep(const std::string& event, const HintEntry& entry) {
+    AddEvents({event});
+    OnInit([=](Hub& cmn) { cmn.hints.Set(event, entry); });
+  }
+
+  // Presses the button once it is charged, and tells whether that used the charge up.
+  bool PressHint() {
+    Wait(cmn().interface.ButtonHintGetTime() > 0 ? 30 : 1);
+    Take(Kind::Sound);
+    Play("click obj_int_button_hint_button");
+    return cmn().interface.ButtonHintGetTime() > 0;
+  }
+
+  bool Glows(const std::string& target) {
+    const host::Object effect = Object("obj_hint_" + target);
+    if (!effect.Exists()) return false;
+    EXPECT_NEAR(effect.StagePosition().x, Object(target).StagePosition().x, 1) << target;
+    EXPECT_NEAR(effect.StagePosition().y, Object(target).StagePosition().y, 1) << target;
+    return true;
+  }
+};
+
+TEST_F(HintsTest, FollowTheStoryFromStepToStep) {
+  Start();
+  EXPECT_EQ(cmn().hints.Next()->event, "get_key");
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("spr_hall_key"));
+  Wait(2.7);
+  EXPECT_TRUE(Glows("spr_hall_key"));
+  Wait(0.3);
+  EXPECT_FALSE(Glows("spr_hall_key"));
+
+  Play("click spr_hall_key");
+  EXPECT_FALSE(PressHint()) << "showing the way is free";
+  EXPECT_TRUE(Glows("gzz_hall_desk"));
+  Play("click gzz_hall_desk");
+  EXPECT_FALSE(Glows("gzz_hall_desk"));
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("spr_desk_box"));
+  EXPECT_EQ(cmn().hints.ShownTarget("zz_desk"), "spr_desk_box");
+
+  Play("click spr_desk_box");
+  EXPECT_FALSE(PressHint());
+  EXPECT_TRUE(Glows("obj_int_frame_subroom_button_zz_desk"));
+  Play("click obj_int_frame_subroom_button_zz_desk");
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("inv_key"));
+  EXPECT_TRUE(Glows("obj_hall_door"));
+  EXPECT_THAT(Take(Kind::Sound), ElementsAre("assets/audio/aud_clk_hint"));
+
+  Play("use inv_key obj_hall_door");
+  EXPECT_FALSE(cmn().hints.Next());
+  EXPECT_FALSE(PressHint());
+}
+
+TEST_F(HintsTest, AreNotSpentOnARoomThatIsBeingLeft) {
+  Start();
+  Play("click grm_hall_garden \n now click obj_int_button_hint_button");
+  EXPECT_EQ(cmn().interface.ButtonHintGetTime(), 0);
+}
+
+TEST_F(HintsTest, LeadThroughAnInnerCloseUp) {
+  AddStep("clk_tin", {.type = HintType::Click,
+                      .use_place = "gzz_drawer_tin",
+                      .room = "rm_hall",
+                      .zz = "zz_desk",
+                      .zz_gate = "gzz_hall_desk",
+                      .subzz = "zz_drawer",
+                      .subzz_gate = "gzz_desk_drawer"});
+  Start();
+  Play("click gzz_hall_desk");
+  EXPECT_FALSE(PressHint());
+  EXPECT_TRUE(Glows("gzz_desk_drawer"));
+  EXPECT_FALSE(PressHint());
+  EXPECT_THAT(Take(Kind::Sound), ElementsAre("assets/levels/common/audio/aud_hint_sfx")) << "it glows already";
+
+  Play("click gzz_desk_drawer \n wait 1 \n click gzz_drawer_tin");
+  EXPECT_FALSE(PressHint());
+  EXPECT_TRUE(Glows("obj_int_frame_subroom_button_zz_tin"));
+  Play("click obj_int_frame_subroom_button_zz_tin");
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("gzz_drawer_tin"));
+}
+
+TEST_F(HintsTest, LeadIntoAnItem) {
+  AddEvents({"get_box"});
+  AddStep("clk_lid", {.type = HintType::Click,
+                      .use_place = "spr_deploy_inv_box_lid",
+                      .room = ITEM_VIEW_ROOM,
+                      .zz = "deploy_inv_box",
+                      .zz_gate = "inv_box"});
+  Start();
+  Play("click gzz_hall_desk \n click spr_desk_box \n wait 2");
+  EXPECT_FALSE(PressHint());
+  EXPECT_TRUE(Glows("inv_box"));
+  EXPECT_THAT(cmn().interface.InventoryItems(), ElementsAre("inv_box"));
+
+  Play("click inv_box");
+  EXPECT_FALSE(Glows("inv_box"));
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("spr_deploy_inv_box_lid"));
+}
+
+TEST_F(HintsTest, OfferTheWayToAnotherRoomOnce) {
+  AddStep("clk_path", {.type = HintType::Click, .use_place = "grm_garden_hall", .room = "rm_garden"});
+  Start();
+  Play("click gzz_hall_desk");
+  EXPECT_FALSE(PressHint());
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  EXPECT_FALSE(PressHint());
+  EXPECT_THAT(Take(Kind::Sound), IsEmpty());
+
+  Play("click obj_int_dialog_hint_teleport \n expect room rm_garden");
+  EXPECT_FALSE(cmn().hints.IsTeleportOffered());
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("grm_garden_hall"));
+}
+
+TEST_F(HintsTest, LeadToADetectiveThroughThePortraitButton) {
+  AddStep("see_switch", {.type = HintType::Click,
+                         .use_place = "obj_portrait_james",
+                         .room = "rm_hall",
+                         .zz = "int_portrait",
+                         .zz_gate = "obj_int_button_portrait"});
+  Start();
+  cmn().agents.SetPortrait(2);
+  EXPECT_FALSE(PressHint());
+  EXPECT_TRUE(Glows("obj_int_button_portrait"));
+
+  cmn().interface.PortraitShow();
+  Wait(2);
+  cmn().hints.ButtonHint_Click(true);
+  EXPECT_TRUE(Glows("obj_portrait_james"));
+  EXPECT_EQ(cmn().interface.ButtonHintGetTime(), 0);
+}
+
+TEST_F(HintsTest, ShowAStepOfAMinigameInThatMinigame) {
+  AddRoom("mg_trap", R"(<area name="obj_trap_lever" at="400 300" size="80 80"/>)");
+  AddStep("clk_lever", {.type = HintType::Click,
+                        .use_place = "obj_trap_lever",
+                        .room = "rm_hall",
+                        .zz = "mg_trap",
+                        .zz_gate = "gmg_hall_safe"});
+  Start();
+  EXPECT_FALSE(PressHint());
+  EXPECT_TRUE(Glows("gmg_hall_safe"));
+  Goto("mg_trap");
+  EXPECT_FALSE(Glows("gmg_hall_safe"));
+  EXPECT_TRUE(PressHint());
+  EXPECT_EQ(Object("obj_hint_obj_trap_lever").Parent(), "mg_trap");
+}
+
+TEST_F(HintsTest, ShowThePlaceOfAPuzzleThatIsStillToWin) {
+  AddStep("win_door", {.type = HintType::Win, .use_place = "obj_hall_door", .room = "rm_hall"});
+  Start();
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("obj_hall_door"));
+}
+
+TEST_F(HintsTest, AskTheTaskPanelInAHiddenObjectScene) {
+  Start();
+  Play("click gho_hall_attic \n expect room ho_attic");
+  EXPECT_TRUE(PressHint());
+  EXPECT_FALSE(cmn().hints.IsTeleportOffered());
+  EXPECT_TRUE(cmn().progress.Record("win_attic").hint_clk);
+
+  Play("click obj_int_button_hint_button");
+  EXPECT_EQ(Object("txt_int_dialog").TextId(), "hnt_not_ready");
+}
+
+TEST_F(HintsTest, CostTheSecretHuntItsBadge) {
+  AddStep("get_mask_secret", {.type = HintType::GetSecret, .get_obj = "spr_hall_key", .room = "rm_hall"});
+  Start("secretroom");
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("spr_hall_key"));
+  EXPECT_FALSE(ox_global().secret.achiev_temp.no_hint);
+}
+
+}  // namespace
+}  // namespace casebook

@@ -1,0 +1,236 @@
+// The secret-room hunt with its card, counter, clock and panel, played by pointer in four bare rooms.
+#include "game/rules/secret_hunt.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/rules/hints.h"
+#include "game/rules/progress.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/modules.h"
+#include "game/shared/names.h"
+#include "playtest/player.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const std::string TUTORIAL = TutorialEvent(ProgressType::Secret);
+
+std::string PiecesOf(const std::string& room) {
+  std::string xml = R"(<backdrop color="#3a4a5a"/>)";
+  int y = 100;
+  for (const SecretTask& task : SECRET_TASKS) {
+    y += 60;
+    for (int number = 1; number <= task.pieces; ++number) {
+      const std::string stem = GetObjectName(room) + "_" + task.name + "_" + std::to_string(number);
+      xml += R"(<group name="obj_)" + stem + R"(" at=")" + std::to_string(400 + 60 * number) + " " + std::to_string(y) +
+             R"("><decor name="spr_)" + stem + R"(_morph" emoji="🪨" size="40 40"/><picture name="spr_)" + stem +
+             R"(" emoji="🎭" size="40 40"/></group>)";
+    }
+  }
+  return xml;
+}
+
+class SecretHuntTest : public GameTest {
+ protected:
+  SecretHuntTest() {
+    for (const char* room : SECRET_ROOMS) AddRoom(room, PiecesOf(room));
+    AddEvents({TUTORIAL});
+    for (const SecretTask& task : SECRET_TASKS) AddEvents({task.Event()});
+    plan.start_room = SECRET_ROOMS.front();
+    profile.currentprogress = ProgressType::Secret;
+    profile.Common().gamestart = true;
+    OnInit([](Hub& cmn) {
+      for (const char* room : SECRET_ROOMS) {
+        for (const SecretTask& task : SECRET_TASKS) cmn.secret.SecretroomhAddObj(room, task.name, task.pieces);
+        cmn.modules.FindAs<FixtureRoom>(room)->hooks.open = [&cmn] { cmn.secret.StartMorhpTask(); };
+      }
+    });
+    AfterLoad([](Hub& cmn) {
+      cmn.secret.MorphingSecretLoad();
+      cmn.interface.SecretSetTimer();
+      cmn.interface.UpdateAchievpanel();
+      cmn.ox_global.secret.game = false;
+    });
+  }
+
+  // A tutorial that has been accepted, with these pages still to come.
+  void KeepTutorialPages(const std::vector<int>& numbers) {
+    std::map<std::string, TutorialPage> pages;
+    for (const int number : numbers) pages["tutorial_page_" + std::to_string(number) + "_secret"].position = {512, 300};
+    profile.MakeTutorial(ProgressType::Secret, pages);
+    profile.Current().events[TUTORIAL].start = true;
+  }
+
+  void SkipTasks(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      profile.Current().events[SECRET_TASKS[i].Event()].done = true;
+      for (const char* room : SECRET_ROOMS) profile.secret.Pieces(room, SECRET_TASKS[i].name).flip();
+    }
+  }
+
+  void CloseCard() {
+    Play("expect obj_int_dialog_secret_root.scale_x 1 \n wait 0.1 \n click obj_int_dialog_secret_button \n wait 1.3");
+  }
+
+  // Follows the hints until the task is done, and counts the pieces.
+  int Hunt(const std::string& task) {
+    int pieces = 0;
+    for (; !cmn().progress.IsEventDone(SecretEvent(task)); ++pieces) {
+      const HintEntry hint = *cmn().hints.Find(SecretEvent(task));
+      if (hint.room != cmn().room.GetCurrentRoom()) Goto(hint.room);
+      Play("click " + hint.get_obj + "\n expect " + hint.get_obj + ".exists 0");
+    }
+    return pieces;
+  }
+
+  std::string Digits() {
+    std::string digits;
+    for (int strip = 1; strip <= 5; ++strip) {
+      const host::Object column = Object("spr_int_timer_scr_digit_" + std::to_string(strip));
+      for (const std::string& glyph : column.Children()) {
+        if (Object(glyph).Position().y + column.Position().y == 0) digits += Object(glyph).Text();
+      }
+    }
+    return digits;
+  }
+};
+
+TEST_F(SecretHuntTest, SixTasksLeadToTheWin) {
+  profile.secret.best_time = 3725.9;
+  profile.secret.curr_time = 300;
+  profile.secret.achiev.no_hint = true;
+  profile.secret.achiev_temp.no_hint = false;
+  Start("secretroom");
+  std::vector<int> counts;
+  for (const SecretTask& task : SECRET_TASKS) {
+    CloseCard();
+    counts.push_back(Hunt(task.name));
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(4, 8, 12, 16, 20, 1));
+  Play(R"(
+    now expect txt_int_morph_secret_counter.alpha 0
+    now expect spr_int_taskpanel_secret_progress_bar_6.alpha 1
+    now expect tmr_int_timer_secret.playing 0
+    now expect state secret.achiev.less_12minutes true
+    now expect state secret.achiev.less_6minutes false
+    now expect state secret.achiev.no_hint true
+    now expect state achievements.getsecretroom.done true
+    now expect state progress.secret.common.gamewin true
+    now expect state progress.secret.common.gamestart false)");
+  const int time = static_cast<int>(ox_global().secret.best_time);
+  const std::string shown = "0:" + std::to_string(time / 60) + ":" + std::to_string(time % 60);
+  EXPECT_THAT(Object("txt_dialog_common").Text(), testing::ContainsRegex(shown + ".*" + shown));
+}
+
+TEST_F(SecretHuntTest, WithoutTheTutorialAllEightCubesStayInPlay) {
+  profile.gamemode = GameMode::Advanced;
+  profile.secret.best_time = 5;
+  KeepTutorialPages({6});
+  SkipTasks(4);
+  Start("secretroom");
+  CloseCard();
+  Hunt("browns_glasses");
+  CloseCard();
+  EXPECT_EQ(Hunt("cube"), 8);
+  EXPECT_EQ(ox_global().secret.best_time, 5);
+}
+
+TEST_F(SecretHuntTest, APieceCanBePressedOnlyInItsTrueShape) {
+  Start("secretroom");
+  CloseCard();
+  Play(R"(
+    click 460,160
+    expect spr_courtyard_secret_collectors_mask_1.input 1
+    expect spr_courtyard_secret_collectors_mask_1.input 0
+    click 460,160
+    wait 1.5
+    now expect txt_int_morph_secret_counter.text 0 / 4
+    click spr_courtyard_secret_collectors_mask_1
+    expect txt_int_morph_secret_counter.text 1 / 4
+    now expect spr_int_morph_secret_icon_off.alpha 1)");
+  EXPECT_EQ(cmn().hints.Next()->entry.room, SECRET_ROOMS[1]);
+
+  Restart();
+  Play(R"(
+    now expect obj_courtyard_secret_collectors_mask_1.exists 0
+    now expect txt_int_morph_secret_counter.text 1 / 4
+    now expect tmr_int_timer_secret.playing 1)");
+  Goto(SECRET_ROOMS[2]);
+  Play("now expect spr_int_morph_secret_icon_off.alpha 0");
+}
+
+TEST_F(SecretHuntTest, APressBesideATutorialPageNeverStrandsTheHunt) {
+  KeepTutorialPages({5, 6});
+  Start("secretroom");
+  CloseCard();
+  // Closing the page starts the pieces again, while the first one is still on its way out.
+  Play("click spr_courtyard_secret_collectors_mask_1 \n click obj_int_tutorial_transpanent");
+  ASSERT_TRUE(Object("spr_courtyard_secret_collectors_mask_1").Exists());
+  Play("expect txt_int_morph_secret_counter.text 1 / 4");
+  Hunt("collectors_mask");
+  Play(R"(
+    wait 2
+    now expect state secret.curren_task collectors_mask
+    click obj_int_tutorial_transpanent
+    expect state secret.curren_task blue_roses)");
+  CloseCard();
+  Play("now expect tmr_int_timer_secret.playing 1");
+}
+
+TEST_F(SecretHuntTest, TheClockRollsOverAndCostsBadges) {
+  profile.secret.curr_time = 3598;
+  profile.secret.achiev.less_12minutes = true;
+  Start("secretroom");
+  Wait(2);
+  EXPECT_EQ(Digits(), "05958");
+  Play("now expect spr_int_taskpanel_secret_less_6minutes_off.alpha 0");
+  Take(Kind::Sound);
+  cmn().interface.SecretStartTimer();
+  cmn().interface.SecretStartTimer();
+  Wait(2.15);
+  EXPECT_GT(Object("spr_int_timer_scr_digit_1").Position().y, 79) << "it rolls on from the upper 0";
+  Wait(0.5);
+  EXPECT_EQ(Digits(), "10000");
+  EXPECT_THAT(Take(Kind::Sound), testing::ElementsAre(HasSubstr("aud_bell_timer"), HasSubstr("aud_timer1")));
+  Play(R"(
+    now expect spr_int_taskpanel_secret_less_6minutes_off.alpha 1
+    now expect spr_int_taskpanel_secret_less_12minutes_done.alpha 1
+    now expect spr_int_taskpanel_secret_less_12minutes_off.alpha 0)");
+}
+
+TEST_F(SecretHuntTest, AStartRightAfterAPauseKeepsOneChainOfSteps) {
+  Start("secretroom");
+  cmn().interface.SecretStartTimer();
+  Wait(0.5);
+  cmn().interface.SecretPauseTimer();
+  cmn().interface.SecretStartTimer();
+  int stores = 0;
+  for (int tenth = 0; tenth < 52; ++tenth) {
+    const double before = ox_global().secret.curr_time;
+    Wait(0.1);
+    stores += ox_global().secret.curr_time != before;
+  }
+  EXPECT_EQ(stores, 5);
+  cmn().interface.SecretPauseTimer();
+  Wait(3);
+  EXPECT_NEAR(ox_global().secret.curr_time, 5.7, 0.001);
+}
+
+TEST_F(SecretHuntTest, ABadgeExplainsItself) {
+  Start("secretroom");
+  CloseCard();
+  for (const SecretBadge& badge : SECRET_BADGES) {
+    player().Click(std::string("obj_int_taskpanel_secret_clk_") + badge.key);
+    EXPECT_THAT(Take(Kind::Narration), Contains(std::string("bbt_secretroom_achiev_info_") + badge.key));
+  }
+}
+
+}  // namespace
+}  // namespace casebook
