@@ -225,6 +225,7 @@ const Object& Object::Set(Property property, double value) const {
   return Change([&](Node& node) {
     PrepareFor(property, node, scene_->graph().layout);
     node.Set(property, value, scene_->graph().scheduler.Now());
+    if (property == Property::Frame) scene_->graph().scheduler.Watch(node);  // A parked loop may play again.
   });
 }
 

@@ -212,6 +212,28 @@ TEST_F(TimeTest, SequencesPlayAndHoldFrames) {
   EXPECT_THAT(faults, IsEmpty());
 }
 
+// An idle loop that a finished state left on its last frame plays again once it is set back to another frame; one that
+// was paused stays where it is put.
+TEST_F(TimeTest, ALoopParkedOnItsLastFramePlaysOnFromAnotherFrame) {
+  Show(R"(<anim name="loop" playing="1"><sequence name="idle" time="1" loop="1"/></anim>
+          <anim name="paused" playing="1"><sequence name="idle" time="1" loop="1"/></anim>)");
+  const Object loop = scene["loop"].SetFrame(LAST_FRAME);
+  const Object paused = scene["paused"].SetFrame(LAST_FRAME).SetPlaying(false);
+  engine.Advance(0.5);
+  EXPECT_EQ(loop.Frame(), 29);
+  EXPECT_FALSE(loop.Playing());
+
+  loop.SetFrame(0);
+  paused.SetFrame(0);
+  engine.Advance(0.5);
+  EXPECT_TRUE(loop.Playing());
+  EXPECT_EQ(loop.Frame(), 15);
+  EXPECT_FALSE(paused.Playing());
+  EXPECT_EQ(paused.Frame(), 0);
+  engine.Advance(1);
+  EXPECT_EQ(loop.Frame(), 15);
+}
+
 TEST_F(TimeTest, AnUnknownSequenceIsRecordedButStrandsNobody) {
   Show(R"(<anim name="door" sequences="open:1"/>)");
   scene["door"].Play("shut", Note("ended"));

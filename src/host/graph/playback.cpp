@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace host {
 namespace {
@@ -51,7 +52,12 @@ void Playback::SetFrame(int frame, double now) {
     return;
   }
   const bool last = frame == count - 1;
-  if (last && endless) position.SetRunning(false, now);
+  if (endless && last && position.IsRunning()) {
+    position.SetRunning(false, now);
+    parked = true;
+  } else if (endless && !last && std::exchange(parked, false)) {
+    position.SetRunning(true, now);
+  }
   position.Set(last ? length : length * frame / count, now);
 }
 

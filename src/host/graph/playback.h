@@ -35,6 +35,7 @@ struct Playback {
   bool endless = false;
   bool waits_for_frame = false;  // Too short to be timed: it ends when the next frame begins.
   int still = 0;                 // A counter's frame.
+  bool parked = false;           // A loop that was put on its last frame, which another frame sets playing again.
   std::size_t cues_passed = 0;
   std::uint64_t order = 0;
   Callback on_end;

@@ -135,6 +135,7 @@ void Scheduler::Play(Node& node, Playback playback, Callback on_end) {
 }
 
 void Scheduler::SetPlaying(Node& node, bool playing) {
+  node.playback.parked = false;
   node.playback.position.SetRunning(playing, TimeOf(node));
   Watch(node);
 }
