@@ -39,11 +39,11 @@ Step HideZZ(const std::string& inset, const InsetRow& row) {
 
 }  // namespace
 
-Step Inset(View& close_up, const InsetRow& row) {
-  const std::string inset = "obj_" + close_up.stem + "_zz";
+Step Inset(View& view, const InsetRow& row) {
+  const std::string inset = row.object.empty() ? "obj_" + view.stem + "_zz" : std::string(row.object);
   const Step fold = HideZZ(inset, row);
-  close_up.OnOpen({Unless(row.until, ShowZZ(inset, row))});
-  close_up.OnPreClose({Unless(row.until, fold)});
+  view.OnOpen({Unless(row.until, ShowZZ(inset, row))});
+  view.OnPreClose({Unless(row.until, fold)});
   return fold;
 }
 

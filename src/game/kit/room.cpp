@@ -1,6 +1,9 @@
 #include "game/kit/room.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "game/kit/sparkles.h"
 #include "game/rules/audio.h"
@@ -16,6 +19,7 @@
 #include "game/shared/modules.h"
 #include "game/shared/names.h"
 #include "host/engine.h"
+#include "host/random.h"
 #include "host/settings.h"
 
 namespace casebook {
@@ -64,11 +68,14 @@ void Room::Init() {
     On("opn_" + here.stem + step, {[this] { cmn.map.VisitMapRoom(here.stem); }}, INSTANT);
   }
   Script();
+  if (!close_up_closes_.Empty()) {
+    for (View* close_up : CloseUps()) close_up->OnClose(close_up_closes_);
+  }
 }
 
 void Room::PreOpen() {
   Run({Whiten(Name())});  // A film may have left it black.
-  cmn.audio.EnvPlay(ambience_, ambience_fade_);
+  if (!random_ambience_) cmn.audio.EnvPlay(ambience_, ambience_fade_);
   cmn.morphs.MorphItemMorphing();
   cmn.collectibles.CollectItemMorphing();
   StoryModule::PreOpen();
@@ -198,6 +205,36 @@ void Room::Ambient(Names objects) { ambient_.insert(ambient_.end(), objects.begi
 void Room::Ambience(Names loops, double fade) {
   ambience_.assign(loops.begin(), loops.end());
   ambience_fade_ = fade;
+}
+
+Step Room::RandomAmbience(const RandomAmbienceRow& row) {
+  random_ambience_ = true;
+  const std::string timer = "tmr_" + here.stem + "_randenv";
+  const std::string clip = cmn.level.Name() + "/env/aud_" + here.stem + "_env_";
+  const auto draw = std::make_shared<std::function<void()>>();
+  *draw = [this, timer, clip, draw = std::weak_ptr(draw), clips = row.clips, period = row.period,
+           lightning = std::string(row.lightning)] {
+    const int number = clips.at(cmn.engine.random.Between(0, static_cast<int>(clips.size()) - 1));
+    host::Object tick = scene[timer];
+    if (!tick.Exists()) tick = cmn.scene.Create(host::Kind::Timer, timer, Name());
+    tick.StartTimer(period, [draw] {
+      if (const auto again = draw.lock()) (*again)();
+    });
+    if (!lightning.empty()) scene[lightning].SetFrame(0);
+    cmn.audio.EnvPlay({clip + std::to_string(number)});
+  };
+  const Step stop_drawing = [this, timer] { scene[timer].StopPlaying(); };
+  here.OnPreOpen({[draw] { (*draw)(); }});
+  if (row.stops_at_close) {
+    here.OnClose({stop_drawing});
+  } else {
+    here.OnPreClose({stop_drawing});
+  }
+  const int last = *std::ranges::max_element(row.clips);
+  return [this, clip, last, draw] {
+    for (int number = 1; number <= last; ++number) cmn.audio.StopAudio(Channel::Env, clip + std::to_string(number));
+    (*draw)();
+  };
 }
 
 void Room::Morph(int number) {

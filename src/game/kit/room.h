@@ -47,6 +47,15 @@ struct PlayAsRow {
   Steps then;      // Once it has closed.
 };
 
+// An ambience of numbered clips, "<chapter>/env/aud_<room>_env_<n>", of which one is drawn every period, on the timer
+// "tmr_<room>_randenv". It starts as the room opens and stops drawing as it closes; the clip that plays goes on.
+struct RandomAmbienceRow {
+  double period = 0;
+  std::vector<int> clips;       // Drawn with equal chances: a clip that is listed twice is twice as likely.
+  NameView lightning;           // An animation that begins again, at frame 0, with every draw.
+  bool stops_at_close = false;  // Or already as the room begins to close.
+};
+
 // Plays its ambience, marks itself on the map and follows the game mode without being told.
 class Room : public StoryModule {
  public:
@@ -76,6 +85,11 @@ class Room : public StoryModule {
   // The animations that only set the mood, and stand still in the reduced performance mode.
   void Ambient(Names objects);
   void Ambience(Names loops, double fade);  // In place of "<chapter>/env/aud_<room>_env".
+  // In place of the ambience. Answers with the step that stops every clip at once and draws anew.
+  Step RandomAmbience(const RandomAmbienceRow& row);
+  // What happens whenever one of the close-ups that open from the room itself has closed, including those that are
+  // added after this.
+  void WhenCloseUpCloses(const Steps& steps) { close_up_closes_ += steps; }
 
   void Morph(int number);
   void Collectible(int number);
@@ -89,7 +103,9 @@ class Room : public StoryModule {
 
   std::vector<std::string> ambience_;
   double ambience_fade_ = 2.5;
+  bool random_ambience_ = false;
   std::vector<std::string> ambient_;
+  Steps close_up_closes_;
   Steps first_visit_;
   std::deque<MiniScene> searches_;
   std::map<std::string, std::map<int, Steps>> phrases_;  // By dialogue.

@@ -15,26 +15,33 @@ namespace casebook {
 
 // "get_<name>". Its sparkle is deleted without being told, and a hidden object is shown as it flies.
 struct PickUpRow {
-  NameView object;   // "spr_<view>_<name>"
-  NameView item;     // "inv_<name>", or the item of which the level's table makes it a piece
-  NameView picture;  // What it turns into on its way to the bar: the item's own.
-  NameView from;     // Where it flies from: the object.
-  Steps first;       // Before anything is marked.
+  NameView object;    // "spr_<view>_<name>"
+  NameView item;      // "inv_<name>", or the item of which the level's table makes it a piece
+  NameView picture;   // What it turns into on its way to the bar: the item's own.
+  NameView from;      // Where it flies from: the object.
+  bool drags = true;  // An item that opens a view of its own, under another name than its key, is not dragged.
+  Steps first;        // Before anything is marked.
   Steps bar;
   Steps scene;
   Steps then;
 };
 
-// Another item on a use's place, and the answer to it.
+// Another item on a use's place, and the answer to it: its sound and action under the input lock, then its text and
+// whatever else.
 struct WrongItem {
   NameView item;
+  NameView sound;
+  Steps action;
+  NameView text;
   Steps answer;
 };
 
 // "use_<name>", offered to the items' drop bindings as "<module>.use_<name>".
 struct UseRow {
-  NameView item;   // "inv_<name>"
-  NameView place;  // "obj_<view>_use_<name>"; deleted as the use begins.
+  NameView item;          // "inv_<name>"
+  NameView place;         // "obj_<view>_use_<name>"; deleted as the use begins.
+  NameView also_place;    // A second place that takes the drop, deleted with the first. The hint shows the first.
+  Condition place_spent;  // Whether the place goes as the use begins; not while another use of it is to come.
   Condition guard;
   std::vector<WrongItem> wrong;
   Condition spent;  // When the item leaves the bar.
@@ -50,6 +57,21 @@ struct UseRow {
   NameView feedback_text;   // "bbt_" and the place's name without its prefix
   NameView feedback_sound;  // "<chapter>/sfx/aud_hh_use_<name>"
   NameView feedback_area;   // A second area that gives the same feedback.
+};
+
+// Uses in any order, of which the last one completes something: its finale follows the last use's action under the
+// same lock, before that use is marked. Two uses in either order are a set of two.
+struct SetUse {
+  NameView name;
+  UseRow row;
+};
+struct UseSetRow {
+  std::vector<SetUse> uses;
+  NameView place;  // One place that all of them share, if they do: the last use to begin deletes it.
+  NameView sound;  // The finale's own, if it has one.
+  Steps finale;
+  Steps end;  // Replayed once every use is done, in the row of each.
+  Steps then;
 };
 
 // "clk_<name>".

@@ -66,6 +66,7 @@ void Steps::RunFrom(std::size_t index, Hub& cmn, host::Callback on_end) const {
 Condition::Condition() = default;
 Condition::Condition(std::function<bool(Hub&)> test) : test_(std::move(test)) {}
 Condition::Condition(const Condition&) = default;
+Condition& Condition::operator=(const Condition&) = default;
 Condition::~Condition() = default;
 
 Condition operator!(const Condition& condition) {

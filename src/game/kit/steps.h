@@ -73,6 +73,7 @@ class Condition {
   Condition();
   explicit Condition(std::function<bool(Hub&)> test);
   Condition(const Condition&);
+  Condition& operator=(const Condition&);
   ~Condition();
 
   bool Holds(Hub& cmn) const { return !test_ || test_(cmn); }

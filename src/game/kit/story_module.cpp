@@ -1,5 +1,7 @@
 #include "game/kit/story_module.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -48,9 +50,11 @@ Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) 
   const std::string from = Or(row.from, object);
   const std::string sparkle = "gfx_" + GetObjectName(object);
 
-  const Step give = LevelInventory::Of(cmn).IsPiece(event) ? GivePiece(event, from)
-                                                           : Give(Or(row.item, "inv_" + key), from, row.picture);
-  const Step finish = Outcome(event, Steps{give} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
+  const std::string item = Or(row.item, "inv_" + key);
+  const Step give = LevelInventory::Of(cmn).IsPiece(event) ? GivePiece(event, from) : Give(item, from, row.picture);
+  const Step undraggable = row.drags ? Nothing() : Step([this, item] { scene[item].SetDraggable(false); });
+  const Step finish =
+      Outcome(event, Steps{give, undraggable} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
   const Step take = Once(
       event, row.first + Steps{Show(from), finish, [this] { cmn.items.GetItem(); }, LeaveEmptied(event)} + row.then);
 
@@ -67,18 +71,28 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
   const std::string item = Or(row.item, "inv_" + key);
   const std::string place = Or(row.place, "obj_" + view.stem + "_" + event);
 
-  const Steps use{Animated(event, view,
-                           {.bar = Steps{If(row.spent, {TakeAway(item)})} + row.bar,
-                            .begin = Steps{Delete(place)} + row.begin,
-                            .sound = Or(row.sound, SoundOf(event)),
-                            .animation = row.action,
-                            .end = row.end,
-                            .then = row.then})};
-  std::vector<std::pair<std::string, Steps>> answers;
-  for (const WrongItem& wrong : row.wrong) answers.emplace_back(wrong.item, wrong.answer);
-  answers.emplace_back(item, use);
+  const std::string also_place(row.also_place);
 
-  cmn.items.AddUse(UseOwner(), event, [this, &view, guard = row.guard, event, item, place, answers] {
+  const Steps use{Animated(
+      event, view,
+      {.bar = Steps{If(row.spent, {TakeAway(item)})} + row.bar,
+       .begin =
+           Steps{If(row.place_spent, {also_place.empty() ? Delete(place) : Delete(place, also_place)})} + row.begin,
+       .sound = Or(row.sound, SoundOf(event)),
+       .animation = row.action,
+       .end = row.end,
+       .then = row.then})};
+  std::vector<std::pair<std::string, Steps>> answers;
+  for (const WrongItem& wrong : row.wrong) {
+    const Steps refusal =
+        wrong.sound.empty() && wrong.action.Empty() ? Steps{} : Steps{Locked(Steps{Sound(wrong.sound)} + wrong.action)};
+    answers.emplace_back(wrong.item, refusal + Steps{Say(wrong.text)} + wrong.answer);
+  }
+  answers.emplace_back(item, use);
+  std::vector<std::string> places{place};
+  if (!also_place.empty()) places.push_back(also_place);
+
+  cmn.items.AddUse(UseOwner(), event, [this, &view, guard = row.guard, event, item, places, answers] {
     if (IsDone(event) || !guard.Holds(cmn)) return false;
     for (const View::Gate& gate : view.gates) {
       if (!view.Dropped(item, gate.name)) continue;
@@ -86,7 +100,7 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
       return true;
     }
     for (const auto& [dropped, answer] : answers) {
-      if (!view.Dropped(dropped, place)) continue;
+      if (std::ranges::none_of(places, [&](const std::string& at) { return view.Dropped(dropped, at); })) continue;
       Run(answer);
       return true;
     }
@@ -99,10 +113,39 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
   cmn.hints.Set(event, hint);
 
   if (row.feedback.Empty()) return;
-  const Step feedback = Feedback(Or(row.feedback_text, "bbt_" + GetObjectName(place)),
-                                 Or(row.feedback_sound, SoundOf("hh_" + event)), row.feedback);
+  const std::string text = Or(row.feedback_text, "bbt_" + GetObjectName(place));
+  const std::string sound = Or(row.feedback_sound, SoundOf("hh_" + event));
+  const Step feedback = Reaction({.text = text, .sound = sound, .action = row.feedback});
   OnPress(place, {feedback});
+  if (!also_place.empty()) OnPress(also_place, {feedback});
   if (!row.feedback_area.empty()) OnPress(row.feedback_area, {feedback});
+}
+
+void StoryModule::UseSet(const View& view, const UseSetRow& set) {
+  std::vector<std::string> events;
+  for (const SetUse& use : set.uses) events.push_back("use_" + std::string(use.name));
+  const auto all_but = [&events](const std::string& event) {
+    std::vector<std::string> others;
+    std::ranges::copy_if(events, std::back_inserter(others), [&](const std::string& one) { return one != event; });
+    return Condition([others](Hub& cmn) {
+      return std::ranges::all_of(others, [&](const std::string& one) { return casebook::IsDone(cmn, one); });
+    });
+  };
+  const Condition complete = all_but({});
+
+  for (const SetUse& use : set.uses) {
+    const std::string event = "use_" + std::string(use.name);
+    const Condition last = all_but(event);
+    UseRow row = use.row;
+    if (!set.place.empty()) {
+      row.place = set.place;
+      row.place_spent = last;
+    }
+    row.action += Steps{If(last, Steps{Sound(set.sound)} + set.finale)};
+    row.end += Steps{If(complete, set.end)};
+    row.then += Steps{If(complete, set.then)};
+    Use(use.name, view, row);
+  }
 }
 
 Step StoryModule::Click(NameView name, const View& view, const ClickRow& row) {
@@ -194,10 +237,6 @@ void StoryModule::Note(NameView small_picture) {
   const Step toggle = [this, small] { cmn.notes.NoteScale(small); };
   OnPress(small, {toggle});
   OnPress(small + "_big", {toggle});
-}
-
-Step StoryModule::Feedback(NameView text_id, NameView sound, const Steps& steps) {
-  return Sequence({Say(text_id), Locked(Steps{Sound(sound)} + steps)});
 }
 
 void StoryModule::OnPress(NameView object, const Steps& steps) { scene[std::string(object)].OnPress(steps.Bound(cmn)); }

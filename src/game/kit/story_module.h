@@ -35,6 +35,7 @@ class StoryModule : public Module {
  protected:
   Step PickUp(NameView name, const View& view, const PickUpRow& row = {});
   void Use(NameView name, const View& view, const UseRow& row);
+  void UseSet(const View& view, const UseSetRow& row);
   Step Click(NameView name, const View& view, const ClickRow& row);
   Step CutScene(NameView name, const View& view, const CutSceneRow& row);
   Step Film(NameView name, const FilmRow& row);
@@ -46,8 +47,6 @@ class StoryModule : public Module {
 
   // A small picture and its "_big" one, which a press opens and closes.
   void Note(NameView small_picture);
-  // The text, then the sound and the steps under the input lock.
-  static Step Feedback(NameView text_id, NameView sound, const Steps& steps);
 
   void OnPress(NameView object, const Steps& steps);
   // A handler, replayed at each load even when the event is only started. It waits for the place: this module, unless

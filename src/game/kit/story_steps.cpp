@@ -49,7 +49,31 @@ Step StopAmbience(NameView path, double fade) {
 }
 
 Step Say(NameView text_id) {
+  if (text_id.empty()) return Nothing();
   return With(text_id, [](Hub& cmn, Text id) { cmn.narration.ShowBbt(id); });
+}
+
+Step Reaction(const ReactionRow& row) {
+  return Sequence({Say(row.text), Locked(Steps{Sound(row.sound)} + row.action)});
+}
+
+Step SpokenLine(const SpokenLineRow& row) {
+  const std::string area(row.area);
+  const std::string voice(row.voice);
+  const Step restart =
+      row.restart_fade < 0 || voice.empty()
+          ? Nothing()
+          : Step::AtOnce([=, fade = row.restart_fade](Hub& cmn) { cmn.audio.StopAudio(Channel::Voc, voice, fade); });
+  const Step line =
+      row.timer.empty()
+          ? Wait(row.time)
+          : Step::Holding([timer = std::string(row.timer), time = row.time](Hub& cmn, host::Callback go_on) {
+              cmn.scene[timer].StartTimer(time, std::move(go_on));
+            });
+  const Step hear_again = Step::AtOnce([=](Hub& cmn) {
+    if (const host::Object object = cmn.scene[area]; object.Visible()) object.SetInput(true);
+  });
+  return Sequence({Say(row.text), restart, Voice(voice), NoInput(area), line, hear_again});
 }
 
 Step Tutorial(int page) {

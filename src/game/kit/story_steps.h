@@ -11,7 +11,27 @@ Step Voice(NameView path);
 Step StartAmbience(NameView path, double fade = 0);
 Step StopAmbience(NameView path, double fade = 0);
 
-Step Say(NameView text_id);  // On the narration bar.
+Step Say(NameView text_id);  // On the narration bar; an empty one says nothing.
+
+// What a press answers with: its text, then its sound and its action under the input lock.
+struct ReactionRow {
+  NameView text;
+  NameView sound;
+  Steps action;
+};
+Step Reaction(const ReactionRow& row);
+
+// A line that is spoken when an area is pressed. The area is deaf until the line is over, and then hears again if it
+// is still shown. It takes no lock, and it holds until the line is over.
+struct SpokenLineRow {
+  NameView area;
+  NameView text;
+  NameView voice;
+  double time = 0;           // How long the line is.
+  NameView timer;            // The scene's own, or one of its own.
+  double restart_fade = -1;  // With one, a voice that is still speaking is stopped in that time and begun again.
+};
+Step SpokenLine(const SpokenLineRow& row);
 Step Tutorial(int page);
 Step FirstTask(NameView task);
 Step NextTask(NameView task);  // Ends the current one first.

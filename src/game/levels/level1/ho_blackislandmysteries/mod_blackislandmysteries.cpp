@@ -84,8 +84,9 @@ class BlackIslandMysteries final : public HoScene {
                               .sound = "level1/sfx/aud_take_coin",
                               .action = {Play(at_work, "nippers")},
                               .end = {Delete(at_work), Opaque(tweezers, shadow), Uncover(Spr("coin"))}}});
-    OnPress(Obj("use_tweezers"),
-            {Say(Part("bbt", "use_tweezers")), Locked({Sound("level1/sfx/aud_hh_use_coin"), Play(Anm("hh"), "hh")})});
+    OnPress(Obj("use_tweezers"), {Reaction({.text = Part("bbt", "use_tweezers"),
+                                            .sound = "level1/sfx/aud_hh_use_coin",
+                                            .action = {Play(Anm("hh"), "hh")}})});
   }
 
   void Counter() {

@@ -62,7 +62,9 @@ class VillainStash final : public BoxesScene {
   }
 
   // Something that only answers a press.
-  void Rattles(NameView name, NameView sound) { OnPress(Obj(name), {Locked({Sound(sound), Play(Anm(name), name)})}); }
+  void Rattles(NameView name, NameView sound) {
+    OnPress(Obj(name), {Reaction({.sound = sound, .action = {Play(Anm(name), name)}})});
+  }
 };
 
 }  // namespace

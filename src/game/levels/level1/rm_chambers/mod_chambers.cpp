@@ -7,14 +7,6 @@
 namespace casebook::level1 {
 namespace {
 
-// A spoken answer to a press. It takes no lock; its area stays deaf until the line is over.
-Step SpokenLine(NameView area, NameView text_id, NameView voice, double time) {
-  const Step line = Step::Holding([time](Hub& cmn, host::Callback go_on) {
-    cmn.scene["tmr_chambers_james_voc"].StartTimer(time, std::move(go_on));
-  });
-  return Sequence({Say(text_id), Voice(voice), NoInput(area), line, Input(area)});
-}
-
 Condition MorphIsLeft() { return CollectorsEdition() && Exists("obj_chambers_morph"); }
 Step PointOutMap() { return IfDone("get_fiddlestick", Tutorial(12)); }
 
@@ -70,11 +62,13 @@ class Chambers final : public Room {
     here.OnPreOpen({If(Done("get_workingdevice") && !Done("use_workingdevice"), {TrackerSignal()})});
     here.OnPreClose({Unless("use_workingdevice", Pause("anm_workingdevice_all")), StopAmbience(TRACKER_AMBIENCE)});
 
-    OnPress("obj_chambers_use_workingdevice",
-            {Transparent("vid_james_appear1"), Speak("vid_james_active1"),
-             SpokenLine("obj_chambers_use_workingdevice", "sub_chambers_use_workingdevice_james",
-                        "level1/voc/aud_james_active1_voc", 6),
-             Swap("vid_james_active1", "vid_james_appear1")});
+    OnPress("obj_chambers_use_workingdevice", {Transparent("vid_james_appear1"), Speak("vid_james_active1"),
+                                               SpokenLine({.area = "obj_chambers_use_workingdevice",
+                                                           .text = "sub_chambers_use_workingdevice_james",
+                                                           .voice = "level1/voc/aud_james_active1_voc",
+                                                           .time = 6,
+                                                           .timer = "tmr_chambers_james_voc"}),
+                                               Swap("vid_james_active1", "vid_james_appear1")});
     Use("workingdevice", here,
         {.bar = {OfferAgentSwitch()},
          .begin = {Delete("anm_chambers_james_stand"), Opaque("anm_chambers_james_use_device")},
@@ -105,8 +99,11 @@ class Chambers final : public Room {
                     Restore("anm_chambers_brown_static"), Input("obj_chambers_agent")},
             .announce = {Say("bbt_chambers_after_see_game_for_james"), NextTask("lvl1_3_find_clue")},
             .then = {hunt}});
-    OnPress("obj_chambers_agent",
-            {SpokenLine("obj_chambers_agent", "bbt_chambers_agent", "level1/voc/aud_brown_active_zone1_voc", 7)});
+    OnPress("obj_chambers_agent", {SpokenLine({.area = "obj_chambers_agent",
+                                               .text = "bbt_chambers_agent",
+                                               .voice = "level1/voc/aud_brown_active_zone1_voc",
+                                               .time = 7,
+                                               .timer = "tmr_chambers_james_voc"})});
   }
 
   void Piano() {

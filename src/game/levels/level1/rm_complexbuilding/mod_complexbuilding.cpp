@@ -67,8 +67,9 @@ class ComplexBuilding final : public Room {
     View& elevator = CloseUp("elevator", {.emptied_by = {"clk_elevator_button"}});
     Ambient({"anm_elevator_wire_static", "anm_elevator_door_all", "anm_elevator_light", "anm_elevator_dust"});
     for (const std::string press : {"press_1", "press_g"}) {
-      OnPress("obj_elevator_" + press,
-              {Locked({Sound("level1/sfx/aud_elevator_" + press), Play("anm_elevator_" + press, press)})});
+      OnPress(
+          "obj_elevator_" + press,
+          {Reaction({.sound = "level1/sfx/aud_elevator_" + press, .action = {Play("anm_elevator_" + press, press)}})});
     }
 
     Click("elevator", elevator,
@@ -97,22 +98,24 @@ class ComplexBuilding final : public Room {
   }
 
   void MendingTheElevator(const View& elevator) {
-    const Step ready = If(Done("use_adhesivetape", "use_button"), {Input("obj_elevator_clk_elevator_button")});
     const Steps sparks{PlayInstead({"anm_elevator_wire_static"}, "anm_elevator_wire_hh", "wire_hh")};
 
-    Use("adhesivetape", elevator,
-        {.begin = {Delete("anm_elevator_wire_static", "anm_elevator_wire_hh"), Opaque("anm_elevator_wire_use_tape")},
-         .action = {Play("anm_elevator_wire_use_tape", "wire_use_tape")},
-         .end = {ToEnd("anm_elevator_wire_use_tape"), ready},
-         .feedback = sparks});
-
-    Use("button", elevator,
-        {.action = {Play("anm_elevator_button_2_use", "button_2_use")},
-         .end = {Opaque("anm_elevator_button_2_press", "spr_complexbuilding_zz_elevator_button"),
-                 Delete("anm_elevator_button_2_use"), ready}});
-    OnPress("obj_elevator_use_button",
-            {If(Done("use_adhesivetape"), {Say("bbt_elevator_use_button")},
-                {Feedback("bbt_elevator_use_button", "level1/sfx/aud_hh_use_adhesivetape", sparks)})});
+    UseSet(elevator,
+           {.uses = {{"adhesivetape",
+                      {.begin = {Delete("anm_elevator_wire_static", "anm_elevator_wire_hh"),
+                                 Opaque("anm_elevator_wire_use_tape")},
+                       .action = {Play("anm_elevator_wire_use_tape", "wire_use_tape")},
+                       .end = {ToEnd("anm_elevator_wire_use_tape")},
+                       .feedback = sparks}},
+                     {"button",
+                      {.action = {Play("anm_elevator_button_2_use", "button_2_use")},
+                       .end = {Opaque("anm_elevator_button_2_press", "spr_complexbuilding_zz_elevator_button"),
+                               Delete("anm_elevator_button_2_use")}}}},
+            .end = {Input("obj_elevator_clk_elevator_button")}});
+    OnPress("obj_elevator_use_button", {If(Done("use_adhesivetape"), {Say("bbt_elevator_use_button")},
+                                           {Reaction({.text = "bbt_elevator_use_button",
+                                                      .sound = "level1/sfx/aud_hh_use_adhesivetape",
+                                                      .action = sparks})})});
 
     Click("elevator_button", elevator, {.action = {Play("anm_elevator_button_2_press", "button_2_press")}});
   }

@@ -23,8 +23,7 @@ class Pier final : public Room {
     Grate();
     Lodge();
 
-    const Step something_stirs = Glimpse("pier_new", "anm_pier_new", "DoAnim");
-    for (View* close_up : CloseUps()) close_up->OnClose({something_stirs});
+    WhenCloseUpCloses({Glimpse("pier_new", "anm_pier_new", "DoAnim")});
   }
 
   void MeetingBrown() {
@@ -62,8 +61,9 @@ class Pier final : public Room {
   }
 
   void Shore() {
-    OnPress("obj_pier_clk_tree", {Locked({Sound("level1/sfx/aud_clk_tree"), Start("anm_pier_birds_1", "birds_1"),
-                                          Play("anm_pier_birds_2", "birds_2")})});
+    OnPress("obj_pier_clk_tree",
+            {Reaction({.sound = "level1/sfx/aud_clk_tree",
+                       .action = {Start("anm_pier_birds_1", "birds_1"), Play("anm_pier_birds_2", "birds_2")}})});
 
     Use("whistle", here,
         {.begin = {Delete("anm_pier_crow_static"), Opaque("anm_pier_use_whistle")},
@@ -169,14 +169,15 @@ class Pier final : public Room {
          .feedback = {Play("anm_lodge_door_hh", "door_hh")}});
     PickUp("rake", lodge, {.scene = {Delete("spr_pier_zz_lodge_rake")}});
 
-    const Steps branch_falls_short{
-        Locked({Sound("level1/sfx/aud_use_longbranch_wrong"), Play("anm_lodge_zz_use_branch", "use_branch")}),
-        Say("bbt_lodge_use_longbranch_wrong")};
-    const Steps rake_falls_short{
-        Locked({Sound("level1/sfx/aud_use_longbranch_wrong_2"), Play("anm_lodge_zz_use_rake", "use_rake")}),
-        Say("bbt_lodge_use_longbranch_wrong_2")};
     Use("ladder", lodge,
-        {.wrong = {{"inv_longbranch", branch_falls_short}, {"inv_rake", rake_falls_short}},
+        {.wrong = {{.item = "inv_longbranch",
+                    .sound = "level1/sfx/aud_use_longbranch_wrong",
+                    .action = {Play("anm_lodge_zz_use_branch", "use_branch")},
+                    .text = "bbt_lodge_use_longbranch_wrong"},
+                   {.item = "inv_rake",
+                    .sound = "level1/sfx/aud_use_longbranch_wrong_2",
+                    .action = {Play("anm_lodge_zz_use_rake", "use_rake")},
+                    .text = "bbt_lodge_use_longbranch_wrong_2"}},
          .action = {Play("anm_lodge_zz_use_stairs", "use_stairs")},
          .end = {Takeable("spr_lodge_screwdriver"), Opaque("spr_pier_zz_lodge_stairs"),
                  ToEnd("anm_lodge_zz_use_stairs")},

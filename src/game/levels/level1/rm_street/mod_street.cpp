@@ -119,7 +119,7 @@ class Street final : public Room {
     for (int button = 1; button <= PHONE_BUTTONS; ++button) {
       const std::string key = "key_" + std::to_string(button);
       OnPress("obj_phonebooth_button" + std::to_string(button),
-              {Locked({Sound("level1/sfx/aud_hh_clk_button"), Play("anm_phonebooth_" + key, key)})});
+              {Reaction({.sound = "level1/sfx/aud_hh_clk_button", .action = {Play("anm_phonebooth_" + key, key)}})});
     }
 
     Use("firebadge", booth,

@@ -47,9 +47,8 @@ class Study final : public Room {
     Camera();
     Folders();
 
-    const Step something_stirs = If(Done("see_study_new_1"), {Glimpse("study_new_2", "anm_study_new_2", "2")},
-                                    {Glimpse("study_new_1", "anm_study_new_1", "1")});
-    for (View* close_up : CloseUps()) close_up->OnClose({something_stirs});
+    WhenCloseUpCloses({If(Done("see_study_new_1"), {Glimpse("study_new_2", "anm_study_new_2", "2")},
+                          {Glimpse("study_new_1", "anm_study_new_1", "1")})});
   }
 
   void ZereRuvi() {
@@ -90,13 +89,14 @@ class Study final : public Room {
 
   void LooseStone() {
     const Step stone = PickUp("stone", here);
-    const Steps saw_slips{
-        Locked({Sound("level1/sfx/aud_use_sharpcomb_2_wrong"), PlayAndVanish("anm_study_az_hh_nippers", "DoAnim")}),
-        Say("bbt_study_use_sharpcomb_wrong")};
     Use("sharpcomb_2", here,
         {.item = "inv_sharpcomb",
          .place = "obj_study_use_sharpcomb",
-         .wrong = {{"inv_hacksaw", saw_slips}, {"inv_screwdriver", {Say("bbt_study_use_sharpcomb_wrong2")}}},
+         .wrong = {{.item = "inv_hacksaw",
+                    .sound = "level1/sfx/aud_use_sharpcomb_2_wrong",
+                    .action = {PlayAndVanish("anm_study_az_hh_nippers", "DoAnim")},
+                    .text = "bbt_study_use_sharpcomb_wrong"},
+                   {.item = "inv_screwdriver", .text = "bbt_study_use_sharpcomb_wrong2"}},
          .spent = Done("use_sharpcomb_1"),
          .begin = {Delete("anm_study_az_hh"), Opaque("anm_study_az_get")},
          .action = {Play("anm_study_az_get", "az_get")},

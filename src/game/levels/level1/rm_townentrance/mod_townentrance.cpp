@@ -2,9 +2,9 @@
 #include <string>
 
 #include "game/kit/room.h"
-#include "game/rules/notes.h"
 #include "game/levels/level1/modules.h"
 #include "game/levels/level1/rm_townentrance/ambulance_puzzle.h"
+#include "game/rules/notes.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 
@@ -39,8 +39,7 @@ class TownEntrance final : public Room {
     Sign();
     Hydrant();
 
-    const Step something_stirs = Glimpse("townentrance_new", "anm_townentrance_new", "DoAnim");
-    for (View* close_up : CloseUps()) close_up->OnClose({something_stirs});
+    WhenCloseUpCloses({Glimpse("townentrance_new", "anm_townentrance_new", "DoAnim")});
   }
 
   void Rizuzad() {

@@ -21,21 +21,20 @@ class ChainsawBase final : public ItemView {
     const std::string cough = Anm("hh_petrol");
     const std::string dead_switch = Obj("clk_on_chainsaw_hh");
 
-    OnPress(dead_switch, {Feedback("bbt_deploy_inv_chainsawbase_hh_petrol", "level1/sfx/aud_hh_petrol",
-                                   {Play(cough, "hh_petrol")})});
-    const Step get_ready =
-        If(Done("use_petrol", "use_chainsawpart"), {Enable(Obj("clk_on_chainsaw")), Delete(dead_switch)});
-
-    Use("petrol", here,
-        {.wrong = {{"inv_jerrycan", {Say("bbt_deploy_inv_chainsawbase_wrong_use")}}},
-         .bar = {Unless("get_chainsawpart", Glow("chainsawbase", false))},
-         .action = {Play(open_cap, "opencap"), Video(fuel), Swap(open_cap, close_cap), Play(close_cap, "closecap")},
-         .end = {Opaque(close_cap), ToEnd(close_cap), Delete(open_cap, fuel), get_ready}});
-
-    Use("chainsawpart", here,
-        {.bar = {Icon("inv_chainsaw"), Unless("get_petrol", Glow("chainsawbase", false))},
-         .action = {Video(blade)},
-         .end = {ToEnd(blade), get_ready}});
+    OnPress(dead_switch, {Reaction({.text = "bbt_deploy_inv_chainsawbase_hh_petrol",
+                                    .sound = "level1/sfx/aud_hh_petrol",
+                                    .action = {Play(cough, "hh_petrol")}})});
+    UseSet(here, {.uses = {{"petrol",
+                            {.wrong = {{.item = "inv_jerrycan", .text = "bbt_deploy_inv_chainsawbase_wrong_use"}},
+                             .bar = {Unless("get_chainsawpart", Glow("chainsawbase", false))},
+                             .action = {Play(open_cap, "opencap"), Video(fuel), Swap(open_cap, close_cap),
+                                        Play(close_cap, "closecap")},
+                             .end = {Opaque(close_cap), ToEnd(close_cap), Delete(open_cap, fuel)}}},
+                           {"chainsawpart",
+                            {.bar = {Icon("inv_chainsaw"), Unless("get_petrol", Glow("chainsawbase", false))},
+                             .action = {Video(blade)},
+                             .end = {ToEnd(blade)}}}},
+                  .end = {Enable(Obj("clk_on_chainsaw")), Delete(dead_switch)}});
 
     Click("on_chainsaw", here,
           {.action = {Opaque(starting), Transparent(base, blade, close_cap, cough), Video(starting)},

@@ -73,27 +73,26 @@ class CrumpledPhoto final : public ItemView {
                                    {.hint = loupe,
                                     .end = {Opaque(Obj("coordinates_num")), Takeable(Spr("coordinates")),
                                             Delete(Part("tmr", "timer"), writing, loupe, shadow, area)}});
-    const Condition both_tools = Done("use_pencil", "use_magnifier");
-    const Step free_loupe = If(both_tools, {Input(Spr("loupe"), area)});
-    const Condition searching = both_tools && !Done("win_crumpledphoto2");
+    const Condition searching = Done("use_pencil", "use_magnifier") && !Done("win_crumpledphoto2");
     // From the player's return until the next hit.
     here.OnPreOpen({If(searching, {BarInput(false)})});
     here.OnClose({If(searching, {BarInput(true)})});
 
-    Use("pencil", here,
-        {.guard = Done("clk_crumpledphoto2"),
-         .bar = {Unless("get_magnifier", Glow("crumpledphoto", false))},
-         .action = {Play(pencil, "use_pencil")},
-         .end = {Opaque(writing), Delete(pencil), free_loupe},
-         .then = {If(both_tools, {start_loupe})}});
-
-    Use("magnifier", here,
-        {.guard = Done("clk_crumpledphoto2"),
-         .bar = {Unless("get_pencil", Glow("crumpledphoto", false))},
-         .action = {Transparent(shadow), Show(shadow), Meanwhile({Animate(shadow, host::Property::Alpha, late_fade)}),
-                    Meanwhile({Animate(zoomed, host::Property::Alpha, late_fade)}), FlyIn(loupe, FROM_ABOVE)},
-         .end = {Opaque(zoomed, loupe, shadow), Show(loupe, shadow), free_loupe},
-         .then = {If(both_tools, {start_loupe})}});
+    UseSet(here, {.uses = {{"pencil",
+                            {.guard = Done("clk_crumpledphoto2"),
+                             .bar = {Unless("get_magnifier", Glow("crumpledphoto", false))},
+                             .action = {Play(pencil, "use_pencil")},
+                             .end = {Opaque(writing), Delete(pencil)}}},
+                           {"magnifier",
+                            {.guard = Done("clk_crumpledphoto2"),
+                             .bar = {Unless("get_pencil", Glow("crumpledphoto", false))},
+                             .action = {Transparent(shadow), Show(shadow),
+                                        Meanwhile({Animate(shadow, host::Property::Alpha, late_fade)}),
+                                        Meanwhile({Animate(zoomed, host::Property::Alpha, late_fade)}),
+                                        FlyIn(loupe, FROM_ABOVE)},
+                             .end = {Opaque(zoomed, loupe, shadow), Show(loupe, shadow)}}}},
+                  .end = {Input(Spr("loupe"), area)},
+                  .then = {start_loupe}});
 
     PickUp("coordinates", here, {.bar = {Glow("device2")}});
   }

@@ -1,0 +1,197 @@
+// The kit's rows, played by pointer in a small room of their own.
+//
+//   rm_lab    the list (an item that opens, so it is not dragged), two parts that complete a picture on one shared
+//             place in either order, a ladder that goes on either of two places and refuses a part, a voice line,
+//             a close-up, and an ambience of clips drawn at random.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/level_inventory.h"
+#include "game/kit/room.h"
+#include "game/rules/audio.h"
+
+namespace casebook {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr double AMBIENCE_PERIOD = 5;
+
+class Lab final : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  void Script() override {
+    PickUp("list", here, {.drags = false});
+    PickUp("part1", here);
+    PickUp("part2", here);
+    PickUp("ladder", here);
+
+    UseSet(here, {.uses = {{"part1", {.action = {Play("anm_lab_part1", "fit")}, .end = {Show("spr_lab_part1_in")}}},
+                           {"part2", {.action = {Play("anm_lab_part2", "fit")}, .end = {Show("spr_lab_part2_in")}}}},
+                  .place = "obj_lab_use_part",
+                  .sound = "level1/sfx/aud_lab_whole",
+                  .finale = {Play("anm_lab_whole", "assemble")},
+                  .end = {Show("spr_lab_whole")},
+                  .then = {Say("bbt_lab_whole")}});
+
+    Use("ladder", here,
+        {.also_place = "obj_lab_use_ladder_2",
+         .wrong = {{.item = "inv_part1",
+                    .sound = "level1/sfx/aud_lab_wobble",
+                    .action = {Play("anm_lab_wobble", "wobble")},
+                    .text = "bbt_lab_wobble"}},
+         .action = {Play("anm_lab_climb", "climb")}});
+
+    OnPress("obj_lab_clk_voice",
+            {SpokenLine(
+                {.area = "obj_lab_clk_voice", .text = "bbt_lab_voice", .voice = "level1/voc/aud_lab_voc", .time = 3})});
+
+    CloseUp("shelf");
+    WhenCloseUpCloses(
+        {RandomAmbience({.period = AMBIENCE_PERIOD, .clips = {1, 1, 2}, .lightning = "anm_lab_lightning"})});
+  }
+};
+
+class RoomRowsTest : public GameTest {
+ protected:
+  RoomRowsTest() {
+    std::string items;
+    for (const char* key : {"list", "part1", "part2", "ladder"}) {
+      const std::string uses = key == std::string("part1")    ? "rm_lab.use_part1, rm_lab.use_ladder"
+                               : key == std::string("part2")  ? "rm_lab.use_part2"
+                               : key == std::string("ladder") ? "rm_lab.use_ladder"
+                                                              : "";
+      items += R"(<picture name="inv_)" + std::string(key) +
+               R"(" emoji="📦" size="80 80" drag="carried" drop="UseItem()" + uses + R"x()"/>)x";
+    }
+    AddRoom("rm_lab", R"x(
+        <picture name="spr_lab_list" at="150 500" emoji="📜" size="60 60"/>
+        <picture name="spr_lab_part1" at="250 500" emoji="🧩" size="60 60"/>
+        <picture name="spr_lab_part2" at="350 500" emoji="🧩" size="60 60"/>
+        <picture name="spr_lab_ladder" at="450 500" emoji="🪜" size="60 60"/>
+        <picture name="obj_lab_use_part" at="300 250" size="120 120" shape="rect" color="#886644"/>
+        <picture name="spr_lab_part1_in" at="270 250" emoji="🧩" size="40 40" visible="0"/>
+        <picture name="spr_lab_part2_in" at="330 250" emoji="🧩" size="40 40" visible="0"/>
+        <picture name="spr_lab_whole" at="300 250" emoji="🖼️" size="100 100" visible="0"/>
+        <anim name="anm_lab_part1" sequences="fit:0.5"/>
+        <anim name="anm_lab_part2" sequences="fit:0.5"/>
+        <anim name="anm_lab_whole" sequences="assemble:1"/>
+        <picture name="obj_lab_use_ladder" at="600 250" size="100 100" shape="rect" color="#446688"/>
+        <picture name="obj_lab_use_ladder_2" at="750 250" size="100 100" shape="rect" color="#446688"/>
+        <anim name="anm_lab_wobble" sequences="wobble:0.5"/>
+        <anim name="anm_lab_climb" sequences="climb:0.5"/>
+        <picture name="obj_lab_clk_voice" at="600 450" size="80 80" shape="round" color="#668844"/>
+        <plate name="gzz_lab_shelf" at="800 450" caption="Shelf" press="GotoZz(zz_shelf)"/>
+        <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" loop="1"/></anim>)x",
+            R"(<picture name="zz_shelf" size="400 300" shape="rect" color="#9a7a4a"/><group>)" + items + "</group>");
+    plan.start_room = "rm_lab";
+    plan.inventory = [](Hub& hub, const std::string& name) {
+      return std::make_unique<LevelInventory>(hub, name, ItemTable{});
+    };
+    AddEvents({"opn_lab", "get_list", "get_part1", "get_part2", "get_ladder", "use_part1", "use_part2", "use_ladder"});
+    AddAsset("assets/strings/lab.xml", R"(<strings><s id="bbt_lab_whole">Whole again.</s>
+        <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s></strings>)");
+    plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Lab>(hub, name); };
+  }
+
+  std::vector<std::string> Ambience() { return cmn().audio.GetAudio(Channel::Env); }
+};
+
+class UseSetTest : public RoomRowsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UseSetTest, TheLastUseOfASetPlaysItsFinaleInEitherOrder) {
+  const std::string first = GetParam() ? "part2" : "part1";
+  const std::string second = GetParam() ? "part1" : "part2";
+  Start();
+  Play("click spr_lab_part1 \n click spr_lab_part2 \n wait 2");
+  Take(Kind::Sound);
+  Play("use inv_" + first + " obj_lab_use_part \n expect done use_" + first + " \n wait 1");
+  EXPECT_TRUE(Object("obj_lab_use_part").Exists());
+  EXPECT_FALSE(Object("spr_lab_whole").Visible());
+  EXPECT_THAT(Take(Kind::Sound), Not(Contains(HasSubstr("aud_lab_whole"))));
+
+  Restart();
+  Play("use inv_" + second + " obj_lab_use_part \n expect done use_" + second);
+  EXPECT_FALSE(Object("obj_lab_use_part").Exists());
+  EXPECT_TRUE(Object("spr_lab_whole").Visible());
+  EXPECT_THAT(Take(Kind::Sound), Contains(HasSubstr("aud_lab_whole")));
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_lab_whole"));
+
+  Restart();
+  for (const char* shown : {"spr_lab_whole", "spr_lab_part1_in", "spr_lab_part2_in"}) {
+    EXPECT_TRUE(Object(shown).Visible()) << shown;
+  }
+  EXPECT_FALSE(Object("obj_lab_use_part").Exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherOrder, UseSetTest, testing::Bool());
+
+TEST_F(RoomRowsTest, AUseTakesItsItemOnEitherPlaceAndAnswersAWrongOne) {
+  Start();
+  Play("click spr_lab_part1 \n click spr_lab_ladder \n wait 2 \n use inv_part1 obj_lab_use_ladder_2 \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_lab_wobble"));
+  EXPECT_THAT(Take(Kind::Sound), Contains(HasSubstr("aud_lab_wobble")));
+  Play("expect has inv_part1 \n use inv_ladder obj_lab_use_ladder_2 \n expect done use_ladder");
+  EXPECT_FALSE(Object("obj_lab_use_ladder").Exists());
+  EXPECT_FALSE(Object("obj_lab_use_ladder_2").Exists());
+}
+
+TEST_F(RoomRowsTest, AnItemThatOpensIsNotDraggedAfterALoadEither) {
+  Start();
+  Play("click spr_lab_list \n click spr_lab_ladder \n wait 2");
+  EXPECT_FALSE(Object("inv_list").Draggable());
+  EXPECT_TRUE(Object("inv_ladder").Draggable());
+  Restart();
+  EXPECT_FALSE(Object("inv_list").Draggable());
+}
+
+TEST_F(RoomRowsTest, AVoiceLineKeepsItsAreaDeafUntilItIsOver) {
+  Start();
+  Play("click obj_lab_clk_voice");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_lab_voice"));
+  EXPECT_FALSE(Object("obj_lab_clk_voice").Input());
+  Wait(2.9);
+  EXPECT_FALSE(Object("obj_lab_clk_voice").Input());
+  Wait(0.2);
+  EXPECT_TRUE(Object("obj_lab_clk_voice").Input());
+
+  Play("click obj_lab_clk_voice");
+  Object("obj_lab_clk_voice").SetVisible(false);
+  Wait(3.1);
+  EXPECT_FALSE(Object("obj_lab_clk_voice").Input());  // What hid it is the room's to undo.
+}
+
+TEST_F(RoomRowsTest, TheAmbienceDrawsAClipEachPeriodAndAfreshAsACloseUpCloses) {
+  Start();
+  std::vector<std::string> heard;
+  for (int period = 0; period < 12; ++period) {
+    ASSERT_EQ(Ambience().size(), 1u);
+    heard.push_back(Ambience().front());
+    Wait(AMBIENCE_PERIOD);
+  }
+  EXPECT_THAT(heard, Contains("level1/env/aud_lab_env_1"));
+  EXPECT_THAT(heard, Contains("level1/env/aud_lab_env_2"));
+  EXPECT_THAT(heard, Each(AnyOf("level1/env/aud_lab_env_1", "level1/env/aud_lab_env_2")));
+
+  Wait(0.5);  // Clear of the draw.
+  Object("anm_lab_lightning").SetFrame(host::LAST_FRAME);
+  Play("click gzz_lab_shelf \n wait 1 \n click obj_int_frame_subroom_button_zz_shelf \n wait 1");
+  EXPECT_TRUE(Object("anm_lab_lightning").Playing());
+  EXPECT_GT(Object("tmr_lab_randenv").Time(), AMBIENCE_PERIOD - 1.5);
+  EXPECT_EQ(Ambience().size(), 1u);
+
+  Goto("rm_garden");
+  EXPECT_FALSE(Object("tmr_lab_randenv").Playing());
+}
+
+}  // namespace
+}  // namespace casebook
