@@ -1,0 +1,6 @@
+// The modules of chapter 2. Each is defined in its own folder.
+#pragma once
+
+#include "game/shared/module.h"
+
+namespace casebook::level2 {}  // namespace casebook::level2
