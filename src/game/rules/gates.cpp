@@ -48,12 +48,14 @@ void Gates::DescribeCloseUp(const std::string& close_up, const SubRoomLook& look
 
 void Gates::GateMouseEnter(Cursor cursor, const std::string& popup_key, const std::string& gate) {
   cmn.cursors.ShowCursor(cursor);
+  if (quiet_.contains(gate)) return;
   Highlight(gate, true);
   if (!popup_key.empty()) PopupShow(popup_key);
 }
 
 void Gates::GateMouseLeave(const std::string& gate) {
   cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+  if (quiet_.contains(gate)) return;
   Highlight(gate, false);
   PopupHide();
 }

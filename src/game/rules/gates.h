@@ -11,6 +11,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "game/rules/cursors.h"
 #include "game/shared/mod_subroom.h"
@@ -35,6 +36,8 @@ class Gates : public Service {
   // The highlight is the gate itself when it has a picture, else "<gate>_focus". An empty key shows no pop-up.
   void GateMouseEnter(Cursor cursor, const std::string& popup_key, const std::string& gate);
   void GateMouseLeave(const std::string& gate);
+  // From now on the gate's hover shows its cursor and nothing else: its light blinks by itself, or never lights.
+  void Quieten(const std::string& gate) { quiet_.insert(gate); }
 
   void PopupShow(const std::string& key);
   void PopupHide();
@@ -44,6 +47,7 @@ class Gates : public Service {
   void Highlight(const std::string& gate, bool lit);
 
   std::unordered_map<std::string, SubRoomLook> looks_;
+  std::unordered_set<std::string> quiet_;
 };
 
 }  // namespace casebook

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/rules/gates.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/names.h"
@@ -119,7 +120,8 @@ void Port::GrmLightOn(const std::string& place) {
       scene[light.Highlight()].SetActive(true).SetVisible(true);
       Blink(light.Highlight());
     }
-    scene[light.Gate()].OnHover({}, {});
+    // Their hover would stop the blink and show a pop-up, but a gate's cursor is all that says where it leads.
+    cmn.gates.Quieten(light.Gate());
   }
 }
 

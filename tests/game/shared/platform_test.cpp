@@ -203,7 +203,9 @@ TEST_F(PlatformTest, AnItemsTooltipComesWithAPressAndGoesByItself) {
 TEST_F(PlatformTest, EnteringARoomBlinksItsLitGatesAndDoublesItsVideosOnce) {
   AddRoom("rm_complexbuilding", R"x(
     <area name="grm_complexbuilding_pier" size="9 9"><decor name="grm_complexbuilding_pier_focus" enabled="0"/></area>
-    <area name="grm_complexbuilding_study" size="9 9" enter="PopupHide"><decor name="grm_complexbuilding_study_focus"/></area>
+    <area name="grm_complexbuilding_study" at="500 300" size="90 90" enter="GateMouseEnter(CURSOR_UP, study)" leave="GateMouseLeave">
+      <decor name="grm_complexbuilding_study_focus" alpha="0"/>
+    </area>
     <video name="vid_complexbuilding_ziva_zada_trap" scale="1.333" offset="40 0" time="1"/>)x");
   const auto blinks = [this](const std::string& target) {
     const host::Object highlight = Object("grm_complexbuilding_" + target + "_focus");
@@ -213,7 +215,13 @@ TEST_F(PlatformTest, EnteringARoomBlinksItsLitGatesAndDoublesItsVideosOnce) {
   Goto("rm_complexbuilding");
   Wait(10);
   EXPECT_TRUE(blinks("pier") && !blinks("study"));
-  EXPECT_FALSE(Object("grm_complexbuilding_study").Handler(host::Event::Enter));
+  // Its hover shows only where it leads: it neither lights nor names it.
+  Play("move grm_complexbuilding_study \n wait 1");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_UP);
+  EXPECT_EQ(Object("grm_complexbuilding_study_focus").Alpha(), 0);
+  EXPECT_NE(Object("txt_int_popup").TextId(), "pop_study");
+  Play("move 100,100");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
 
   cmn().port.GrmEventLightOn("grm_complexbuilding_study_focus");
   EXPECT_TRUE(blinks("study"));
