@@ -1,0 +1,280 @@
+// The study, where chapter 2 begins. Rizuzad's ghost hands over a list of what a ritual needs, a broken gadget wants
+// its seventeen tiles put right, and the drawn circle on the floor opens a portal to the hut.
+#include <array>
+#include <vector>
+
+#include "game/kit/room.h"
+#include "game/levels/level2/modules.h"
+#include "game/levels/level2/rm_study2/device_puzzle.h"
+#include "game/rules/audio.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/saved_state.h"
+#include "host/engine.h"
+#include "host/random.h"
+
+namespace casebook::level2 {
+namespace {
+
+constexpr std::array START_ITEMS{"inv_device_lvl2_0", "inv_rustybadge_lvl2", "inv_screwdriver_lvl2",
+                                 "inv_paper_lvl2",    "inv_bandage_lvl2",    "inv_vessel_lvl2"};
+constexpr std::array BROWN_POSES{"anm_study2_brown1", "anm_study2_brown2", "anm_study2_brown3"};
+constexpr int POSE_BY_THE_CIRCLE = 1;  // Gone once the portal is open.
+constexpr int POSE_AT_THE_DESK = 2;
+
+constexpr auto DEVICE_PANEL = "obj_study2_device_lvl2_mmg";
+constexpr double DEVICE_SLIDE_TIME = 0.6;
+constexpr double DEVICE_FADE_TIME = 0.3;
+constexpr double RIZUZAD_FADE_TIME = 0.3;
+constexpr auto PORTAL_AMBIENCE = "level2/env/aud_study2_portal_env";
+constexpr double PORTAL_FADE_TIME = 0.2;
+constexpr auto BROWN_VOICE = "level2/voc/aud_dbrown_1_2lvl_voc";
+constexpr double BROWN_VOICE_FADE_TIME = 1;
+
+// The skull button comes with the chapter, at once and without its show.
+Step SkullAtOnce() {
+  return Step::AtOnce([](Hub& cmn) {
+    cmn.ox_global.Common().skull = true;
+    cmn.interface.ButtonSkullUpdate();
+  });
+}
+
+// The card of the agent in play; the steps after it wait until it is closed.
+Step AgentCard() {
+  return Step::Holding([](Hub& cmn, host::Callback go_on) { cmn.interface.DialogPortraitShow(std::move(go_on)); });
+}
+
+Step StopVoice(NameView path, double fade) {
+  return Step::AtOnce([path = std::string(path), fade](Hub& cmn) { cmn.audio.StopAudio(Channel::Voc, path, fade); });
+}
+
+class Study2 final : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  void Script() override {
+    ChapterStarts();
+    FirstVisit({}, {UnlockAgents(ZERE_RUVI), BecomeAgent(JAMES)});
+    here.OnOpen({OfferSkullTalk(false)});
+    Morph(14);
+    Ambient({"obj_study2_anim", "obj_study2_anim_brown", "anm_study2_zz_underdesk_all"});
+
+    Rizuzad();
+    Device();
+    DrawnCircle();
+    BehindWall();
+    Swans();
+    UnderDesk();
+    Brown();
+  }
+
+  void ChapterStarts() {
+    Steps start_items;
+    for (const char* item : START_ITEMS) start_items += {Give(item)};
+    On("beg_level2", start_items, INSTANT);
+    here.OnPreOpen({Once("beg_level2", {MarkDone("beg_level2"), Raise("beg_level2")})});
+
+    Intro("intro_2",
+          {.video = "vid_study2_intro",
+           .voice = "level2/voc/aud_vid_study2_intro_voc",
+           .then = {SkullAtOnce(), AgentCard(), FirstTask("lvl2_1_find_out"), Say("bbt_study2_after_see_intro_2")}});
+  }
+
+  // The ghost gives the list and fades away; the broken device can then be laid on its place.
+  void Rizuzad() {
+    const Condition nothing_for_the_list =
+        !(Done("get_runestones") || Done("get_ancientcandles") || Done("get_losttimeclock"));
+    const Step list = PickUp("list", here, {.bar = {If(nothing_for_the_list, {Glow("list", false)})}});
+    const Step leaves = CutScene("study2_rizuzad_leave", here,
+                                 {.sound = "",
+                                  .action = {Fade("anm_study2_rizuzad_3", 1, 0, RIZUZAD_FADE_TIME)},
+                                  .end = {Delete("anm_study2_rizuzad_3")}});
+    here.OnPreOpen({IfDone("dlg_study2_rizuzad_3", leaves)});
+
+    const Step lowers_arm = Meanwhile({Sound("level2/sfx/aud_see_ghost_out"),
+                                       Gesture("anm_study2_rizuzad_3_arm_static_up", "anm_study2_rizuzad_3_arm_down",
+                                               "arm_down", {"anm_study2_rizuzad_3_arm_static_down"})});
+    Dialogue("rizuzad_3",
+             {.phrases = 3,
+              .lip_sync = true,
+              .at_phrase = {{3, {GhostHoldsOut("study2_rizuzad_3", "anm_study2_rizuzad_3_diary")}}, {4, {lowers_arm}}},
+              .end = {Input("obj_study2_use_device_lvl2_0")},
+              .then = {list, Meanwhile({leaves}), Resume("anm_device_lvl2_0_all"), NextTask("lvl2_2_carry_out"),
+                       Say("bbt_study2_after_dlg_rizuzad_3")}});
+  }
+
+  // The device's tiles slide over the room, and once they are in order it folds up and is taken.
+  void Device() {
+    const Step device = PickUp("device_lvl2", here);
+    const Step puzzle = Embed("device_lvl2", here, MakeDevicePuzzle,
+                              {.end = {Delete(DEVICE_PANEL), Enable("obj_study2_gates", "gzz_study2_drawncircle"),
+                                       Opaque("obj_study2_zz_drawncircle"), Reveal("spr_study2_device_lvl2")},
+                               .then = {device, Locked({Play("anm_study2_mmg_device", "DoAnim")})}});
+
+    here.OnPreOpen({If(Done("get_list") && !Done("use_device_lvl2_0"), {Resume("anm_device_lvl2_0_all")})});
+    Use("device_lvl2_0", here,
+        {.guard = Done("get_list"),
+         .sound = "level2/sfx/aud_use_device_lvl2",
+         .action = {Meanwhile({Animate(DEVICE_PANEL, host::Property::Alpha, {{DEVICE_FADE_TIME, {}, 1}})}),
+                    Animate(DEVICE_PANEL, host::Pair::Position, {{DEVICE_SLIDE_TIME, {}, {0, 0}}})},
+         .end = {Conceal("obj_study2_gates"), Deactivate("obj_study2_gates"), MoveTo(DEVICE_PANEL, {0, 0}),
+                 Opaque(DEVICE_PANEL), Input(DEVICE_PANEL)},
+         .then = {puzzle}});
+  }
+
+  void DrawnCircle() {
+    const View& circle = CloseUp("drawncircle", {.emptied_by = {"use_listandritualstuff"}});
+    Ambient({"anm_drawncircle_candles", "anm_drawncircle_add_light"});
+
+    const Step ritual_ready = If(Done("get_lever1", "get_feather1"), {Input("obj_drawncircle_use_listandritualstuff")});
+    PickUp("lever1", circle, {.scene = {Delete("spr_study2_zz_drawncircle_2"), ritual_ready}});
+    PickUp("feather1", circle, {.scene = {Delete("spr_study2_zz_drawncircle_3"), ritual_ready}});
+
+    here.OnPreOpen({IfDone("use_listandritualstuff", StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME))});
+    Use("listandritualstuff", circle,
+        {.begin = {Delete("anm_drawncircle_candles_hh", "anm_drawncircle_candles")},
+         .action = {Play("anm_drawncircle_inv_list", "inv_list"), Play("anm_drawncircle_portal_open", "portal_open")},
+         .end = {ToEnd("anm_drawncircle_inv_list"), Restore("anm_drawncircle_portal"), Enable("anm_study2_drawncircle"),
+                 Opaque("spr_study2_zz_drawncircle_1"), OpenPassage("grm_study2_hut2"),
+                 Delete("anm_drawncircle_portal_open")},
+         .then = {StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME)},
+         .feedback = {Play("anm_drawncircle_candles_hh", "candles_hh")}});
+  }
+
+  // The niche behind the wall: a search for seven things, then a sealed door and a cap screwed to the wall.
+  void BehindWall() {
+    View& wall = CloseUp("behindwall", {.emptied_by = {"get_trebleclef", "get_runestones", "get_lever2"}});
+    Ambient({"anm_behindwall_layer1_web", "anm_behindwall_layer2_web", "anm_behindwall_layer3_web",
+             "anm_behindwall_add_all"});
+
+    PickUp("feather2", wall, {.from = "spr_behindwall_win", .scene = {Delete("spr_study2_zz_behindwall_feather")}});
+    Search(wall, {.tasks = {{"bird"}, {"book"}, {"chess"}, {"clock"}, {"microscop"}, {"pendulum"}, {"feather"}},
+                  .icon_prefix = "assets/levels/level2/rm_study2/zz_behindwall/taskpanel/icon_",
+                  .panel_out = -421,
+                  .panel_in = -241,
+                  .reward = "get_feather2",
+                  .end = {Transparent("spr_behindwall_ho_clock_1"), Conceal("spr_behindwall_ho_clock_1"),
+                          Opaque("obj_behindwall_use_chisel"), Reveal("obj_behindwall_use_chisel"),
+                          Delete("obj_study2_zz_behindwall_ho")}});
+
+    Use("chisel", wall,
+        {.guard = Done("win_behindwall"),
+         .begin = {Delete("anm_behindwall_hh_door"), Opaque("anm_behindwall_chisel_using")},
+         .action = {Play("anm_behindwall_chisel_using", "chisel_using")},
+         .end = {Opaque("spr_behindwall_runestones", "spr_behindwall_lever2"),
+                 Takeable("spr_behindwall_runestones", "spr_behindwall_lever2"), ToEnd("anm_behindwall_chisel_using"),
+                 Delete("spr_study2_zz_behindwall_lime", "spr_study2_zz_behindwall_door")},
+         .feedback = {Play("anm_behindwall_hh_door", "hh_door")}});
+    PickUp("runestones", wall, {.bar = {Glow("list")}});
+    PickUp("lever2", wall, {.scene = {Delete("spr_study2_zz_behindwall_leverarmrune")}});
+
+    Use("wrench", wall,
+        {.begin = {Delete("anm_behindwall_hh_cap"), Opaque("vid_behindwall_wrench", "anm_behindwall_cap_falling")},
+         .sound = "level2/sfx/aud_use_wrench_study2",
+         .action = {Video("vid_behindwall_wrench"), Play("anm_behindwall_cap_falling", "cap_falling")},
+         .end = {Opaque("spr_behindwall_trebleclef"), Takeable("spr_behindwall_trebleclef"),
+                 Delete("vid_behindwall_wrench", "anm_behindwall_cap_falling", "spr_study2_zz_behindwall_cap")},
+         .feedback = {Play("anm_behindwall_hh_cap", "hh_cap")}});
+    PickUp("trebleclef", wall, {.scene = {Delete("spr_study2_zz_behindwall_key")}});
+  }
+
+  // The relief of the swans: a lever opens its cap, the white swan wants its feathers, the black ones their places.
+  void Swans() {
+    const View& swans =
+        CloseUp("swans", {.emptied_by = {"get_vaseline", "get_chisel", "get_ancientcandles", "get_losttimeclock"}});
+    Ambient({"anm_swans_all", "anm_swans_spiderweb"});
+
+    Use("lever", swans,
+        {.begin = {Delete("spr_swans_cap", "anm_swans_hh_open2"), Opaque("anm_swans_open2")},
+         .action = {Play("anm_swans_open2", "open2")},
+         .end = {Opaque("spr_swans_losttimeclock"), Takeable("spr_swans_losttimeclock"),
+                 Input("obj_swans_use_blackswan1", "obj_swans_use_blackswan2"),
+                 Opaque("anm_swans_open_3_1", "anm_swans_open_3_2", "anm_swans_hh3"), ToEnd("anm_swans_open2"),
+                 Opaque("spr_study2_zz_swans_opened_cap")},
+         .feedback = {PlayInstead({"spr_swans_cap"}, "anm_swans_hh_open2", "hh_open2")}});
+    PickUp("losttimeclock", swans, {.bar = {Glow("list")}});
+
+    Use("feather", swans,
+        {.begin = {Delete("anm_swans_swanhh")},
+         .action = {Play("anm_swans_swan", "swan")},
+         .end = {Opaque("spr_swans_ancientcandles", "spr_swans_chisel"),
+                 Takeable("spr_swans_ancientcandles", "spr_swans_chisel"), ToEnd("anm_swans_swan"),
+                 Opaque("spr_study2_zz_swans_feather", "spr_study2_zz_swans_small_drawer")},
+         .feedback = {PlayInstead({"anm_swans_swan"}, "anm_swans_swanhh", "swanhh")}});
+    PickUp("ancientcandles", swans, {.bar = {Glow("list")}});
+    PickUp("chisel", swans);
+
+    // Whichever black swan comes second opens the drawer, now and at every load.
+    for (const int swan : {1, 2}) {
+      const std::string number = std::to_string(swan);
+      const std::string other = "use_blackswan" + std::to_string(3 - swan);
+      const std::string sitting = "anm_swans_open_3_" + number;
+      Use("blackswan" + number, swans,
+          {.guard = Done("use_lever"),
+           .sound = swan == 1 ? "level2/sfx/aud_use_blackswan" : "level2/sfx/aud_use_blackswan2",
+           .action = {Play(sitting, "open_3_" + number),
+                      IfDone(other, Opaque("anm_swans_open3"), Play("anm_swans_open3", "open3"))},
+           .end = {ToEnd(sitting), IfDone(other, Opaque("anm_swans_open3", "spr_swans_vaseline"),
+                                          ToEnd("anm_swans_open3"), Takeable("spr_swans_vaseline"))},
+           .feedback = {Play("anm_swans_hh3", "hh3")},
+           .feedback_sound = "level2/sfx/aud_hh_use_blackswan"});
+    }
+    PickUp("vaseline", swans);
+  }
+
+  void UnderDesk() {
+    const View& desk = CloseUp("underdesk", {.emptied_by = {"get_wrench", "get_collect2_item_6", "get_feather3"}});
+    Ambient({"anm_underdesk_add_all", "anm_underdesk_all", "anm_underdesk_reflection"});
+
+    Use("screwdriver_lvl2", desk,
+        {.begin = {Delete("anm_underdesk_hh_plate"),
+                   Opaque("anm_underdesk_plate_falling", "vid_underdesk_screwdriver")},
+         .action = {Video("vid_underdesk_screwdriver"), Play("anm_underdesk_plate_falling", "plate_falling")},
+         .end = {Opaque("spr_underdesk_feather3"), Takeable("spr_underdesk_feather3"),
+                 ToEnd("anm_underdesk_plate_falling"),
+                 Delete("vid_underdesk_screwdriver", "spr_study2_zz_underdesk_desktop")},
+         .feedback = {Play("anm_underdesk_hh_plate", "hh_plate")}});
+    PickUp("feather3", desk, {.scene = {Delete("spr_study2_zz_underdesk_knib")}});
+
+    Use("knob", desk,
+        {.begin = {Delete("anm_underdesk_drawer_opening1", "anm_underdesk_reflection"),
+                   Opaque("anm_underdesk_drawer_opening")},
+         .sound = "level2/sfx/aud_use_knob_study2",
+         .action = {Play("anm_underdesk_drawer_opening", "drawer_opening")},
+         .end = {Opaque("spr_underdesk_collect2_item_6", "spr_underdesk_wrench"),
+                 Input("spr_underdesk_collect2_item_6"), Takeable("spr_underdesk_wrench"),
+                 ToEnd("anm_underdesk_drawer_opening"), Delete("spr_study2_zz_underdesk_cap")},
+         .feedback = {Play("anm_underdesk_drawer_opening1", "drawer_opening1")}});
+    PickUp("wrench", desk, {.scene = {Delete("spr_study2_zz_underdesk_key")}});
+    PuzzlePiece(6, desk, {Delete("spr_study2_zz_underdesk_puzzle")});
+  }
+
+  // Brown stands somewhere else whenever the player looks away.
+  void Brown() {
+    const Step moves = [this] { AnimBroun(); };
+    here.OnPreOpen({moves});
+    for (View* close_up : CloseUps()) close_up->OnPreClose({moves});
+    here.OnPreClose({StopVoice(BROWN_VOICE, BROWN_VOICE_FADE_TIME)});
+  }
+
+  // By the circle only until the portal opens, and in his third pose only once the wrench is taken.
+  void AnimBroun() {
+    std::vector<int> poses{POSE_BY_THE_CIRCLE, POSE_AT_THE_DESK, 3};
+    if (IsDone("use_listandritualstuff")) poses.erase(poses.begin());
+    const int range = static_cast<int>(poses.size()) - (IsDone("get_wrench") ? 0 : 1);
+    const int pose = poses.at(cmn.engine.random.Between(1, range) - 1);
+    for (int number = 0; const char* animation : BROWN_POSES) {
+      const bool chosen = ++number == pose;
+      scene[animation].SetActive(chosen).SetVisible(chosen);
+    }
+    scene["obj_study2_brown1"].SetVisible(pose == POSE_BY_THE_CIRCLE).SetInput(pose == POSE_BY_THE_CIRCLE);
+    scene["obj_study2_brown2"].SetInput(pose == POSE_AT_THE_DESK);
+  }
+};
+
+}  // namespace
+
+ModuleRow Study2Room() { return {"rm_study2", MakeModule<Study2>}; }
+
+}  // namespace casebook::level2

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/level_inventory.h"
+#include "game/levels/level2/mod_level2.h"
+#include "game/levels/levels.h"
+#include "game/shared/interface/mod_interface.h"
+
+namespace casebook {
+namespace {
+
+// The gadget's twelve swaps, each as the two tiles that the player presses.
+constexpr int SWAPS[][2] = {{15, 3}, {15, 4}, {7, 10},  {14, 9},  {7, 16}, {7, 14},
+                            {8, 5},  {8, 7},  {11, 13}, {12, 11}, {12, 6}, {8, 12}};
+
+class Study2Test : public GameTest {
+ protected:
+  // Starts in the study, from a save in which every event before this one in the chapter's order is done.
+  void StartAt(const std::string& event, const std::vector<std::string>& left_undone = {}) {
+    ProgressStore& story = profile.progress[ProgressType::Std];
+    for (const ProgressRow& row : level2::EventOrder()) {
+      if (row.event == event) break;
+      if (std::ranges::count(left_undone, row.event) == 0) story.events[row.event].done = true;
+    }
+    story.common.gamestart = true;
+    story.common.currentroom = "rm_study2";
+    profile.MakeTutorial(ProgressType::Std, {});
+    profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
+
+    levels = FixtureLevels(plan);
+    (*levels)["level2"] = Levels().at("level2");
+    Start("level2");
+  }
+
+  void Swap(int first, int second) {
+    Play("click spr_study2_device_lvl2_part_" + std::to_string(first) + " \n click spr_study2_device_lvl2_part_" +
+         std::to_string(second) + " \n wait 1");
+  }
+
+  bool Locked() { return cmn().interface.IsLocked(); }
+
+  // Which of Brown's three poses shows now.
+  int Pose() {
+    for (int pose = 1; pose <= 3; ++pose) {
+      if (Object("anm_study2_brown" + std::to_string(pose)).Visible()) return pose;
+    }
+    return 0;
+  }
+};
+
+TEST_F(Study2Test, ASwapIsSavedOnceItHasLandedAndThePuzzleComesBackAfterARestart) {
+  StartAt("use_device_lvl2_0");
+  Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
+  Play(
+      "expect spr_study2_device_lvl2_part_1_light_check.res "
+      "assets/levels/level2/rm_study2/layers/mmg_device_lvl2/green");
+  Play(R"(click spr_study2_device_lvl2_part_15
+          click spr_study2_device_lvl2_part_15
+          click spr_study2_device_lvl2_part_15
+          click spr_study2_device_lvl2_part_3
+          wait 0.5)");
+  EXPECT_TRUE(Locked()) << "tiles that are on their way take no presses";
+  Restart();
+  Play(R"(expect obj_int_button_skip.visible true
+          expect spr_study2_device_lvl2_part_3_light_check.res assets/levels/level2/rm_study2/layers/mmg_device_lvl2/red)");
+  Swap(15, 3);
+  Restart();
+  Play(
+      R"(expect spr_study2_device_lvl2_part_3_light_check.res assets/levels/level2/rm_study2/layers/mmg_device_lvl2/green
+          expect obj_int_button_skip.visible true)");
+  EXPECT_FALSE(Object("int_inventory").Input()) << "the bar takes no items while the gadget covers the room";
+}
+
+// Nothing can be pressed from the win's first step, so the gadget cannot be won twice nor the device given twice.
+TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDevice) {
+  StartAt("use_device_lvl2_0");
+  Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
+  for (const auto& [first, second] : SWAPS) Swap(first, second);
+  Take(Kind::Sound);
+  EXPECT_TRUE(Locked());
+  EXPECT_FALSE(Try("now click spr_study2_device_lvl2_part_1"));
+  EXPECT_FALSE(Try("now click obj_int_button_skip_button"));
+  EXPECT_FALSE(Try("now click obj_int_button_reset"));
+  Play("expect done get_device_lvl2 \n expect obj_study2_device_lvl2_mmg.exists false \n wait 3");
+  EXPECT_FALSE(Locked());
+  const std::vector<std::string> sounds = Take(Kind::Sound);
+  EXPECT_EQ(std::ranges::count(sounds, "assets/audio/level2/sfx/aud_see_gadget1_end"), 0)
+      << "it began with the last swap";
+  EXPECT_EQ(std::ranges::count(sounds, "assets/audio/aud_get_inv_sfx"), 1);
+  Play("expect gzz_study2_drawncircle.visible true");
+}
+
+TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
+  for (const char* first : {"1", "2"}) {
+    const std::string second = first == std::string("1") ? "2" : "1";
+    StartAt("use_blackswan1", {"use_blackswan2"});
+    // The swans are found in other rooms.
+    for (const char* swan : {"inv_blackswan1", "inv_blackswan2"}) LevelInventory::Of(cmn()).Give(swan, "", "");
+    Play("click gzz_study2_swans \n use inv_blackswan" + std::string(first) + " obj_swans_use_blackswan" + first +
+         " \n expect done use_blackswan" + first);
+    EXPECT_FALSE(Object("spr_swans_vaseline").Input());
+    Play("use inv_blackswan" + second + " obj_swans_use_blackswan" + second + " \n expect done use_blackswan" + second);
+    Restart();
+    Play("click gzz_study2_swans \n click spr_swans_vaseline \n expect gzz_study2_swans.exists false");
+  }
+}
+
+TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
+  struct Case {
+    const char* at;
+    std::set<int> poses;
+  };
+  for (const Case& story : {Case{"get_lever1", {1, 2}}, Case{"get_blackswan1", {2}}, Case{"use_wrench", {2, 3}}}) {
+    StartAt(story.at);
+    std::set<int> seen;
+    for (int look = 0; look < 24; ++look) {
+      Play("click gzz_study2_underdesk \n click obj_int_frame_subroom_button_zz_underdesk \n wait 0.6");
+      seen.insert(Pose());
+      EXPECT_EQ(Object("obj_study2_brown1").Input(), Pose() == 1);
+    }
+    EXPECT_EQ(seen, story.poses) << "at " << story.at;
+  }
+}
+
+}  // namespace
+}  // namespace casebook
