@@ -108,6 +108,37 @@ TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
   }
 }
 
+TEST_F(Study2Test, TheRitualOpensThePortalForGood) {
+  StartAt("use_listandritualstuff");
+  LevelInventory::Of(cmn()).Give("inv_listandritualstuff", "", "");  // The list's own view fills it.
+  Play(R"(click gzz_study2_drawncircle
+          use inv_listandritualstuff obj_drawncircle_use_listandritualstuff
+          expect done use_listandritualstuff
+          expect gzz_study2_drawncircle.exists false
+          now expect grm_study2_hut2.visible true)");
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/level2/env/aud_study2_portal_env"));
+  Restart();
+  Play("expect grm_study2_hut2.visible true \n expect anm_drawncircle_portal.alpha 1");
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/level2/env/aud_study2_portal_env"));
+}
+
+// The wrench and the puzzle piece are the desk's last business; whichever is taken second closes it for good.
+TEST_F(Study2Test, TheDeskStaysOpenUntilBothTheWrenchAndThePieceAreTaken) {
+  StartAt("use_knob");
+  LevelInventory::Of(cmn()).Give("inv_knob", "", "");  // It is found in the greenhouse.
+  Play(R"(click gzz_study2_underdesk
+          use inv_knob obj_underdesk_use_knob
+          click spr_underdesk_wrench
+          wait 2
+          now expect gzz_study2_underdesk.exists true
+          click spr_underdesk_collect2_item_6
+          expect gzz_study2_underdesk.exists false
+          click gzz_study2_behindwall
+          use inv_wrench obj_behindwall_use_wrench
+          click spr_behindwall_trebleclef
+          expect gzz_study2_behindwall.exists false)");
+}
+
 TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
   struct Case {
     const char* at;
