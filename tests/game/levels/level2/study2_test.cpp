@@ -51,6 +51,23 @@ class Study2Test : public GameTest {
   }
 };
 
+TEST_F(Study2Test, AnIntroThatWasCutShortPlaysAgainAndEndsWithTheAgentAndTheTask) {
+  StartAt("beg_level2");
+  Play("expect has inv_vessel_lvl2 \n expect not done see_intro_2");
+  EXPECT_EQ(Object("rm_study2").GetColor(), (host::Color{0, 0, 0}));
+  EXPECT_FALSE(Object("int_inventory").Visible());
+
+  Restart();
+  Play(R"(click obj_int_dialog_video_skip
+          expect done see_intro_2
+          expect int_inventory.alpha 1
+          expect state progress.std.common.skull true
+          click obj_int_dialog_portrait_button
+          expect state task_current lvl2_1_find_out)");
+  EXPECT_EQ(Object("rm_study2").GetColor(), host::Color{});
+  EXPECT_EQ(ox_global().Common().currentagent, 2);
+}
+
 TEST_F(Study2Test, ASwapIsSavedOnceItHasLandedAndThePuzzleComesBackAfterARestart) {
   StartAt("use_device_lvl2_0");
   Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");

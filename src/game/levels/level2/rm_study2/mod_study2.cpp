@@ -30,6 +30,7 @@ constexpr auto PORTAL_AMBIENCE = "level2/env/aud_study2_portal_env";
 constexpr double PORTAL_FADE_TIME = 0.2;
 constexpr auto BROWN_VOICE = "level2/voc/aud_dbrown_1_2lvl_voc";
 constexpr double BROWN_VOICE_FADE_TIME = 1;
+constexpr double BROWN_REMARK_TIME = 6.38;
 
 // The skull button comes with the chapter, at once and without its show.
 Step SkullAtOnce() {
@@ -256,6 +257,12 @@ class Study2 final : public Room {
     here.OnPreOpen({moves});
     for (View* close_up : CloseUps()) close_up->OnPreClose({moves});
     here.OnPreClose({StopVoice(BROWN_VOICE, BROWN_VOICE_FADE_TIME)});
+    OnPress("obj_study2_brown1", {SpokenLine({.area = "obj_study2_brown1",
+                                              .text = "bbt_study2_brown1_info",
+                                              .voice = BROWN_VOICE,
+                                              .time = BROWN_REMARK_TIME,
+                                              .timer = "tmr_study2_brown1",
+                                              .restart_fade = 0})});
   }
 
   // By the circle only until the portal opens, and in his third pose only once the wrench is taken.
