@@ -1,6 +1,7 @@
 #include "game/levels/levels.h"
 
 #include "game/levels/level1/mod_level1.h"
+#include "game/levels/level2/mod_level2.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/secretroom/mod_secretroom.h"
 
@@ -21,6 +22,7 @@ LevelTable Levels() {
   return {
       {MENU_LEVEL, MakeLevel<menu::MenuLevel>},
       {"level1", ChapterFrom(level1::Describe)},
+      {"level2", ChapterFrom(level2::Describe)},
       {"secretroom", MakeSecretRooms},
   };
 }

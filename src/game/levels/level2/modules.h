@@ -3,4 +3,8 @@
 
 #include "game/shared/module.h"
 
-namespace casebook::level2 {}  // namespace casebook::level2
+namespace casebook::level2 {
+
+ModuleRow Study2Room();
+
+}  // namespace casebook::level2
