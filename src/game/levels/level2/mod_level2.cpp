@@ -9,8 +9,13 @@ namespace {
 // rm_greenhouse, rm_outsidehotel, rm_secondfloor, rm_terribleroom, rm_distortedhall, ho_collectorchildrenstuff,
 // ho_wellbucket, ho_shackles, ho_behindmonsterbed, mg_insidehothouse, mg_crest, mg_horses.
 std::vector<ModuleRow> Rooms() {
-  std::vector<ModuleRow> rooms{Study2Room()};
-  return rooms;
+  return {
+      Study2Room(),
+      CollectorChildrenStuffScene(),
+      WellBucketScene(),
+      ShacklesScene(),
+      BehindMonsterBedScene(),
+  };
 }
 
 }  // namespace

@@ -1,10 +1,27 @@
 // The modules of chapter 2. Each is defined in its own folder.
 #pragma once
 
+#include <memory>
+
 #include "game/shared/module.h"
+
+namespace casebook {
+class HoFrame;
+class HoScene;
+}  // namespace casebook
 
 namespace casebook::level2 {
 
 ModuleRow Study2Room();
+ModuleRow CollectorChildrenStuffScene();
+ModuleRow WellBucketScene();
+ModuleRow ShacklesScene();
+ModuleRow BehindMonsterBedScene();
+
+// The hidden-object scenes without the story around them, for any frame to host.
+std::unique_ptr<HoScene> MakeCollectorChildrenStuff(HoFrame& frame);
+std::unique_ptr<HoScene> MakeWellBucket(HoFrame& frame);
+std::unique_ptr<HoScene> MakeShackles(HoFrame& frame);
+std::unique_ptr<HoScene> MakeBehindMonsterBed(HoFrame& frame);
 
 }  // namespace casebook::level2
