@@ -1,0 +1,285 @@
+// Chapter 2's hidden-object scenes, each entered from a bare room that has only the gate and what the win clears.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/level_inventory.h"
+#include "game/levels/level2/modules.h"
+#include "game/rules/items.h"
+#include "game/rules/progress.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The fixture's two items, and the rewards.
+constexpr auto INVENTORY = R"xml(<scene>
+  <group name="chapter_inv_hub">
+    <picture name="inv_key" emoji="🗝️" size="80 80" drag="carried" enter="PopupShow(fixture_key)" leave="PopupHide" drop="UseItem(rm_hall.use_key)"/>
+    <picture name="inv_box" emoji="📦" size="80 80" drag="carried" press="ShowDeployInv" drop="UseItem">
+      <decor name="spr_box_plus" at="28 -28" emoji="➕" size="24 24"/>
+      <anim name="anm_box_plus_light" at="28 -28"/>
+    </picture>
+    <picture name="inv_headlight" emoji="🔦" size="80 80" drag="carried" drop="UseItem"/>
+    <picture name="inv_tuningfork" emoji="🎼" size="80 80" drag="carried" drop="UseItem"/>
+    <picture name="inv_coil" emoji="⛓️" size="80 80"/>
+    <picture name="inv_tinsoldier" emoji="💂" size="80 80" drag="carried" drop="UseItem"/>
+  </group>
+  <group name="chapter_inv_deploy">
+    <group name="deploy_inv_box" input="0" active="0">
+      <picture name="spr_deploy_inv_box_lid" emoji="📦" size="240 240"/>
+    </group>
+  </group>
+</scene>)xml";
+
+class SceneTest : public GameTest {
+ protected:
+  SceneTest() {
+    plan.rooms.push_back(level2::BehindMonsterBedScene());
+    plan.rooms.push_back(level2::CollectorChildrenStuffScene());
+    plan.rooms.push_back(level2::ShacklesScene());
+    plan.rooms.push_back(level2::WellBucketScene());
+    Parent("terribleroom", "behindmonsterbed", Passages({"secondfloor"}));
+    Parent("hut2", "collectorchildrenstuff",
+           Passages({"study2", "greenhouse"}) + R"(<decor name="gfx_collectorchildrenstuff_tuningfork"/>)");
+    Parent("distortedhall", "shackles", Passages({"secondfloor"}));
+    Parent("outsidehotel", "wellbucket",
+           Passages({"secondfloor"}) + R"(<decor name="spr_outsidehotel_zz_well_ho_patch"/>)");
+    AddAsset("assets/fixture/inventory.xml", INVENTORY);
+    plan.inventory = [](Hub& hub, const std::string& name) {
+      return std::make_unique<LevelInventory>(hub, name, ItemTable{});
+    };
+  }
+
+  // Those whose lights the chapter's table names.
+  std::string Passages(const std::vector<std::string>& to) {
+    std::string passages;
+    for (const std::string& room : to) {
+      passages += R"(<area name="grm_@_)" + room + R"("><decor name="grm_@_)" + room + R"(_focus"/></area>)";
+    }
+    return passages;
+  }
+
+  void Parent(const std::string& room, const std::string& scene, const std::string& more = {}) {
+    std::string content = R"(<plate name="gho_)" + room + "_" + scene +
+                          R"(" at="512 300" caption="In" press="GotoHo(ho_)" + scene + ")\"/>" + more;
+    for (auto at = content.find('@'); at != std::string::npos; at = content.find('@')) content.replace(at, 1, room);
+    AddRoom("rm_" + room, content);
+    AddEvents({"opn_" + scene, "win_" + scene});
+  }
+
+  void Enter(const std::string& scene) {
+    key = scene;
+    Start("level2");
+    Goto("ho_" + key);
+  }
+
+  std::string Spr(const std::string& part) const { return "spr_" + key + "_" + part; }
+  std::string Anm(const std::string& part) const { return "anm_" + key + "_" + part; }
+  ProgressRecord& Record() { return cmn().progress.Record("win_" + key); }
+  void Click(const std::vector<std::string>& parts) {
+    for (const std::string& part : parts) Play("click " + Spr(part));
+  }
+  bool CanReach(const std::string& name) { return Try("now move " + name); }
+  bool Locked() { return Object("obj_int_lock").Input(); }
+
+  std::string key;
+};
+
+// The whole of each scene, as the walkthrough plays it, from the parent room's gate to the reward.
+TEST_F(SceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
+  struct Case {
+    std::string scene, parent, reward;
+    std::vector<std::string> cleared;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"behindmonsterbed", "terribleroom", "headlight", {"gho_terribleroom_behindmonsterbed"}},
+           {"collectorchildrenstuff",
+            "hut2",
+            "tuningfork",
+            {"gho_hut2_collectorchildrenstuff", "gfx_collectorchildrenstuff_tuningfork"}},
+           {"wellbucket",
+            "outsidehotel",
+            "tinsoldier",
+            {"gho_outsidehotel_wellbucket", "spr_outsidehotel_zz_well_ho_patch"}},
+       }) {
+    SCOPED_TRACE(each.scene);
+    Start("level2");
+    Goto("rm_" + each.parent);
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/" + each.scene + ".play").string());
+    for (const std::string& object : each.cleared) EXPECT_FALSE(Object(object).Exists()) << object;
+  }
+}
+
+class ShacklesTest : public SceneTest {
+ protected:
+  void SetUp() override { Enter("shackles"); }
+
+  void ClearPlaces(const std::vector<std::string>& but = {}) {
+    std::vector<std::string> parts;
+    for (int place = 1; place <= 10; ++place) parts.push_back("piece_" + std::to_string(place) + "_cover");
+    for (const char* pair : {"piece_eye1", "piece_eye2", "piece_scissors1", "piece_scissors2"}) parts.push_back(pair);
+    for (const std::string& part : parts) {
+      if (std::ranges::count(but, part) == 0) Click({part});
+    }
+  }
+  void OpenBox() {
+    ClearPlaces();
+    Click({"piece_1_item", "piece_2_item"});
+    Play("expect txt_shackles_taskpanel.text \"The box is open: use its key on Ziva's shackles.\"");
+  }
+  std::string PanelText() { return Object("txt_shackles_taskpanel").Text(); }
+};
+
+TEST_F(ShacklesTest, TheAmuletWaitsForTheTwelfthPlaceAndTheKeyForTheBox) {
+  ClearPlaces({"piece_eye2"});
+  EXPECT_FALSE(CanReach(Spr("piece_1_item")));
+  EXPECT_TRUE(Object("obj_int_taskpanel").Visible());
+  EXPECT_FALSE(Object(Spr("piece_8_cover_light")).Exists());
+
+  Click({"piece_eye2"});  // The second eye fills the last place.
+  EXPECT_THAT(PanelText(), HasSubstr("Halves left: 2"));
+  EXPECT_FALSE(Object("obj_int_taskpanel").Visible());
+  Click({"piece_1_item"});
+  Wait(1.1);  // It is fitted into the box.
+  EXPECT_THAT(PanelText(), HasSubstr("Halves left: 1"));
+
+  Restart();
+  Goto("ho_shackles");
+  EXPECT_EQ(Object(Spr("piece_1")).Alpha(), 1);
+  EXPECT_FALSE(Object(Spr("piece_1_item")).Exists());
+  EXPECT_FALSE(Object(Spr("piece_8_cover_light")).Exists());
+  EXPECT_THAT(PanelText(), HasSubstr("Halves left: 1"));
+  EXPECT_FALSE(CanReach(Spr("key")));
+
+  Play("click " + Spr("piece_2_item") + " \n wait 1.2");  // The half is fitted, and the box is opening.
+  EXPECT_FALSE(CanReach(Spr("key")));
+  Play("wait 1");
+  EXPECT_TRUE(CanReach(Spr("key")));
+  EXPECT_EQ(Object(Spr("cap_open")).Alpha(), 1);
+  EXPECT_EQ(Object(Spr("cap_close")).Alpha(), 0);
+}
+
+TEST_F(ShacklesTest, AKeyDroppedBesideTheLockGoesBackToItsBox) {
+  OpenBox();
+  Play("drag " + Spr("key") + " 200,200");
+  EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
+  EXPECT_EQ(Object(Spr("key")).Depth(), 50);
+  EXPECT_EQ(Object(Spr("key_box_shadow")).Alpha(), 1);
+  EXPECT_TRUE(CanReach(Spr("key")));
+}
+
+// Turning the key is the scene's last move: leaving in the middle of it must not lose the find.
+TEST_F(ShacklesTest, TheKeyTurnsUnderTheLockAndFindsTheCoilForTheScene) {
+  OpenBox();
+  Play("drag " + Spr("key") + " obj_shackles_use_key");
+  for (int step = 0; step < 4; ++step) {
+    EXPECT_TRUE(Locked()) << step;
+    Wait(0.3);
+  }
+  Play("expect done win_shackles");
+  EXPECT_EQ(Record().found.back().task, "coil");
+  EXPECT_TRUE(Locked());  // Until the win dialog is there.
+
+  Play("click obj_int_dialog_ho_focus \n expect room rm_distortedhall \n expect has coil");
+  EXPECT_EQ(Object("rm_distortedhall").GetColor().g, 1);
+}
+
+TEST_F(ShacklesTest, AGameClosedWhileTheKeyTurnsCanTurnItAgain) {
+  OpenBox();
+  Play("drag " + Spr("key") + " obj_shackles_use_key \n wait 0.5");
+  Restart();
+  EXPECT_FALSE(cmn().progress.Record("win_shackles").done);
+  Play("drag " + Spr("key") + " obj_shackles_use_key \n expect done win_shackles");
+}
+
+class WellBucketTest : public SceneTest {
+ protected:
+  void SetUp() override { Enter("wellbucket"); }
+  double Slot(const std::string& task) { return Object(Spr("taskpanel_" + task)).Position().x; }
+};
+
+TEST_F(WellBucketTest, OnlyTheFiveInViewCanBeFoundAndARestartKeepsTheStrip) {
+  for (const char* task : {"butterfly", "crown", "fishbone", "handcuf", "j"}) EXPECT_TRUE(CanReach(Spr(task))) << task;
+  EXPECT_FALSE(CanReach(Spr("pentax")));
+  Click({"crown", "butterfly"});
+  Play("wait 1.1");  // Two cards have come into view.
+  EXPECT_TRUE(CanReach(Spr("plane")));
+  EXPECT_FALSE(CanReach(Spr("ring")));
+  Click({"pentax", "j", "fishbone", "handcuf"});
+
+  Restart();
+  Goto("ho_wellbucket");
+  EXPECT_FALSE(Object(Spr("crown_shadow")).Exists());
+  EXPECT_FALSE(Object(Anm("butterfly")).Exists());
+  EXPECT_THAT(std::vector<double>({Slot("plane"), Slot("ring"), Slot("shell"), Slot("skull"), Slot("soldier"),
+                                   Slot("spoon"), Slot("symbol")}),
+              ElementsAre(-250, -130, -10, 110, 230, 350, 470));
+  EXPECT_TRUE(CanReach(Spr("soldier")));
+  EXPECT_FALSE(CanReach(Spr("spoon")));
+}
+
+class ToysTest : public SceneTest {
+ protected:
+  void SetUp() override { Enter("collectorchildrenstuff"); }
+  void Drop(int part, int slot) {
+    Play("drag " + Spr("tuningfork_panel_" + std::to_string(part)) + " obj_collectorchildrenstuff_use_tuningfork_" +
+         std::to_string(slot));
+  }
+};
+
+TEST_F(ToysTest, TheSoldierWaitsUnderTheSatchelsFlap) {
+  Click({"bag"});
+  EXPECT_FALSE(CanReach(Spr("soldier")));
+  EXPECT_FALSE(CanReach(Spr("anchor")));
+  Play("click obj_collectorchildrenstuff_clk_big_bag \n wait 0.6");
+  Click({"soldier"});
+  Play("wait 0.5");
+  EXPECT_FALSE(CanReach(Spr("bag")));
+  EXPECT_TRUE(CanReach(Spr("anchor")));
+}
+
+TEST_F(ToysTest, AFullBoxFreesAPartThatFitsOnlyItsOwnOutline) {
+  Click({"belli", "sock", "car"});
+  Drop(2, 1);
+  EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
+  Drop(2, 2);
+  EXPECT_TRUE(Object(Spr("tuningfork_2")).Visible());
+  Restart();
+  Goto("ho_collectorchildrenstuff");
+  EXPECT_TRUE(Object(Spr("tuningfork_2")).Visible());
+  EXPECT_FALSE(Object(Spr("shadowbox2")).Visible());
+  EXPECT_FALSE(Object(Spr("tuningfork_panel_2")).Exists());
+}
+
+class MonsterBedTest : public SceneTest {
+ protected:
+  void SetUp() override { Enter("behindmonsterbed"); }
+};
+
+TEST_F(MonsterBedTest, TheBoardTurnsAsideAndBackForAWrongPair) {
+  Click({"bow_1_cover", "shell_1_cover"});
+  Wait(0.3);
+  EXPECT_TRUE(Object(Anm("close_board")).Visible());
+  Wait(1.2);
+  EXPECT_TRUE(Object(Anm("open_board")).Visible());
+  EXPECT_TRUE(CanReach(Spr("bow_1_cover")));
+  EXPECT_TRUE(Record().found.empty());
+
+  Click({"bow_1_cover"});
+  Restart();
+  Goto("ho_behindmonsterbed");
+  EXPECT_TRUE(Object(Anm("close_board")).Visible());
+  EXPECT_FALSE(CanReach(Spr("bow_1_cover")));
+  Click({"bow_2_cover"});
+  Play("wait 1.5");
+  EXPECT_EQ(Record().found.size(), 2);
+}
+
+}  // namespace
+}  // namespace casebook
