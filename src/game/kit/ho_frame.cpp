@@ -54,7 +54,7 @@ void HoFrame::ShowPanel() {
   cmn.interface.TaskPanelShow(scene_->lines_, place_);
   if (!scene_->panel_) return;
   scene[scene_->panel_->group].AttachTo(scene_->panel_->under);
-  ShowStandardLines(scene, false);
+  if (scene_->panel_->hides_lines) ShowStandardLines(scene, false);
 }
 
 void HoFrame::Open() { scene_->RunEach(scene_->on_open_); }

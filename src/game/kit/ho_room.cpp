@@ -3,12 +3,17 @@
 #include <optional>
 
 #include "game/kit/story_module.h"
+#include "game/rules/audio.h"
 #include "game/rules/stopwatches.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/level.h"
+#include "host/engine.h"
+#include "host/settings.h"
 
 namespace casebook {
 namespace {
+
+constexpr double AMBIENCE_FADE = 2.5;
 
 class StoryScene final : public StoryModule {
  public:
@@ -24,14 +29,20 @@ class StoryScene final : public StoryModule {
     cmn.game.relations[Name()].exitroom = parent;
     cmn.hints.Set(event, {.type = HintType::Win, .room = parent, .zz = Name(), .zz_gate = gate});
 
+    On("update_performance_mode_" + frame_->Key(), {[this] {
+         for (const std::string& object : row_.ambient)
+           scene[object].SetActive(cmn.engine.settings.performance_mode != 1);
+       }});
+
     const Step give = row_.reward.empty() ? GivePiece(event, picture) : Give(row_.reward, picture);
-    On(event, {IfDone(event, give)}, INSTANT);
-    On(event, {If(Done(event), Steps{Delete(gate)} + row_.in_parent)}, parent);
+    On(event, {If(Done(event), Steps{give} + row_.with_reward)}, INSTANT);
+    On(event, {If(Done(event), Steps{row_.keeps_gate ? Nothing() : Delete(gate)} + row_.in_parent)}, parent);
     On(event, {If(Started(event), {[this] { frame_->Restore(); }})});
   }
 
   void PreOpen() override {
     frame_->StartMusic();
+    if (!row_.ambience.empty()) cmn.audio.EnvPlay({row_.ambience}, AMBIENCE_FADE);
     if (row_.tutorial != 0) Run({Tutorial(row_.tutorial)});
     const std::string visit = "opn_" + frame_->Key();
     if (!IsDone(visit)) {

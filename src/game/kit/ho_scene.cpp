@@ -66,9 +66,9 @@ void HoScene::OnPress(NameView object, const Steps& steps) {
   scene[guarded_.emplace_back(object)].OnPress(steps.Bound(cmn));
 }
 
-void HoScene::OwnPanel(NameView group, NameView under) {
+void HoScene::OwnPanel(NameView group, NameView under, bool hides_lines) {
   const std::string name(group);
-  panel_ = {name, std::string(under), scene[name].Parent()};
+  panel_ = {name, std::string(under), scene[name].Parent(), hides_lines};
 }
 
 void HoScene::Find(const std::string& object, const std::string& task, FindEffect effect) {

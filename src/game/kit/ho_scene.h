@@ -76,8 +76,9 @@ class HoScene : public Service, protected PartNames {
   void Note(NameView name);  // "spr_<key>_<name>" and its "_big" picture, only to be read.
   void Container(NameView name, const ContainerRow& row);
   void OnPress(NameView object, const Steps& steps);
-  // A group that rides on the task panel, under that object of it, in place of the lines.
-  void OwnPanel(NameView group, NameView under);
+  // A group that rides on the task panel, under that object of it, in place of the lines, or beside them until the
+  // scene hides them itself.
+  void OwnPanel(NameView group, NameView under, bool hides_lines = true);
 
   // Each adds to what happens at that moment.
   void OnRestore(const Steps& steps) { on_restore_.push_back(steps); }  // After a load; what is found is gone.
@@ -124,6 +125,7 @@ class HoScene : public Service, protected PartNames {
     std::string group;
     std::string under;
     std::string home;
+    bool hides_lines = true;
   };
 
   void Press(const std::string& object, const std::string& task, const Steps& then);

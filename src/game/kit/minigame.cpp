@@ -1,10 +1,14 @@
 #include "game/kit/minigame.h"
 
+#include <algorithm>
+
 #include "game/kit/sparkles.h"
 #include "game/rules/audio.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/names.h"
+#include "host/engine.h"
+#include "host/settings.h"
 
 namespace casebook {
 namespace {
@@ -19,9 +23,11 @@ Minigame::Minigame(Hub& hub, const std::string& name) : StoryModule(hub, name), 
 }
 
 void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
+  const std::string key = here.stem;
+  if (!row.stem.empty()) here.stem = row.stem;
   const std::string parent_key(row.parent);
   const std::string parent = "rm_" + parent_key;
-  const std::string gate = "gmg_" + parent_key + "_" + here.stem;
+  const std::string gate = "gmg_" + parent_key + "_" + key;
   here.way = {.room = parent, .zz = Name(), .zz_gate = gate};
   cmn.interface.DeployPreviousLoc(Name(), parent);
 
@@ -32,11 +38,20 @@ void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
     ending = {Goto(row.leads_to.empty() ? "rm_" + beyond : std::string(row.leads_to))};
     in_parent = Steps{Delete(gate), OpenPassage("grm_" + parent_key + "_" + beyond)} + in_parent;
   }
-  frame_ = std::make_unique<PuzzleFrame>(cmn, here.stem, here.stem, Name(), ending, make);
+  frame_ = std::make_unique<PuzzleFrame>(cmn, key, here.stem, Name(), ending, make);
 
   const std::string event = frame_->Event();
-  cmn.hints.Set(event, {.type = HintType::Win, .use_place = gate, .room = parent, .zz_gate = gate});
-  On("update_game_mode_" + here.stem, {[this] { UpdateSparkles(cmn, Name(), {Name()}); }});
+  if (row.hinted && row.win_hint.empty()) {
+    cmn.hints.Set(event, {.type = HintType::Win, .use_place = gate, .room = parent, .zz_gate = gate});
+  } else if (row.hinted) {
+    HintEntry hint = here.Hint(HintType::Click);
+    hint.use_place = row.win_hint;
+    cmn.hints.Set(event, hint);
+  }
+  On("update_game_mode_" + key, {[this] { UpdateSparkles(cmn, Name(), {Name()}); }});
+  On("update_performance_mode_" + key, {[this] {
+       for (const std::string& object : ambient_) scene[object].SetActive(cmn.engine.settings.performance_mode != 1);
+     }});
   On(event, {If(Done(event), frame_->SolvedLook())});
   On(event, {If(Done(event), in_parent)}, parent);
   On(event, row.bar, INSTANT);
@@ -50,14 +65,20 @@ void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
 void Minigame::Reward(NameView name, const RewardRow& row) {
   const std::string event = "get_" + std::string(name);
   const std::string picture = "spr_" + here.stem + "_" + std::string(name);
+  rewards_.push_back(event);
+  const Condition all_taken([this](Hub& hub) {
+    return std::ranges::all_of(rewards_, [&hub](const std::string& each) { return casebook::IsDone(hub, each); });
+  });
   On(frame_->Event(), {IfDone(frame_->Event(), Takeable(picture))});
-  PickUp(name, here, {.bar = row.bar, .then = {Goto(here.way.room)}});
-  On(event, Steps{Delete(here.way.zz_gate)} + row.in_parent, here.way.room);
+  PickUp(name, here, {.bar = row.bar, .then = {If(all_taken, {Goto(here.way.room)})}});
+  On(event, Steps{If(all_taken, {Delete(here.way.zz_gate)})} + row.in_parent, here.way.room);
 
   HintEntry hint = here.Hint(HintType::Click);
   hint.use_place = picture;
   cmn.hints.Set(event, hint);
 }
+
+void Minigame::Ambient(Names objects) { ambient_.insert(ambient_.end(), objects.begin(), objects.end()); }
 
 void Minigame::Music() {
   here.OnPreOpen({[this] {

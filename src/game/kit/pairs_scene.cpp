@@ -14,9 +14,6 @@ using host::Curve;
 constexpr double SLIDE_TIME = 0.4;
 // From the press, however long a cover's own animation is.
 constexpr double OPEN_TIME = 0.5;
-constexpr double MISMATCH_SHOWN_TIME = 0.6;
-
-constexpr auto OPENING_SOUND = "level1/sfx/aud_ho_slide";
 
 }  // namespace
 
@@ -41,12 +38,28 @@ PairsScene::PairsScene(HoFrame& frame) : HoScene(frame), panel_(cmn, frame.Key()
 
 void PairsScene::SlidingCover(NameView kind, int number, host::Vec2 closed, host::Vec2 open) {
   const std::string cover = CoverOf(kind, number);
-  const Step cut_sound = [this] { cmn.audio.StopAudio(Channel::Sfx, OPENING_SOUND); };
   AddCover(kind, number,
            {.kind = std::string(kind),
-            .open = {cut_sound, Sound(OPENING_SOUND), Glide(cover, closed, open, SLIDE_TIME, Curve::EaseInOut)},
+            .open = {OpeningSound(/*cut=*/true), Glide(cover, closed, open, SLIDE_TIME, Curve::EaseInOut)},
             .close = {Glide(cover, open, closed, SLIDE_TIME, Curve::EaseInOut)},
             .lie_open = {MoveTo(cover, open)}});
+}
+
+void PairsScene::TurningCover(NameView kind, int number, double open) {
+  const std::string cover = CoverOf(kind, number);
+  AddCover(kind, number,
+           {.kind = std::string(kind),
+            .open = {OpeningSound(/*cut=*/false), Rotate(cover, 0, open, SLIDE_TIME, Curve::EaseInOut)},
+            .close = {Rotate(cover, open, 0, SLIDE_TIME, Curve::EaseInOut)},
+            .lie_open = {Set(cover, host::Property::Angle, open)}});
+}
+
+Step PairsScene::OpeningSound(bool cut) {
+  return [this, cut] {
+    if (cover_look.opening_sound.empty()) return;
+    if (cut) cmn.audio.StopAudio(Channel::Sfx, cover_look.opening_sound);
+    cmn.audio.PlayAudio(Channel::Sfx, cover_look.opening_sound);
+  };
 }
 
 void PairsScene::AnimatedCover(NameView kind, int number, NameView opening, NameView closing) {
@@ -57,7 +70,7 @@ void PairsScene::AnimatedCover(NameView kind, int number, NameView opening, Name
   const Steps open = rest_as(Anm(closing), Anm(opening));
   AddCover(kind, number,
            {.kind = std::string(kind),
-            .open = closed + Steps{Sound(OPENING_SOUND), Play(Anm(opening), opening)} + open,
+            .open = closed + Steps{OpeningSound(/*cut=*/false), Play(Anm(opening), opening)} + open,
             .close = open + Steps{Play(Anm(closing), closing)} + closed,
             .lie_open = open});
 }
@@ -140,8 +153,8 @@ void PairsScene::BreakCouple(const std::string& cover) {
   couples.covers.pop_back();
   panel_.DropHalf(covers_.at(first).kind);
   panel_.ShowCounter(CouplesLeft());
-  Run({Input(first), Turn({Wait(MISMATCH_SHOWN_TIME), Sound("aud_clk_wrong"), Meanwhile(covers_.at(first).close),
-                           Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
+  Run({Input(first), Turn({Wait(cover_look.wrong_pair_shown), Sound("aud_clk_wrong"),
+                           Meanwhile(covers_.at(first).close), Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
 }
 
 void PairsScene::TakePrize() {

@@ -15,8 +15,16 @@ class PairsScene : public HoScene {
   explicit PairsScene(HoFrame& frame);
 
  protected:
+  // How the covers answer. Set it before the covers.
+  struct {
+    std::string opening_sound;      // As a cover begins to open.
+    double wrong_pair_shown = 0.6;  // From the press on the second cover of a wrong pair until both close.
+  } cover_look;
+
   // One of these for each cover.
   void SlidingCover(NameView kind, int number, host::Vec2 closed, host::Vec2 open);
+  // It turns about its own pivot from angle 0, where it lies closed, to `open`.
+  void TurningCover(NameView kind, int number, double open);
   // Drawn by "anm_<key>_<opening>" while it is closed and by "anm_<key>_<closing>" while it is open. Each has the
   // sequence of that name.
   void AnimatedCover(NameView kind, int number, NameView opening, NameView closing);
@@ -34,6 +42,7 @@ class PairsScene : public HoScene {
 
   void AddCover(NameView kind, int number, const Cover& cover);
   std::string CoverOf(NameView kind, int number) const;
+  Step OpeningSound(bool cut);
   int CouplesLeft();
 
   void PressCover(const std::string& cover);

@@ -10,12 +10,13 @@
 namespace casebook {
 
 PuzzleFrame::PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending,
-                         const Factory& make)
+                         const Factory& make, PuzzleStyle style)
     : Service(hub),
       key_(std::move(key)),
       stem_(std::move(stem)),
       place_(std::move(place)),
       ending_(ending),
+      style_(style),
       puzzle_(make(*this)) {
   puzzle_->Bind();
 }
@@ -41,8 +42,12 @@ void PuzzleFrame::StartAfresh() {
 }
 
 void PuzzleFrame::Show() {
-  cmn.minigames.MiniGameShow(key_);
-  if (!afresh_) cmn.stopwatches.PassingMgStart(key_);
+  if (style_.buttons) {
+    cmn.minigames.MiniGameShow(key_);
+    if (!afresh_) cmn.stopwatches.PassingMgStart(key_);
+  } else {
+    Record().start = true;
+  }
   puzzle_->Update();
   puzzle_->OnShow();
 }
@@ -54,6 +59,7 @@ void PuzzleFrame::Enter() {
 void PuzzleFrame::Leave() {
   if (!IsRunning()) return;
   puzzle_->OnHide();
+  if (!style_.buttons) return;
   cmn.minigames.MiniGameHide(key_);
   cmn.stopwatches.PassingMgStop(key_);
 }
@@ -77,10 +83,11 @@ void PuzzleFrame::CheckWin() {
   if (!IsRunning() || !puzzle_->IsSolved()) return;
   winning_ = true;
   puzzle_->OnHide();
-  cmn.minigames.MiniGameHide(key_);
+  if (style_.buttons) cmn.minigames.MiniGameHide(key_);
   const Step count_win = [this] {
     winning_ = false;
-    if (!std::exchange(afresh_, false)) cmn.stopwatches.PassingMgWin(key_);
+    const bool afresh = std::exchange(afresh_, false);
+    if (style_.buttons && style_.counts_win && !afresh) cmn.stopwatches.PassingMgWin(key_);
   };
   (Steps{Locked(puzzle_->Finale()), MarkDone(Event()), Raise(Event(), place_), count_win} + ending_).Run(cmn);
 }

@@ -15,6 +15,12 @@ namespace casebook {
 
 class Puzzle;
 
+// How far a puzzle takes part in the minigames' rules.
+struct PuzzleStyle {
+  bool buttons = true;  // While it is played: the info, reset and skip buttons in place of the hint, and a stopwatch.
+  bool counts_win = true;  // Its win counts for the minigames' achievements. Never without the buttons.
+};
+
 // Swaps the heads-up display, runs the stopwatch and plays the win. What the win leads to is its host's to say.
 class PuzzleFrame : public Service {
  public:
@@ -22,7 +28,8 @@ class PuzzleFrame : public Service {
 
   // The record is "win_<key>", and `stem` is in the names of the puzzle's objects. `ending` follows the win, once that
   // has been marked and raised at `place`.
-  PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending, const Factory& make);
+  PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending, const Factory& make,
+              PuzzleStyle style = {});
   ~PuzzleFrame();
 
   std::string Event() const { return "win_" + key_; }
@@ -48,6 +55,7 @@ class PuzzleFrame : public Service {
   std::string stem_;
   std::string place_;
   Steps ending_;
+  PuzzleStyle style_;
   bool winning_ = false;
   bool afresh_ = false;  // Until it is won again.
   std::unique_ptr<Puzzle> puzzle_;

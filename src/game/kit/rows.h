@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/kit/puzzle.h"
 #include "game/kit/steps.h"
 
 namespace casebook {
@@ -113,6 +114,7 @@ struct FilmRow {
 // "win_<key>", a puzzle that lies in a view. `bar` and `end` run only once it is won.
 struct PuzzleRow {
   NameView hint;  // What the hint button shows of it.
+  PuzzleStyle style;
   Steps bar;
   Steps end;
   Steps then;

@@ -52,7 +52,7 @@ Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) 
 
   const std::string item = Or(row.item, "inv_" + key);
   const Step give = LevelInventory::Of(cmn).IsPiece(event) ? GivePiece(event, from) : Give(item, from, row.picture);
-  const Step undraggable = row.drags ? Nothing() : Step([this, item] { scene[item].SetDraggable(false); });
+  const Step undraggable = row.drags ? Nothing() : Undraggable(item);
   const Step finish =
       Outcome(event, Steps{give, undraggable} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
   const Step take = Once(
@@ -215,8 +215,8 @@ Step StoryModule::Embed(NameView key, View& view, const PuzzleFactory& make, con
   const std::string event = "win_" + std::string(key);
   const Steps ending = Steps{LeaveEmptied(event)} + row.then;
   const std::string stem = view.IsItem() ? view.stem : std::string(key);
-  PuzzleFrame& frame =
-      *puzzles_.emplace_back(std::make_unique<PuzzleFrame>(cmn, std::string(key), stem, view.place, ending, make));
+  PuzzleFrame& frame = *puzzles_.emplace_back(
+      std::make_unique<PuzzleFrame>(cmn, std::string(key), stem, view.place, ending, make, row.style));
 
   On(event, {If(Done(event), row.bar)}, INSTANT);
   On(event, {If(Done(event), frame.SolvedLook() + row.end + Steps{ShutEmptied(event)})});

@@ -14,6 +14,7 @@ class HerMajestyDesk final : public PairsScene {
 
  private:
   void Script() override {
+    cover_look.opening_sound = "level1/sfx/aud_ho_slide";
     SlidingCover("dragonfly", 1, {963, 210}, {1032, 223});
     AnimatedCover("dragonfly", 2, "open_box1", "close_box1");
     SlidingCover("infinity", 1, {76, 210}, {13, 205});

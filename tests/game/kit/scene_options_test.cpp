@@ -1,0 +1,174 @@
+// The options of the kit's minigames and hidden-object scenes, played by pointer.
+//
+//   rm_yard   the parent room, with the gates gmg_yard_lock and gho_yard_den, and a dial that is won at one press.
+//   mg_lock   a button that wins it at one press, and two rewards: a coin and a pin.
+//   ho_den    one cup to find, whose reward is a map that opens.
+#include <memory>
+#include <string>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/ho_room.h"
+#include "game/kit/ho_scene.h"
+#include "game/kit/level_inventory.h"
+#include "game/kit/minigame.h"
+#include "game/kit/room.h"
+#include "game/rules/audio.h"
+#include "game/rules/hints.h"
+#include "game/shared/event_queue.h"
+#include "host/settings.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class OnePress final : public Puzzle {
+ public:
+  using Puzzle::Puzzle;
+
+  struct Pressed {
+    bool pressed = false;
+    template <class A>
+    void Fields(A& a) {
+      a("pressed", pressed);
+    }
+  };
+
+  void Bind() override {
+    BindPiece(Obj("button"), [this] {
+      State<Pressed>().pressed = true;
+      CheckWin();
+    });
+  }
+  void Update() override {}
+  void Restart() override { State<Pressed>().pressed = false; }
+  void Solve() override { State<Pressed>().pressed = true; }
+  bool IsSolved() override { return State<Pressed>().pressed; }
+  Steps Finale() override { return {Wait(0.5)}; }
+};
+
+class Lock final : public Minigame {
+ public:
+  using Minigame::Minigame;
+
+ private:
+  void Script() override {
+    Ambient({"anm_lock_glow"});
+    Host([](PuzzleFrame& frame) { return std::make_unique<OnePress>(frame); },
+         {.parent = "yard", .win_hint = "spr_lock_back"});
+    Reward("coin");
+    Reward("pin");
+  }
+};
+
+// Its dial is a puzzle that is none of the minigames' business.
+class Yard final : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  void Script() override {
+    const Step dial = Embed("dial", here, [](PuzzleFrame& frame) { return std::make_unique<OnePress>(frame); },
+                            {.style = {.buttons = false}, .end = {Delete("obj_dial_button")}});
+    here.OnOpen({Unless("win_dial", dial)});
+  }
+};
+
+class Den final : public HoScene {
+ public:
+  using HoScene::HoScene;
+
+ private:
+  void Script() override { Task("cup"); }
+};
+
+class SceneOptionsTest : public GameTest {
+ protected:
+  SceneOptionsTest() {
+    AddRoom("rm_yard", R"x(<backdrop color="#3a5a3a"/>
+        <plate name="gmg_yard_lock" at="300 300" caption="Lock" press="GotoMg(mg_lock)"/>
+        <plate name="gho_yard_den" at="600 300" caption="Den" press="GotoHo(ho_den)"/>
+        <picture name="obj_dial_button" at="512 550" emoji="🔘" size="60 60"/>)x");
+    plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Yard>(hub, name); };
+    AddRoom("mg_lock", R"(<backdrop color="#5a3a3a"/><picture name="spr_lock_back" at="512 384" size="10 10"/>
+        <picture name="obj_lock_button" at="512 300" emoji="🔘" size="80 80"/>
+        <picture name="spr_lock_coin" at="300 500" emoji="🪙" size="60 60" input="0"/>
+        <picture name="spr_lock_pin" at="700 500" emoji="📌" size="60 60" input="0"/>
+        <picture name="gfx_lock_coin" at="300 500" size="60 60" input="0" active="0"/>
+        <picture name="gfx_lock_pin" at="700 500" size="60 60" input="0" active="0"/>
+        <anim name="anm_lock_glow" sequences="glow:1"/>)");
+    plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Lock>(hub, name); };
+    AddRoom("ho_den", R"(<backdrop color="#4a4a3a"/><picture name="spr_den_cup" at="300 200" emoji="☕" size="70 70"/>
+        <anim name="anm_den_light" sequences="flicker:1"/>)",
+            R"(<picture name="spr_den_win" emoji="🗺️" size="140 140"/>)");
+    plan.rooms.back().make = HoRoom("ho_den", [](HoFrame& frame) { return std::make_unique<Den>(frame); },
+                                    {.parent = "yard",
+                                     .reward = "inv_map",
+                                     .ambience = "level1/env/aud_den_env",
+                                     .ambient = {"anm_den_light"},
+                                     .keeps_gate = true,
+                                     .with_reward = {Undraggable("inv_map")}})
+                                 .make;
+
+    std::string items;
+    for (const char* item : {"inv_coin", "inv_pin", "inv_map"}) {
+      items += std::string(R"(<picture name=")") + item + R"(" emoji="📦" size="80 80" drag="carried"/>)";
+    }
+    AddRoom("rm_shelf", "", "<group>" + items + "</group>");
+    plan.start_room = "rm_yard";
+    plan.inventory = [](Hub& hub, const std::string& name) {
+      return std::make_unique<LevelInventory>(hub, name, ItemTable{});
+    };
+    AddEvents({"opn_yard", "win_dial", "win_lock", "get_coin", "get_pin", "opn_den", "win_den"});
+    AddAsset("assets/strings/den.xml", R"(<strings><s id="tsk_den_cup">Cup</s><s id="ifo_lock">Press.</s></strings>)");
+  }
+};
+
+TEST_F(SceneOptionsTest, APuzzleWithoutTheMinigameButtonsIsWonWithoutThem) {
+  Start();
+  EXPECT_THAT(Take(Kind::Sound), Not(Contains(HasSubstr("aud_opn_m"))));
+  EXPECT_FALSE(Object("tmr_achiev_dial").Exists());
+  Play("click obj_dial_button \n expect done win_dial \n expect obj_dial_button.exists false");
+  EXPECT_FALSE(Object("tmr_achiev_dial").Exists());
+}
+
+TEST_F(SceneOptionsTest, AMinigameWithTwoRewardsIsLeftWithTheLastOfThem) {
+  Start();
+  Play("click gmg_yard_lock \n expect room mg_lock \n click obj_lock_button \n expect done win_lock");
+  const HintEntry* hint = cmn().hints.Find("get_coin");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(cmn().hints.Find("win_lock")->use_place, "spr_lock_back");
+  EXPECT_EQ(cmn().hints.Find("win_lock")->type, HintType::Click);
+
+  Play("click spr_lock_pin \n wait 2 \n expect room mg_lock");
+  Restart();
+  Play("expect room mg_lock \n click spr_lock_coin \n expect room rm_yard \n expect gmg_yard_lock.exists false");
+}
+
+TEST_F(SceneOptionsTest, AMinigameStillsItsMoodInTheReducedPerformanceMode) {
+  Start();
+  cmn().engine.settings.performance_mode = 1;
+  cmn().events.CallEventHandler("update_performance_mode_lock");
+  Play("click gmg_yard_lock \n expect room mg_lock");
+  EXPECT_FALSE(Object("anm_lock_glow").Active());
+}
+
+TEST_F(SceneOptionsTest, ASceneWithAGateThatStaysGivesAnItemThatOpens) {
+  Start();
+  cmn().engine.settings.performance_mode = 1;
+  cmn().events.CallEventHandler("update_performance_mode_den");
+  Play("click gho_yard_den \n expect room ho_den");
+  EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), Contains("level1/env/aud_den_env"));
+  EXPECT_FALSE(Object("anm_den_light").Active());
+
+  Play("click spr_den_cup \n click obj_int_dialog_ho_button \n expect room rm_yard \n expect has inv_map \n wait 2");
+  EXPECT_TRUE(Object("gho_yard_den").Exists());
+  EXPECT_FALSE(Object("inv_map").Draggable());
+  Restart();
+  EXPECT_FALSE(Object("inv_map").Draggable());
+}
+
+}  // namespace
+}  // namespace casebook
