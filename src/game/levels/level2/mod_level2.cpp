@@ -10,7 +10,12 @@ namespace {
 // ho_wellbucket, ho_shackles, ho_behindmonsterbed, mg_insidehothouse, mg_crest, mg_horses.
 std::vector<ModuleRow> Rooms() {
   return {
-      Study2Room(), CollectorChildrenStuffScene(), WellBucketScene(), ShacklesScene(), BehindMonsterBedScene(),
+      Study2Room(),
+      CollectorChildrenStuffScene(),
+      WellBucketScene(),
+      ShacklesScene(),
+      BehindMonsterBedScene(),
+      HorsesGame(),
   };
 }
 

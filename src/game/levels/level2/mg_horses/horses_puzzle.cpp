@@ -1,0 +1,88 @@
+#include "game/levels/level2/mg_horses/horses_puzzle.h"
+
+#include <string>
+
+#include "game/puzzles/knights_tour.h"
+#include "host/engine.h"
+#include "host/random.h"
+
+namespace casebook::level2 {
+namespace {
+
+using host::Curve;
+using host::Vec2;
+using puzzles::KnightsTour;
+using Cell = KnightsTour::Cell;
+
+constexpr Vec2 HORSE_SHIFT{-16, -22};  // From the middle of its cell's marker.
+constexpr double HALF_JUMP_TIME = 0.75;
+constexpr double LEAVING_HEIGHT = 600;
+constexpr double LEAVING_TIME = 0.6;
+constexpr int MOVE_SOUNDS = 3;
+const std::string MOVE_SOUND = "level2/sfx/aud_horsess_move";
+
+std::string CellName(Cell cell) { return std::to_string(cell[0]) + "_" + std::to_string(cell[1]); }
+
+class HorsesPuzzle final : public Puzzle {
+ public:
+  using Puzzle::Puzzle;
+
+  void Bind() override {
+    for (const Cell& cell : KnightsTour::Board()) BindPiece(Marker(cell).Name(), [this, cell] { Click(cell); });
+  }
+
+  void Update() override {
+    for (const Cell& cell : KnightsTour::Board()) {
+      scene[Spr("used_" + CellName(cell))].SetAlpha(Tour().IsVisited(cell));
+      Marker(cell).SetAlpha(0).SetInput(false);
+    }
+    for (const Cell& cell : Tour().Reachable()) Marker(cell).SetAlpha(1).SetInput(true);
+    Horse().SetPosition(Stand(Tour().cur_pos));
+  }
+
+  void Restart() override { Tour() = {}; }
+  void Solve() override { Tour().Solve(); }
+  bool IsSolved() override { return Tour().IsSolved(); }
+
+  Steps Finale() override {
+    const Vec2 from = Horse().Position();
+    return {Sound("level2/sfx/aud_horsess_win"),
+            Sound("aud_win_mg"),
+            Glide(Horse().Name(), from, from - Vec2{0, LEAVING_HEIGHT}, LEAVING_TIME, Curve::EaseInOut),
+            Transparent(Obj("mg")),
+            NoInput(Obj("mg")),
+            Play(Cap(), "cap_open")};
+  }
+
+  Steps SolvedLook() override { return {ToEnd(Cap()), Delete(Obj("mg"))}; }
+
+ private:
+  KnightsTour& Tour() { return State<KnightsTour>(); }
+  host::Object Marker(Cell cell) const { return scene[Spr("active_" + CellName(cell))]; }
+  host::Object Horse() const { return scene[Spr("horse")]; }
+  std::string Cap() const { return Anm("cap_open"); }
+  Vec2 Stand(Cell cell) const { return Marker(cell).Position() + HORSE_SHIFT; }
+
+  // Along the first index, then along the second.
+  void Click(Cell to) {
+    const Cell corner{to[0], Tour().cur_pos[1]};
+    const Vec2 from = Horse().Position();
+    for (const Cell& cell : KnightsTour::Board()) Marker(cell).SetAlpha(0);
+    Tour().Jump(to);
+    const std::string sound = MOVE_SOUND + std::to_string(cmn.engine.random.Between(1, MOVE_SOUNDS));
+    const Step jump = Animate(Horse().Name(), host::Pair::Position,
+                              {{0, Curve::Linear, from},
+                               {HALF_JUMP_TIME, Curve::EaseInOut, Stand(corner)},
+                               {2 * HALF_JUMP_TIME, Curve::EaseInOut, Stand(to)}});
+    Run({Locked({Sound(sound), jump}), [this] {
+           Update();
+           CheckWin();
+         }});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Puzzle> MakeHorsesPuzzle(PuzzleFrame& frame) { return std::make_unique<HorsesPuzzle>(frame); }
+
+}  // namespace casebook::level2
