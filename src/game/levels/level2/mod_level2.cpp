@@ -15,6 +15,7 @@ std::vector<ModuleRow> Rooms() {
       WellBucketScene(),
       ShacklesScene(),
       BehindMonsterBedScene(),
+      InsideHothouseGame(),
       HorsesGame(),
   };
 }

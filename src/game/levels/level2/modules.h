@@ -17,6 +17,7 @@ ModuleRow CollectorChildrenStuffScene();
 ModuleRow WellBucketScene();
 ModuleRow ShacklesScene();
 ModuleRow BehindMonsterBedScene();
+ModuleRow InsideHothouseGame();
 ModuleRow HorsesGame();
 
 // The hidden-object scenes without the story around them, for any frame to host.
