@@ -16,6 +16,7 @@ std::vector<ModuleRow> Rooms() {
       ShacklesScene(),
       BehindMonsterBedScene(),
       InsideHothouseGame(),
+      CrestGame(),
       HorsesGame(),
   };
 }

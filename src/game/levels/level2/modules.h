@@ -18,6 +18,7 @@ ModuleRow WellBucketScene();
 ModuleRow ShacklesScene();
 ModuleRow BehindMonsterBedScene();
 ModuleRow InsideHothouseGame();
+ModuleRow CrestGame();
 ModuleRow HorsesGame();
 
 // The hidden-object scenes without the story around them, for any frame to host.
