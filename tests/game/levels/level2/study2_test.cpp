@@ -107,6 +107,7 @@ TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDevice) {
   EXPECT_EQ(std::ranges::count(sounds, "assets/audio/level2/sfx/aud_see_gadget1_end"), 0)
       << "it began with the last swap";
   EXPECT_EQ(std::ranges::count(sounds, "assets/audio/aud_get_inv_sfx"), 1);
+  EXPECT_EQ(ox_global().achievements.count.win_mg, 0) << "the gadget is no minigame for the achievements";
   Play("expect gzz_study2_drawncircle.visible true");
 }
 

@@ -86,7 +86,7 @@ class Study2 final : public Room {
   void Rizuzad() {
     const Condition nothing_for_the_list =
         !(Done("get_runestones") || Done("get_ancientcandles") || Done("get_losttimeclock"));
-    const Step list = PickUp("list", here, {.bar = {If(nothing_for_the_list, {Glow("list", false)})}});
+    const Step list = PickUp("list", here, {.drags = false, .bar = {If(nothing_for_the_list, {Glow("list", false)})}});
     const Step leaves = CutScene("study2_rizuzad_leave", here,
                                  {.sound = "",
                                   .action = {Fade("anm_study2_rizuzad_3", 1, 0, RIZUZAD_FADE_TIME)},
@@ -107,9 +107,10 @@ class Study2 final : public Room {
 
   // The device's tiles slide over the room, and once they are in order it folds up and is taken.
   void Device() {
-    const Step device = PickUp("device_lvl2", here);
+    const Step device = PickUp("device_lvl2", here, {.drags = false});
     const Step puzzle = Embed("device_lvl2", here, MakeDevicePuzzle,
-                              {.end = {Delete(DEVICE_PANEL), Enable("obj_study2_gates", "gzz_study2_drawncircle"),
+                              {.style = {.counts_win = false},  // It is no minigame for the achievements.
+                               .end = {Delete(DEVICE_PANEL), Enable("obj_study2_gates", "gzz_study2_drawncircle"),
                                        Opaque("obj_study2_zz_drawncircle"), Reveal("spr_study2_device_lvl2")},
                                .then = {device, Locked({Play("anm_study2_mmg_device", "DoAnim")})}});
 
