@@ -33,7 +33,11 @@ struct MiniScene::State {
 };
 
 MiniScene::MiniScene(Hub& hub, View& view, MiniSceneRow row)
-    : Service(hub), stem_(view.stem), event_("win_" + view.stem), row_(std::move(row)) {
+    : Service(hub),
+      stem_(view.stem),
+      event_(row.win_event.empty() ? "win_" + view.stem : row.win_event),
+      row_(std::move(row)) {
+  if (row_.prefix.empty()) row_.prefix = "spr_" + stem_ + "_ho_";
   const Condition running = row_.enabled && !Done(event_);
   view.OnPreOpen({If(running, {[this] { Prepare(); }})});
   view.OnOpen({If(running, {[this] { SlidePanel(true); }})});
@@ -63,12 +67,12 @@ void MiniScene::SlidePanel(bool in) {
 MiniScene::State& MiniScene::GetState() const { return cmn.progress.Record(event_).State<State>(); }
 
 std::string MiniScene::Thing(const MiniSceneRow::Task& task, int number) const {
-  return "spr_" + stem_ + "_ho_" + task.key + "_" + std::to_string(number);
+  return row_.prefix + task.key + "_" + std::to_string(number);
 }
 
 void MiniScene::Find(const MiniSceneRow::Task& task, const std::string& thing) {
   State& state = GetState();
-  if (&task - row_.tasks.data() != state.cur_task - 1) return;
+  if (&task - row_.tasks.data() != state.cur_task - 1 || !row_.first_ready.Holds(cmn)) return;
 
   cmn.effects.PlayEffectHO(thing, [this] {
     cmn.items.Lock(false);
@@ -84,13 +88,15 @@ void MiniScene::Update() {
   State& state = GetState();
   state.cur_task = std::max(state.cur_task, 1);
 
+  const bool ready = row_.first_ready.Holds(cmn);
   for (int index = 0; const MiniSceneRow::Task& task : row_.tasks) {
+    const bool waiting = index == 0 && !ready;
     const bool wanted = ++index == state.cur_task;
     const std::vector<std::string>& found = state.states[task.key];
     // Backwards, so that the hint ends up on the first one that is left.
     for (int number = task.count; number >= 1; --number) {
       const host::Object thing = scene[Thing(task, number)];
-      const bool left = std::ranges::find(found, thing.Name()) == found.end();
+      const bool left = std::ranges::find(found, thing.Name()) == found.end() && !waiting;
       thing.SetAlpha(left).SetVisible(left).SetInput(left).OnHover({}, {});
       if (!wanted || !left) continue;
       BindCursor(cmn, thing.Name(), CURSOR_HAND);

@@ -10,6 +10,7 @@ namespace casebook {
 
 // "win_<stem>", with the close-up's stem. The things are "spr_<stem>_ho_<task>_<n>"; the panel is "spr_<stem>_panel",
 // with "spr_<stem>_panel_picture" and "txt_<stem>_panel_ho_count" on it; the win dialog shows "spr_<stem>_win".
+// All the things take presses at once, but only the one that is asked for answers.
 struct MiniSceneRow {
   struct Task {
     std::string key;
@@ -17,6 +18,10 @@ struct MiniSceneRow {
   };
 
   Condition enabled;
+  std::string prefix;     // Of the things, in place of "spr_<stem>_ho_".
+  std::string win_event;  // In place of "win_<stem>".
+  // While it fails, the first thing stays hidden and deaf, and the hint is the room's. Redraw once it holds.
+  Condition first_ready;
   std::vector<Task> tasks;
   std::string icon_prefix;  // The panel's picture is these two around the task's key.
   std::string icon_suffix;
@@ -32,6 +37,8 @@ class MiniScene final : public Service {
 
   void Prepare();
   void SlidePanel(bool in);
+  void Redraw() { Update(); }
+  const std::string& Stem() const { return stem_; }
 
  private:
   struct State;

@@ -37,7 +37,7 @@ void PuzzleFrame::Start() {
 
 void PuzzleFrame::StartAfresh() {
   afresh_ = true;
-  puzzle_->Restart();
+  puzzle_->Begin();
   Show();
 }
 

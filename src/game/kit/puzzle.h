@@ -73,8 +73,9 @@ class Puzzle : public Service, protected PartNames {
   virtual void OnShow() {}    // It starts or goes on, after `Update`.
   virtual void OnHide() {}    // The player leaves it, or has won.
 
-  virtual void Restart() = 0;  // Changes the state to the first position; `Update` follows.
-  virtual void Solve() = 0;    // Changes it to a solved one; `Update` and the win follow.
+  virtual void Restart() = 0;          // Changes the state to the first position; `Update` follows.
+  virtual void Begin() { Restart(); }  // The same for a puzzle that is played afresh, whatever stage it is in.
+  virtual void Solve() = 0;            // Changes it to a solved one; `Update` and the win follow.
   virtual bool IsSolved() = 0;
   // What the player sees of a skip, around the step that solves and redraws. The win follows.
   virtual Steps Skipping(const Step& solve) { return {solve}; }

@@ -131,6 +131,14 @@ Step Room::Search(View& close_up, MiniSceneRow row) {
   };
 }
 
+Step Room::RedrawSearch(const View& close_up) {
+  return [this, stem = close_up.stem] {
+    for (MiniScene& search : searches_) {
+      if (search.Stem() == stem) search.Redraw();
+    }
+  };
+}
+
 Step Room::Dialogue(NameView who, const DialogueRow& row) {
   const std::string key(who);
   const std::string event = "dlg_" + here.stem + "_" + key;

@@ -75,6 +75,7 @@ class Room : public StoryModule {
   std::vector<View*> CloseUps();  // Those so far that open from the room itself.
   // Answers with the step that starts it in the open close-up; otherwise it starts whenever that opens.
   Step Search(View& close_up, MiniSceneRow row);
+  Step RedrawSearch(const View& close_up);  // After the room has changed what it waits for.
   Step Dialogue(NameView who, const DialogueRow& row);
   void PlayAs(NameView name, const PlayAsRow& row);
   // The film with which a chapter starts, over a black room and without the heads-up display.

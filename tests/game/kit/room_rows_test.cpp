@@ -2,7 +2,7 @@
 //
 //   rm_lab    the list (an item that opens, so it is not dragged), two parts that complete a picture on one shared
 //             place in either order, a ladder that goes on either of two places and refuses a part, a voice line,
-//             a close-up, and an ambience of clips drawn at random.
+//             a close-up with a search whose first thing waits for a lamp, and an ambience of clips drawn at random.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +55,14 @@ class Lab final : public Room {
             {SpokenLine(
                 {.area = "obj_lab_clk_voice", .text = "bbt_lab_voice", .voice = "level1/voc/aud_lab_voc", .time = 3})});
 
-    CloseUp("shelf");
+    View& shelf = CloseUp("shelf");
+    PickUp("prize", shelf, {.from = "spr_shelf_win"});
+    Search(shelf, {.prefix = "spr_shelf_thing_",
+                   .win_event = "win_shelfsearch",
+                   .first_ready = Done("clk_lamp"),
+                   .tasks = {{"a"}, {"b"}},
+                   .reward = "get_prize"});
+    Click("lamp", shelf, {.end = {RedrawSearch(shelf)}});
     WhenCloseUpCloses(
         {RandomAmbience({.period = AMBIENCE_PERIOD, .clips = {1, 1, 2}, .lightning = "anm_lab_lightning"})});
   }
@@ -65,7 +72,7 @@ class RoomRowsTest : public GameTest {
  protected:
   RoomRowsTest() {
     std::string items;
-    for (const char* key : {"list", "part1", "part2", "ladder"}) {
+    for (const char* key : {"list", "part1", "part2", "ladder", "prize"}) {
       const std::string uses = key == std::string("part1")    ? "rm_lab.use_part1, rm_lab.use_ladder"
                                : key == std::string("part2")  ? "rm_lab.use_part2"
                                : key == std::string("ladder") ? "rm_lab.use_ladder"
@@ -92,12 +99,23 @@ class RoomRowsTest : public GameTest {
         <picture name="obj_lab_clk_voice" at="600 450" size="80 80" shape="round" color="#668844"/>
         <plate name="gzz_lab_shelf" at="800 450" caption="Shelf" press="GotoZz(zz_shelf)"/>
         <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" loop="1"/></anim>)x",
-            R"(<picture name="zz_shelf" size="400 300" shape="rect" color="#9a7a4a"/><group>)" + items + "</group>");
+            R"x(<picture name="zz_shelf" size="400 300" shape="rect" color="#9a7a4a">
+                 <group name="obj_shelf_ho"><picture name="spr_shelf_thing_a_1" at="-100 0" emoji="🔔" size="50 50"/>
+                   <picture name="spr_shelf_thing_b_1" at="0 0" emoji="🔑" size="50 50"/></group>
+                 <group name="obj_shelf_ho_items"/>
+                 <picture name="obj_shelf_clk_lamp" at="100 -80" emoji="💡" size="50 50"/>
+                 <picture name="spr_shelf_prize" at="100 80" emoji="🎁" size="50 50" input="0"/>
+                 <decor name="spr_shelf_panel" at="150 0" size="80 100" shape="rect" color="#efe3c6">
+                   <decor name="spr_shelf_panel_picture" res=""/><text name="txt_shelf_panel_ho_count" at="0 30"/>
+                 </decor></picture>
+               <picture name="spr_shelf_win" emoji="🎁" size="140 140"/><group>)x" +
+                items + "</group>");
     plan.start_room = "rm_lab";
     plan.inventory = [](Hub& hub, const std::string& name) {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
-    AddEvents({"opn_lab", "get_list", "get_part1", "get_part2", "get_ladder", "use_part1", "use_part2", "use_ladder"});
+    AddEvents({"opn_lab", "clk_lamp", "win_shelfsearch", "get_prize", "get_list", "get_part1", "get_part2",
+               "get_ladder", "use_part1", "use_part2", "use_ladder"});
     AddAsset("assets/strings/lab.xml", R"(<strings><s id="bbt_lab_whole">Whole again.</s>
         <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s></strings>)");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Lab>(hub, name); };
@@ -168,6 +186,21 @@ TEST_F(RoomRowsTest, AVoiceLineKeepsItsAreaDeafUntilItIsOver) {
   Object("obj_lab_clk_voice").SetVisible(false);
   Wait(3.1);
   EXPECT_FALSE(Object("obj_lab_clk_voice").Input());  // What hid it is the room's to undo.
+}
+
+TEST_F(RoomRowsTest, ASearchWaitsForTheRoomAndIsWonUnderItsOwnNames) {
+  Start();
+  Play("click gzz_lab_shelf \n wait 1");
+  EXPECT_FALSE(Object("spr_shelf_thing_a_1").Visible());
+  Play("click spr_shelf_thing_b_1 \n wait 1");  // Not asked for yet.
+  EXPECT_TRUE(Object("spr_shelf_thing_b_1").Visible());
+  Play(R"(click obj_shelf_clk_lamp
+          click spr_shelf_thing_a_1
+          click spr_shelf_thing_b_1
+          click obj_int_dialog_ho_button
+          expect done win_shelfsearch
+          expect has inv_prize)");
+  EXPECT_FALSE(Object("obj_shelf_ho").Visible());
 }
 
 TEST_F(RoomRowsTest, TheAmbienceDrawsAClipEachPeriodAndAfreshAsACloseUpCloses) {
