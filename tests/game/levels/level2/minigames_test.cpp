@@ -177,6 +177,8 @@ TEST_F(CrestTest, SixExchangesFreeTheHammer) {
   Press({"part2_2_6"});
   Play("expect obj_int_lock.input true \n expect done win_crest \n expect obj_int_lock.input false");
   EXPECT_EQ(Object("spr_crest_part3_2_3").Parent(), "anm_crest_victory1");  // The front owl spread its wings.
+  EXPECT_THAT(Take(Kind::Debug),
+              testing::IsSupersetOf({"wing_left  spr_crest_part3_2_3", "wing_right  spr_crest_part3_2_4"}));
   EXPECT_FALSE(Object("spr_crest_button1").Input());
   Play("click spr_crest_clownhammer \n expect room rm_secondfloor \n expect has clownhammer");
   EXPECT_FALSE(Object("gmg_secondfloor_crest").Exists());
