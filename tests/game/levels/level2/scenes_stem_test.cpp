@@ -35,7 +35,9 @@ class SceneStemTest : public GameTest {
  protected:
   void Borrow(const std::string& module, const HoFrame::Factory& make) {
     const std::string base = GetObjectName(module);
-    const auto host = [make](Hub& hub, const std::string& name) { return std::make_unique<SceneHost>(hub, name, make); };
+    const auto host = [make](Hub& hub, const std::string& name) {
+      return std::make_unique<SceneHost>(hub, name, make);
+    };
     plan.rooms.push_back({module + "_scr", host, ModulePath("level2", module), {base, base + "_scr"}});
     AddEvents({"win_" + base + "_scr"});
   }

@@ -188,6 +188,7 @@ TEST_F(ShacklesTest, TheKeyTurnsUnderTheLockAndFindsTheCoilForTheScene) {
 
   Play("click obj_int_dialog_ho_focus \n expect room rm_distortedhall \n expect has coil");
   EXPECT_EQ(Object("rm_distortedhall").GetColor().g, 1);
+  EXPECT_TRUE(Object("gho_distortedhall_shackles").Exists());  // The story, not the gate, takes the player in.
 }
 
 TEST_F(ShacklesTest, AGameClosedWhileTheKeyTurnsCanTurnItAgain) {
@@ -263,18 +264,20 @@ class MonsterBedTest : public SceneTest {
 };
 
 TEST_F(MonsterBedTest, TheBoardTurnsAsideAndBackForAWrongPair) {
+  const host::Object board = Object(Spr("bow_1_cover"));
   Click({"bow_1_cover", "shell_1_cover"});
   Wait(0.3);
-  EXPECT_TRUE(Object(Anm("close_board")).Visible());
-  Wait(1.2);
-  EXPECT_TRUE(Object(Anm("open_board")).Visible());
+  EXPECT_NEAR(board.Angle(), -0.4, 0.001);
+  EXPECT_FALSE(CanReach(Spr("bell_1_cover")));
+  Wait(0.7);  // Both begin to shut 0.4 s after the second press, and are shut 0.4 s later.
+  EXPECT_EQ(board.Angle(), 0);
   EXPECT_TRUE(CanReach(Spr("bow_1_cover")));
   EXPECT_TRUE(Record().found.empty());
 
   Click({"bow_1_cover"});
   Restart();
   Goto("ho_behindmonsterbed");
-  EXPECT_TRUE(Object(Anm("close_board")).Visible());
+  EXPECT_NEAR(Object(Spr("bow_1_cover")).Angle(), -0.4, 0.001);
   EXPECT_FALSE(CanReach(Spr("bow_1_cover")));
   Click({"bow_2_cover"});
   Play("wait 1.5");

@@ -6,6 +6,9 @@
 namespace casebook::level2 {
 namespace {
 
+constexpr double WRONG_PAIR_SHOWN = 0.4;
+constexpr double BOARD_OPEN_ANGLE = -0.4;
+
 class BehindMonsterBed final : public PairsScene {
  public:
   using PairsScene::PairsScene;
@@ -13,12 +16,13 @@ class BehindMonsterBed final : public PairsScene {
  private:
   void Script() override {
     music = {.starts_on_leaving = true, .stops_all = false};
+    cover_look = {.opening_sound = "level1/sfx/aud_ho_slide", .wrong_pair_shown = WRONG_PAIR_SHOWN};
 
     SlidingCover("bell", 1, {557, 456}, {626, 456});
     SlidingCover("bell", 2, {237, 538}, {135, 591});
     SlidingCover("binoculars", 1, {810, 562}, {846, 627});
     SlidingCover("binoculars", 2, {600, 369}, {542, 380});
-    AnimatedCover("bow", 1, "open_board", "close_board");
+    TurningCover("bow", 1, BOARD_OPEN_ANGLE);
     SlidingCover("bow", 2, {209, 282}, {289, 238});
     SlidingCover("cone", 1, {285, 385}, {282, 413});
     SlidingCover("cone", 2, {938, 419}, {929, 479});
@@ -35,7 +39,11 @@ class BehindMonsterBed final : public PairsScene {
 std::unique_ptr<HoScene> MakeBehindMonsterBed(HoFrame& frame) { return std::make_unique<BehindMonsterBed>(frame); }
 
 ModuleRow BehindMonsterBedScene() {
-  return HoRoom("ho_behindmonsterbed", MakeBehindMonsterBed, {.parent = "terribleroom", .reward = "inv_headlight"});
+  return HoRoom("ho_behindmonsterbed", MakeBehindMonsterBed,
+                {.parent = "terribleroom",
+                 .reward = "inv_headlight",
+                 .ambience = "level2/env/aud_ho_terribleroom_env",
+                 .ambient = {"anm_behindmonsterbed_add_light", "anm_behindmonsterbed_rope"}});
 }
 
 }  // namespace casebook::level2

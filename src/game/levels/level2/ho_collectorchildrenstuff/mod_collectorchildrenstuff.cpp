@@ -54,9 +54,12 @@ std::unique_ptr<HoScene> MakeCollectorChildrenStuff(HoFrame& frame) {
 }
 
 ModuleRow CollectorChildrenStuffScene() {
-  return HoRoom(
-      "ho_collectorchildrenstuff", MakeCollectorChildrenStuff,
-      {.parent = "hut2", .reward = "inv_tuningfork", .in_parent = {Delete("gfx_collectorchildrenstuff_tuningfork")}});
+  return HoRoom("ho_collectorchildrenstuff", MakeCollectorChildrenStuff,
+                {.parent = "hut2",
+                 .reward = "inv_tuningfork",
+                 .ambience = "level2/env/aud_ho_hut2_env",
+                 .ambient = {"anm_collectorchildrenstuff_all"},
+                 .in_parent = {Delete("gfx_collectorchildrenstuff_tuningfork")}});
 }
 
 }  // namespace casebook::level2

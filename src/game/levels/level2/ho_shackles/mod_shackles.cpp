@@ -65,11 +65,10 @@ class Shackles final : public HoScene {
     for (int piece = 1; piece <= AMULET_PIECES; ++piece) AmuletPiece(piece);
     Key();
 
-    OwnPanel("obj_int_taskpanel_" + frame().Key(), "int_taskpanel_impl");
+    // The list stays until every place is cleared.
+    OwnPanel("obj_int_taskpanel_" + frame().Key(), "int_taskpanel_impl", /*hides_lines=*/false);
     OnRestore({[this] { Restore(); }});
     OnEnter({[this] { UpdatePanel(); }});
-    // The list stays until every place is cleared.
-    OnOpen({[this] { scene[STANDARD_LINES].SetVisible(!State<Places>().AllFilled()); }});
   }
 
   static std::string Cover(int place) { return "piece_" + std::to_string(place) + "_cover"; }
@@ -180,13 +179,18 @@ class Shackles final : public HoScene {
 std::unique_ptr<HoScene> MakeShackles(HoFrame& frame) { return std::make_unique<Shackles>(frame); }
 
 ModuleRow ShacklesScene() {
-  Steps unlock_map;
+  // The map was closed by the collector's film, which sent the player here.
+  Steps with_coil{Undraggable("inv_coil")};
   for (const char* room : {"outsidehotel", "secondfloor", "terribleroom", "distortedhall"}) {
-    unlock_map += {LockOnMap(room, false)};
+    with_coil += {LockOnMap(room, false)};
   }
-  return HoRoom(
-      "ho_shackles", MakeShackles,
-      {.parent = "distortedhall", .reward = "inv_coil", .in_parent = Steps{Whiten("rm_distortedhall")} + unlock_map});
+  return HoRoom("ho_shackles", MakeShackles,
+                {.parent = "distortedhall",
+                 .reward = "inv_coil",
+                 .ambient = {"anm_shackles_ziva_background", "anm_shackles_lamp", "anm_shackles_light"},
+                 .keeps_gate = true,
+                 .with_reward = with_coil,
+                 .in_parent = {Whiten("rm_distortedhall")}});
 }
 
 }  // namespace casebook::level2

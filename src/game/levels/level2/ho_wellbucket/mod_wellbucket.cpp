@@ -36,6 +36,8 @@ ModuleRow WellBucketScene() {
   return HoRoom("ho_wellbucket", MakeWellBucket,
                 {.parent = "outsidehotel",
                  .reward = "inv_tinsoldier",
+                 .ambience = "level2/env/aud_ho_outsidehotel_env",
+                 .ambient = {"anm_wellbucket_all"},
                  .in_parent = {Delete("spr_outsidehotel_zz_well_ho_patch")}});
 }
 
