@@ -6,6 +6,7 @@
 #include "game/kit/ho_room.h"
 #include "game/kit/ho_scene.h"
 #include "game/levels/level1/modules.h"
+#include "game/puzzles/press_order.h"
 
 namespace casebook::level1 {
 namespace {
@@ -153,7 +154,7 @@ class BlackIslandMysteries final : public HoScene {
   // A wrong letter never counts as a new first one.
   void Type(const std::string& letter) {
     int& typed = State<Controls>().count_pass;
-    typed = letter == CODE.at(typed) ? typed + 1 : 0;
+    typed = puzzles::PressInOrder(CODE, typed, letter);
     PointAtNextKey();
   }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "game/kit/ring.h"
 #include "game/puzzles/band_lattice.h"
 #include "game/shared/interface/fades.h"
 
@@ -48,13 +50,22 @@ class CryptexPuzzle final : public Puzzle {
   std::string Cap() const { return Anm("cap_open"); }
   host::Object Group(int node) const { return scene[Obj("element", node)]; }
 
-  // Hangs the bands at a node's corners on its turning group, taking them from its neighbours.
+  // Hangs the bands at a node's corners on its group, in their slots, taking them from its neighbours.
   void Gather(int node) {
     const host::Object group = Group(node).SetAngle(0);
     const auto bands = Lattice().Around(node);
     for (int slot = 0; slot < BandLattice::SLOTS; ++slot) {
-      if (bands[slot] != 0) scene[Spr("band", bands[slot])].AttachTo(group.Name()).SetAngle(SLOT_ANGLES[slot]);
+      if (bands[slot] == 0) continue;
+      scene[Spr("band", bands[slot])].AttachTo(group.Name()).SetPosition({}).SetAngle(SLOT_ANGLES[slot]);
     }
+  }
+
+  std::vector<std::string> Bands(int node) {
+    std::vector<std::string> bands;
+    for (const int band : Lattice().Around(node)) {
+      if (band != 0) bands.push_back(Spr("band", band));
+    }
+    return bands;
   }
 
   void Light(int node, bool over) {
@@ -66,8 +77,8 @@ class CryptexPuzzle final : public Puzzle {
   }
 
   void Click(int node) {
-    Gather(node);
-    const Step turn = Rotate(Group(node).Name(), 0, QUARTER_TURN, TURN_TIME);
+    const Step turn =
+        TurnRing({.pivot = Group(node).Name(), .pieces = Bands(node), .angle = QUARTER_TURN, .time = TURN_TIME});
     Run({Locked({Sound("level1/sfx/aud_mg_cryptex_clk"), turn}), [this, node] { EndTurn(node); }});
   }
 
