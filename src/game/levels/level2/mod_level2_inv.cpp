@@ -5,7 +5,7 @@
 namespace casebook::level2 {
 namespace {
 
-std::vector<ModuleRow> Views() { return {}; }
+std::vector<ModuleRow> Views() { return {ListItem(), DeviceItem(), MouldItem(), DynamiteStickItem(), CoilItem()}; }
 
 // Each piece shows its part of the item; all pieces of one item fly in as the whole item's picture.
 std::vector<PiecedItem> Pieced() {

@@ -27,4 +27,11 @@ std::unique_ptr<HoScene> MakeWellBucket(HoFrame& frame);
 std::unique_ptr<HoScene> MakeShackles(HoFrame& frame);
 std::unique_ptr<HoScene> MakeBehindMonsterBed(HoFrame& frame);
 
+// The items that open.
+ModuleRow ListItem();
+ModuleRow DeviceItem();
+ModuleRow MouldItem();
+ModuleRow DynamiteStickItem();
+ModuleRow CoilItem();
+
 }  // namespace casebook::level2
