@@ -31,8 +31,9 @@ class Device final : public ItemView {
     const std::vector<host::Key> slide{
         {0, host::Curve::Linear, SLIDE_OUT}, {0.5, host::Curve::Linear, SLIDE_OUT}, {1, host::Curve::EaseInOut, 0}};
     Use("businesscard", here,
-        {.action = {Meanwhile({PlayAndVanish(card, "card"), Delete(flickering)}), Animate(zoom, host::Property::X, slide),
-                    Meanwhile({Fade(light, 0, 1, FADE_TIME)}), Fade(tip, 0, 1, FADE_TIME)},
+        {.action = {Meanwhile({PlayAndVanish(card, "card"), Delete(flickering)}),
+                    Animate(zoom, host::Property::X, slide), Meanwhile({Fade(light, 0, 1, FADE_TIME)}),
+                    Fade(tip, 0, 1, FADE_TIME)},
          .end = {MoveTo(zoom, {0, 0}), Input(areas), Opaque(tip, light), Delete(flickering, card)},
          .then = {discs}});
   }

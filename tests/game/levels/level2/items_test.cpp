@@ -1,0 +1,165 @@
+// Chapter 2's items that open: what they take in which order, what they glow for in the bar, and what a load shows.
+#include <gmock/gmock.h>
+
+#include "game/levels/level2/level2_test.h"
+#include "game/rules/deploy_inventory.h"
+#include "game/rules/hints.h"
+#include "game/shared/interface/mod_interface.h"
+
+namespace casebook {
+namespace {
+
+class ItemsTest : public Level2Test {
+ protected:
+  bool Glows(const std::string& bar_item) { return Object("anm_" + bar_item + "_plus_light").Active(); }
+  void Open(const std::string& bar_item) { Play("click inv_" + bar_item + " \n wait 1"); }
+  void Close() { Play("click spr_int_deploy_inv_close \n wait 1"); }
+  bool Done(const std::string& event) { return ox_global().progress[ProgressType::Std].events[event].done; }
+};
+
+TEST_F(ItemsTest, TheListTakesItsThingsInAnyOrderAndGlowsWhileOneWaits) {
+  StartAt("use_runestones", "rm_study2");
+  EXPECT_TRUE(Glows("list"));  // Three things are in the bar, none is laid.
+  Open("list");
+  Play("use inv_ancientcandles obj_deploy_inv_list_use_ancientcandles \n expect done use_ancientcandles");
+  EXPECT_TRUE(Glows("list"));
+  EXPECT_FALSE(Object("obj_deploy_inv_list_listandritualstuff").Input());
+
+  Restart();
+  Open("list");
+  EXPECT_EQ(Object("spr_deploy_inv_list_candles").Alpha(), 1);
+  EXPECT_EQ(Object("spr_list_candles").Alpha(), 1);
+  EXPECT_FALSE(Object("obj_deploy_inv_list_use_ancientcandles").Exists());
+  EXPECT_TRUE(Object("obj_deploy_inv_list_use_runestones").Exists());
+  Play(R"(use inv_runestones obj_deploy_inv_list_use_runestones
+          use inv_losttimeclock obj_deploy_inv_list_use_losttimeclock
+          expect done use_losttimeclock)");
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/level2/sfx/aud_see_runes"));
+  EXPECT_TRUE(Glows("list"));  // The whole waits to be taken.
+  Play(
+      "click obj_deploy_inv_list_listandritualstuff \n expect has inv_listandritualstuff \n expect not has inv_list \n "
+      "wait 1");
+  EXPECT_TRUE(cmn().interface.GetCurrentInv().empty());
+}
+
+TEST_F(ItemsTest, APlaceOfTheListAnswersAPressUntilItsThingLiesThere) {
+  StartAt("use_runestones", "rm_study2");
+  Open("list");
+  Take(Kind::Narration);
+  Play("click obj_deploy_inv_list_use_runestones");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_deploy_inv_list_use_runestones"));
+  EXPECT_FALSE(Done("use_runestones"));
+  Close();
+  // Nothing is laid on a list that is not open, even where its place was.
+  Play("use inv_runestones 512,250");
+  EXPECT_FALSE(Done("use_runestones"));
+}
+
+TEST_F(ItemsTest, TheDeviceTakesTheCardAndKeepsItsDiscsAndTargetsThroughALoad) {
+  StartAt("use_businesscard", "rm_study2");
+  Hand("inv_businesscard");
+  Open("device_lvl2");
+  EXPECT_FALSE(Object("obj_deploy_inv_device_lvl2_areas").Input());
+  Play("use inv_businesscard obj_deploy_inv_device_lvl2_use_businesscard \n expect done use_businesscard");
+  Play("expect obj_int_button_skip_impl.shown true \n expect obj_int_button_info.shown true");
+  EXPECT_EQ(Object("obj_deploy_inv_device_lvl2_cardzoom").Position(), host::Vec2{});
+  EXPECT_EQ(Object("obj_deploy_inv_device_lvl2_tip").Alpha(), 1);
+
+  // 2, 2, 1, 3 turned to 1, 1, 1, 1: the first target.
+  for (const int disc : {1, 1, 2, 2, 4}) Play("click obj_deploy_inv_device_lvl2_area_" + std::to_string(disc));
+  Play("expect spr_deploy_inv_device_lvl2_light_1.alpha 0");
+  EXPECT_EQ(Object("anm_deploy_inv_device_lvl2_win_figure_1").Alpha(), 1);
+  // Disc 2 from its third position back to its first turns on, not back.
+  Play("click obj_deploy_inv_device_lvl2_area_2 \n click obj_deploy_inv_device_lvl2_area_2 \n wait 1");
+  Play("click obj_deploy_inv_device_lvl2_area_2 \n wait 0.2");
+  EXPECT_LT(Object("spr_deploy_inv_device_lvl2_fidget_2").Angle(), 3.71);
+  EXPECT_GT(Object("spr_deploy_inv_device_lvl2_fidget_2").Angle(), 3.71 - 6.3);
+  Play("wait 1");
+  EXPECT_DOUBLE_EQ(Object("spr_deploy_inv_device_lvl2_fidget_2").Angle(), -0.48);
+
+  Restart();
+  Open("device_lvl2");
+  Play("expect obj_int_button_info.shown true");
+  EXPECT_TRUE(Object("obj_deploy_inv_device_lvl2_areas").Input());
+  EXPECT_EQ(Object("spr_deploy_inv_device_lvl2_light_1").Alpha(), 0);
+  EXPECT_EQ(Object("anm_deploy_inv_device_lvl2_win_figure_1").Frame(), 23);  // The last of its 24.
+  EXPECT_EQ(Object("spr_deploy_inv_device_lvl2_light_2").Alpha(), 1);
+  EXPECT_DOUBLE_EQ(Object("spr_deploy_inv_device_lvl2_fidget_1").Angle(), 0);
+
+  // The reset puts the discs back and the first target out again.
+  Play("click obj_int_button_reset \n wait 0.5");
+  EXPECT_EQ(Object("spr_deploy_inv_device_lvl2_light_1").Alpha(), 1);
+  EXPECT_EQ(Object("anm_deploy_inv_device_lvl2_win_figure_1").Alpha(), 0);
+  EXPECT_DOUBLE_EQ(Object("spr_deploy_inv_device_lvl2_fidget_1").Angle(), 2.07);
+
+  Close();
+  Play("expect obj_int_button_hint_button.shown true");
+}
+
+TEST_F(ItemsTest, TheMouldTakesTheTinThenTheWaterAndAShutMouldWaitsForTheWaterAfterALoad) {
+  StartAt("clk_mould_cap", "rm_study2");
+  for (const char* item : {"inv_mould", "inv_fierytin", "inv_coldwater"}) Hand(item);
+  cmn().deploy.SetInvPlusRGB("mould", true);
+  Open("mould");
+  Play("use inv_fierytin 512,424");  // Over the closed cap.
+  EXPECT_FALSE(Done("use_fierytin"));
+  Play("click obj_deploy_inv_mould_clk_cap \n expect done clk_mould_cap");
+  EXPECT_TRUE(Glows("mould"));  // The tin is held.
+  Play("use inv_coldwater obj_deploy_inv_mould_use_fierytin");
+  EXPECT_FALSE(Done("use_coldwater"));
+  Play("use inv_fierytin obj_deploy_inv_mould_use_fierytin \n expect done use_fierytin");
+
+  Restart();
+  Hand("inv_mould");
+  Hand("inv_coldwater");
+  EXPECT_EQ(Object("inv_mould").Res(), "assets/levels/level2/inv_deploy/inv_mould/inv/inv_mould3");
+  Open("mould");
+  EXPECT_TRUE(Object("obj_deploy_inv_mould_use_coldwater").Input());
+  EXPECT_EQ(Object("vid_deploy_inv_mould_water").Alpha(), 1);
+  EXPECT_TRUE(Object("spr_deploy_inv_mould_keycopy").Visible());
+  EXPECT_FALSE(Object("spr_deploy_inv_mould_keycopy").Input());
+  Play(R"(use inv_coldwater obj_deploy_inv_mould_use_coldwater
+          click spr_deploy_inv_mould_keycopy
+          expect has inv_keycopy
+          expect not has inv_mould)");
+}
+
+TEST_F(ItemsTest, TheStickOpensUnderItsOwnNameAndGlowsOnceItsDynamiteWaits) {
+  StartAt("clk_dynamite_cup", "rm_study2", {"get_gunpowder"});
+  Hand("inv_dynamitestick");
+  cmn().deploy.SetInvPlusRGB("dynamitestick", true);
+  EXPECT_EQ(cmn().hints.Find("use_gunpowder")->zz_gate, "inv_dynamitestick");
+  EXPECT_EQ(cmn().hints.Find("use_gunpowder")->zz, "deploy_inv_stick_lvl2");
+  Play("click inv_dynamitestick \n wait 1 \n click obj_deploy_inv_stick_lvl2_clk_cup \n expect done clk_dynamite_cup");
+  EXPECT_FALSE(Glows("dynamitestick"));  // No gunpowder yet.
+  EXPECT_EQ(Object("inv_dynamitestick").Res(), "assets/levels/level2/inv_deploy/inv_stick_lvl2/inv/inv_stick_lvl_2_2");
+
+  Hand("inv_gunpowder");
+  Hand("inv_fuse");
+  Play("use inv_fuse obj_deploy_inv_stick_lvl2_use_gunpowder");
+  EXPECT_FALSE(Done("use_fuse"));
+  Play(R"(use inv_gunpowder obj_deploy_inv_stick_lvl2_use_gunpowder
+          use inv_fuse obj_deploy_inv_stick_lvl2_use_fuse
+          expect done use_fuse)");
+  EXPECT_TRUE(Glows("dynamitestick"));
+  Play("click spr_deploy_inv_stick_lvl2_dynamite \n expect has inv_dynamite \n expect not has inv_dynamitestick");
+}
+
+TEST_F(ItemsTest, TheCoilLosesItsOldHookBeforeItTakesTheNewOne) {
+  StartAt("clk_old_hook", "rm_study2", {"get_hook"});
+  Hand("inv_coil");
+  Hand("inv_hook");
+  cmn().deploy.SetInvPlusRGB("coil", true);
+  Open("coil");
+  Play("use inv_hook obj_deploy_inv_coil_clk_old_hook");
+  EXPECT_FALSE(Done("use_hook"));
+  Play("click obj_deploy_inv_coil_clk_old_hook \n expect done clk_old_hook");
+  EXPECT_FALSE(Glows("coil"));  // The hook counts as not found yet.
+  Play(
+      "use inv_hook obj_deploy_inv_coil_use_hook \n click spr_deploy_inv_coil_ropewithhook \n expect has "
+      "inv_ropewithhook");
+  Play("expect not has inv_coil");
+}
+
+}  // namespace
+}  // namespace casebook
