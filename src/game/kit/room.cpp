@@ -29,6 +29,11 @@ constexpr double CLOSE_UP_AMBIENCE_FADE_TIME = 0.5;
 constexpr double INTRO_DELAY = 0.001;
 constexpr std::array AGENT_KEYS{"agent", "james", "zada"};
 
+// What every chapter plays as the skull's ghost comes and goes, and as the player changes agent.
+constexpr auto GHOST_COMES = "level2/sfx/aud_see_ghost_come";
+constexpr auto GHOST_GOES = "level2/sfx/aud_see_ghost_out";
+constexpr auto CHANGE_OF_AGENT = "level1/sfx/aud_replace";
+
 // What is put away for the intro, as far as the level has it.
 constexpr std::array INTRO_HIDDEN{InterfaceWidget::Inventory,       InterfaceWidget::BtnHint,
                                   InterfaceWidget::BtnMap,          InterfaceWidget::BtnGuide,
@@ -159,10 +164,9 @@ Step Room::Dialogue(NameView who, const DialogueRow& row) {
       });
 
   if (row.by_skull) {
-    const Step play =
-        Once(event, Steps{Sound("level2/sfx/aud_see_ghost_come"), talk,
-                          Outcome(event, {OfferSkullTalk(false)}, row.end), Sound("level2/sfx/aud_see_ghost_out")} +
-                        row.then);
+    const Step play = Once(
+        event, Steps{Sound(GHOST_COMES), talk, Outcome(event, {OfferSkullTalk(false)}, row.end), Sound(GHOST_GOES)} +
+                   row.then);
     entries_[event] = {play};
     cmn.hints.Set(event, {.use_place = "int_button_skull",
                           .room = Name(),
@@ -182,7 +186,7 @@ void Room::PlayAs(NameView name, const PlayAsRow& row) {
   const std::string event = "see_" + std::string(name);
   const Steps change_agent{BecomeAgent(row.agent), OfferAgentSwitch(false)};
   const Step finish = Outcome(event, change_agent, row.end);
-  const Step swap = Locked(Steps{Sound("level1/sfx/aud_replace")} + row.action);
+  const Step swap = Locked(Steps{Sound(CHANGE_OF_AGENT)} + row.action);
   const Step card = Step::Holding([announce = row.announce](Hub& cmn, host::Callback go_on) {
     cmn.interface.DialogPortraitShow(std::move(go_on));
     announce.Run(cmn);

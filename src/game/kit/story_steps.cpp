@@ -190,6 +190,7 @@ Step Gesture(NameView from_pose, NameView animation, NameView sequence, Names to
 
 Step GhostHoldsOut(NameView room_key, NameView thing) {
   const std::string arm = "anm_" + std::string(room_key) + "_arm_";
+  // Every chapter's ghost plays this.
   return Meanwhile({Sound("level2/sfx/aud_see_ghost_act"),
                     Gesture(arm + "static_down", arm + "up", "arm_up", {arm + "static_up", thing})});
 }

@@ -6,6 +6,7 @@
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"
 #include "game/shared/mod_room.h"
+#include "game/shared/modules.h"
 #include "game/shared/names.h"
 #include "game/shared/port.h"
 #include "host/bridge.h"
@@ -73,8 +74,8 @@ void HiddenObjects::DialogHo_Hide(const std::string& name) {
   if (cmn.ox_global.currentprogress == ProgressType::Scr) return cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA);
 
   if (const std::string exit = cmn.game.ExitRoom("ho_" + won); !exit.empty()) cmn.room.GotoRoom(exit);
-  // The one search that lies inside an item.
-  if (won == "jamesinfo") cmn.interface.DeployInvHide();
+  // A search that lies inside an item is the item's own, under its key.
+  if (cmn.modules.Find("inv_" + won)) cmn.interface.DeployInvHide();
 }
 
 }  // namespace casebook

@@ -23,8 +23,6 @@
 namespace casebook {
 namespace {
 
-// The one hidden-object scene that lies inside an item close-up.
-constexpr auto SCENE_IN_ITEM = "inv_jamesinfo";
 constexpr auto SCENE_MUSIC = "mus_env/aud_ho_mus_env";
 constexpr double SCENE_MUSIC_FADE_TIME = 2.5;
 
@@ -128,7 +126,7 @@ std::string PanelOperations::TaskPanelGetTaskId(const std::string& ho_name, cons
 void PanelOperations::TaskPanelShow(HoTasks tasks, const std::string& place) {
   cmn.audio.PlaySfx("aud_opn_mg");
   YieldInventory(true);
-  if (place != SCENE_IN_ITEM) DeployInvHide();
+  if (GetObjectPrefix(place) != "inv") DeployInvHide();  // Unless it lies inside the item.
 
   const std::string ho_name = HoName(place);
   ProgressRecord& record = cmn.progress.Record("win_" + ho_name);
