@@ -27,6 +27,15 @@ constexpr auto PANEL_BODY = "int_taskpanel_impl";
 void BoxesScene::Boxes(const BoxesRow& row) {
   const std::string part(row.part);
   whole_ = part + "_win";
+  const Step find_whole = [this] { FindWhole(); };
+  const Condition last_part([this](Hub&) { return IsAssembled() && !IsFound(whole_); });
+  if (row.opening.Empty()) {
+    open_whole_ = find_whole;
+  } else if (row.opening_holds_lock) {
+    open_whole_ = If(last_part, row.opening + Steps{find_whole});
+  } else {
+    open_whole_ = If(last_part, {Meanwhile(row.opening + Steps{find_whole})});
+  }
   HoHints placings;
   for (const auto& tasks : row.boxes) {
     const std::string n = std::to_string(panel_boxes_.size() + 1);
@@ -55,15 +64,14 @@ void BoxesScene::AddPart(const PanelBox& box, NameView sound) {
   const Step offer_whole = [this] {
     if (IsAssembled()) Offer(Spr(whole_));
   };
-  Tool(box.placing,
-       {.object = box.part,
-        .place = box.slot,
-        .depth = DRAGGED_DEPTH,
-        .reveals = box.placing,
-        .use = {.begin = {Delete(box.part)},
-                .sound = sound,
-                .action = {[this] { FindWhole(); }, Show(box.placed), Fade(box.placed, 0, 1, PLACING_TIME)},
-                .end = {If(!Found(whole_), {Show(box.placed), Opaque(box.placed), offer_whole})}}});
+  Tool(box.placing, {.object = box.part,
+                     .place = box.slot,
+                     .depth = DRAGGED_DEPTH,
+                     .reveals = box.placing,
+                     .use = {.begin = {Delete(box.part)},
+                             .sound = sound,
+                             .action = {open_whole_, Show(box.placed), Fade(box.placed, 0, 1, PLACING_TIME)},
+                             .end = {If(!Found(whole_), {Show(box.placed), Opaque(box.placed), offer_whole})}}});
 }
 
 void BoxesScene::AfterFind(const std::string& task) {

@@ -16,6 +16,10 @@ struct BoxesRow {
   NameView part;
   std::vector<std::vector<std::string>> boxes;  // The tasks of each.
   NameView sound_folder;                        // Of "aud_use_<part><n>_ho".
+  // What happens as the last part goes in, before the whole is found: a lid that opens. It holds the input lock until
+  // then, or the lock lifts with the part's own fade.
+  Steps opening;
+  bool opening_holds_lock = false;
 };
 
 class BoxesScene : public HoScene {
@@ -48,6 +52,7 @@ class BoxesScene : public HoScene {
 
   std::vector<PanelBox> panel_boxes_;
   std::string whole_;  // The final task.
+  Step open_whole_ = Nothing();
 };
 
 }  // namespace casebook
