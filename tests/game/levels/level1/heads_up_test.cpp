@@ -1,16 +1,12 @@
 // The heads-up display leaves free whatever a search or a minigame of chapter 1 asks the player to press.
-#include <functional>
+#include "game/levels/heads_up.h"
+
 #include <string>
-#include <vector>
 
 #include "game/levels/level1/level1_test.h"
-#include "host/scene.h"
 
 namespace casebook {
 namespace {
-
-// Wider than this, a shown object is a blocker or a curtain, not a part of the display.
-constexpr double CURTAIN_WIDTH = 900;
 
 struct Place {
   std::string name;
@@ -25,74 +21,17 @@ const Place PLACES[]{{"ho_hermajestydesk", "opn_hermajestydesk"},
                      {"mg_shacksearch", "win_shacksearch"},
                      {"mg_trapdeactivation", "win_trapdeactivation"}};
 
-const int WIDTHS[]{1366, 1024};
-
-class HeadsUpTest : public Level1Test {
- protected:
-  // What the place asks for: whatever can be pressed or dragged, now or later, but the big view of a note, which
-  // opens over everything. And the clutter of a search, which should be seen whole, so as not to be taken for a find.
-  void CollectAskedFor(const std::string& name, std::vector<std::string>& asked, std::vector<std::string>& clutter) {
-    const host::Object object = Object(name);
-    const bool pressed = object.Handler(host::Event::Press) || object.Handler(host::Event::DragStart);
-    if ((pressed || object.Draggable()) && !name.ends_with("_big")) asked.push_back(name);
-    if (object.Res().find("/clutter/") != std::string::npos) clutter.push_back(name);
-    for (const std::string& child : object.Children()) CollectAskedFor(child, asked, clutter);
-  }
-
-  // The parts of the display that are shown now, and those of them that draw something.
-  void CollectShown(const std::string& name, std::vector<std::string>& shown, std::vector<std::string>& drawn) {
-    const host::Object object = Object(name);
-    if (!object.Visible() || object.Alpha() == 0 || !Stays(name)) return;
-    const host::Vec2 size = object.DrawnSize();
-    if (size.x > 0 && size.y > 0 && size.x * object.Scale().x < CURTAIN_WIDTH) {
-      shown.push_back(name);
-      if (object.GetKind() != host::Kind::Area) drawn.push_back(name);
-    }
-    for (const std::string& child : object.Children()) CollectShown(child, shown, drawn);
-  }
-
-  // The display is the widgets that stay: the narration's bar and the pop-ups come and go.
-  static bool Stays(const std::string& name) {
-    return !name.starts_with("int_blackbartext") && !name.starts_with("int_popup") &&
-           !name.starts_with("int_achievements");
-  }
-};
+using HeadsUpTest = HeadsUpCheck<Level1Test>;
 
 TEST_F(HeadsUpTest, LeavesFreeWhatEverySceneAndMinigameAsksFor) {
-  for (const int width : WIDTHS) {
+  for (const int width : HEADS_UP_WIDTHS) {
     for (const Place& place : PLACES) {
       SCOPED_TRACE(place.name + " at the width " + std::to_string(width));
       profile = {};
       options.window_width = width;
       StartAt(place.first_event, place.name);
       Wait(2);
-
-      std::vector<std::string> asked;
-      std::vector<std::string> clutter;
-      CollectAskedFor(place.name, asked, clutter);
-      ASSERT_FALSE(asked.empty());
-      std::vector<std::string> shown;
-      std::vector<std::string> drawn;
-      CollectShown(host::INTERFACE_LAYER, shown, drawn);
-      const double left = host::STAGE_CENTRE.x - width / 2.0;
-      const auto in_window = [&](const std::string& name) {
-        const double x = Object(name).StagePosition().x;
-        return x > left && x < left + width;
-      };
-      std::erase_if(shown, std::not_fn(in_window));
-      std::erase_if(drawn, std::not_fn(in_window));
-      std::erase_if(clutter, std::not_fn(in_window));
-      for (const std::string& thing : asked) {
-        EXPECT_TRUE(in_window(thing)) << thing << " lies outside the window";
-        for (const std::string& part : shown) {
-          EXPECT_FALSE(Object(thing).Intersects(part)) << thing << " lies under " << part;
-        }
-      }
-      for (const std::string& thing : clutter) {
-        for (const std::string& part : drawn) {
-          EXPECT_FALSE(Object(thing).Intersects(part)) << thing << " lies under " << part;
-        }
-      }
+      ExpectNothingUnderTheDisplay(place.name, width);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/kit/level_inventory.h"
+#include "game/levels/heads_up.h"
 #include "game/levels/level2/modules.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
@@ -282,6 +283,21 @@ TEST_F(MonsterBedTest, TheBoardTurnsAsideAndBackForAWrongPair) {
   Click({"bow_2_cover"});
   Play("wait 1.5");
   EXPECT_EQ(Record().found.size(), 2);
+}
+
+using SceneHeadsUpTest = HeadsUpCheck<SceneTest>;
+
+TEST_F(SceneHeadsUpTest, LeavesFreeWhatEverySceneAsksFor) {
+  for (const int width : HEADS_UP_WIDTHS) {
+    for (const std::string scene : {"behindmonsterbed", "collectorchildrenstuff", "shackles", "wellbucket"}) {
+      SCOPED_TRACE(scene + " at the width " + std::to_string(width));
+      profile = {};
+      options.window_width = width;
+      Enter(scene);
+      Wait(2);
+      ExpectNothingUnderTheDisplay("ho_" + scene, width);
+    }
+  }
 }
 
 }  // namespace

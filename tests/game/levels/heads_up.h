@@ -1,0 +1,83 @@
+// Whether the heads-up display leaves free whatever a place asks the player to press, at the widths of a window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "host/scene.h"
+
+namespace casebook {
+
+inline constexpr int HEADS_UP_WIDTHS[]{1366, 1024};
+
+// `Base` is a `GameTest` whose place is on screen, in a window of the width given.
+template <class Base>
+class HeadsUpCheck : public Base {
+ protected:
+  void ExpectNothingUnderTheDisplay(const std::string& place, int width) {
+    std::vector<std::string> asked;
+    std::vector<std::string> clutter;
+    CollectAskedFor(place, asked, clutter);
+    ASSERT_FALSE(asked.empty());
+    std::vector<std::string> shown;
+    std::vector<std::string> drawn;
+    CollectShown(host::INTERFACE_LAYER, shown, drawn);
+    const double left = host::STAGE_CENTRE.x - width / 2.0;
+    const auto in_window = [&](const std::string& name) {
+      const double x = this->Object(name).StagePosition().x;
+      return x > left && x < left + width;
+    };
+    std::erase_if(shown, std::not_fn(in_window));
+    std::erase_if(drawn, std::not_fn(in_window));
+    std::erase_if(clutter, std::not_fn(in_window));
+    for (const std::string& thing : asked) {
+      EXPECT_TRUE(in_window(thing)) << thing << " lies outside the window";
+      for (const std::string& part : shown) {
+        EXPECT_FALSE(this->Object(thing).Intersects(part)) << thing << " lies under " << part;
+      }
+    }
+    for (const std::string& thing : clutter) {
+      for (const std::string& part : drawn) {
+        EXPECT_FALSE(this->Object(thing).Intersects(part)) << thing << " lies under " << part;
+      }
+    }
+  }
+
+ private:
+  // Wider than this, a shown object is a blocker or a curtain, not a part of the display.
+  static constexpr double CURTAIN_WIDTH = 900;
+
+  // What the place asks for: whatever can be pressed or dragged, now or later, but the big view of a note, which
+  // opens over everything. And the clutter of a search, which should be seen whole, so as not to be taken for a find.
+  void CollectAskedFor(const std::string& name, std::vector<std::string>& asked, std::vector<std::string>& clutter) {
+    const host::Object object = this->Object(name);
+    const bool pressed = object.Handler(host::Event::Press) || object.Handler(host::Event::DragStart);
+    if ((pressed || object.Draggable()) && !name.ends_with("_big")) asked.push_back(name);
+    if (object.Res().find("/clutter/") != std::string::npos) clutter.push_back(name);
+    for (const std::string& child : object.Children()) CollectAskedFor(child, asked, clutter);
+  }
+
+  // The parts of the display that are shown now, and those of them that draw something.
+  void CollectShown(const std::string& name, std::vector<std::string>& shown, std::vector<std::string>& drawn) {
+    const host::Object object = this->Object(name);
+    if (!object.Visible() || object.Alpha() == 0 || !Stays(name)) return;
+    const host::Vec2 size = object.DrawnSize();
+    if (size.x > 0 && size.y > 0 && size.x * object.Scale().x < CURTAIN_WIDTH) {
+      shown.push_back(name);
+      if (object.GetKind() != host::Kind::Area) drawn.push_back(name);
+    }
+    for (const std::string& child : object.Children()) CollectShown(child, shown, drawn);
+  }
+
+  // The display is the widgets that stay: the narration's bar and the pop-ups come and go.
+  static bool Stays(const std::string& name) {
+    return !name.starts_with("int_blackbartext") && !name.starts_with("int_popup") &&
+           !name.starts_with("int_achievements");
+  }
+};
+
+}  // namespace casebook
