@@ -18,6 +18,7 @@
 #include "game/shared/level_loader.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
+#include "game/shared/names.h"
 #include "game/shared/port.h"
 
 namespace casebook {
@@ -61,14 +62,16 @@ Step SpokenLine(const SpokenLineRow& row) {
   const std::string area(row.area);
   const std::string voice(row.voice);
   const Step restart =
-      row.restart_fade < 0 || voice.empty()
-          ? Nothing()
-          : Step::AtOnce([=, fade = row.restart_fade](Hub& cmn) { cmn.audio.StopAudio(Channel::Voc, voice, fade); });
+      !row.restart_fade || voice.empty() ? Nothing() : Step::AtOnce([voice, fade = *row.restart_fade](Hub& cmn) {
+        cmn.audio.StopAudio(Channel::Voc, voice, fade);
+      });
   const Step line =
       row.timer.empty()
           ? Wait(row.time)
           : Step::Holding([timer = std::string(row.timer), time = row.time](Hub& cmn, host::Callback go_on) {
-              cmn.scene[timer].StartTimer(time, std::move(go_on));
+              host::Object clock = cmn.scene[timer];
+              if (!clock.Exists()) clock = cmn.scene.Create(host::Kind::Timer, timer, TIMER_HOLDER);
+              clock.StartTimer(time, std::move(go_on));
             });
   const Step hear_again = Step::AtOnce([=](Hub& cmn) {
     if (const host::Object object = cmn.scene[area]; object.Visible()) object.SetInput(true);

@@ -1,6 +1,8 @@
 // The steps that reach beyond the scene: to the sounds, the narration, the inventory, the map and the progress.
 #pragma once
 
+#include <optional>
+
 #include "game/kit/steps.h"
 
 namespace casebook {
@@ -27,9 +29,9 @@ struct SpokenLineRow {
   NameView area;
   NameView text;
   NameView voice;
-  double time = 0;           // How long the line is.
-  NameView timer;            // The scene's own, or one of its own.
-  double restart_fade = -1;  // With one, a voice that is still speaking is stopped in that time and begun again.
+  double time = 0;                     // How long the line is.
+  NameView timer;                      // The scene's own, or one of its own.
+  std::optional<double> restart_fade;  // With one, the voice that still speaks is stopped in that time and begun again.
 };
 Step SpokenLine(const SpokenLineRow& row);
 Step Tutorial(int page);
