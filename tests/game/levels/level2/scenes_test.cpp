@@ -197,6 +197,10 @@ TEST_F(ShacklesTest, AGameClosedWhileTheKeyTurnsCanTurnItAgain) {
   Play("drag " + Spr("key") + " obj_shackles_use_key \n wait 0.5");
   Restart();
   EXPECT_FALSE(cmn().progress.Record("win_shackles").done);
+  for (const char* shown : {"piece_1", "piece_2", "cap_open"}) EXPECT_EQ(Object(Spr(shown)).Alpha(), 1) << shown;
+  EXPECT_EQ(Object(Anm("open_cap")).Alpha(), 1);
+  EXPECT_EQ(Object("obj_shackles_layers_back").Alpha(), 0);
+  EXPECT_THAT(PanelText(), HasSubstr("use its key"));
   Play("drag " + Spr("key") + " obj_shackles_use_key \n expect done win_shackles");
 }
 
