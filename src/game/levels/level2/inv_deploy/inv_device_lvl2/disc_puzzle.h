@@ -1,4 +1,4 @@
-// The four discs of the device, which must be set to the three settings on Rizuzad's card.
+// The four discs of the device, which must be set to the three settings on the card.
 #pragma once
 
 #include "game/kit/puzzle.h"

@@ -1,4 +1,4 @@
-// The device from the study. Rizuzad's business card goes into its slot and shows how its four discs must be set.
+// The device from the study. Ziva's business card goes into its slot and shows how its four discs must be set.
 #include "game/kit/item_view.h"
 #include "game/levels/level2/inv_deploy/inv_device_lvl2/disc_puzzle.h"
 #include "game/levels/level2/modules.h"
