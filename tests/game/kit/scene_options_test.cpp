@@ -2,6 +2,7 @@
 //
 //   rm_yard   the parent room, with the gates gmg_yard_lock and gho_yard_den, and a dial that is won at one press.
 //   mg_lock   a button that wins it at one press, and two rewards: a coin and a pin.
+//   mg_vault  the same under the stem "safebox", with one reward, the gold.
 //   ho_den    one cup to find, whose reward is a map that opens.
 #include <memory>
 #include <string>
@@ -76,6 +77,19 @@ class Yard final : public Room {
   }
 };
 
+// Its objects are named by another stem than its key.
+class Vault final : public Minigame {
+ public:
+  using Minigame::Minigame;
+
+ private:
+  void Script() override {
+    Host([](PuzzleFrame& frame) { return std::make_unique<OnePress>(frame); },
+         {.stem = "safebox", .parent = "yard", .hinted = false});
+    Reward("gold");
+  }
+};
+
 class Den final : public HoScene {
  public:
   using HoScene::HoScene;
@@ -90,6 +104,7 @@ class SceneOptionsTest : public GameTest {
     AddRoom("rm_yard", R"x(<backdrop color="#3a5a3a"/>
         <plate name="gmg_yard_lock" at="300 300" caption="Lock" press="GotoMg(mg_lock)"/>
         <plate name="gho_yard_den" at="600 300" caption="Den" press="GotoHo(ho_den)"/>
+        <plate name="gmg_yard_vault" at="800 300" caption="Vault" press="GotoMg(mg_vault)"/>
         <picture name="obj_dial_button" at="512 550" emoji="🔘" size="60 60"/>)x");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Yard>(hub, name); };
     AddRoom("mg_lock", R"(<backdrop color="#5a3a3a"/><picture name="spr_lock_back" at="512 384" size="10 10"/>
@@ -100,6 +115,11 @@ class SceneOptionsTest : public GameTest {
         <picture name="gfx_lock_pin" at="700 500" size="60 60" input="0" active="0"/>
         <anim name="anm_lock_glow" sequences="glow:1"/>)");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Lock>(hub, name); };
+    AddRoom("mg_vault",
+            R"(<backdrop color="#3a3a5a"/><picture name="obj_safebox_button" at="512 300" emoji="🔘" size="80 80"/>
+        <picture name="spr_safebox_gold" at="300 500" emoji="🪙" size="60 60" input="0"/>
+        <picture name="gfx_safebox_gold" at="300 500" size="60 60" input="0" active="0"/>)");
+    plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Vault>(hub, name); };
     AddRoom("ho_den", R"(<backdrop color="#4a4a3a"/><picture name="spr_den_cup" at="300 200" emoji="☕" size="70 70"/>
         <anim name="anm_den_light" sequences="flicker:1"/>)",
             R"(<picture name="spr_den_win" emoji="🗺️" size="140 140"/>)");
@@ -113,7 +133,7 @@ class SceneOptionsTest : public GameTest {
                                  .make;
 
     std::string items;
-    for (const char* item : {"inv_coin", "inv_pin", "inv_map"}) {
+    for (const char* item : {"inv_coin", "inv_pin", "inv_map", "inv_gold"}) {
       items += std::string(R"(<picture name=")") + item + R"(" emoji="📦" size="80 80" drag="carried"/>)";
     }
     AddRoom("rm_shelf", "", "<group>" + items + "</group>");
@@ -121,8 +141,11 @@ class SceneOptionsTest : public GameTest {
     plan.inventory = [](Hub& hub, const std::string& name) {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
-    AddEvents({"opn_yard", "win_dial", "win_lock", "get_coin", "get_pin", "opn_den", "win_den"});
-    AddAsset("assets/strings/den.xml", R"(<strings><s id="tsk_den_cup">Cup</s><s id="ifo_lock">Press.</s></strings>)");
+    AddEvents(
+        {"opn_yard", "win_dial", "win_lock", "get_coin", "get_pin", "win_vault", "get_gold", "opn_den", "win_den"});
+    AddAsset(
+        "assets/strings/den.xml",
+        R"(<strings><s id="tsk_den_cup">Cup</s><s id="ifo_lock">Press.</s><s id="ifo_vault">Press.</s></strings>)");
   }
 };
 
@@ -145,6 +168,18 @@ TEST_F(SceneOptionsTest, AMinigameWithTwoRewardsIsLeftWithTheLastOfThem) {
   Play("click spr_lock_pin \n wait 2 \n expect room mg_lock");
   Restart();
   Play("expect room mg_lock \n click spr_lock_coin \n expect room rm_yard \n expect gmg_yard_lock.exists false");
+}
+
+TEST_F(SceneOptionsTest, AMinigameMayNameItsObjectsByAnotherStemAndGoUnhinted) {
+  Start();
+  EXPECT_EQ(cmn().hints.Find("win_vault"), nullptr);
+  Play(R"(click gmg_yard_vault
+          click obj_safebox_button
+          expect done win_vault
+          click spr_safebox_gold
+          expect room rm_yard
+          expect has inv_gold
+          expect gmg_yard_vault.exists false)");
 }
 
 TEST_F(SceneOptionsTest, AMinigameStillsItsMoodInTheReducedPerformanceMode) {
