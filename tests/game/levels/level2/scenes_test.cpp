@@ -10,6 +10,8 @@
 #include "game/levels/level2/modules.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
+#include "game/shared/interface/panel_messages.h"
+#include "host/bus.h"
 
 namespace casebook {
 namespace {
@@ -88,6 +90,16 @@ class SceneTest : public GameTest {
   }
   bool CanReach(const std::string& name) { return Try("now move " + name); }
   bool Locked() { return Object("obj_int_lock").Input(); }
+  // What the hint button sparkles, once it has charged.
+  std::vector<std::string> Hinted() {
+    std::vector<std::string> objects;
+    const auto listener =
+        engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& shown) {
+          for (const auto& target : shown.hint) objects.push_back(target.obj_name);
+        });
+    Play("wait 120 \n click obj_int_button_hint_button");
+    return objects;
+  }
 
   std::string key;
 };
@@ -164,6 +176,18 @@ TEST_F(ShacklesTest, TheAmuletWaitsForTheTwelfthPlaceAndTheKeyForTheBox) {
   EXPECT_TRUE(CanReach(Spr("key")));
   EXPECT_EQ(Object(Spr("cap_open")).Alpha(), 1);
   EXPECT_EQ(Object(Spr("cap_close")).Alpha(), 0);
+}
+
+TEST_F(ShacklesTest, TheHintFollowsThePhases) {
+  ClearPlaces({"piece_scissors2"});
+  EXPECT_THAT(Hinted(), ElementsAre(Spr("piece_scissors2")));
+  Click({"piece_scissors2"});
+  const std::vector<std::string> halves = Hinted();
+  ASSERT_EQ(halves.size(), 1);
+  EXPECT_THAT(halves.front(), HasSubstr("_item"));
+  Click({"piece_1_item", "piece_2_item"});
+  Play("wait 2.5");
+  EXPECT_THAT(Hinted(), ElementsAre(Spr("key"), "obj_shackles_use_key"));
 }
 
 TEST_F(ShacklesTest, AKeyDroppedBesideTheLockGoesBackToItsBox) {
