@@ -42,6 +42,20 @@ class Study2Test : public GameTest {
 
   bool Locked() { return cmn().interface.IsLocked(); }
 
+  // Presses each place, which answers with its line and its sound and uses nothing.
+  struct Place {
+    std::string close_up;
+    std::string use;
+  };
+  void Press(const std::vector<Place>& places) {
+    for (const auto& [close_up, use] : places) {
+      Play("click gzz_study2_" + close_up + " \n wait 1 \n click obj_" + close_up + "_use_" + use + " \n wait 1.5");
+      EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_" + close_up + "_use_" + use));
+      EXPECT_FALSE(Locked());
+      Play("now expect not done use_" + use + " \n click obj_int_frame_subroom_button_zz_" + close_up + " \n wait 1");
+    }
+  }
+
   // Which of Brown's three poses shows now.
   int Pose() {
     for (int pose = 1; pose <= 3; ++pose) {
@@ -155,6 +169,25 @@ TEST_F(Study2Test, TheDeskStaysOpenUntilBothTheWrenchAndThePieceAreTaken) {
           use inv_wrench obj_behindwall_use_wrench
           click spr_behindwall_trebleclef
           expect gzz_study2_behindwall.exists false)");
+}
+
+TEST_F(Study2Test, EachUsePlaceBeforeTheDeviceAnswersAPress) {
+  StartAt("use_screwdriver_lvl2");
+  Press({{"underdesk", "screwdriver_lvl2"}, {"swans", "feather"}});
+}
+
+TEST_F(Study2Test, EachUsePlaceBeforeTheChiselAnswersAPress) {
+  StartAt("use_chisel");
+  Press({{"drawncircle", "listandritualstuff"},
+         {"behindwall", "chisel"},
+         {"behindwall", "wrench"},
+         {"swans", "lever"},
+         {"underdesk", "knob"}});
+}
+
+TEST_F(Study2Test, EachBlackSwansPlaceAnswersAPressWithItsOwnLine) {
+  StartAt("use_blackswan1");
+  Press({{"swans", "blackswan1"}, {"swans", "blackswan2"}});
 }
 
 TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
