@@ -48,6 +48,9 @@ std::unique_ptr<Mixer> Mixer::Open() {
 
 Mixer::Mixer() : audio_(SDL_INIT_AUDIO, "no sound system") {
   Require(Mix_OpenAudio(FREQUENCY, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0, "no sound device");
+  // The library marks a paused channel with the time of the pause, in milliseconds since SDL started, so a pause in
+  // the first millisecond would count as none, and the sound would play on.
+  if (SDL_GetTicks() == 0) SDL_Delay(1);
 }
 
 Mixer::~Mixer() {
