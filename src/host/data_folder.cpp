@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -20,23 +21,47 @@ namespace fs = std::filesystem;
 
 constexpr int FORMAT = 1;
 
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr std::string_view UNIQUE_PART = "XXXXXX";
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code WriteFile(const std::string& path, const std::string& bytes, bool flush) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return LastError();
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                       (!flush || fsync(fileno(file)) == 0);
-  const std::error_code error = written ? std::error_code() : LastError();
-  return std::fclose(file) == 0 || error ? error : LastError();
+// A file of its own beside the document, so that no other writer can rename it half-written. Its path is left in
+// `temporary` as soon as it exists, so that a failure can clear it away.
+std::error_code WriteTemporary(const std::string& document, const std::string& bytes, bool flush,
+                               std::string& temporary) {
+  std::string path = document + std::string(TEMPORARY_MARK) + std::string(UNIQUE_PART);
+  const int file = mkostemp(path.data(), O_CLOEXEC);
+  if (file < 0) return LastError();
+  temporary = std::move(path);
+  std::string_view left = bytes;
+  while (!left.empty()) {
+    const ssize_t written = write(file, left.data(), left.size());
+    if (written <= 0) {
+      if (written < 0 && errno == EINTR) continue;
+      if (written == 0) errno = EIO;
+      break;
+    }
+    left.remove_prefix(static_cast<std::size_t>(written));
+  }
+  // A file's data and size are all that it needs to be read back whole; its times may be lost.
+  std::error_code error = !left.empty() || (flush && fdatasync(file) != 0) ? LastError() : std::error_code();
+  if (close(file) != 0 && !error) error = LastError();
+  return error;
 }
 
-// Makes a rename last through a power cut. Where that cannot be done, the file is still whole: old or new.
-void FlushFolder(const std::string& path) {
-  const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folder < 0) return;
-  fsync(folder);
+// Makes a rename last through a power cut. Until then, the file is old or new, but always whole.
+std::error_code FlushFolder(const std::string& path) {
+  const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return LastError();
+  const std::error_code error = fsync(folder) == 0 ? std::error_code() : LastError();
   close(folder);
+  return error;
+}
+
+bool IsTemporary(const std::string& file) {
+  const auto mark = file.rfind(TEMPORARY_MARK);
+  return mark != std::string::npos && mark > 0 && file.size() == mark + TEMPORARY_MARK.size() + UNIQUE_PART.size();
 }
 
 // When in doubt it is there, so that nothing gets written over it.
@@ -91,21 +116,23 @@ bool DataFolder::Write(const std::string& name, Value content) {
   document["format"] = FORMAT;
   document["content"] = std::move(content);
 
-  const std::string temporary = PathOf(name) + ".tmp";
+  std::string temporary;
   std::error_code error;
   fs::create_directories(path_, error);
-  if (!error) error = WriteFile(temporary, ToJson(document) + "\n", flush_);
+  if (!error) error = WriteTemporary(PathOf(name), ToJson(document) + "\n", flush_, temporary);
   if (!error && unreadable_.contains(name)) error = PutAside(name);
   if (!error) fs::rename(temporary, PathOf(name), error);
   if (error) {
     diagnostics_.Error("cannot write " + PathOf(name) + ": " + error.message());
-    fs::remove(temporary, error);
+    if (!temporary.empty()) fs::remove(temporary, error);
     return false;
   }
-  if (flush_) FlushFolder(path_);
   unreadable_.erase(name);
   readable_.insert(name);
-  return true;
+  // The new file is in place, but a power cut could still take it away.
+  if (flush_) error = FlushFolder(path_);
+  if (error) diagnostics_.Error("cannot flush " + path_ + " after writing " + name + ": " + error.message());
+  return !error;
 }
 
 void DataFolder::Remove(const std::string& name) {
@@ -127,6 +154,15 @@ std::error_code DataFolder::PutAside(const std::string& name) {
   fs::rename(PathOf(name), aside, error);
   if (!error) diagnostics_.Error("the unreadable " + PathOf(name) + " is kept as " + aside);
   return error;
+}
+
+void DataFolder::RemoveTemporaries(const std::string& path, Diagnostics& diagnostics) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+    if (!IsTemporary(entry.path().filename().string())) continue;
+    fs::remove(entry.path(), error);
+    if (error) diagnostics.Error("cannot remove " + entry.path().string() + ": " + error.message());
+  }
 }
 
 }  // namespace host

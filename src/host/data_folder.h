@@ -25,9 +25,13 @@ class DataFolder {
   std::optional<Value> Read(const std::string& name);
   // For a document whose content makes no sense to its reader.
   void Reject(const std::string& name, const std::string& reason);
-  // An unreadable document of that name is first put aside, as "<name>.unreadable-<number>".
+  // An unreadable document of that name is first put aside, as "<name>.unreadable-<number>". False when the document
+  // could not be put in place, or the folder could not be flushed after it was.
   bool Write(const std::string& name, Value content);
   void Remove(const std::string& name);
+
+  // What writers that were killed have left behind. Only for whoever holds the folder's lock.
+  static void RemoveTemporaries(const std::string& path, Diagnostics& diagnostics);
 
  private:
   std::string PathOf(const std::string& name) const { return path_ + "/" + name; }

@@ -10,6 +10,7 @@
 #include "host/data_error.h"
 #include "host/diagnostics.h"
 #include "host/display.h"
+#include "host/folder_lock.h"
 #include "host/graph/graph.h"
 #include "host/graph/painter.h"
 #include "host/keyboard.h"
@@ -39,7 +40,8 @@ struct LevelStart {
 // The services that take the engine only keep it: none of its members can be used yet.
 struct Engine::Services {
   Services(Engine& engine, const Options& options)
-      : assets(options.asset_dirs),
+      : folder_lock(options, diagnostics),
+        assets(options.asset_dirs),
         platform(options, assets, diagnostics),
         bridge(platform, diagnostics),
         random(options.seed ? *options.seed : std::random_device()()),
@@ -54,6 +56,7 @@ struct Engine::Services {
         transporter(engine) {}
 
   Diagnostics diagnostics;
+  FolderLock folder_lock;  // Before anything reads the folder.
   Assets assets;
   Platform platform;
   Bridge bridge;
@@ -131,6 +134,7 @@ void Engine::Exit() {
   Run([&] { bus.Send(ApplicationClosing{}); });
   if (logic() && logic()->SavesAtExit()) Run([&] { profiles.Save(); });
   profiles.RetryFailedSaves();
+  services_->folder_lock.Release();  // The next game may start while this one goes away.
 }
 
 bool Engine::QuitRequested() const { return services_->quit_requested || bridge.ExitRequested(); }

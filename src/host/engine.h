@@ -53,7 +53,8 @@ class Engine {
   std::unique_ptr<Services> services_;
 
  public:
-  // Without a measurer, texts are measured by a rough rule. Throws `DataError` when the assets are not there.
+  // Without a measurer, texts are measured by a rough rule. Throws `DataError` when the assets are not there, and
+  // `FolderInUse` when another game is using the data folder.
   explicit Engine(const Options& options, TextMeasurer* measurer = nullptr);
   ~Engine();
 
@@ -78,7 +79,7 @@ class Engine {
   void Launch(Logic& logic);
   void Advance(double seconds);  // One frame of that length.
   void Draw(DrawList& list) const;
-  void Exit();  // Sends the closing message, then saves.
+  void Exit();  // Sends the closing message, saves, and lets another game have the data folder.
   bool QuitRequested() const;
 
   // For the game.

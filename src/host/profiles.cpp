@@ -166,10 +166,18 @@ bool Profiles::Save() {
   if (!state) return true;
   if (store().folder.Write(*file, std::move(*state))) {
     store().unsaved.erase(*file);
+    health_ = Health::Fine;
     return true;
   }
   store().unsaved[*file] = engine_.logic()->SaveState().value();  // Asked for again, to spare every sound save a copy.
+  if (health_ == Health::Fine) health_ = Health::FailedUntold;
   return false;
+}
+
+bool Profiles::TakeUntoldFailure() {
+  if (!HasUntoldFailure()) return false;
+  health_ = Health::FailedTold;
+  return true;
 }
 
 void Profiles::RetryFailedSaves() {

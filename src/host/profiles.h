@@ -48,13 +48,21 @@ class Profiles {
   bool Save();
   void RetryFailedSaves();
 
+  // A save has failed since the last one that succeeded, and nobody has yet taken the news to the player. Taking it
+  // counts as telling: the next failure is news again only after a save has succeeded in between.
+  bool HasUntoldFailure() const { return health_ == Health::FailedUntold; }
+  bool TakeUntoldFailure();
+
  private:
   class Store;
   Store& store() const;
 
+  enum class Health { Fine, FailedUntold, FailedTold };
+
   Engine& engine_;
   Options options_;
   mutable std::unique_ptr<Store> store_;
+  Health health_ = Health::Fine;
 };
 
 }  // namespace host

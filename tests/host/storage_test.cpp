@@ -1,23 +1,36 @@
 // Profiles and settings on disk: what is stored comes back, and what is damaged is never lost.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/data_folder.h"
 #include "host/diagnostics.h"
 #include "host/engine.h"
 #include "host/files.h"
+#include "host/folder_lock.h"
 #include "host/options.h"
 #include "host/platform.h"
 #include "host/profiles.h"
+#include "host/read_only_folder.h"
 #include "host/settings.h"
 #include "host/value.h"
 
@@ -79,6 +92,26 @@ class DiskLimit {
   rlimit old_{};
 };
 
+// The ways in which a write can fail.
+const std::map<std::string, std::function<std::shared_ptr<void>(const std::string& folder)>> FAILURES{
+    {"a full disk", [](const std::string&) { return std::make_shared<DiskLimit>(20); }},
+    {"a read-only folder", [](const std::string& folder) { return std::make_shared<ReadOnlyFolder>(folder); }},
+};
+
+constexpr int SKIPPED = 77;
+
+// For this process from now on.
+bool FailEveryFsync() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 class StorageTest : public testing::Test {
  protected:
   StorageTest() : root(fs::temp_directory_path() / "casebook-test-XXXXXX") {
@@ -92,6 +125,7 @@ class StorageTest : public testing::Test {
   void Relaunch() {
     game.note.clear();
     reports.clear();
+    engine.reset();  // Or the folder would still be in use.
     engine = std::make_unique<Engine>(options);
     engine->diagnostics.Listen([this](const Diagnostics::Entry& entry) { reports.push_back(entry.text); });
     engine->Launch(game);
@@ -241,20 +275,116 @@ TEST_F(StorageTest, ADamagedListStartsAnewWithoutTouchingTheOldProfiles) {
   }
 }
 
-TEST_F(StorageTest, AWriteThatFailsMidwayIsReportedAndChangesNothing) {
-  Create("Ann", "pier");
-  engine->settings.Save();
-  const auto before = Files();
-  game.note = "shack";
-  std::vector<bool> results;
-  {
-    const DiskLimit limit(20);
-    results = {profiles().Save(), profiles().Add("Bob"), profiles().Delete("Ann"), engine->settings.Save()};
+TEST_F(StorageTest, AWriteThatFailsIsReportedAndChangesNothing) {
+  for (const auto& [kind, failure] : FAILURES) {
+    SCOPED_TRACE(kind);
+    StartAfresh();
+    Create("Ann", "pier");
+    engine->settings.Save();
+    const auto before = Files();
+    game.note = "shack";
+    std::vector<bool> results;
+    {
+      const auto failing = failure(options.data_dir);
+      results = {profiles().Save(), profiles().Add("Bob"), profiles().Delete("Ann"), engine->settings.Save()};
+    }
+    EXPECT_THAT(results, testing::Each(false));
+    EXPECT_THAT(reports, Contains(HasSubstr("cannot write")).Times(4));
+    EXPECT_THAT(profiles().List(), ElementsAre("Ann"));
+    EXPECT_EQ(Files(), before) << "no temporary file is left";
   }
-  EXPECT_THAT(results, testing::Each(false));
-  EXPECT_THAT(reports, Contains(HasSubstr("cannot write")).Times(4));
-  EXPECT_THAT(profiles().List(), ElementsAre("Ann"));
-  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(StorageTest, AFailedSaveIsNewsOnceUntilASaveSucceeds) {
+  Create("Ann", "pier");
+  const auto save = [this](bool succeeds) {
+    std::optional<ReadOnlyFolder> read_only;
+    if (!succeeds) read_only.emplace(options.data_dir);
+    EXPECT_EQ(profiles().Save(), succeeds);
+  };
+  std::vector<bool> news;
+  const auto take = [&] { news.push_back(profiles().TakeUntoldFailure()); };
+  take();
+  save(false);
+  save(false);
+  take();
+  take();
+  save(false);
+  take();
+  save(true);
+  save(false);
+  take();
+  EXPECT_THAT(news, ElementsAre(false, true, false, false, true));
+}
+
+// In a process of its own, where every fsync fails as it does on a failing disk. A file's own flush is fdatasync.
+TEST_F(StorageTest, AFolderThatCannotBeFlushedAfterTheRenameIsReported) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!FailEveryFsync()) _exit(SKIPPED);
+    Diagnostics diagnostics;
+    bool reported = false;
+    diagnostics.Listen([&](const Diagnostics::Entry& entry) {
+      reported = reported || entry.text.find("cannot flush " + options.data_dir) != std::string::npos;
+    });
+    DataFolder folder(options, diagnostics);
+    const bool written = folder.Write("settings.json", Value("new"));
+    const bool in_place = ReadFile(options.data_dir + "/settings.json").value_or("").find("new") != std::string::npos;
+    _exit(!written && reported && in_place ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == SKIPPED) GTEST_SKIP() << "no seccomp here";
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the write must fail, be reported and leave the new file in place";
+}
+
+// Two writers that do not wait for each other, as two games that no lock keeps apart.
+TEST_F(StorageTest, TwoProcessesWritingOneDocumentNeverLeaveItHalfWritten) {
+  constexpr int WRITES = 200;
+  constexpr std::size_t LENGTH = 50'000;
+  options.flush_saves = false;
+  std::vector<pid_t> writers;
+  for (const char letter : {'a', 'b'}) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      Diagnostics diagnostics;
+      DataFolder folder(options, diagnostics);
+      bool written = true;
+      for (int i = 0; i < WRITES; ++i)
+        written = folder.Write("profile-1.json", Value(std::string(LENGTH, letter))) && written;
+      _exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    writers.push_back(writer);
+  }
+  const std::string path = options.data_dir + "/profile-1.json";
+  const auto is_whole = [&](const std::string& bytes) {
+    const std::optional<Value> document = ParseJson(bytes);
+    const Value* content = document ? document->Find("content") : nullptr;
+    const std::string* text = content ? content->AsText() : nullptr;
+    return text && text->size() == LENGTH && (*text == std::string(LENGTH, 'a') || *text == std::string(LENGTH, 'b'));
+  };
+  int torn = 0;
+  for (int running = 2; running > 0;) {
+    if (const std::optional<std::string> bytes = ReadFile(path); bytes && !is_whole(*bytes)) ++torn;
+    if (waitpid(-1, nullptr, WNOHANG) > 0) --running;
+  }
+  EXPECT_EQ(torn, 0);
+  EXPECT_TRUE(ReadFile(path) && is_whole(*ReadFile(path)));
+  EXPECT_THAT(Files(), ElementsAre(Pair("profile-1.json", testing::_))) << "no temporary file is left";
+}
+
+TEST_F(StorageTest, OneGameAtATimeHasTheFolderAndClearsAwayWhatAKilledOneLeft) {
+  EXPECT_THROW(Engine second(options), FolderInUse);
+  engine->Exit();
+  EXPECT_NO_THROW(Engine third(options));
+
+  Put("profile-1.json.tmp-a1B2c3", "half written");
+  Put("notes.txt", "the player's");
+  Relaunch();
+  EXPECT_THAT(Files(), ElementsAre(Pair("notes.txt", "the player's")));
 }
 
 TEST_F(StorageTest, AStateThatCannotBeWrittenStaysItsOwnProfilesUntilItCan) {

@@ -214,6 +214,7 @@ std::vector<LogEntry> Player::TakeLog() {
 
 void Player::Launch() {
   time_outside_run_ = Time();
+  run_.reset();  // A game that was killed has let go of its data folder.
   run_ = std::make_unique<Run>(options_, surroundings_->fonts, levels_);
   engine().diagnostics.Listen([this](const host::Diagnostics::Entry& entry) {
     history_.push_back({entry, Time()});

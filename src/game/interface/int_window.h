@@ -18,6 +18,7 @@ class WindowStack final : public Widget {
   void Show(const std::string& window, const host::Callback& fill, host::Vec2 from, host::Vec2 to);
   // A window that is not on the stack is left alone.
   void Hide(const std::string& window);
+  bool IsEmpty() const { return stack_.empty(); }
   // The back key's first stop: closes the top window, or else the topmost panel of a game. False when none is open.
   bool GetIntShown();
 

@@ -69,6 +69,7 @@ void Game::Start(const std::optional<std::string>& level, const StartParameter& 
   const std::string name = level.value_or(MENU_LEVEL);
   if (!HasLevel(name)) throw std::runtime_error("there is no level '" + name + "'");
   hub_->level.StartLevel(name, levels_.at(name), param);
+  hub_->profile.TellFailedSave();  // Of the save that the level switch made, or of one that the last level left untold.
 }
 
 void Game::EndLevel() { hub_.reset(); }

@@ -18,6 +18,9 @@ namespace casebook {
 
 using Status = host::CurrentProfile::Status;
 
+const std::string SAVE_NOTICE_TIMER = "tmr_save_notice";
+constexpr double NEXT_FRAME = 0;
+
 std::string ProfileNameTrim(const std::string& name) {
   const auto first = name.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
@@ -66,7 +69,21 @@ ProfileKeeper::Loaded ProfileKeeper::Load() {
   return loaded == host::Profiles::Loaded::State ? Loaded::Yes : Loaded::NeverSaved;
 }
 
-void ProfileKeeper::Save() { cmn.engine.profiles.Save(); }
+void ProfileKeeper::Save() {
+  cmn.engine.profiles.Save();
+  TellFailedSave();
+}
+
+// Not at once, since the step that saved may be about to open a window of its own; and never over a window, whose
+// question the notice would take the place of in the message box.
+void ProfileKeeper::TellFailedSave() {
+  if (!cmn.engine.profiles.HasUntoldFailure()) return;
+  if (!scene[SAVE_NOTICE_TIMER].Exists()) scene.Create(host::Kind::Timer, SAVE_NOTICE_TIMER, host::INTERFACE_LAYER);
+  scene[SAVE_NOTICE_TIMER].StartTimer(NEXT_FRAME, [this] {
+    if (cmn.interface.IsAnyWindowShown()) return TellFailedSave();
+    if (cmn.engine.profiles.TakeUntoldFailure()) cmn.dialog.DialogWindowShow("common", "addfailed");
+  });
+}
 
 bool ProfileKeeper::MayStore() const { return owner_ == cmn.engine.profiles.Current().name; }
 

@@ -31,6 +31,9 @@ class ProfileKeeper : public Service {
   enum class Loaded { Yes, NeverSaved, NoProfile, Unreadable };
   Loaded Load();  // The current profile, into the state.
   void Save();
+  // A save that failed is told to the player once, as soon as no window stands in the way of the message box: at
+  // every save and every level start, until he has been told.
+  void TellFailedSave();
   // False while the state is not the current profile's, so that storing it would destroy the player's progress.
   bool MayStore() const;
 

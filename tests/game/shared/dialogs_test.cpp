@@ -15,6 +15,7 @@
 #include "host/display.h"
 #include "host/pointer.h"
 #include "host/profiles.h"
+#include "host/read_only_folder.h"
 #include "host/settings.h"
 #include "host/sound.h"
 #include "playtest/player.h"
@@ -90,9 +91,9 @@ TEST_F(DialogsTest, ARealKeyboardReplacesTheOfferedName) {
 
 TEST_F(DialogsTest, AProfileThatCannotBeSavedIsNotCalledTaken) {
   StartMenu();
-  std::filesystem::create_directory(options.data_dir + "/profiles.json.tmp");
   Play("click obj_menu_profile");
   Press("profile", "center");
+  const ReadOnlyFolder read_only(options.data_dir);
   Press("addprofile", "left");
   Answer("addfailed", "center");
 }

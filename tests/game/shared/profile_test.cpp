@@ -11,8 +11,10 @@
 #include "game/shared/level_loader.h"
 #include "game/shared/menu_flow.h"
 #include "game/shared/mod_room.h"
+#include "game/shared/names.h"
 #include "game/shared/profile_keeper.h"
 #include "host/profiles.h"
+#include "host/read_only_folder.h"
 
 namespace casebook {
 namespace {
@@ -193,25 +195,64 @@ TEST_F(ProfileKeeperTest, ALevelThatFailsBeforeItHasReadTheProfileSavesNothingAt
 
 TEST_F(ProfileKeeperTest, ProgressThatCannotBeWrittenOutlivesLevelSwitchesAndIsSavedAtExit) {
   Start();
-  // Nothing can be written while a folder stands in the place of the temporary file.
-  const fs::path obstacle = FilesWith(MARK).at(0).string() + ".tmp";
-  fs::create_directories(obstacle / "full");
-  Play(R"(click spr_hall_key
-          click grm_hall_garden
-          expect room rm_garden
-          click obj_int_button_menu
-          click dialog_options_button_left
-          click obj_menu_play
-          click dialog_gamemode_button_center
-          expect room rm_garden
-          expect has inv_key)");
-  EXPECT_THAT(Take(Kind::Debug), Contains(testing::HasSubstr("cannot write")));
-  EXPECT_FALSE(Stored().Current().events["get_key"].done);
-
-  Enter(MENU_LEVEL, FROM_GAME);
-  fs::remove_all(obstacle);
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    Play(R"(click spr_hall_key
+            click grm_hall_garden
+            expect room rm_garden
+            click dialog_common_button_center
+            click obj_int_button_menu
+            click dialog_options_button_left
+            click obj_menu_play
+            click dialog_gamemode_button_center
+            expect room rm_garden
+            expect has inv_key
+            wait 1)");
+    EXPECT_FALSE(IsShown("common")) << "the player has been told";
+    EXPECT_THAT(Take(Kind::Debug), Contains(testing::HasSubstr("cannot write")));
+    EXPECT_FALSE(Stored().Current().events["get_key"].done);
+    Enter(MENU_LEVEL, FROM_GAME);
+  }
   engine().Exit();
   EXPECT_TRUE(Stored().Current().events["get_key"].done);
+}
+
+TEST_F(ProfileKeeperTest, AFailedSaveIsToldOnceUntilASaveSucceeds) {
+  const auto go = [this](const std::string& room) {
+    Play("click grm_" + GetObjectName(cmn().room.GetCurrentRoom()) + "_" + room + "\n expect room rm_" + room +
+         "\n wait 1");
+    return IsShown("common") && cmn().dialog.common.current == "addfailed";
+  };
+  Start();
+  std::vector<bool> told;
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    told.push_back(go("garden"));
+    Play("click dialog_common_button_center");
+    told.push_back(go("hall"));
+  }
+  told.push_back(go("garden"));
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    told.push_back(go("hall"));
+  }
+  EXPECT_THAT(told, ElementsAre(true, false, false, true));
+}
+
+TEST_F(ProfileKeeperTest, TheNewsOfAFailedSaveWaitsForTheWindowsToClose) {
+  Start();
+  Play("click obj_int_button_menu \n wait 1");
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    cmn().profile.Save();
+    Wait(1);
+    EXPECT_TRUE(IsShown("options"));
+    EXPECT_FALSE(IsShown("common"));
+    Play("click dialog_options_button_right \n wait 1");
+  }
+  EXPECT_FALSE(IsShown("options"));
+  EXPECT_EQ(cmn().dialog.common.current, "addfailed");
+  Play("click dialog_common_button_center \n click spr_hall_key \n expect has inv_key");
 }
 
 TEST_F(ProfileKeeperTest, WithNoProfileAtAllALevelGoesOn) {

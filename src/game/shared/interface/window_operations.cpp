@@ -22,6 +22,11 @@ void WindowOperations::WindowHide(const std::string& window) {
   if (auto* stack = cmn.interface.Find<WindowStack>()) stack->Hide(window);
 }
 
+bool WindowOperations::IsAnyWindowShown() {
+  const auto* stack = cmn.interface.Find<WindowStack>();
+  return stack && !stack->IsEmpty();
+}
+
 bool WindowOperations::GetIntShown() {
   auto* stack = cmn.interface.Find<WindowStack>();
   return stack && stack->GetIntShown();

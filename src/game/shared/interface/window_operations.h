@@ -25,6 +25,7 @@ class WindowOperations : public Service {
   void WindowShow(const std::string& window, const host::Callback& fill = {}, host::Vec2 from = host::STAGE_CENTRE,
                   host::Vec2 to = host::STAGE_CENTRE);
   void WindowHide(const std::string& window);
+  bool IsAnyWindowShown();
   // The back key's first stop: closes the top window or panel. False when none is open.
   bool GetIntShown();
 
