@@ -143,7 +143,11 @@ host::Options OptionsOfSeed(host::Options options, std::uint64_t seed) {
 }
 
 void PlayInAnyOrder(Recorder& recorder, const Chapter& chapter, std::uint64_t seed) {
-  for (const Line& line : ReadWalkthrough(chapter.opening)) recorder.Play(line);
+  // An opening that plays the chapters before has lines for the collector's edition alone.
+  const bool standard = OptionsOfSeed({}, seed).edition == host::Edition::Standard;
+  for (const Line& line : ReadWalkthrough(chapter.opening)) {
+    if (!standard || !line.IsMarked("collectors")) recorder.Play(line);
+  }
   Hand hand(recorder);
   Rambler(hand, chapter, seed).Ramble();
   recorder.Do("where", "from here on it follows the hints");
