@@ -1,5 +1,5 @@
-// Ziva in chains, in a pocket of the distorted hall. Twelve things lie over the two pieces of an amulet; the amulet
-// opens a box, and the box holds the key to her shackles.
+// Ziva in chains, in a pocket of the distorted hall. Twelve things are to be cleared away, and two of them lie over the
+// halves of an amulet; the amulet opens a box, and the box holds the key to her shackles.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@ namespace casebook::level2 {
 namespace {
 
 constexpr int COVER_PIECES = 10;
+constexpr int LIT_COVER = 8;
 constexpr int EYES_PLACE = 11;
 constexpr int SCISSORS_PLACE = 12;
 constexpr int COVER_PLACES = 12;
@@ -58,7 +59,7 @@ class Shackles final : public HoScene {
     for (int place = 1; place <= COVER_PIECES; ++place) {
       Task(Cover(place), {.then = {[this, place] { Fill(place); }}});
     }
-    OnceFound(Spr(Cover(8)), {Delete(Spr("piece_8_cover_light"))});
+    OnceFound(Spr(Cover(LIT_COVER)), {Delete(Spr(Cover(LIT_COVER) + "_light"))});
     Task("eye", {.objects = {Spr("piece_eye1"), Spr("piece_eye2")}, .then = {FillWhenBoth("eye", EYES_PLACE)}});
     Task("scissors", {.objects = {Spr("piece_scissors1"), Spr("piece_scissors2")},
                       .then = {FillWhenBoth("scissors", SCISSORS_PLACE)}});
