@@ -89,6 +89,11 @@ void MiniScene::Update() {
   state.cur_task = std::max(state.cur_task, 1);
 
   const bool ready = row_.first_ready.Holds(cmn);
+  if (HintEntry* hint = cmn.hints.Find(row_.reward); hint && !row_.waiting_hint.empty()) {
+    hint->type = ready ? HintType::Get : HintType::Click;
+    hint->use_place = ready ? "" : row_.waiting_hint;
+    hint->use_place2 = ready ? "" : row_.waiting_hint2;
+  }
   for (int index = 0; const MiniSceneRow::Task& task : row_.tasks) {
     const bool waiting = index == 0 && !ready;
     const bool wanted = ++index == state.cur_task;

@@ -20,8 +20,11 @@ struct MiniSceneRow {
   Condition enabled;
   std::string prefix;     // Of the things, in place of "spr_<stem>_ho_".
   std::string win_event;  // In place of "win_<stem>".
-  // While it fails, the first thing stays hidden and deaf, and the hint is the room's. Redraw once it holds.
+  // While it fails, the first thing stays hidden and deaf, and the hint shows what to click instead, if anything.
+  // Redraw once it holds.
   Condition first_ready;
+  std::string waiting_hint;   // "use_place" of the reward's hint meanwhile, as a click.
+  std::string waiting_hint2;  // Its "use_place2".
   std::vector<Task> tasks;
   std::string icon_prefix;  // The panel's picture is these two around the task's key.
   std::string icon_suffix;

@@ -11,6 +11,7 @@
 #include "game/kit/level_inventory.h"
 #include "game/kit/room.h"
 #include "game/rules/audio.h"
+#include "game/rules/hints.h"
 
 namespace casebook {
 namespace {
@@ -60,6 +61,7 @@ class Lab final : public Room {
     Search(shelf, {.prefix = "spr_shelf_thing_",
                    .win_event = "win_shelfsearch",
                    .first_ready = Done("clk_lamp"),
+                   .waiting_hint = "obj_shelf_clk_lamp",
                    .tasks = {{"a"}, {"b"}},
                    .reward = "get_prize"});
     Click("lamp", shelf, {.end = {RedrawSearch(shelf)}});
@@ -192,10 +194,15 @@ TEST_F(RoomRowsTest, ASearchWaitsForTheRoomAndIsWonUnderItsOwnNames) {
   Start();
   Play("click gzz_lab_shelf \n wait 1");
   EXPECT_FALSE(Object("spr_shelf_thing_a_1").Visible());
+  const HintEntry* hint = cmn().hints.Find("get_prize");
+  EXPECT_EQ(hint->type, HintType::Click);
+  EXPECT_EQ(hint->use_place, "obj_shelf_clk_lamp");
   Play("click spr_shelf_thing_b_1 \n wait 1");  // Not asked for yet.
   EXPECT_TRUE(Object("spr_shelf_thing_b_1").Visible());
-  Play(R"(click obj_shelf_clk_lamp
-          click spr_shelf_thing_a_1
+  Play("click obj_shelf_clk_lamp \n wait 1");
+  EXPECT_EQ(hint->type, HintType::Get);
+  EXPECT_EQ(hint->get_obj, "spr_shelf_thing_a_1");
+  Play(R"(click spr_shelf_thing_a_1
           click spr_shelf_thing_b_1
           click obj_int_dialog_ho_button
           expect done win_shelfsearch
