@@ -50,20 +50,24 @@ class ReplayStemTest : public GameTest {
   }
 };
 
-TEST_F(ReplayStemTest, ThePipesAreLaidFromTheirFirstGrid) {
+TEST_F(ReplayStemTest, ThePipesAreLaidTwiceFromTheirFirstGrid) {
   StartMenu();
-  Enter("levelscr");
-  Goto("mg_insidehothouse_scr");
-  EXPECT_TRUE(Object("obj_insidehothouse_scr_cell_5_1_1").Exists());
-  for (const auto& [plates, piece, arrow] : {std::tuple{"134", 10, 3}, std::tuple{"14", 3, 4}}) {
-    for (const char plate : std::string(plates)) Play(std::string("click obj_insidehothouse_scr_part_") + plate + "_i");
-    Play("click obj_insidehothouse_scr_button_1 \n drag obj_insidehothouse_scr_pipe_" + std::to_string(piece) +
-         " obj_insidehothouse_scr_arrow_" + std::to_string(arrow) + " \n expect obj_int_lock.input false");
+  for (int visit = 0; visit < 2; ++visit) {
+    Enter("levelscr");
+    Goto("mg_insidehothouse_scr");
+    EXPECT_TRUE(Object("obj_insidehothouse_scr_cell_5_1_1").Exists());
+    EXPECT_EQ(Object("obj_insidehothouse_scr_plan_1").Alpha(), 1);
+    for (const auto& [plates, piece, arrow] : {std::tuple{"134", 10, 3}, std::tuple{"14", 3, 4}}) {
+      for (const char plate : std::string(plates))
+        Play(std::string("click obj_insidehothouse_scr_part_") + plate + "_i");
+      Play("click obj_insidehothouse_scr_button_1 \n drag obj_insidehothouse_scr_pipe_" + std::to_string(piece) +
+           " obj_insidehothouse_scr_arrow_" + std::to_string(arrow) + " \n expect obj_int_lock.input false");
+    }
+    Play("expect obj_insidehothouse_scr_plan_2.alpha 1 \n wait 200 \n click obj_int_button_skip_button");
+    Play("expect room rm_garden");
+    EXPECT_TRUE(ox_global().progress[ProgressType::Scr].events["win_insidehothouse_scr"].done);
+    EXPECT_TRUE(ox_global().progress[ProgressType::Std].events.empty());
   }
-  Play("expect obj_insidehothouse_scr_plan_2.alpha 1 \n wait 200 \n click obj_int_button_skip_button");
-  Play("expect room rm_garden");
-  EXPECT_TRUE(ox_global().progress[ProgressType::Scr].events["win_insidehothouse_scr"].done);
-  EXPECT_TRUE(ox_global().progress[ProgressType::Std].events.empty());
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ class HothousePuzzle final : public Puzzle {
     Pipes().Restart();
     ClearWorkshop();
   }
+  void Begin() override {
+    Pipes() = {};
+    ClearWorkshop();
+  }
   void Solve() override { Pipes().Solve(); }
   bool IsSolved() override { return Pipes().IsSolved(); }
 
