@@ -190,6 +190,26 @@ TEST_F(Study2Test, EachBlackSwansPlaceAnswersAPressWithItsOwnLine) {
   Press({{"swans", "blackswan1"}, {"swans", "blackswan2"}});
 }
 
+TEST_F(Study2Test, TheSearchWaitsForTheBroochAndKeepsItWholeAfterARestart) {
+  StartAt("win_behindwall");
+  Play("click gzz_study2_behindwall \n wait 1");
+  EXPECT_FALSE(Object("spr_behindwall_ho_bird_1").Visible());
+  Take(Kind::Narration);
+  Play("drag spr_behindwall_broochpart2 spr_behindwall_ho_chess_1 \n wait 0.5");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains(testing::StartsWith("bbt_wrongapply_")));
+  EXPECT_EQ(Object("spr_behindwall_broochpart2").Parent(), "obj_behindwall_ho");
+  Play(R"(drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
+          expect spr_behindwall_ho_bird_1.visible true
+          now expect obj_behindwall_use_bird_patch.exists false)");
+  Restart();
+  Play(R"(click gzz_study2_behindwall
+          expect spr_behindwall_ho_bird_1.visible true
+          now expect spr_behindwall_broochpart2.exists false
+          click spr_behindwall_ho_bird_1
+          expect txt_behindwall_panel_ho_count.text 0/1
+          expect spr_behindwall_ho_bird_1.exists false)");
+}
+
 TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
   struct Case {
     const char* at;

@@ -7,6 +7,8 @@
 #include "game/levels/level2/modules.h"
 #include "game/levels/level2/rm_study2/device_puzzle.h"
 #include "game/rules/audio.h"
+#include "game/rules/narration.h"
+#include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/saved_state.h"
@@ -48,6 +50,22 @@ Step AgentCard() {
 Step StopVoice(NameView path, double fade) {
   return Step::AtOnce([path = std::string(path), fade](Hub& cmn) { cmn.audio.StopAudio(Channel::Voc, path, fade); });
 }
+
+constexpr auto BROOCH_PART = "spr_behindwall_broochpart2";
+constexpr auto BROOCH_PATCH = "obj_behindwall_use_bird_patch";
+constexpr auto BROOCH_PATCH_PICTURE = "spr_behindwall_bird_patch";
+constexpr double BROOCH_LIFTED_DEPTH = 1000;
+constexpr double BROOCH_DEPTH = 9;
+
+// Kept with the search, in the record of its win: whether the brooch is whole, so that its bird can be found.
+struct BroochState {
+  bool used_bird_patch = false;
+
+  template <class A>
+  void Fields(A& a) {
+    a("used_bird_patch", used_bird_patch);
+  }
+};
 
 class Study2 final : public Room {
  public:
@@ -151,7 +169,9 @@ class Study2 final : public Room {
              "anm_behindwall_add_all"});
 
     PickUp("feather2", wall, {.from = "spr_behindwall_win", .scene = {Delete("spr_study2_zz_behindwall_feather")}});
-    Search(wall, {.tasks = {{"bird"}, {"book"}, {"chess"}, {"clock"}, {"microscop"}, {"pendulum"}, {"feather"}},
+    const Condition brooch_whole([](Hub& cmn) { return WholeBrooch(cmn); });
+    Search(wall, {.first_ready = brooch_whole,
+                  .tasks = {{"bird"}, {"book"}, {"chess"}, {"clock"}, {"microscop"}, {"pendulum"}, {"feather"}},
                   .icon_prefix = "assets/levels/level2/rm_study2/zz_behindwall/taskpanel/icon_",
                   .panel_out = -421,
                   .panel_in = -241,
@@ -159,6 +179,7 @@ class Study2 final : public Room {
                   .end = {Transparent("spr_behindwall_ho_clock_1"), Conceal("spr_behindwall_ho_clock_1"),
                           Opaque("obj_behindwall_use_chisel"), Reveal("obj_behindwall_use_chisel"),
                           Delete("obj_study2_zz_behindwall_ho")}});
+    LooseBrooch(wall, brooch_whole);
 
     Use("chisel", wall,
         {.guard = Done("win_behindwall"),
@@ -179,6 +200,28 @@ class Study2 final : public Room {
                  Delete("vid_behindwall_wrench", "anm_behindwall_cap_falling", "spr_study2_zz_behindwall_cap")},
          .feedback = {Play("anm_behindwall_hh_cap", "hh_cap")}});
     PickUp("trebleclef", wall, {.scene = {Delete("spr_study2_zz_behindwall_key")}});
+  }
+
+  // The bird of the search is half a brooch, whose other half lies loose in the niche until it is laid on its place.
+  void LooseBrooch(View& wall, const Condition& whole) {
+    const Steps gone{Delete(BROOCH_PART, BROOCH_PATCH, BROOCH_PATCH_PICTURE)};
+    wall.OnPreOpen({If(whole, gone)});
+    const host::Object part = scene[BROOCH_PART];
+    part.On(host::Event::DragStart, Steps{Sound("aud_take_inventory"), Attach(BROOCH_PART, "obj_behindwall_crop"),
+                                          Depth(BROOCH_PART, BROOCH_LIFTED_DEPTH)}
+                                        .Bound(cmn));
+    part.On(host::Event::Drop, [this, part, gone, &wall] {
+      if (part.DroppedOn(BROOCH_PATCH)) {
+        WholeBrooch(cmn) = true;
+        return Run(Steps{Sound("level2/sfx/aud_use_bird_branch")} + gone + Steps{RedrawSearch(wall)});
+      }
+      cmn.narration.WrongApply();
+      Run({Attach(BROOCH_PART, "obj_behindwall_ho"), Depth(BROOCH_PART, BROOCH_DEPTH)});
+    });
+  }
+
+  static bool& WholeBrooch(Hub& cmn) {
+    return cmn.progress.Record("win_behindwall").State<BroochState>().used_bird_patch;
   }
 
   // The relief of the swans: a lever opens its cap, the white swan wants its feathers, the black ones their places.
