@@ -123,6 +123,21 @@ TEST_F(DialogsTest, ProfilesAreAddedAndSwitchedWithTheirOwnStates) {
   EXPECT_EQ(ox_global().gamemode, GameMode::Hardcore);
 }
 
+TEST_F(DialogsTest, ANameThatDiffersOnlyByCaseIsTakenInAnyScript) {
+  StoreProfile("Анна", {});
+  Launch();
+  Play("click obj_menu_profile");
+  Press("profile", "center");
+  for (const std::string name : {"аННА", "АННА", "анна "}) {
+    SCOPED_TRACE(name);
+    Play("click ted_dialog_addprofile \n key 8 \n key 8 \n key 8 \n key 8 \n key 8 \n key 8");
+    player().Type(name);
+    Press("addprofile", "left");
+    Answer("existprofile", "center");
+  }
+  EXPECT_THAT(engine().profiles.List(), ElementsAre("Анна"));
+}
+
 TEST_F(DialogsTest, DeletingKeepsTheCurrentProfileOrFallsBackToTheFirst) {
   StoreProfile("Cy", {});
   StoreProfile("Di", WithMode(GameMode::Advanced));

@@ -6,6 +6,7 @@
 
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/profile_window.h"
+#include "game/shared/letter_case.h"
 #include "game/shared/log.h"
 #include "game/shared/port.h"
 #include "game/shared/profile_keeper.h"
@@ -68,7 +69,7 @@ void AddProfileWindow::Down() {
   }
 
   host::Profiles& profiles = cmn.engine.profiles;
-  const auto is_same = [&](const std::string& other) { return UpperCase(other) == UpperCase(name); };
+  const auto is_same = [folded = FoldCase(name)](const std::string& other) { return FoldCase(other) == folded; };
   if (std::ranges::any_of(profiles.List(), is_same)) {
     cmn.log.LogTrace("[ - ] Создание профиля: профиль уже существует.");
     cmn.dialog.DialogWindowShow("common", "existprofile", true);
