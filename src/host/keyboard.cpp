@@ -12,10 +12,11 @@
 namespace host {
 namespace {
 
+// A field behind a window that lies above it, which takes the pointer from it, takes no keys either.
 Node* FindFocused(const Scene::Graph& graph) {
   Node* focused = nullptr;
   for (Node* node : graph.EditableTexts()) {
-    if (node->label.focus > (focused ? focused->label.focus : 0) && node->IsShown()) focused = node;
+    if (node->label.focus > (focused ? focused->label.focus : 0) && node->TakesInput()) focused = node;
   }
   return focused;
 }

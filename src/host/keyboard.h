@@ -16,7 +16,7 @@ class Keyboard {
  public:
   explicit Keyboard(Engine& engine) : engine_(engine) {}
 
-  // Goes to the editable text that has the focus and, in cheat builds, out as `CheatKey`.
+  // Goes to the editable text that has the focus among those that take input and, in cheat builds, out as `CheatKey`.
   void Key(int code);
   void Type(const std::string& utf8);
   void Back();  // Sends `BackButton`.

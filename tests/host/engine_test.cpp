@@ -133,10 +133,11 @@ TEST_F(EngineTest, AnExceptionIsReportedOnceAndTheGameGoesOn) {
   EXPECT_FALSE(engine.QuitRequested());
 }
 
-TEST(Keyboard, TypesIntoTheFocusedFieldThatIsShown) {
+TEST(Keyboard, TypesIntoTheFocusedFieldThatTakesInput) {
   Stage stage;
   stage.Show(R"x(<edit name="name" max="4" focus="1" change="Note(change)" submit="Note(submit)"/>
-                 <edit name="hidden" focus="1" visible="0"/>)x");
+                 <edit name="hidden" focus="1" visible="0"/>
+                 <group input="0"><edit name="behind" focus="1" submit="Note(submit)"/></group>)x");
   Keyboard& keyboard = stage.engine.keyboard;
   keyboard.Type("Ан\nнушка");
   keyboard.Type("!");
@@ -145,6 +146,7 @@ TEST(Keyboard, TypesIntoTheFocusedFieldThatIsShown) {
   EXPECT_EQ(stage.scene["name"].Text(), "Анн");
   EXPECT_THAT(stage.notes, ElementsAre("change name", "change name", "submit name"));
   EXPECT_THAT(stage.scene["hidden"].Text(), IsEmpty());
+  EXPECT_THAT(stage.scene["behind"].Text(), IsEmpty());
 }
 
 TEST(Keyboard, ReportsCheatKeysInCheatBuildsOnly) {

@@ -89,6 +89,19 @@ TEST_F(DialogsTest, ARealKeyboardReplacesTheOfferedName) {
   EXPECT_EQ(Message(), "");
 }
 
+TEST_F(DialogsTest, TypedKeysDoNotReachTheFieldBehindABox) {
+  Launch();
+  Play("wait 0.4 \n key 8");
+  Press("addprofile", "center");
+  Play("type Zoë \n key 13 \n key 8 \n wait 0.4");
+  EXPECT_EQ(Message(), "str_dialog_common_emptyfield");
+  EXPECT_EQ(Field(), "");
+  EXPECT_THAT(engine().profiles.List(), IsEmpty());
+  Answer("emptyfield", "center");
+  Play("type Zoë");
+  EXPECT_EQ(Field(), "Zoë");
+}
+
 TEST_F(DialogsTest, AProfileThatCannotBeSavedIsNotCalledTaken) {
   StartMenu();
   Play("click obj_menu_profile");
