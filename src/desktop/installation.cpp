@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -18,6 +19,16 @@ constexpr const char* FONT_DIRS[] = {"/usr/share/fonts", "/usr/local/share/fonts
 std::string TakeString(char* text) {
   const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
   return text ? text : "";
+}
+
+// A shell word in double quotes, in which a backslash takes the next character as it is.
+std::string Unquoted(std::string_view word) {
+  if (word.size() < 2 || word.front() != '"' || word.back() != '"') return std::string(word);
+  std::string text;
+  for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+    text += word[i] == '\\' && i + 2 < word.size() ? word[++i] : word[i];
+  }
+  return text;
 }
 
 }  // namespace
@@ -38,18 +49,24 @@ std::string DefaultDataDir() {
 
 std::string DocumentsDir() {
   const char* home = SDL_getenv("HOME");
+  // The desktop's own settings write "$HOME/name", with the name in the user's language, or else a whole path.
+  const auto expand = [home](const std::string& dir) -> std::string {
+    constexpr std::string_view HOME_MARK = "$HOME";
+    if (dir != HOME_MARK && !dir.starts_with(std::string(HOME_MARK) + "/")) return dir.starts_with('/') ? dir : "";
+    return home ? home + dir.substr(HOME_MARK.size()) : "";
+  };
+  if (const char* set = SDL_getenv("XDG_DOCUMENTS_DIR"); set && !expand(set).empty()) return expand(set);
   if (!home) return "";
-  // The desktop writes the folder's name, which is in the user's language, as XDG_DOCUMENTS_DIR="$HOME/name".
-  constexpr std::string_view PREFIX = "XDG_DOCUMENTS_DIR=\"$HOME/";
-  std::string name = "Documents";
+
+  constexpr std::string_view KEY = "XDG_DOCUMENTS_DIR=";
   const char* config = SDL_getenv("XDG_CONFIG_HOME");
-  std::ifstream user_dirs((config ? fs::path(config) : fs::path(home) / ".config") / "user-dirs.dirs");
+  std::ifstream user_dirs((config && *config ? fs::path(config) : fs::path(home) / ".config") / "user-dirs.dirs");
+  std::string dir = fs::path(home) / "Documents";
   for (std::string line; std::getline(user_dirs, line);) {
-    if (line.starts_with(PREFIX)) name = line.substr(PREFIX.size(), line.rfind('"') - PREFIX.size());
+    if (!line.starts_with(KEY)) continue;
+    if (const std::string value = Unquoted(line.substr(KEY.size())); !expand(value).empty()) dir = expand(value);
   }
-  const fs::path dir = fs::path(home) / name;
-  std::error_code ignored;
-  return fs::is_directory(dir, ignored) ? dir.string() : "";
+  return dir;
 }
 
 std::string FontFile(const std::string& name) {

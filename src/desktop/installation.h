@@ -10,7 +10,8 @@ std::string Version();
 std::string DefaultAssetsDir();
 // The user's folder for the game by the platform's convention, which is made if need be. Throws when there is none.
 std::string DefaultDataDir();
-// Empty when the user has none.
+// The user's documents folder, which need not exist yet: XDG_DOCUMENTS_DIR from the environment or the desktop's
+// folder settings, else ~/Documents. Empty without a home.
 std::string DocumentsDir();
 // Throws when the font is not installed.
 std::string FontFile(const std::string& name);

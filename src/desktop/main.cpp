@@ -16,8 +16,9 @@
 
 namespace {
 
+// Saved pictures go to the user's documents, wherever the game keeps its own files.
 void UseTheUsersFolders(host::Options& options) {
-  options.data_dir = desktop::DefaultDataDir();
+  if (options.data_dir.empty()) options.data_dir = desktop::DefaultDataDir();
   const std::string documents = desktop::DocumentsDir();
   if (!documents.empty()) options.config.try_emplace("documents.dir", documents);
 }
@@ -46,7 +47,7 @@ int main(int argc, char** argv) try {
   host::Options options;
   desktop::AddGameOptions(app, options);
   if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
-  if (options.data_dir.empty()) UseTheUsersFolders(options);
+  UseTheUsersFolders(options);
   return Play(options) ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << "casebook: " << error.what() << '\n';

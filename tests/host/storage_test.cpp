@@ -444,6 +444,10 @@ TEST_F(StorageTest, CopyingToTheDocumentsSparesThePlayersOwnFile) {
   EXPECT_THAT(Files(), ElementsAre(Pair("documents/panel (2).svg", *ReadFile(picture + ".svg")),
                                    Pair("documents/panel.svg", "mine")));
 
+  engine->platform.SetConfig("documents.dir", options.data_dir + "/made/if/missing");
+  EXPECT_TRUE(engine->platform.CopyToDocuments(picture));
+  EXPECT_TRUE(Holds("made/if/missing/panel.svg", *ReadFile(picture + ".svg")));
+
   EXPECT_FALSE(engine->platform.CopyToDocuments("assets/nothing"));
   engine->platform.SetConfig("documents.dir", options.data_dir + "/documents/panel.svg/below");
   EXPECT_FALSE(engine->platform.CopyToDocuments(picture));
