@@ -51,7 +51,7 @@ class Screen {
  private:
   host::Engine& engine_;
   desktop::Fonts fonts_;
-  desktop::Window window_{{1366, 768}, fonts_};
+  desktop::Window window_{{1366, 768}, false, fonts_};
   desktop::MouseCursor cursor_;
   std::unique_ptr<desktop::Mixer> mixer_ = desktop::Mixer::Open();
   host::DrawList frame_;

@@ -35,6 +35,7 @@ void ReadSize(const std::string& text, host::Options& options) {
   }
   options.window_width = width;
   options.window_height = height;
+  options.window_fits_screen = false;
 }
 
 void ReadSeed(const std::string& text, host::Options& options) {
@@ -66,7 +67,9 @@ void AddGameOptions(CLI::App& app, host::Options& options) {
   })->check(CLI::IsMember({"standard", "collectors"}));
   app.add_flag("--cheats", options.cheats, "Turn on the cheat keys and the debug output");
   app.add_option("--platform", options.platform, "The platform to report (linux)")->option_text("NAME");
-  add("--size", "WxH", "The window's size (1366x768)", ReadSize);
+  options.window_fits_screen = true;
+  add("--size", "WxH", "The window's size (by default the largest of the shape 1366x768 that fits the screen)",
+      ReadSize);
   options.asset_dirs = {DefaultAssetsDir()};
   app.add_option("--assets", options.asset_dirs, "The assets folder; of several, the first that has a file wins")
       ->allow_extra_args(false)

@@ -27,7 +27,7 @@ constexpr double FRAME_TIME_SMOOTHING = 0.05;
 
 GameLoop::GameLoop(host::Engine& engine, Fonts& fonts, const host::Options& options)
     : engine_(engine),
-      window_({options.window_width, options.window_height}, fonts),
+      window_({options.window_width, options.window_height}, options.window_fits_screen, fonts),
       cursor_(engine, fonts),
       mixer_(engine.sound.HasDevice() ? Mixer::Open() : nullptr),
       screenshots_(engine, fonts, options.data_dir + "/screenshots"),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,6 +20,7 @@ using Target = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 
 constexpr Size SMALLEST{320, 240};
 constexpr double USUAL_FRAME_RATE = 60;
+constexpr int FRAMES_TO_FIT = 120;  // For the decorations to become known.
 
 Subsystem StartVideo() {
 #ifdef __linux__
@@ -40,6 +42,32 @@ SDL_Window* OpenWindow(Size size) {
               "cannot open a window");
   SDL_SetWindowMinimumSize(window, SMALLEST.width, SMALLEST.height);
   return window;
+}
+
+// What the screen leaves free of task bars and docks. Nothing when it cannot tell.
+std::optional<SDL_Rect> UsableArea(SDL_Window* window) {
+  SDL_Rect area{};
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+  return area;
+}
+
+Decorations DecorationsOf(SDL_Window* window) {
+  Decorations edges;
+  SDL_GetWindowBordersSize(window, &edges.top, &edges.left, &edges.bottom, &edges.right);
+  return edges;
+}
+
+// Centred in what the screen leaves free.
+void FitScreen(SDL_Window* window, Size shape, Decorations edges) {
+  const std::optional<SDL_Rect> area = UsableArea(window);
+  if (!area) return;
+  const Size size = FittingSize(shape, {area->w, area->h}, edges);
+  SDL_SetWindowSize(window, size.width, size.height);
+  const int outer_width = size.width + edges.left + edges.right;
+  const int outer_height = size.height + edges.top + edges.bottom;
+  SDL_SetWindowPosition(window, area->x + (area->w - outer_width) / 2 + edges.left,
+                        area->y + (area->h - outer_height) / 2 + edges.top);
 }
 
 SDL_RendererInfo InfoOf(SDL_Renderer* target) {
@@ -83,7 +111,16 @@ Target OpenTarget(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(Size size, Fonts& fonts)
+Size FittingSize(Size shape, Size area, Decorations decorations) {
+  const long free_width = area.width - decorations.left - decorations.right;
+  const long free_height = area.height - decorations.top - decorations.bottom;
+  const bool width_bound = free_width * shape.height <= free_height * shape.width;
+  const long width = width_bound ? free_width : free_height * shape.width / shape.height;
+  const long height = width_bound ? free_width * shape.height / shape.width : free_height;
+  return {std::max(SMALLEST.width, static_cast<int>(width)), std::max(SMALLEST.height, static_cast<int>(height))};
+}
+
+Window::Window(Size size, bool fit_screen, Fonts& fonts)
     : video_(StartVideo()),
       window_(OpenWindow(size)),
       target_(OpenTarget(window_.get())),
@@ -92,11 +129,39 @@ Window::Window(Size size, Fonts& fonts)
   // Each thread that has painted a large picture would otherwise keep a heap of that size to itself.
   mallopt(M_ARENA_MAX, 1);
 #endif
+  if (fit_screen) {
+    shape_ = size;
+    frames_to_fit_ = FRAMES_TO_FIT;
+    FitScreen(window_.get(), size, fitted_for_);
+  }
   SDL_ShowWindow(window_.get());
+  KeepFitted();
 }
 
 bool Window::SetFullscreen(bool fullscreen) {
-  return SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  const bool was_fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+  if (fullscreen && !was_fullscreen) {
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+  }
+  if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  // Not every window manager gives the window back as it was.
+  if (!fullscreen && was_fullscreen) {
+    SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+  }
+  return true;
+}
+
+// The window manager tells of the decorations only once the window is on screen, and some only a few frames later.
+void Window::KeepFitted() {
+  if (frames_to_fit_ == 0 || SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) return;
+  --frames_to_fit_;
+  const Decorations edges = DecorationsOf(window_.get());
+  if (edges == fitted_for_) return;
+  fitted_for_ = edges;
+  FitScreen(window_.get(), shape_, edges);
+  frames_to_fit_ = 0;
 }
 
 Size Window::size() const {
@@ -106,6 +171,7 @@ Size Window::size() const {
 }
 
 void Window::Show(const host::DrawList& list, double gamma) {
+  KeepFitted();
   renderer_.Draw(list, gamma);
   SDL_RenderPresent(target_.get());
 }

@@ -3,15 +3,30 @@
 
 #include <chrono>
 
+#include "desktop/image.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl.h"
 #include "host/display.h"
 
 namespace desktop {
 
+// The edges that the window manager puts around a window.
+struct Decorations {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+
+  bool operator==(const Decorations&) const = default;
+};
+
+// The largest size of that shape which, decorations and all, fits in the area.
+Size FittingSize(Size shape, Size area, Decorations decorations);
+
 class Window : public host::DisplayOutput {
  public:
-  Window(Size size, Fonts& fonts);  // Throws when there is no display.
+  // With `fit_screen`, `size` gives only the shape. Throws when there is no display.
+  Window(Size size, bool fit_screen, Fonts& fonts);
 
   bool SetFullscreen(bool fullscreen) override;
   // In the units of mouse positions, which on a dense display are larger than pixels.
@@ -23,10 +38,16 @@ class Window : public host::DisplayOutput {
   std::chrono::duration<double> FrameTime() const;
 
  private:
+  void KeepFitted();
+
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
   Renderer renderer_;
+  Size shape_;
+  int frames_to_fit_ = 0;  // While it fits the screen, and may yet learn of its decorations.
+  Decorations fitted_for_;
+  SDL_Rect windowed_{};  // As it was before it went full screen.
 };
 
 }  // namespace desktop

@@ -17,6 +17,8 @@ struct Options {
   std::string platform = "linux";
   int window_width = 1366;
   int window_height = 768;
+  // A window opens at the largest size of that shape that fits the screen, rather than at that size.
+  bool window_fits_screen = false;
   std::vector<std::string> asset_dirs;  // Each stands for "assets/"; the first that has a file wins.
   std::string data_dir;
   bool flush_saves = true;  // Off for a throw-away folder, which need not outlast a power cut.

@@ -29,9 +29,17 @@ TEST(CommandLine, FillsTheOptionsAndLeavesTheScriptAlone) {
   EXPECT_EQ(options.edition, host::Edition::Standard);
   EXPECT_EQ(options.window_width, 1024);
   EXPECT_EQ(options.window_height, 600);
+  EXPECT_FALSE(options.window_fits_screen);
   EXPECT_EQ(options.seed, 7);
   EXPECT_THAT(options.asset_dirs, ElementsAre("a", "b"));
   EXPECT_THAT(options.config, ElementsAre(Pair("x", "1=2"), Pair("y", "")));
+}
+
+TEST(CommandLine, WithoutASizeTheWindowFitsTheScreen) {
+  host::Options options;
+  ASSERT_FALSE(Parse({"script.play"}, options));
+  EXPECT_TRUE(options.window_fits_screen);
+  EXPECT_EQ(options.window_width * 768, options.window_height * 1366) << "the shape";
 }
 
 TEST(CommandLine, RefusesABadOptionInOneLine) {
