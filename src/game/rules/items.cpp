@@ -41,6 +41,15 @@ void Items::Lock(bool locked) {
   }
 }
 
+Items::LockTicket Items::TakeLock() {
+  Lock(true);
+  return cmn.interface.LockTakes();
+}
+
+void Items::ReleaseLock(LockTicket ticket) {
+  if (cmn.interface.LockTakes() == ticket) Lock(false);
+}
+
 void Items::GetItem() { cmn.audio.PlaySfx("aud_get_inv_sfx"); }
 
 bool Items::ApplyObj(const std::string& dragged, const std::string& target) {

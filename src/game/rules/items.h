@@ -5,6 +5,7 @@
 // A drop that none of them takes gives the wrong-use line, as does a bare `UseItem`.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,11 @@ class Items : public Service {
 
   // The input lock. It is a switch: the last call wins.
   void Lock(bool locked);
+  // The same for a hold that may end while another one lasts: the release lifts the lock only if nobody has taken it
+  // since this take, so that the later hold keeps it.
+  using LockTicket = std::uint64_t;
+  LockTicket TakeLock();
+  void ReleaseLock(LockTicket ticket);
 
   // The pick-up sound.
   void GetItem();

@@ -126,7 +126,7 @@ void SubroomStack::Open(const std::string& close_up, const SubRoomLook& look) {
   scene.Bake(close_up, true);
 }
 
-void SubroomStack::ZoomIn(const Shown& close_up) {
+void SubroomStack::ZoomIn(Shown& close_up) {
   scene[close_up.name]
       .Animate(Property::Alpha, {{0, Curve::Linear, 0}, {ZOOM_TIME, Curve::EaseIn, 1}})
       .Animate(Pair::Position, {{0, Curve::Linear, close_up.from}, {ZOOM_TIME, Curve::EaseIn, close_up.to}})
@@ -134,12 +134,12 @@ void SubroomStack::ZoomIn(const Shown& close_up) {
                              {ZOOM_TIME - OVERSHOOT_TIME, Curve::EaseInOut, {OVERSHOOT, OVERSHOOT}},
                              {ZOOM_TIME, Curve::EaseInOut, {1, 1}}});
   scene[BLACK].AnimateTo(Property::Alpha, DIMMING, ZOOM_TIME);
-  LockForZoom(close_up.name, [this, name = close_up.name] { FinishOpening(name); });
+  LockForZoom(close_up, [this, name = close_up.name] { FinishOpening(name); });
 }
 
 void SubroomStack::FinishOpening(const std::string& close_up) {
   scene[ZoomTimer(close_up)].Delete();
-  cmn.items.Lock(false);
+  UnlockAfterZoom(close_up);
   scene.Bake(close_up, false);
   scene[close_up].SetInput(true);
   Tell(close_up, &Place::Open);
@@ -159,7 +159,7 @@ void SubroomStack::Close(const std::string& close_up, bool lift_dimming) {
   ZoomOut(*shown, lift_dimming);
 }
 
-void SubroomStack::ZoomOut(const Shown& close_up, bool lift_dimming) {
+void SubroomStack::ZoomOut(Shown& close_up, bool lift_dimming) {
   scene[close_up.name]
       .Animate(Property::Alpha, {{0, Curve::Linear, 1}, {ZOOM_TIME, Curve::Linear, 0}})
       .Animate(Pair::Position, {{0, Curve::Linear, close_up.to}, {ZOOM_TIME, Curve::Linear, close_up.from}})
@@ -167,13 +167,13 @@ void SubroomStack::ZoomOut(const Shown& close_up, bool lift_dimming) {
                              {OVERSHOOT_TIME, Curve::EaseInOut, {OVERSHOOT, OVERSHOOT}},
                              {ZOOM_TIME, Curve::EaseInOut, {0, 0}}});
   if (lift_dimming) scene[BLACK].Animate(Property::Alpha, {{0, Curve::Linear, DIMMING}, {ZOOM_TIME, Curve::Linear, 0}});
-  LockForZoom(close_up.name, [this, name = close_up.name] { FinishClosing(name); });
+  LockForZoom(close_up, [this, name = close_up.name] { FinishClosing(name); });
 }
 
 void SubroomStack::FinishClosing(std::string close_up) {  // NOLINT(performance-unnecessary-value-param): erased below.
   scene[ZoomTimer(close_up)].Delete();
   cmn.interface.HideFrameSubroom();
-  cmn.items.Lock(false);
+  UnlockAfterZoom(close_up);
   scene.Bake(close_up, false);
   // Off the stack first, since `Close` may open the next close-up; it still counts as zooming.
   std::erase_if(shown_, [&](const Shown& shown) { return shown.name == close_up; });
@@ -197,10 +197,21 @@ void SubroomStack::FinishClosing(std::string close_up) {  // NOLINT(performance-
   scene[BLACK].Detach();
 }
 
-// The zoom has a timer of its own, so that nothing a room does to the close-up can keep the lock from lifting.
-void SubroomStack::LockForZoom(const std::string& close_up, host::Callback on_end) {
-  cmn.items.Lock(true);
-  scene.Create(host::Kind::Timer, ZoomTimer(close_up), LAYER).StartTimer(ZOOM_TIME, std::move(on_end));
+// The zoom has a timer of its own, so that nothing a room does to the close-up can keep it from ending.
+void SubroomStack::LockForZoom(Shown& close_up, host::Callback on_end) {
+  close_up.lock = cmn.items.TakeLock();
+  scene.Create(host::Kind::Timer, ZoomTimer(close_up.name), LAYER).StartTimer(ZOOM_TIME, std::move(on_end));
+}
+
+// A widget that closes the close-ups on its way in, as the portraits and the map do, takes the lock for an opening
+// that outlasts the zoom-out: the lock is then the widget's to lift.
+void SubroomStack::UnlockAfterZoom(const std::string& close_up) {
+  const Shown* shown = FindShown(close_up);
+  if (shown) {
+    cmn.items.ReleaseLock(shown->lock);
+  } else {
+    cmn.items.Lock(false);
+  }
 }
 
 void SubroomStack::Tell(const std::string& close_up, void (Place::*step)()) {

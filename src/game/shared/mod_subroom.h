@@ -1,6 +1,7 @@
 // The stack of open close-ups.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,15 +57,17 @@ class SubroomStack : public Service {
     host::Vec2 to;
     bool opened = false;
     bool closing = false;
+    std::uint64_t lock = 0;  // The ticket of the zoom's hold on the input lock.
   };
 
   void Open(const std::string& close_up, const SubRoomLook& look);
-  void ZoomIn(const Shown& close_up);
+  void ZoomIn(Shown& close_up);
   void FinishOpening(const std::string& close_up);
   void Close(const std::string& close_up, bool lift_dimming);
-  void ZoomOut(const Shown& close_up, bool lift_dimming);
+  void ZoomOut(Shown& close_up, bool lift_dimming);
   void FinishClosing(std::string close_up);
-  void LockForZoom(const std::string& close_up, host::Callback on_end);
+  void LockForZoom(Shown& close_up, host::Callback on_end);
+  void UnlockAfterZoom(const std::string& close_up);
   void Tell(const std::string& close_up, void (Place::*step)());
   void AdaptToTouch(bool allow_zoom);
   Shown* FindShown(const std::string& close_up);

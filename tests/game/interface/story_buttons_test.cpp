@@ -113,6 +113,28 @@ TEST_F(StoryButtonsTest, OnlyTheDueDetectiveTakesOverAndOnlyInTheRightRoom) {
   EXPECT_EQ(Object("obj_portrait_james").StagePosition(), Object("obj_int_button_portrait_james").StagePosition());
 }
 
+// The overlay shuts the open close-ups, whose zoom-out ends half-way through its own opening. A close-up opened in
+// that gap lay under the portraits, and the room that played the switch stood still beneath it.
+TEST_F(StoryButtonsTest, NothingOpensUnderThePortraitsWhileTheyFlyOut) {
+  AddRoom("rm_chambers",
+          R"xml(<group name="grm_chambers_palacehall"/><group name="grm_chambers_palacehall_focus"/>
+             <plate name="gzz_chambers_cabinet" at="895 385" caption="Cabinet" press="GotoZz(zz_cabinet)"/>)xml",
+          R"(<picture name="zz_cabinet" size="400 300" shape="rect" color="#7a5a3a"/>)");
+  AddEvents({"use_workingdevice", "see_game_for_james"});
+  Start();
+  cmn().agents.SetPortrait(2);
+  cmn().progress.SetEventDone("use_workingdevice");
+  Goto("rm_chambers");
+  Play("click gzz_chambers_cabinet \n wait 0.6 \n click obj_int_button_portrait \n wait 0.7");
+  EXPECT_TRUE(ui().IsLocked());
+  EXPECT_FALSE(Try("now click gzz_chambers_cabinet"));
+
+  Play("wait 0.4 \n click obj_portrait_james");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  EXPECT_TRUE(Object("rm_chambers").Active() && Object("rm_chambers").Input());
+  EXPECT_THAT(TakeCalls(), Contains("rm_chambers.Perform see_game_for_james"));
+}
+
 TEST_F(StoryButtonsTest, ThePortraitCardRunsItsFollowUpOnce) {
   Start();
   cmn().agents.SetCurrentPortrait(3);

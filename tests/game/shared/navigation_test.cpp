@@ -1,6 +1,7 @@
 // The event queue, the room switch and the close-up stack.
 #include "game/fixture/game_test.h"
 #include "game/rules/hints.h"
+#include "game/rules/items.h"
 #include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
@@ -179,6 +180,20 @@ TEST_F(NavigationTest, ACloseUpZoomsInAndOutUnderTheLock) {
   EXPECT_EQ(Object("zz_tin").Parent(), "");
   EXPECT_TRUE(Object("rm_hall").Active());
   Play("now click spr_hall_key");
+}
+
+// As the map, the portraits and an item's view do when they open over the close-ups that they shut.
+TEST_F(NavigationTest, AZoomLeavesTheLockToWhoeverTookItLater) {
+  StartQuietly();
+  Play("click gzz_hall_desk \n click gzz_desk_drawer \n wait 0.6");
+  cmn().subroom.CloseSubRoomAll();
+  cmn().items.Lock(true);
+  Wait(0.55);
+  EXPECT_FALSE(cmn().subroom.IsAnim());
+  EXPECT_TRUE(cmn().interface.IsLocked());
+  EXPECT_FALSE(Try("now click gzz_hall_desk"));
+  cmn().items.Lock(false);
+  Play("now click gzz_hall_desk \n wait 0.6 \n now click spr_desk_box");
 }
 
 TEST_F(NavigationTest, CloseUpsStackAndOnlyTheTopOneTakesInput) {

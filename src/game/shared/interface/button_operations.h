@@ -1,6 +1,7 @@
 // What the game asks of the buttons of the heads-up display, the close-up frame and the input lock.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,7 @@ class ButtonOperations : public Service {
   void LockShow();
   void LockHide();
   bool IsLocked() const;
+  std::uint64_t LockTakes() const;  // How often the lock has been taken in this level.
 
   // The question whether to go to the room where there is something to do.
   void DialogHintShow(const std::string& room);
