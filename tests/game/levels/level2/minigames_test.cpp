@@ -1,5 +1,6 @@
 // Chapter 2's minigames, each in a small chapter of its own: the minigame and a plain parent room with the gate into
 // it, and the rewards as items of the level.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ class MinigameTest : public GameTest {
     return cmn().progress.Record(event).State<Own>();
   }
   void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
+  // The walkthrough's stretch, which begins in the minigame and ends back in the parent room.
+  void PlayStretch(const std::string& key) {
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/" + key + ".play").string());
+  }
   void Reset() { Play("click obj_int_button_reset_impl_root"); }
 
   Chapter chapter_;
@@ -127,6 +132,8 @@ TEST_P(HorsesRewardsTest, TheLastOfTheThreeRewardsLeadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(AnyOrder, HorsesRewardsTest, testing::Values("stainedglasswindowpart2", "sprinkler"));
 
+TEST_F(HorsesTest, TheWalkthroughPlays) { PlayStretch("horses"); }
+
 TEST_F(HorsesTest, SkipLeavesTheHorseWhereItStands) {
   Jump({"4_4"});
   Skip();
@@ -187,6 +194,8 @@ TEST_F(CrestTest, SixExchangesFreeTheHammer) {
   EXPECT_EQ(Object("spr_secondfloor_zz_hotelcrest_owl1").Alpha(), 1);
 }
 
+TEST_F(CrestTest, TheWalkthroughPlays) { PlayStretch("crest"); }
+
 TEST_F(CrestTest, ASkippedCrestKeepsItsSelectionAndIsWonAfterALoad) {
   Press({"part3_2_3"});
   Skip();
@@ -245,6 +254,8 @@ TEST_F(HothouseTest, TwoPiecesEndTheFirstStageAndNineWinTheAcid) {
       "acid");
   EXPECT_FALSE(Object("gmg_greenhouse_insidehothouse").Exists());
 }
+
+TEST_F(HothouseTest, TheWalkthroughPlays) { PlayStretch("insidehothouse"); }
 
 TEST_F(HothouseTest, AFullLineRefusesThePieceAndTheRedButtonBreaksItUp) {
   Lay({1, 2}, 4, 8);  // Row 1 is full.
