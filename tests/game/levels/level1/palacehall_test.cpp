@@ -50,6 +50,17 @@ TEST_F(PalaceHallTest, ThePortraitStaysUntilTheLionHeadIsTakenToo) {
           click grm_palacehall_chambers)");
 }
 
+TEST_F(PalaceHallTest, TheRoomShowsTheSpidersWebUntilTheSpiderIsBrushedAway) {
+  const std::string web = "spr_palacehall_zz_royalportrait_portrait_2";
+  StartAt("clk_picture", "rm_palacehall");
+  Play("click gzz_palacehall_royalportrait \n click obj_royalportrait_clk_picture \n expect done clk_picture");
+  EXPECT_EQ(Object(web).Alpha(), 1);
+  Play("click obj_royalportrait_clk_spider \n expect done clk_spider");
+  EXPECT_FALSE(Object(web).Exists());
+  Restart();
+  EXPECT_FALSE(Object(web).Exists());
+}
+
 TEST_F(PalaceHallTest, TheTableKeepsItsPressesAcrossARestartAndCanBeSkipped) {
   StartAt("use_cipher", "rm_palacehall");
   Play(R"(click gzz_palacehall_table

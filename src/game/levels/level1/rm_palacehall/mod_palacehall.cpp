@@ -92,7 +92,9 @@ class PalaceHall final : public Room {
     Click("spider", portrait,
           {.action = {SwapAndPlay("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application",
                                   "brush_application")},
-           .end = {Delete("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application"),
+           // The web in the room goes with the spider.
+           .end = {Delete("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application",
+                          "spr_palacehall_zz_royalportrait_portrait_2"),
                    Enable("obj_royalportrait_use_sharpcomb", "obj_royalportrait_use_paintbrush")}});
 
     Use("paintbrush", portrait,
