@@ -7,6 +7,7 @@
 #include "game/kit/level_inventory.h"
 #include "game/levels/level2/mod_level2.h"
 #include "game/levels/levels.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
@@ -194,6 +195,8 @@ TEST_F(Study2Test, TheSearchWaitsForTheBroochAndKeepsItWholeAfterARestart) {
   StartAt("win_behindwall");
   Play("click gzz_study2_behindwall \n wait 1");
   EXPECT_FALSE(Object("spr_behindwall_ho_bird_1").Visible());
+  EXPECT_EQ(cmn().hints.Find("get_feather2")->use_place, "spr_behindwall_broochpart2");
+  EXPECT_EQ(cmn().hints.Find("get_feather2")->use_place2, "obj_behindwall_use_bird_patch");
   Take(Kind::Narration);
   Play("drag spr_behindwall_broochpart2 spr_behindwall_ho_chess_1 \n wait 0.5");
   EXPECT_THAT(Take(Kind::Narration), testing::Contains(testing::StartsWith("bbt_wrongapply_")));
@@ -201,6 +204,7 @@ TEST_F(Study2Test, TheSearchWaitsForTheBroochAndKeepsItWholeAfterARestart) {
   Play(R"(drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
           expect spr_behindwall_ho_bird_1.visible true
           now expect obj_behindwall_use_bird_patch.exists false)");
+  EXPECT_EQ(cmn().hints.Find("get_feather2")->get_obj, "spr_behindwall_ho_bird_1");
   Restart();
   Play(R"(click gzz_study2_behindwall
           expect spr_behindwall_ho_bird_1.visible true

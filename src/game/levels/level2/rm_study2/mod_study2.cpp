@@ -171,6 +171,8 @@ class Study2 final : public Room {
     PickUp("feather2", wall, {.from = "spr_behindwall_win", .scene = {Delete("spr_study2_zz_behindwall_feather")}});
     const Condition brooch_whole([](Hub& cmn) { return WholeBrooch(cmn); });
     Search(wall, {.first_ready = brooch_whole,
+                  .waiting_hint = BROOCH_PART,
+                  .waiting_hint2 = BROOCH_PATCH,
                   .tasks = {{"bird"}, {"book"}, {"chess"}, {"clock"}, {"microscop"}, {"pendulum"}, {"feather"}},
                   .icon_prefix = "assets/levels/level2/rm_study2/zz_behindwall/taskpanel/icon_",
                   .panel_out = -421,
