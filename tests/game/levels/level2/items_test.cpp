@@ -96,6 +96,24 @@ TEST_F(ItemsTest, TheDeviceTakesTheCardAndKeepsItsDiscsAndTargetsThroughALoad) {
   Play("expect obj_int_button_hint_button.shown true");
 }
 
+// The skip wins with the discs where they stand. (Where the win then leads is the hotel's to show.)
+TEST_F(ItemsTest, TheDeviceSkippedShowsEveryTargetAndTakesNoMoreTurns) {
+  options.config = {{"skip.casual", "2"}};
+  StartAt("use_businesscard", "rm_study2");
+  Hand("inv_businesscard");
+  Open("device_lvl2");
+  Play("use inv_businesscard obj_deploy_inv_device_lvl2_use_businesscard \n expect done use_businesscard \n wait 3");
+  Play("click obj_int_button_skip_impl \n wait 1");
+  EXPECT_FALSE(Object("obj_deploy_inv_device_lvl2_areas").Input());
+  EXPECT_TRUE(cmn().interface.IsLocked());
+  for (int target = 1; target <= 3; ++target) {
+    EXPECT_EQ(Object("spr_deploy_inv_device_lvl2_light_" + std::to_string(target)).Alpha(), 0) << target;
+    EXPECT_EQ(Object("anm_deploy_inv_device_lvl2_win_figure_" + std::to_string(target)).Alpha(), 1) << target;
+  }
+  EXPECT_DOUBLE_EQ(Object("spr_deploy_inv_device_lvl2_fidget_1").Angle(), 2.07);
+  EXPECT_FALSE(Done("win_device2"));
+}
+
 TEST_F(ItemsTest, TheMouldTakesTheTinThenTheWaterAndAShutMouldWaitsForTheWaterAfterALoad) {
   StartAt("clk_mould_cap", "rm_study2");
   for (const char* item : {"inv_mould", "inv_fierytin", "inv_coldwater"}) Hand(item);
