@@ -137,6 +137,8 @@ void Engine::Exit() {
   services_->folder_lock.Release();  // The next game may start while this one goes away.
 }
 
+void Engine::LetGoOfDataFolder() { services_->folder_lock.Release(); }
+
 bool Engine::QuitRequested() const { return services_->quit_requested || bridge.ExitRequested(); }
 double Engine::Now() const { return scene.graph().scheduler.Now(); }
 bool Engine::IsLevelLoading() const { return services_->loading; }

@@ -80,6 +80,9 @@ class Engine {
   void Advance(double seconds);  // One frame of that length.
   void Draw(DrawList& list) const;
   void Exit();  // Sends the closing message, saves, and lets another game have the data folder.
+  // For a forked copy of the game, which plays on elsewhere: it must not keep the data folder from the original, which
+  // would otherwise find it held when it next launches. The original keeps it.
+  void LetGoOfDataFolder();
   bool QuitRequested() const;
 
   // For the game.

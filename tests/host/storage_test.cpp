@@ -381,6 +381,31 @@ TEST_F(StorageTest, OneGameAtATimeHasTheFolderAndClearsAwayWhatAKilledOneLeft) {
   engine->Exit();
   EXPECT_NO_THROW(Engine third(options));
 
+  // A forked copy that plays on elsewhere keeps nothing from the next launch of the original.
+  Relaunch();
+  int let_go[2];
+  int hold[2];
+  ASSERT_TRUE(pipe(let_go) == 0 && pipe(hold) == 0);
+  const pid_t copy = fork();
+  ASSERT_GE(copy, 0);
+  if (copy == 0) {
+    engine->LetGoOfDataFolder();
+    close(hold[1]);
+    char byte = 0;
+    const bool told = write(let_go[1], &byte, 1) == 1;
+    _exit(told && read(hold[0], &byte, 1) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);  // It lives on until the end of `hold`.
+  }
+  close(hold[0]);
+  char byte = 0;
+  ASSERT_EQ(read(let_go[0], &byte, 1), 1);
+  EXPECT_NO_THROW(Relaunch());
+  close(hold[1]);
+  int status = 0;
+  waitpid(copy, &status, 0);
+  EXPECT_EQ(status, 0);
+  close(let_go[0]);
+  close(let_go[1]);
+
   Put("profile-1.json.tmp-a1B2c3", "half written");
   Put("notes.txt", "the player's");
   Relaunch();

@@ -1,6 +1,7 @@
 #include "wander/quit_anywhere.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "game/rules/notes.h"
 #include "game/shared/mod_subroom.h"
+#include "host/engine.h"
 #include "playtest/words.h"
 #include "wander/finisher.h"
 #include "wander/walkthrough.h"
@@ -131,12 +133,19 @@ void QuitAnywhere(Workers& workers, const host::Options& options, const Chapter&
     recorder.Play(line);
     if (!line.IsAction() || !Sight(recorder.player()).IsIn(chapter) || ++actions % stride != 0) continue;
 
-    const std::string length = workers.Ask([&] { return point.MeasureAnimation(); });
+    // Each copy plays on in a copy of the folder, and leaves the original's to it.
+    const auto in_copy = [&recorder](std::function<std::string()> trial) {
+      return [&recorder, trial = std::move(trial)] {
+        recorder.player().engine().LetGoOfDataFolder();
+        return trial();
+      };
+    };
+    const std::string length = workers.Ask(in_copy([&] { return point.MeasureAnimation(); }));
     const double half_way = playtest::ParseNumber(length).value_or(SHORTEST_ANIMATION) / 2;
     for (const Ending ending : {Ending::Close, Ending::Kill}) {
       const std::string name = line.place + (ending == Ending::Close ? " closed" : " killed");
-      workers.Start(name + " half-way", [&] { return point.QuitAfter(half_way, ending); });
-      workers.Start(name + " at rest", [&] { return point.QuitAtRest(ending); });
+      workers.Start(name + " half-way", in_copy([&, ending] { return point.QuitAfter(half_way, ending); }));
+      workers.Start(name + " at rest", in_copy([&, ending] { return point.QuitAtRest(ending); }));
     }
   }
 }
