@@ -69,9 +69,9 @@ void PortraitOverlay::Show() {
   cmn.deploy.HideDeployInv();
   cmn.subroom.CloseSubRoomAll();
 
-  cmn.items.Lock(true);
+  Lock(true);
   const auto finish = [this] {
-    cmn.items.Lock(false);
+    Lock(false);
     shown_ = true;
     Root().SetInput(true);
   };
@@ -80,15 +80,29 @@ void PortraitOverlay::Show() {
 }
 
 void PortraitOverlay::Hide(bool not_lock) {
-  if (!not_lock) cmn.items.Lock(true);
+  if (!not_lock) Lock(true);
   const auto finish = [this, not_lock] {
-    if (!not_lock) cmn.items.Lock(false);
+    if (!not_lock) Lock(false);
     shown_ = false;
     Root().SetEnabled(false);
     SetButtonShown(true);
   };
   Fade(scene["spr_portrait_dark"].SetAlpha(DARK_ANIM_ALP), 0, SHOW_ANIM_TIME, finish, EaseInOut);
   for (int agent = 1; agent <= AGENT_COUNT; ++agent) FlyBack(agent);
+}
+
+// Stopping the backdrop's fade drops its end, and the button comes back with the rest of the display.
+void PortraitOverlay::PutAway() {
+  if (!Root().Visible()) return;
+  scene["spr_portrait_dark"].StopAnimation(Property::Alpha);
+  if (locked_) Lock(false);
+  shown_ = false;
+  Root().SetEnabled(false);
+}
+
+void PortraitOverlay::Lock(bool locked) {
+  locked_ = locked;
+  cmn.items.Lock(locked);
 }
 
 void PortraitOverlay::Refresh() {

@@ -45,6 +45,8 @@ void HudRules::InterfaceSetVisible(bool visible) {
 }
 
 void HudRules::EnterRmWithoutInterface(const std::string& room) {
+  // The overlay is no widget of the display but covers it, and its choice belongs to the room that is left.
+  cmn.interface.PortraitPutAway();
   SetShown(false);
   cmn.room.GotoRoomUnrecorded(room);
 }

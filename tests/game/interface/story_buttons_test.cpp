@@ -3,6 +3,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/interface/int_slider.h"
+#include "game/levels/menu/rooms.h"
 #include "game/rules/agents.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
@@ -132,6 +133,26 @@ TEST_F(StoryButtonsTest, NothingOpensUnderThePortraitsWhileTheyFlyOut) {
   Play("wait 0.4 \n click obj_portrait_james");
   EXPECT_FALSE(cmn().subroom.IsInSubRoom());
   EXPECT_TRUE(Object("rm_chambers").Active() && Object("rm_chambers").Input());
+  EXPECT_THAT(TakeCalls(), Contains("rm_chambers.Perform see_game_for_james"));
+}
+
+// The pause menu stays within reach over the portraits, and its credits are a room without the display.
+TEST_F(StoryButtonsTest, ThePortraitsGoWithTheDisplayAndTheButtonComesBackWithIt) {
+  plan.credits = menu::MakeCredits;
+  AddRoom("rm_chambers", R"(<group name="grm_chambers_palacehall"/><group name="grm_chambers_palacehall_focus"/>)");
+  AddEvents({"use_workingdevice", "see_game_for_james"});
+  Start();
+  cmn().agents.SetPortrait(2);
+  cmn().progress.SetEventDone("use_workingdevice");
+  Goto("rm_chambers");
+  Play("click obj_int_button_portrait \n wait 1.1 \n click obj_int_button_menu \n click dialog_options_button_credits");
+  Play("expect room rm_credits \n wait 1.1");
+  EXPECT_FALSE(Object("int_portrait").Visible());
+  EXPECT_FALSE(Object("int_button_portrait").Visible());
+  EXPECT_FALSE(ui().IsLocked());
+
+  Play("click obj_credits_btn_quit \n expect room rm_chambers \n click obj_int_button_portrait \n wait 1.1");
+  Play("click obj_portrait_james");
   EXPECT_THAT(TakeCalls(), Contains("rm_chambers.Perform see_game_for_james"));
 }
 

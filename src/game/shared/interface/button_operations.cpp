@@ -193,6 +193,10 @@ void ButtonOperations::PortraitHide() {
   if (overlay && overlay->IsShown()) overlay->Hide();
 }
 
+void ButtonOperations::PortraitPutAway() {
+  if (auto* overlay = cmn.interface.Find<PortraitOverlay>()) overlay->PutAway();
+}
+
 void ButtonOperations::DialogPortraitShow(host::Callback on_closed) {
   if (auto* dialog = cmn.interface.Find<PortraitDialog>()) dialog->Show(std::move(on_closed));
 }

@@ -76,6 +76,7 @@ class ButtonOperations : public Service {
   void PortraitState(bool switch_due);
   void PortraitShow();  // Closes an open overlay.
   void PortraitHide();
+  void PortraitPutAway();  // Closes the overlay at once.
   void DialogPortraitShow(host::Callback on_closed = {});
 
   void ButtonSkullShow();
