@@ -214,6 +214,20 @@ TEST_F(Study2Test, TheSearchWaitsForTheBroochAndKeepsItWholeAfterARestart) {
           expect spr_behindwall_ho_bird_1.exists false)");
 }
 
+TEST_F(Study2Test, BrownSpeaksByTheCircleOnceInHisLinesTime) {
+  StartAt("get_lever1");
+  for (int look = 0; look < 24 && Pose() != 1; ++look) {
+    Play("click gzz_study2_underdesk \n click obj_int_frame_subroom_button_zz_underdesk \n wait 0.6");
+  }
+  ASSERT_EQ(Pose(), 1);
+  Take(Kind::Narration);
+  Play("click obj_study2_brown1 \n wait 6");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_study2_brown1_info"));
+  EXPECT_FALSE(Object("obj_study2_brown1").Input()) << "deaf while he speaks";
+  Play("wait 0.5 \n click obj_study2_brown1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_study2_brown1_info"));
+}
+
 TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
   struct Case {
     const char* at;
