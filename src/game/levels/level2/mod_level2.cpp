@@ -10,6 +10,9 @@ namespace {
 // ho_wellbucket, ho_shackles, ho_behindmonsterbed, mg_insidehothouse, mg_crest, mg_horses.
 std::vector<ModuleRow> Rooms() {
   return {
+      Study2Room(),         OutsideHotelRoom(), CollectorChildrenStuffScene(),
+      WellBucketScene(),    ShacklesScene(),    BehindMonsterBedScene(),
+      InsideHothouseGame(), CrestGame(),        HorsesGame(),
       Study2Room(),         SecondFloorRoom(), CollectorChildrenStuffScene(),
       WellBucketScene(),    ShacklesScene(),   BehindMonsterBedScene(),
       InsideHothouseGame(), CrestGame(),       HorsesGame(),

@@ -1,0 +1,112 @@
+// Outside the hotel, stretch by stretch as the walkthrough plays it.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/levels/level2/level2_test.h"
+
+namespace casebook {
+namespace {
+
+class OutsideHotelTest : public Level2Test {
+ protected:
+  void Stretch(const std::string& name) {
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/outsidehotel_" + name + ".play").string());
+  }
+
+  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
+  std::map<std::string, std::string> Looks() {
+    std::map<std::string, std::string> looks;
+    for (const char* root : {"rm_outsidehotel", "zz_balconydoor", "zz_sign_lvl2", "zz_well", "zz_feeder"}) {
+      Gather(Object(root), looks);
+    }
+    return looks;
+  }
+
+ private:
+  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
+    // The morphing object and the collectible blink; a close-up keeps the alpha and input of its last zoom.
+    if (!object.Exists() || object.Name() == "obj_outsidehotel_morph" || object.Name() == "obj_outsidehotel_collect") {
+      return;
+    }
+    if (!object.Name().starts_with("zz_")) {
+      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
+                             std::to_string(object.Alpha() > 0);
+    }
+    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  }
+};
+
+// Every stretch of the room from the save that the chapter's order leads to; and after each, a relaunch shows the
+// room and its close-ups as play left them.
+TEST_F(OutsideHotelTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
+  struct Case {
+    std::string stretch, first;
+    std::vector<std::string> handed;
+    std::string ends_in = "rm_outsidehotel";
+  };
+  for (const Case& each : std::vector<Case>{
+           {"arrival", "opn_outsidehotel", {}},
+           {"well", "get_umbrellahandle", {}},
+           {"tin", "clk_scoop", {}},
+           {"balcony", "use_keycopy", {}, "rm_secondfloor"},
+       }) {
+    SCOPED_TRACE(each.stretch);
+    StartAt(each.first, "rm_outsidehotel");
+    for (const std::string& item : each.handed) Hand(item);
+    Stretch(each.stretch);
+    Play("expect room " + each.ends_in);
+    if (each.ends_in != "rm_outsidehotel") continue;
+    Play("wait 2");
+    const auto before = Looks();
+    Restart();
+    Play("expect room rm_outsidehotel \n wait 2");
+    const auto after = Looks();
+    for (const auto& [name, look] : before) {
+      const auto found = after.find(name);
+      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
+    }
+    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+  }
+}
+
+// The gear goes into the winch while the cold water still lies on the well's rim: the well stays open for it, also
+// after a relaunch, and closes for good once the water is taken.
+TEST_F(OutsideHotelTest, TheWellKeepsItsGateUntilTheColdWaterIsTaken) {
+  StartAt("use_gear", "rm_outsidehotel", {"get_coldwater"});
+  Play(R"(use inv_gear gzz_outsidehotel_well
+          use inv_gear obj_well_use_gear
+          expect done use_gear
+          wait 1
+          expect gzz_outsidehotel_well.exists true
+          expect gho_outsidehotel_wellbucket.visible true)");
+  Restart();
+  Play(R"(expect room rm_outsidehotel
+          click gzz_outsidehotel_well
+          click spr_well_coldwater
+          expect done get_coldwater
+          wait 1
+          expect gzz_outsidehotel_well.exists false)");
+}
+
+// The opener and the tin soldier are refused, on the sign's gate too, until the mould is off the box and the ladle is
+// on the fire; before the switch the portrait button only says that it is not yet time.
+TEST_F(OutsideHotelTest, EarlyDropsAndPressesChangeNothing) {
+  StartAt("get_mould", "rm_outsidehotel");
+  Hand("inv_tinsoldier");
+  Play(R"(use inv_opener gzz_outsidehotel_sign_lvl2
+          wait 1
+          expect has inv_opener
+          use inv_tinsoldier gzz_outsidehotel_sign_lvl2
+          wait 1
+          expect has inv_tinsoldier)");
+  EXPECT_FALSE(Try("now click spr_sign_lvl2_mould")) << "the sign did not open";
+
+  StartAt("see_outsidehotel_gameziva", "rm_outsidehotel");
+  Play("click obj_int_button_portrait \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_wrong_button_portrait"));
+}
+
+}  // namespace
+}  // namespace casebook
