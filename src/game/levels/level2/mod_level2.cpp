@@ -9,14 +9,21 @@ namespace {
 // rm_greenhouse, rm_outsidehotel, rm_secondfloor, rm_terribleroom, rm_distortedhall, ho_collectorchildrenstuff,
 // ho_wellbucket, ho_shackles, ho_behindmonsterbed, mg_insidehothouse, mg_crest, mg_horses.
 std::vector<ModuleRow> Rooms() {
+  // One row a line, so that each room's row stands on its own.
+  // clang-format off
   return {
-      Study2Room(),         OutsideHotelRoom(), CollectorChildrenStuffScene(),
-      WellBucketScene(),    ShacklesScene(),    BehindMonsterBedScene(),
-      InsideHothouseGame(), CrestGame(),        HorsesGame(),
-      Study2Room(),         SecondFloorRoom(), CollectorChildrenStuffScene(),
-      WellBucketScene(),    ShacklesScene(),   BehindMonsterBedScene(),
-      InsideHothouseGame(), CrestGame(),       HorsesGame(),
+      Study2Room(),
+      OutsideHotelRoom(),
+      SecondFloorRoom(),
+      CollectorChildrenStuffScene(),
+      WellBucketScene(),
+      ShacklesScene(),
+      BehindMonsterBedScene(),
+      InsideHothouseGame(),
+      CrestGame(),
+      HorsesGame(),
   };
+  // clang-format on
 }
 
 }  // namespace
