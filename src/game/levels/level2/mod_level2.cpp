@@ -15,6 +15,7 @@ std::vector<ModuleRow> Rooms() {
       Study2Room(),
       OutsideHotelRoom(),
       SecondFloorRoom(),
+      TerribleRoomRoom(),
       CollectorChildrenStuffScene(),
       WellBucketScene(),
       ShacklesScene(),

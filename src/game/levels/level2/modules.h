@@ -15,6 +15,7 @@ namespace casebook::level2 {
 ModuleRow Study2Room();
 ModuleRow OutsideHotelRoom();
 ModuleRow SecondFloorRoom();
+ModuleRow TerribleRoomRoom();
 ModuleRow CollectorChildrenStuffScene();
 ModuleRow WellBucketScene();
 ModuleRow ShacklesScene();
