@@ -50,6 +50,15 @@ class HorseStatuePuzzle final : public Puzzle {
     }
   }
 
+  // The five buttons of the order stay down over the open box.
+  Steps SolvedLook() override {
+    Steps look;
+    for (const int b : HorseStatue::ORDER) {
+      look += Steps{Swap(Anim(Down(b)), Anim(Up(b))), Rewind(Anim(Down(b)), Anim(Up(b))), NoInput(Zone(b))};
+    }
+    return look;
+  }
+
   void Restart() override { Saved() = {}; }
   void Solve() override { Saved().states = static_cast<int>(HorseStatue::ORDER.size()) + 1; }
   bool IsSolved() override { return Saved().IsSolved(); }

@@ -1,0 +1,162 @@
+// The terrible room, stretch by stretch as the walkthrough plays it, with what rooms not yet built give handed over.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/kit/steps.h"
+#include "game/levels/level2/level2_test.h"
+#include "game/shared/interface/mod_interface.h"
+
+namespace casebook {
+namespace {
+
+class TerribleRoomTest : public Level2Test {
+ protected:
+  void Stretch(const std::string& name) {
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/terribleroom_" + name + ".play").string());
+  }
+
+  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
+  std::map<std::string, std::string> Looks() {
+    std::map<std::string, std::string> looks;
+    for (const char* root : {"rm_terribleroom", "zz_monsterbed", "zz_terribletoys", "zz_horse", "zz_clown"}) {
+      Gather(Object(root), looks);
+    }
+    return looks;
+  }
+
+  void OpenStatue() {
+    StartAt("win_horsestatue", "rm_terribleroom");
+    Play("click gzz_terribleroom_horse \n expect zz_horse.visible true");
+  }
+
+ private:
+  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
+    if (!object.Exists() || object.Name() == "obj_terribleroom_morph" || object.Name() == "obj_terribleroom_collect") {
+      return;  // They blink.
+    }
+    // The toys that were found go in play, and only hide with their search at a load.
+    if (object.Name() == "obj_terribletoys_ho" && IsDone(cmn(), "win_terribletoys")) return;
+    if (!object.Name().starts_with("zz_")) {
+      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
+                             std::to_string(object.Alpha() > 0);
+    }
+    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  }
+};
+
+// The shard's stretch waits for the distorted hall, which it is offered to as well. Every other stretch of the room,
+// played from the save that the chapter's order leads to; after each that ends in the terrible room or the second
+// floor, a relaunch shows the room and its close-ups as play left them.
+TEST_F(TerribleRoomTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
+  struct Case {
+    std::string stretch, first, starts_in;
+    std::vector<std::string> handed;
+    std::string ends_in = "rm_secondfloor";
+  };
+  for (const Case& each : std::vector<Case>{
+           {"arrival", "opn_terribleroom", "rm_secondfloor", {}},
+           {"statue", "use_clownhammer", "rm_secondfloor", {}},
+           {"tweezers", "use_woodenpattern", "rm_secondfloor", {"inv_woodenpattern"}},
+           {"chess", "use_chesspiece", "rm_secondfloor", {"inv_chesspiece"}, "mg_horses"},
+           {"gun", "use_amuletgun", "rm_secondfloor", {}, "rm_terribleroom"},
+           {"headlight", "use_headlight", "rm_terribleroom", {}},
+       }) {
+    SCOPED_TRACE(each.stretch);
+    StartAt(each.first, each.starts_in);
+    for (const std::string& item : each.handed) Hand(item);
+    Stretch(each.stretch);
+    Play("expect room " + each.ends_in);
+    if (each.ends_in == "mg_horses") continue;
+    if (each.ends_in == "rm_secondfloor") Play("click grm_secondfloor_terribleroom \n expect room rm_terribleroom");
+    Play("wait 2");
+    const auto before = Looks();
+    Restart();
+    Play("expect room rm_terribleroom \n wait 2");
+    const auto after = Looks();
+    for (const auto& [name, look] : before) {
+      const auto found = after.find(name);
+      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
+    }
+    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+  }
+}
+
+// A wrong press lets every pressed button come up and starts the order again; the hint waits under button 6.
+TEST_F(TerribleRoomTest, AWrongPressOnTheStatueStartsItsOrderAgain) {
+  OpenStatue();
+  Play(R"(click obj_horse_zone_6
+          click obj_horse_zone_3
+          expect state progress.std.win_horsestatue.states 3
+          expect obj_horse_hint.parent obj_horse_zone_1
+          click obj_horse_zone_2
+          expect state progress.std.win_horsestatue.states 1
+          expect obj_horse_hint.parent obj_horse_zone_6)");
+  for (int button = 1; button <= 6; ++button) {
+    EXPECT_TRUE(Object("obj_horse_zone_" + std::to_string(button)).Input()) << button;
+    EXPECT_EQ(Object("anm_horse_hh_button_" + std::to_string(button)).Alpha(), 1) << button;
+  }
+}
+
+// Two right presses stay down when the statue is left, and after a relaunch.
+TEST_F(TerribleRoomTest, PressedButtonsStayDownAcrossARelaunch) {
+  OpenStatue();
+  Play("click obj_horse_zone_6 \n click obj_horse_zone_3 \n click obj_int_frame_subroom_button_zz_horse");
+  Restart();
+  Play("expect room rm_terribleroom \n click gzz_terribleroom_horse \n expect zz_horse.visible true");
+  EXPECT_FALSE(Object("obj_horse_zone_6").Input());
+  EXPECT_FALSE(Object("obj_horse_zone_3").Input());
+  EXPECT_TRUE(Object("obj_horse_zone_1").Input());
+  EXPECT_EQ(Object("obj_horse_hint").Parent(), "obj_horse_zone_1");
+}
+
+// Button 2 belongs to no step, so it stays live once the box is open; a press on it must not undo the win.
+TEST_F(TerribleRoomTest, AWonStatueTakesNoPress) {
+  OpenStatue();
+  Play(R"(click obj_horse_zone_6
+          click obj_horse_zone_3
+          click obj_horse_zone_1
+          click obj_horse_zone_5
+          click obj_horse_zone_4
+          expect done win_horsestatue
+          expect spr_horse_dollhead.input true)");
+  Try("now click obj_horse_zone_2");
+  Play("wait 1 \n expect state progress.std.win_horsestatue.states 6");
+  Restart();
+  Play("expect room rm_terribleroom \n click gzz_terribleroom_horse \n expect zz_horse.visible true");
+  Try("now click obj_horse_zone_2");
+  Play("wait 1 \n expect state progress.std.win_horsestatue.states 6 \n expect spr_horse_dollhead.input true");
+}
+
+// Before the card of symbols is on the plaque, a button goes down and up under the red lamp and changes nothing.
+TEST_F(TerribleRoomTest, TheButtonsOnlyAnswerBeforeTheSymbols) {
+  StartAt("use_hintswithsymbols", "rm_terribleroom");
+  Play(R"(click gzz_terribleroom_horse
+          expect zz_horse.visible true
+          click obj_horse_zone_hh_6
+          wait 1
+          expect not done use_hintswithsymbols)");
+  EXPECT_FALSE(cmn().interface.IsLocked());
+  EXPECT_EQ(Object("anm_horse_hh_button_6").Alpha(), 1);
+  EXPECT_EQ(Object("anm_horse_hh_button_6_end").Alpha(), 0);
+  EXPECT_FALSE(Object("obj_horse_zones").Input());
+}
+
+// Refused drops leave the item in the bar and open nothing.
+TEST_F(TerribleRoomTest, GuardedUsesAnswerNoUntilTheirTimeComes) {
+  StartAt("get_matchesreal", "rm_terribleroom");
+  Hand("inv_amuletgun");
+  Hand("inv_hintswithsymbols");
+  Play(R"(use inv_amuletgun gzz_terribleroom_monsterbed
+          wait 1
+          expect has inv_amuletgun
+          use inv_hintswithsymbols gzz_terribleroom_horse
+          wait 1
+          expect has inv_hintswithsymbols)");
+  EXPECT_FALSE(Try("now click obj_monsterbed_use_matches2")) << "the bed did not open for the gun";
+  EXPECT_FALSE(Try("now click spr_horse_matchesreal")) << "the horse did not open for the card";
+}
+
+}  // namespace
+}  // namespace casebook
