@@ -44,7 +44,7 @@ class TerribleRoom final : public Room {
         {.guard = Done("use_matches2"),
          .begin = {Delete("anm_monsterbed_hh_2"), Opaque("anm_monsterbed_open_1")},
          .action = {Play("anm_monsterbed_open_1", "open_1")},
-         .end = {Takeable("spr_monsterbed_tweezers"), ToEnd("anm_monsterbed_open_1"),
+         .end = {Takeable("spr_monsterbed_tweezers"), Opaque("spr_monsterbed_tweezers"), ToEnd("anm_monsterbed_open_1"),
                  Opaque("spr_terribleroom_zz_mosterbed_cap2"), Delete("spr_terribleroom_zz_mosterbed_cap1")},
          .feedback = {Play("anm_monsterbed_hh_2", "hh_2")}});
     PickUp("tweezers", bed, {.scene = {Delete("spr_terribleroom_zz_mosterbed_nippers")}});
@@ -78,8 +78,8 @@ class TerribleRoom final : public Room {
         {.guard = Done("clk_dollhead"),
          .begin = {Delete("anm_terribletoys_cap_hh"), Opaque("anm_terribletoys_cap_open")},
          .action = {Play("anm_terribletoys_cap_open", "cap_open")},
-         .end = {Takeable("spr_terribletoys_sharpshard"), ToEnd("anm_terribletoys_cap_open"),
-                 Opaque("spr_terribleroom_zz_terribletoys_doll_1"),
+         .end = {Takeable("spr_terribletoys_sharpshard"), Opaque("spr_terribletoys_sharpshard"),
+                 ToEnd("anm_terribletoys_cap_open"), Opaque("spr_terribleroom_zz_terribletoys_doll_1"),
                  Delete("spr_terribleroom_zz_terribletoys_doll_cap")},
          .feedback = {Play("anm_terribletoys_cap_hh", "cap_hh")}});
     PickUp("sharpshard", toys, {.scene = {Delete("spr_terribleroom_zz_terribletoys_splinter")}});
@@ -87,8 +87,9 @@ class TerribleRoom final : public Room {
     Use("headlight", toys,
         {.begin = {Delete("anm_terribletoys_car_hh"), Opaque("anm_terribletoys_car_open")},
          .action = {Play("anm_terribletoys_car_open", "car_open")},
-         .end = {Takeable("spr_terribletoys_metallicfragment"), ToEnd("anm_terribletoys_car_open"),
-                 Opaque("spr_terribleroom_zz_terribletoys_hood_1"), Delete("spr_terribleroom_zz_terribletoys_hood")},
+         .end = {Takeable("spr_terribletoys_metallicfragment"), Opaque("spr_terribletoys_metallicfragment"),
+                 ToEnd("anm_terribletoys_car_open"), Opaque("spr_terribleroom_zz_terribletoys_hood_1"),
+                 Delete("spr_terribleroom_zz_terribletoys_hood")},
          .feedback = {Play("anm_terribletoys_car_hh", "car_hh")}});
     PickUp("metallicfragment", toys, {.scene = {Delete("spr_terribleroom_zz_terribletoys_obect_1")}});
   }
@@ -109,7 +110,7 @@ class TerribleRoom final : public Room {
               {.hint = "obj_horse_hint",
                .style = {.buttons = false, .counts_win = false},
                .end = {NoInput("anm_horse_hh_horse_box", "obj_horse_zones"), Transparent("anm_horse_hh_horse_box"),
-                       Settle("anm_horse_win_horse_box"), Takeable("spr_horse_dollhead"),
+                       Settle("anm_horse_win_horse_box"), Takeable("spr_horse_dollhead"), Opaque("spr_horse_dollhead"),
                        Opaque("spr_terribleroom_zz_horse_box_open"), Delete("spr_terribleroom_zz_horse_box_closed")}});
     Use("hintswithsymbols", horse,
         {.guard = Done("get_matchesreal", "get_hotellogopart1"),
