@@ -274,6 +274,17 @@ TEST_F(ToysTest, TheSoldierWaitsUnderTheSatchelsFlap) {
   EXPECT_TRUE(CanReach(Spr("anchor")));
 }
 
+TEST_F(ToysTest, TheClownAnswersEveryPressAndCountsForNothing) {
+  for (int press = 0; press < 2; ++press) {
+    Play("click obj_collectorchildrenstuff_clk_clown");
+    EXPECT_TRUE(Locked());
+    Wait(1);
+    EXPECT_FALSE(Locked());
+  }
+  EXPECT_THAT(Take(Kind::Sound), Contains(HasSubstr("aud_hh_string_hand")).Times(2));
+  EXPECT_TRUE(Record().found.empty());
+}
+
 TEST_F(ToysTest, AFullBoxFreesAPartThatFitsOnlyItsOwnOutline) {
   Click({"belli", "sock", "car"});
   Drop(2, 1);

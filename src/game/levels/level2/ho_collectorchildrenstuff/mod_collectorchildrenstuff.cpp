@@ -31,8 +31,9 @@ class CollectorChildrenStuff final : public BoxesScene {
     Container("clew", {.holds = {"bird"}});
     Container("slingshot", {.holds = {"yule"}});
     Bag();
-    OnPress(Obj("clk_clown"),
-            {Locked({Sound("level2/sfx/aud_hh_string_hand"), Play(Anm("clown_click"), "clown_click")})});
+    OnPress(
+        Obj("clk_clown"),
+        {Reaction({.sound = "level2/sfx/aud_hh_string_hand", .action = {Play(Anm("clown_click"), "clown_click")}})});
   }
 
   // The soldier lies under the satchel's flap, which a press on the opened satchel lifts.
