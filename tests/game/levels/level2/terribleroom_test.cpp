@@ -111,7 +111,7 @@ TEST_F(TerribleRoomTest, PressedButtonsStayDownAcrossARelaunch) {
   EXPECT_EQ(Object("obj_horse_hint").Parent(), "obj_horse_zone_1");
 }
 
-// Button 2 belongs to no step, so it stays live once the box is open; a press on it must not undo the win.
+// Button 2 belongs to no step, so it is the one button still up once the box is open; it must not undo the win.
 TEST_F(TerribleRoomTest, AWonStatueTakesNoPress) {
   OpenStatue();
   Play(R"(click obj_horse_zone_6
@@ -121,11 +121,11 @@ TEST_F(TerribleRoomTest, AWonStatueTakesNoPress) {
           click obj_horse_zone_4
           expect done win_horsestatue
           expect spr_horse_dollhead.input true)");
-  Try("now click obj_horse_zone_2");
+  EXPECT_FALSE(Try("now click obj_horse_zone_2")) << "a won statue's buttons are deaf";
   Play("wait 1 \n expect state progress.std.win_horsestatue.states 6");
   Restart();
   Play("expect room rm_terribleroom \n click gzz_terribleroom_horse \n expect zz_horse.visible true");
-  Try("now click obj_horse_zone_2");
+  EXPECT_FALSE(Try("now click obj_horse_zone_2")) << "a won statue's buttons are deaf";
   Play("wait 1 \n expect state progress.std.win_horsestatue.states 6 \n expect spr_horse_dollhead.input true");
 }
 
