@@ -16,6 +16,7 @@ std::vector<ModuleRow> Rooms() {
       OutsideHotelRoom(),
       SecondFloorRoom(),
       TerribleRoomRoom(),
+      DistortedHallRoom(),
       CollectorChildrenStuffScene(),
       WellBucketScene(),
       ShacklesScene(),

@@ -16,6 +16,7 @@ ModuleRow Study2Room();
 ModuleRow OutsideHotelRoom();
 ModuleRow SecondFloorRoom();
 ModuleRow TerribleRoomRoom();
+ModuleRow DistortedHallRoom();
 ModuleRow CollectorChildrenStuffScene();
 ModuleRow WellBucketScene();
 ModuleRow ShacklesScene();

@@ -1,0 +1,117 @@
+// The distorted hall, stretch by stretch as the walkthrough plays it, with what other rooms give handed over.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/levels/level2/level2_test.h"
+
+namespace casebook {
+namespace {
+
+class DistortedHallTest : public Level2Test {
+ protected:
+  void Stretch(const std::string& name) {
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/distortedhall_" + name + ".play").string());
+  }
+
+  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
+  std::map<std::string, std::string> Looks() {
+    std::map<std::string, std::string> looks;
+    for (const char* root : {"rm_distortedhall", "zz_bureau", "zz_fountain", "zz_hotbed"}) Gather(Object(root), looks);
+    return looks;
+  }
+
+ private:
+  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
+    // The morph blinks, and the way out's light goes on and off with the pointer.
+    if (!object.Exists() || object.Name() == "obj_distortedhall_morph" || object.Name().ends_with("_focus")) return;
+    if (!object.Name().starts_with("zz_")) {
+      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
+                             std::to_string(object.Alpha() > 0);
+    }
+    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  }
+};
+
+// Every stretch of the room, played from the save that the chapter's order leads to; and after each that ends in the
+// hall, a relaunch shows the room and its close-ups as play left them.
+TEST_F(DistortedHallTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
+  struct Case {
+    std::string stretch, first;
+    std::vector<std::string> handed;
+    std::string ends_in = "rm_secondfloor";
+  };
+  for (const Case& each : std::vector<Case>{
+           {"arrival", "opn_distortedhall", {}, "ho_shackles"},
+           {"patterns", "get_woodenpattern1", {}},
+           {"tweezers", "use_tweezers", {"inv_tweezers"}},
+           {"valve", "use_wrench2", {}, "rm_distortedhall"},
+           {"ghost", "use_bandage_lvl2", {}},
+           {"sprinkler", "use_sprinkler", {}},
+       }) {
+    SCOPED_TRACE(each.stretch);
+    profile.progress[ProgressType::Std].common.skull = true;  // The study showed it as the chapter began.
+    StartAt(each.first, each.stretch == "patterns" || each.stretch == "ghost" ? "rm_distortedhall" : "rm_secondfloor");
+    for (const std::string& item : each.handed) Hand(item);
+    Stretch(each.stretch);
+    Play("expect room " + each.ends_in);
+    if (each.ends_in == "ho_shackles") continue;
+    if (each.ends_in == "rm_secondfloor") Play("click grm_secondfloor_distortedhall \n expect room rm_distortedhall");
+    Play("wait 2");
+    const auto before = Looks();
+    Restart();
+    Play("expect room rm_distortedhall \n wait 2");
+    const auto after = Looks();
+    for (const auto& [name, look] : before) {
+      const auto found = after.find(name);
+      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
+    }
+    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+  }
+}
+
+// The red pane lies in the bureau until the tweezers fetch it, so the yellow pane and the puzzle piece alone must not
+// empty the bureau: without the red pane the window, and so the chapter, could never be finished.
+TEST_F(DistortedHallTest, TheBureauStaysOpenWhileTheRedPaneLiesInIt) {
+  StartAt("use_key_lvl2", "rm_distortedhall", {"use_tweezers", "get_stainedglasswindowpart1", "get_clockhands"});
+  Hand("inv_key_lvl2");
+  Hand("inv_tweezers");
+  Play(R"(
+    click gzz_distortedhall_bureau
+    use inv_key_lvl2 obj_bureau_use_key_lvl2
+    click spr_bureau_collect2_item_8
+    click spr_bureau_stainedglasswindowpart3
+    expect done get_stainedglasswindowpart3
+    wait 2
+    expect gzz_distortedhall_bureau.exists true
+    use inv_tweezers obj_bureau_use_tweezers
+    click spr_bureau_stainedglasswindowpart1
+    expect done get_stainedglasswindowpart1
+    expect gzz_distortedhall_bureau.exists false
+  )");
+}
+
+// The shard's drop waits for the terrible room, the last of the rooms that the shard is offered to; the rope alone
+// already frees the place for it.
+TEST_F(DistortedHallTest, TheRopePullsThePartnersOverToTheShardsPlace) {
+  StartAt("use_ropewithhook", "rm_distortedhall");
+  Play(R"(
+    use inv_ropewithhook obj_distortedhall_use_ropewithhook
+    expect done use_ropewithhook
+    expect obj_distortedhall_use_sharpshard2.input true
+    expect anm_distortedhall_az_al2.visible true
+    expect not done see_skull_4
+  )");
+}
+
+// The smelling salts wake the partners, the outro plays, and the game goes on in chapter 3 with chapter 2 kept.
+TEST_F(DistortedHallTest, TheOutroHandsOverToChapterThree) {
+  StartAt("use_metallicfragment", "rm_secondfloor");
+  Hand("inv_metallicfragment");
+  Stretch("outro");
+  Play("expect state progress.std.common.currentroom rm_hall");  // Chapter 3's start room, not the hall.
+}
+
+}  // namespace
+}  // namespace casebook
