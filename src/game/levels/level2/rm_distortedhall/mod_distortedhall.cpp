@@ -130,14 +130,16 @@ class DistortedHall final : public Room {
     PickUp("ammonia", hotbed);
 
     Use("wrench2", hotbed,
-        {.action = {Video("vid_hotbed_wrench")},
+        {.begin = {Opaque("vid_hotbed_wrench")},
+         .action = {Video("vid_hotbed_wrench")},
          .end = {Opaque("spr_hotbed_valve"), Takeable("spr_hotbed_valve"),
                  Delete("vid_hotbed_wrench", "anm_hotbed_hh1")},
          .feedback = {Play("anm_hotbed_hh1", "hh1")}});
     PickUp("valve", hotbed, {.scene = {Delete("spr_distortedhall_zz_hotbed_valve1")}});
 
     Use("sprinkler", hotbed,
-        {.action = {Play("anm_hotbed_use_part", "use_part"), Opaque("vid_hotbed_water", "vid_hotbed_tube"),
+        {.begin = {Opaque("anm_hotbed_use_part")},
+         .action = {Play("anm_hotbed_use_part", "use_part"), Opaque("vid_hotbed_water", "vid_hotbed_tube"),
                     Delete("vid_hotbed_water_hh"), StartVideo("vid_hotbed_tube"), Video("vid_hotbed_water")},
          .end = {Opaque("spr_hotbed_key_lvl2"), Takeable("spr_hotbed_key_lvl2"), Restore("anm_hotbed_key_all2"),
                  Resume("anm_hotbed_key_all2"),
