@@ -45,14 +45,17 @@ TEST_F(DistortedHallTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
   for (const Case& each : std::vector<Case>{
            {"arrival", "opn_distortedhall", {}, "ho_shackles"},
            {"patterns", "get_woodenpattern1", {}},
-           {"tweezers", "use_tweezers", {"inv_tweezers"}},
+           {"tweezers", "use_tweezers", {}},
            {"valve", "use_wrench2", {}, "rm_distortedhall"},
+           {"rope", "use_ropewithhook", {}, "rm_distortedhall"},
            {"ghost", "use_bandage_lvl2", {}},
            {"sprinkler", "use_sprinkler", {}},
        }) {
     SCOPED_TRACE(each.stretch);
     profile.progress[ProgressType::Std].common.skull = true;  // The study showed it as the chapter began.
-    StartAt(each.first, each.stretch == "patterns" || each.stretch == "ghost" ? "rm_distortedhall" : "rm_secondfloor");
+    StartAt(each.first, each.stretch == "patterns" || each.stretch == "ghost" || each.stretch == "rope"
+                            ? "rm_distortedhall"
+                            : "rm_secondfloor");
     for (const std::string& item : each.handed) Hand(item);
     Stretch(each.stretch);
     Play("expect room " + each.ends_in);
@@ -76,7 +79,6 @@ TEST_F(DistortedHallTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
 TEST_F(DistortedHallTest, TheBureauStaysOpenWhileTheRedPaneLiesInIt) {
   StartAt("use_key_lvl2", "rm_distortedhall", {"use_tweezers", "get_stainedglasswindowpart1", "get_clockhands"});
   Hand("inv_key_lvl2");
-  Hand("inv_tweezers");
   Play(R"(
     click gzz_distortedhall_bureau
     use inv_key_lvl2 obj_bureau_use_key_lvl2
@@ -92,23 +94,9 @@ TEST_F(DistortedHallTest, TheBureauStaysOpenWhileTheRedPaneLiesInIt) {
   )");
 }
 
-// The shard's drop waits for the terrible room, the last of the rooms that the shard is offered to; the rope alone
-// already frees the place for it.
-TEST_F(DistortedHallTest, TheRopePullsThePartnersOverToTheShardsPlace) {
-  StartAt("use_ropewithhook", "rm_distortedhall");
-  Play(R"(
-    use inv_ropewithhook obj_distortedhall_use_ropewithhook
-    expect done use_ropewithhook
-    expect obj_distortedhall_use_sharpshard2.input true
-    expect anm_distortedhall_az_al2.visible true
-    expect not done see_skull_4
-  )");
-}
-
 // The smelling salts wake the partners, the outro plays, and the game goes on in chapter 3 with chapter 2 kept.
 TEST_F(DistortedHallTest, TheOutroHandsOverToChapterThree) {
   StartAt("use_metallicfragment", "rm_secondfloor");
-  Hand("inv_metallicfragment");
   Stretch("outro");
   Play("expect state progress.std.common.currentroom rm_hall");  // Chapter 3's start room, not the hall.
 }
