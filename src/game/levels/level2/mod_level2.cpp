@@ -13,6 +13,7 @@ std::vector<ModuleRow> Rooms() {
   // clang-format off
   return {
       Study2Room(),
+      Hut2Room(),
       OutsideHotelRoom(),
       SecondFloorRoom(),
       TerribleRoomRoom(),

@@ -13,6 +13,7 @@ class HoScene;
 namespace casebook::level2 {
 
 ModuleRow Study2Room();
+ModuleRow Hut2Room();
 ModuleRow OutsideHotelRoom();
 ModuleRow SecondFloorRoom();
 ModuleRow TerribleRoomRoom();
