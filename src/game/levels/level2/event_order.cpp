@@ -92,7 +92,7 @@ constexpr EventRow EVENTS[] = {
     {"win_collectorchildrenstuff", HUT, {"use_trebleclef", "use_trebleclef1"}},
     {"use_tuningfork", HUT, {"win_collectorchildrenstuff", "use_keywithtrinket"}},
     {"see_rescue_ziva"},
-    {"dlg_hut2_zivazada_1"},
+    {"dlg_hut2_zivazada_1", HUT, {"see_rescue_ziva"}},
     {"get_businesscard", HUT, {"dlg_hut2_zivazada_1"}},
     {"use_businesscard"},
     {"win_device2"},
