@@ -38,7 +38,7 @@ class SecondFloorTest : public Level2Test {
   }
 };
 
-// The shard's stretch waits for the two other rooms that it is offered to. Every stretch of the room, played from the
+// Every stretch of the room, played from the
 // save that the chapter's order leads to; and after each, a relaunch shows the room and its close-ups as play left
 // them.
 TEST_F(SecondFloorTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
@@ -50,6 +50,7 @@ TEST_F(SecondFloorTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
   for (const Case& each : std::vector<Case>{
            {"arrival", "opn_secondfloor", {}},
            {"crest", "use_boxpommel", {"inv_boxpommel", "inv_hotellogopart1"}, "mg_crest"},
+           {"fuse", "use_sharpshard", {}},
            {"blast", "use_dynamite", {"inv_dynamite", "inv_matchesreal"}},
            {"globe", "use_activatorpart", {"inv_activatorpart"}},
            {"glass",
@@ -87,6 +88,13 @@ TEST_F(SecondFloorTest, OnePartOfTheLogoLeavesTheCrestOpen) {
           expect gzz_secondfloor_hotelcrest.exists true
           expect gmg_secondfloor_crest.visible false)");
   EXPECT_TRUE(Try("now click obj_hotelcrest_use_hotellogopart2")) << "the crest stays open for the second part";
+}
+
+// The shard leaves the bar only with the last of its three uses.
+TEST_F(SecondFloorTest, TheShardStaysInTheBarForItsUseInTheHall) {
+  StartAt("use_sharpshard", "rm_secondfloor");
+  Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/secondfloor_fuse.play").string());
+  Play("expect has inv_sharpshard");
 }
 
 // A drop that the room refuses leaves the item in the bar and the room as it was.
