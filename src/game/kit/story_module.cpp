@@ -92,20 +92,29 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
   std::vector<std::string> places{place};
   if (!also_place.empty()) places.push_back(also_place);
 
-  cmn.items.AddUse(UseOwner(), event, [this, &view, guard = row.guard, event, item, places, answers] {
-    if (IsDone(event) || !guard.Holds(cmn)) return false;
-    for (const View::Gate& gate : view.gates) {
-      if (!view.Dropped(item, gate.name)) continue;
-      cmn.gates.GotoZz(gate.close_up);
-      return true;
-    }
-    for (const auto& [dropped, answer] : answers) {
-      if (std::ranges::none_of(places, [&](const std::string& at) { return view.Dropped(dropped, at); })) continue;
-      Run(answer);
-      return true;
-    }
-    return false;
-  });
+  const auto on_place = [&view, places](const std::string& dropped) {
+    return std::ranges::any_of(places, [&](const std::string& at) { return view.Dropped(dropped, at); });
+  };
+  cmn.items.AddUse(UseOwner(), event,
+                   [this, &view, guard = row.guard, refused = row.refused, event, item, on_place, answers] {
+                     if (IsDone(event)) return false;
+                     if (!guard.Holds(cmn)) {
+                       if (refused.Empty() || !on_place(item)) return false;
+                       Run(refused);
+                       return true;
+                     }
+                     for (const View::Gate& gate : view.gates) {
+                       if (!view.Dropped(item, gate.name)) continue;
+                       cmn.gates.GotoZz(gate.close_up);
+                       return true;
+                     }
+                     for (const auto& [dropped, answer] : answers) {
+                       if (!on_place(dropped)) continue;
+                       Run(answer);
+                       return true;
+                     }
+                     return false;
+                   });
 
   HintEntry hint = view.Hint(HintType::Use);
   hint.inv_obj = item;

@@ -35,6 +35,8 @@ class Lab final : public Room {
     PickUp("part1", here);
     PickUp("part2", here);
     PickUp("ladder", here);
+    PickUp("oil", here);
+    Use("oil", here, {.guard = Done("use_ladder"), .refused = {Say("bbt_lab_oil_later")}});
 
     UseSet(here, {.uses = {{"part1", {.action = {Play("anm_lab_part1", "fit")}, .end = {Show("spr_lab_part1_in")}}},
                            {"part2", {.action = {Play("anm_lab_part2", "fit")}, .end = {Show("spr_lab_part2_in")}}}},
@@ -74,10 +76,11 @@ class RoomRowsTest : public GameTest {
  protected:
   RoomRowsTest() {
     std::string items;
-    for (const char* key : {"list", "part1", "part2", "ladder", "prize"}) {
+    for (const char* key : {"list", "part1", "part2", "ladder", "prize", "oil"}) {
       const std::string uses = key == std::string("part1")    ? "rm_lab.use_part1, rm_lab.use_ladder"
                                : key == std::string("part2")  ? "rm_lab.use_part2"
                                : key == std::string("ladder") ? "rm_lab.use_ladder"
+                               : key == std::string("oil")    ? "rm_lab.use_oil"
                                                               : "";
       items += R"(<picture name="inv_)" + std::string(key) +
                R"(" emoji="📦" size="80 80" drag="carried" drop="UseItem()" + uses + R"x()"/>)x";
@@ -87,6 +90,8 @@ class RoomRowsTest : public GameTest {
         <picture name="spr_lab_part1" at="250 500" emoji="🧩" size="60 60"/>
         <picture name="spr_lab_part2" at="350 500" emoji="🧩" size="60 60"/>
         <picture name="spr_lab_ladder" at="450 500" emoji="🪜" size="60 60"/>
+        <picture name="spr_lab_oil" at="550 500" emoji="🛢️" size="60 60"/>
+        <picture name="obj_lab_use_oil" at="900 250" size="80 80" shape="rect" color="#446688"/>
         <picture name="obj_lab_use_part" at="300 250" size="120 120" shape="rect" color="#886644"/>
         <picture name="spr_lab_part1_in" at="270 250" emoji="🧩" size="40 40" visible="0"/>
         <picture name="spr_lab_part2_in" at="330 250" emoji="🧩" size="40 40" visible="0"/>
@@ -117,9 +122,9 @@ class RoomRowsTest : public GameTest {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
     AddEvents({"opn_lab", "clk_lamp", "win_shelfsearch", "get_prize", "get_list", "get_part1", "get_part2",
-               "get_ladder", "use_part1", "use_part2", "use_ladder"});
+               "get_ladder", "use_part1", "use_part2", "use_ladder", "get_oil", "use_oil"});
     AddAsset("assets/strings/lab.xml", R"(<strings><s id="bbt_lab_whole">Whole again.</s>
-        <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s></strings>)");
+        <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s><s id="bbt_lab_oil_later">Not yet.</s></strings>)");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Lab>(hub, name); };
   }
 
@@ -163,6 +168,17 @@ TEST_F(RoomRowsTest, AUseTakesItsItemOnEitherPlaceAndAnswersAWrongOne) {
   Play("expect has inv_part1 \n use inv_ladder obj_lab_use_ladder_2 \n expect done use_ladder");
   EXPECT_FALSE(Object("obj_lab_use_ladder").Exists());
   EXPECT_FALSE(Object("obj_lab_use_ladder_2").Exists());
+}
+
+TEST_F(RoomRowsTest, AGuardThatFailsAnswersOnThePlaceOnly) {
+  Start();
+  Play("click spr_lab_oil \n click spr_lab_ladder \n wait 2 \n use inv_oil obj_lab_use_oil \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_lab_oil_later"));
+  Play("expect has inv_oil \n expect not done use_oil \n use inv_oil obj_lab_use_ladder \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::Not(Contains("bbt_lab_oil_later")));
+  Play(
+      "use inv_ladder obj_lab_use_ladder \n expect done use_ladder \n use inv_oil obj_lab_use_oil \n expect done "
+      "use_oil");
 }
 
 TEST_F(RoomRowsTest, AnItemThatOpensIsNotDraggedAfterALoadEither) {
