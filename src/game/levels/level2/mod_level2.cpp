@@ -14,6 +14,7 @@ std::vector<ModuleRow> Rooms() {
   return {
       Study2Room(),
       Hut2Room(),
+      GreenhouseRoom(),
       OutsideHotelRoom(),
       SecondFloorRoom(),
       TerribleRoomRoom(),

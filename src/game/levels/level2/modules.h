@@ -14,6 +14,7 @@ namespace casebook::level2 {
 
 ModuleRow Study2Room();
 ModuleRow Hut2Room();
+ModuleRow GreenhouseRoom();
 ModuleRow OutsideHotelRoom();
 ModuleRow SecondFloorRoom();
 ModuleRow TerribleRoomRoom();

@@ -58,15 +58,16 @@ TEST_F(Hut2Test, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
   struct Case {
     std::string stretch, first;
     std::vector<std::string> handed;
+    std::string starts_in = "rm_hut2";
   };
   for (const Case& each : std::vector<Case>{
            {"arrival", "opn_hut2", {}},
            {"box", "use_keywithtrinket", {"inv_keywithtrinket"}},
-           {"clefs", "use_trebleclef", {"inv_trebleclef"}},
+           {"clefs", "use_trebleclef", {"inv_trebleclef"}, "rm_study2"},
            {"rescue", "use_tuningfork", {"inv_tuningfork"}},
        }) {
     SCOPED_TRACE(each.stretch);
-    StartAt(each.first, "rm_hut2");
+    StartAt(each.first, each.starts_in);
     for (const std::string& item : each.handed) Hand(item);
     Stretch(each.stretch);
     ComesBackAsItWasLeft();
