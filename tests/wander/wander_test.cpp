@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "game/rules/items.h"
 #include "game/levels/levels.h"
+#include "game/rules/items.h"
 #include "host/scene.h"
 #include "playtest/queries.h"
 #include "wander/any_order.h"

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "game/levels/secretroom/location.h"
 #include "game/rules/audio.h"
 #include "game/rules/secret_hunt.h"
-#include "game/levels/secretroom/location.h"
 #include "game/shared/interface/level_widgets.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"

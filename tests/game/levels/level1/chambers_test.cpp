@@ -1,6 +1,6 @@
+#include "game/levels/level1/level1_test.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hints.h"
-#include "game/levels/level1/level1_test.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 #include "host/pointer.h"

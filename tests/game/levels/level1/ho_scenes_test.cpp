@@ -1,6 +1,6 @@
 // The searches of chapter 1 that list their tasks or show them in a strip.
-#include "game/rules/progress.h"
 #include "game/levels/level1/level1_test.h"
+#include "game/rules/progress.h"
 
 namespace casebook {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/level1/level1_test.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
-#include "game/levels/level1/level1_test.h"
 #include "game/shared/interface/panel_messages.h"
 #include "host/bus.h"
 

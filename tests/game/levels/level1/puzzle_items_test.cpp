@@ -1,11 +1,11 @@
 // The prisoner box, the torn photo and the villain's diary, off the walkthrough's path.
 #include <string>
 
-#include "game/rules/progress.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/puzzles/faint_signs.h"
 #include "game/puzzles/sliding_lock.h"
 #include "game/puzzles/torn_photo.h"
+#include "game/rules/progress.h"
 
 namespace casebook {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "game/rules/hints.h"
 #include "game/levels/level1/level1_test.h"
+#include "game/rules/hints.h"
 #include "game/shared/names.h"
 
 namespace casebook {

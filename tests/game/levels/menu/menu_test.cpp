@@ -2,9 +2,9 @@
 #include <tuple>
 
 #include "game/fixture/game_test.h"
-#include "game/rules/audio.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/menu/rooms.h"
+#include "game/rules/audio.h"
 #include "game/shared/menu_flow.h"
 #include "game/shared/menu_rooms.h"
 #include "game/shared/mod_room.h"

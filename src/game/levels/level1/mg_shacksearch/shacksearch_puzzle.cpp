@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/audio.h"
 #include "game/puzzles/forest_paths.h"
+#include "game/rules/audio.h"
 
 namespace casebook::level1 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/rules/audio.h"
 #include "game/puzzles/piston_board.h"
+#include "game/rules/audio.h"
 
 namespace casebook::level1 {
 namespace {

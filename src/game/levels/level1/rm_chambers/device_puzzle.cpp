@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/rules/cursors.h"
 #include "game/levels/level1/rm_chambers/tracker.h"
 #include "game/puzzles/knot_hunt.h"
+#include "game/rules/cursors.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/rules/cursors.h"
 #include "game/puzzles/gem_rings.h"
+#include "game/rules/cursors.h"
 
 namespace casebook::level1 {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/cursors.h"
-#include "game/rules/items.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
+#include "game/rules/cursors.h"
+#include "game/rules/items.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/mod_interface.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <utility>
 
-#include "game/rules/cursors.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
+#include "game/rules/cursors.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/saved_state.h"
 

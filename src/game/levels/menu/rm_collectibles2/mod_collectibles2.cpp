@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/audio.h"
-#include "game/rules/cursors.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
+#include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/message_window.h"
 #include "game/shared/interface/fades.h"

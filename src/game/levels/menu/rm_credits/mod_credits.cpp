@@ -2,10 +2,10 @@
 #include <string>
 #include <utility>
 
+#include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hud_rules.h"
-#include "game/levels/menu/rooms.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level_loader.h"

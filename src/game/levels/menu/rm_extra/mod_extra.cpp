@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "game/rules/audio.h"
-#include "game/rules/items.h"
-#include "game/rules/scene_effects.h"
 #include "game/levels/menu/rm_extra/jukebox.h"
 #include "game/levels/menu/rm_extra/play_entries.h"
 #include "game/levels/menu/rooms.h"
+#include "game/rules/audio.h"
+#include "game/rules/items.h"
+#include "game/rules/scene_effects.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/message_window.h"
 #include "game/shared/interface/fades.h"

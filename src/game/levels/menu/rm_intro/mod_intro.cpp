@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "game/rules/audio.h"
 #include "game/levels/menu/rooms.h"
+#include "game/rules/audio.h"
 #include "game/shared/dialogs/consent_window.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/mod_interface.h"

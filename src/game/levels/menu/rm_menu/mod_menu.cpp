@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
 #include "game/rules/scene_effects.h"
-#include "game/levels/menu/rooms.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/options_window.h"
 #include "game/shared/menu_flow.h"

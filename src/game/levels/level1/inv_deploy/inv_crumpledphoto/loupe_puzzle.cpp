@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "game/rules/cursors.h"
 #include "game/puzzles/faint_signs.h"
+#include "game/rules/cursors.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 

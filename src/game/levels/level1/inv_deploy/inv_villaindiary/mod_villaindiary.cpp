@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/kit/item_view.h"
-#include "game/rules/narration.h"
 #include "game/levels/level1/modules.h"
+#include "game/rules/narration.h"
 
 namespace casebook::level1 {
 namespace {
