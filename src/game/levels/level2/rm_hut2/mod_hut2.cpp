@@ -111,11 +111,12 @@ class Hut2 final : public Room {
          .feedback = {Play("anm_zivazada_tuningfork_hh", "tuningfork_hh")}});
 
     const Step card = PickUp("businesscard", here, {.bar = {Glow("device_lvl2")}});
-    const Step talk = Dialogue("zivazada_1", {.phrases = 3,
-                                              .idle = "anm_hut2_ziva",
-                                              .at_phrase = ZivaHandsOverTheCard(),
-                                              .end = {Input("obj_hut2_ziva1")},
-                                              .then = {card}});
+    const Step talk =
+        Dialogue("zivazada_1", {.phrases = 3,
+                                .idle = "anm_hut2_ziva",
+                                .at_phrase = ZivaHandsOverTheCard(),
+                                .end = {Input("obj_hut2_ziva1"), Opaque("vid_distortedhall_zivazada_1_1")},
+                                .then = {card}});
     const Step rescue = Film("rescue_ziva", {.video = "vid_hut2_rescue_ziva",
                                              .voice = "level2/voc/aud_vid_rescue_ziva_voc",
                                              .end = {Whiten(Name())},
