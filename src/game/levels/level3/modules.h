@@ -1,0 +1,23 @@
+// The modules of chapter 3. Each is defined in its own folder.
+#pragma once
+
+#include <memory>
+
+#include "game/shared/module.h"
+
+namespace casebook {
+class HoFrame;
+class HoScene;
+}  // namespace casebook
+
+namespace casebook::level3 {
+
+// The rooms, in the order of the room list.
+
+// The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
+
+// The minigames.
+
+// The items that open.
+
+}  // namespace casebook::level3
