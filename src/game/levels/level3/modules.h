@@ -13,6 +13,7 @@ class HoScene;
 namespace casebook::level3 {
 
 // The rooms, in the order of the room list.
+ModuleRow EntranceToHeadquartersRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 

@@ -1,0 +1,305 @@
+// The headquarters entrance, where chapter 3 begins. Brown takes over from Zere Ruvi, Ziva and James hand him the
+// protection amulet and go ahead, and the alarm box by the gate keeps the way into the courtyard shut until its
+// fuses are mended.
+#include <array>
+
+#include "game/kit/room.h"
+#include "game/levels/level3/modules.h"
+#include "game/levels/level3/rm_entrancetoheadquarters/fuses_puzzle.h"
+#include "game/rules/agents.h"
+#include "game/shared/event_queue.h"
+
+namespace casebook::level3 {
+namespace {
+
+constexpr std::array START_ITEMS{"inv_rustybadge_lvl3", "inv_paper_lvl3", "inv_vessel_lvl3", "inv_device_lvl3"};
+constexpr auto ALARM_LOOP = "level3/env/aud_zz_alarm_env";
+
+// The skull button goes with the chapter's first visit, and so does its saved flag.
+Step HideSkull() {
+  return Step::AtOnce([](Hub& cmn) { cmn.agents.SkullHide(); });
+}
+
+// "level3/sfx/aud_use_<item>_entrancetoheadquarters".
+std::string UseSound(const std::string& item) { return "level3/sfx/aud_use_" + item + "_entrancetoheadquarters"; }
+
+class EntranceToHeadquarters final : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  void Script() override {
+    ChapterStarts();
+    FirstVisit({HideSkull()});
+    Morph(19);
+    WhenCloseUpCloses({RandomAmbience(
+        {.period = 19.6, .clips = {1, 1, 2, 3, 3}, .lightning = "anm_entrancetoheadquarters_lightning"})});
+    Ambient({"anm_entrancetoheadquarters_lightning", "anm_entrancetoheadquarters_tree_left",
+             "anm_entrancetoheadquarters_zz_sewerage_leaves", "anm_entrancetoheadquarters_zz_emblem_back",
+             "anm_entrancetoheadquarters_zz_bush_leaves", "anm_entrancetoheadquarters_rain_background",
+             "anm_entrancetoheadquarters_bush", "anm_entrancetoheadquarters_leaf", "anm_entrancetoheadquarters_fog",
+             "obj_entrancetoheadquarters_anim_1", "anm_entrancetoheadquarters_light"});
+
+    BrownTakesOver();
+    ZivaAndJames();
+    Alarm();
+    Sewerage();
+    Spear();
+    Bush();
+    Emblem();
+    Pedestal();
+  }
+
+  void ChapterStarts() {
+    Steps start;
+    for (const char* item : START_ITEMS) start += {Give(item)};
+    start += {OfferSkullTalk(false), UnlockAgents(ZERE_RUVI), BecomeAgent(ZERE_RUVI)};
+    On("beg_level3", start, INSTANT);
+    here.OnPreOpen({Once("beg_level3", {MarkDone("beg_level3"), Raise("beg_level3")})});
+
+    Intro("intro_3", {.video = "vid_entrancetoheadquarters_intro",
+                      .voice = "level3/voc/aud_vid_entrancetoheadquarters_intro_voc",
+                      .sound = "level3/sfx/aud_see_intro_3",
+                      .bar = {OfferAgentSwitch()},
+                      .then = {Say("bbt_entrancetoheadquarters_after_see_intro_3"), Sound("level1/sfx/aud_detectives"),
+                               FirstTask("lvl3_1_get_into")}});
+  }
+
+  // Zere Ruvi has brought them here; it is Brown's turn, and until he takes over the room only says so.
+  void BrownTakesOver() {
+    OnPress("obj_entrancetoheadquarters_clk_after_intro", {Say("bbt_entrancetoheadquarters_clk_after_intro")});
+    const Step bracelet = PickUp("azazelbracelet", here);
+    PlayAs("entrancetoheadquarters_game_braun",
+           {.agent = BROWN,
+            .action = {Sound("level3/sfx/aud_see_entrancetoheadquarters_game_braun"),
+                       Delete("anm_entrancetoheadquarters_brown_static"),
+                       Opaque("anm_entrancetoheadquarters_brown_change"),
+                       Play("anm_entrancetoheadquarters_brown_change", "DoAnim")},
+            .end = {Restore("anm_entrancetoheadquarters_james_all", "anm_entrancetoheadquarters_ziva_all"),
+                    Input("obj_entrancetoheadquarters_clk_ziva_and_james"), Enable("obj_entrancetoheadquarters_gates"),
+                    Delete("anm_entrancetoheadquarters_brown_change", "anm_entrancetoheadquarters_brown_static",
+                           "obj_entrancetoheadquarters_clk_after_intro")},
+            .announce = {bracelet}});
+  }
+
+  // They give Brown the amulet and go on ahead; a game left before they are gone sees them go at the next visit.
+  void ZivaAndJames() {
+    const Step amulet = PickUp("protectionamulet", here, {.drags = false, .bar = {Glow("protectionamulet")}});
+    const Step leaving = CutScene(
+        "entrancetoheadquarters_after_dlg", here,
+        {.begin = {Opaque("anm_entrancetoheadquarters_james_leaving", "anm_entrancetoheadquarters_ziva_leaving"),
+                   Delete("anm_entrancetoheadquarters_james_all", "anm_entrancetoheadquarters_ziva_all")},
+         .action = {Start("anm_entrancetoheadquarters_ziva_leaving", "ziva_leaving"),
+                    Play("anm_entrancetoheadquarters_james_leaving", "james_leaving")},
+         .end = {Delete("anm_entrancetoheadquarters_james_leaving", "anm_entrancetoheadquarters_ziva_leaving")}});
+    here.OnPreOpen({IfDone("dlg_entrancetoheadquarters_ziva_and_james", leaving)});
+
+    const Step hands_over = Gesture("anm_entrancetoheadquarters_arm_static", "anm_entrancetoheadquarters_arm_give_inv",
+                                    "arm_give_inv", {"anm_entrancetoheadquarters_arm_give_static"});
+    Dialogue("ziva_and_james", {.phrases = 3,
+                                .idle = "obj_entrancetoheadquarters_anim_jamesziva",
+                                .lip_sync = true,
+                                .at_phrase = {{3, {hands_over}}},
+                                .end = {Delete("obj_entrancetoheadquarters_clk_ziva_and_james"),
+                                        Enable("spr_entrancetoheadquarters_protectionamulet")},
+                                .then = {Say("bbt_entrancetoheadquarters_after_dlg_ziva_and_james"), amulet, leaving}});
+  }
+
+  // The alarm box by the gate: seven things to find in turn, whose last gives the crowbar; then the rubber glove
+  // against its live wires, the two fuses, and seven segments to seat before the gate opens.
+  void Alarm() {
+    View& alarm = CloseUp("alarm", {.emptied_by = {"win_fuses"}});
+    alarm.OnPreOpen({Unless("use_fuse1", StartAmbience(ALARM_LOOP))});
+
+    PickUp("crowbar", alarm, {.from = "spr_alarm_win"});
+    Search(alarm,
+           {.tasks =
+                {{"subject"}, {"subject_1"}, {"subject_2"}, {"subject_3"}, {"subject_4"}, {"subject_5"}, {"subject_6"}},
+            .icon_prefix = "assets/levels/level3/rm_entrancetoheadquarters/zz_alarm/layers/icon_",
+            .panel_out = -437,
+            .panel_in = -261,
+            .reward = "get_crowbar",
+            .end = {Reveal("obj_alarm_use_fuse1", "obj_alarm_use_rubberglove"),
+                    Opaque("obj_alarm_use_fuse1", "obj_alarm_use_rubberglove"),
+                    Delete("spr_entrancetoheadquarters_zz_alarm_mmg_2")}});
+
+    const Step pruners = PickUp("pruners", alarm);
+    Use("rubberglove", alarm,
+        {.guard = Done("win_alarm"),
+         .begin = {Delete("anm_alarm_glove_hh"), Opaque("vid_alarm_glowe")},
+         .sound = UseSound("rubberglove"),
+         .action = {Video("vid_alarm_glowe")},
+         .end = {Opaque("spr_alarm_pruners"), Takeable("spr_alarm_pruners"),
+                 Delete("vid_alarm_glowe", "spr_entrancetoheadquarters_zz_alarm_pruner")},
+         .then = {pruners},
+         .feedback = {Play("anm_alarm_glove_hh", "glove_hh")}});
+
+    const Step fuses = Embed(
+        "fuses", alarm, MakeFusesPuzzle,
+        {.end = {OpenPassage("grm_entrancetoheadquarters_courtyard"), Opaque("spr_entrancetoheadquarters_zz_alarm_mmg"),
+                 Delete("spr_entrancetoheadquarters_zz_alarm_mmg_1")}});
+    Use("fuse1", alarm,
+        {.guard = Done("win_alarm"),
+         .begin = {StopAmbience(ALARM_LOOP), Delete("anm_alarm_fuses_all", "anm_alarm_fuses_hh"),
+                   Opaque("anm_alarm_fuses_use")},
+         .sound = UseSound("fuse1"),
+         .action = {Play("anm_alarm_fuses_use", "fuses_use")},
+         .end = {ToEnd("anm_alarm_fuses_use"), Enable("obj_alarm_mmg"),
+                 Delete("spr_entrancetoheadquarters_zz_alarm_cap")},
+         .then = {fuses},
+         .feedback = {Play("anm_alarm_fuses_hh", "fuses_hh")}});
+
+    // Once the player has stepped back from the box, the stone guard by the gate lets his spear fly into the tree
+    // when the crowbar is out, and the gate opens when the fuses are in; what was cut short plays at the next visit.
+    const Step spear_flies =
+        CutScene("entrancetoheadquarters_spear", here,
+                 {.sound = "level3/sfx/aud_see_spear_entrancetoheadquarters",
+                  .action = {Play("anm_entrancetoheadquarters_spear", "spear")},
+                  .end = {Opaque("anm_entrancetoheadquarters_spear_hh"), Delete("anm_entrancetoheadquarters_spear")}});
+    const Step gate_opens = CutScene("entrancetoheadquarters_open_gate", here,
+                                     {.sound = "",
+                                      .action = {Play("anm_entrancetoheadquarters_open_gate", "open_gate")},
+                                      .end = {ToEnd("anm_entrancetoheadquarters_open_gate")}});
+    alarm.OnClose({IfDone("win_fuses", gate_opens), IfDone("get_crowbar", spear_flies)});
+    here.OnPreOpen({IfDone("get_crowbar", spear_flies), IfDone("win_fuses", gate_opens)});
+  }
+
+  // The grate of the drain: a knight lies on it, the crowbar lifts it, and a mouse and a lever arm guard the rest.
+  void Sewerage() {
+    const View& sewer = CloseUp("sewerage", {.emptied_by = {"get_spring", "get_collect2_item_11"}});
+    PickUp("knightfigurine1", sewer, {.scene = {Delete("spr_entrancetoheadquarters_zz_sewerage_soldier")}});
+
+    Use("crowbar", sewer,
+        {.begin = {Transparent("anm_sewerage_web"), Opaque("anm_sewerage_mounting")},
+         .sound = UseSound("crowbar"),
+         .action = {Play("anm_sewerage_mounting", "mounting")},
+         .end = {Takeable("spr_sewerage_slingshot"), Enable("obj_sewerage_use_cheese", "obj_sewerage_use_wedge"),
+                 Opaque("spr_entrancetoheadquarters_zz_sewerage_latticceopen"), ToEnd("anm_sewerage_mounting"),
+                 Input("spr_sewerage_collect2_item_11"),
+                 Delete("obj_sewerage_gate", "spr_entrancetoheadquarters_zz_sewerage_latticceclosed")},
+         .feedback = {PlayInstead({"anm_sewerage_web"}, "anm_sewerage_hhgate", "hhgate")}});
+    PickUp("slingshot", sewer, {.scene = {Delete("spr_entrancetoheadquarters_zz_sewerage_slingshoot")}});
+    PuzzlePiece(11, sewer);
+
+    Use("wedge", sewer,
+        {.begin = {Transparent("anm_sewerage_hhleverarm"), Opaque("anm_sewerage_wedge")},
+         .sound = UseSound("wedge"),
+         .action = {Play("anm_sewerage_wedge", "wedge")},
+         .end = {Opaque("spr_sewerage_crookedlever"), Takeable("spr_sewerage_crookedlever"),
+                 Opaque("anm_sewerage_wedgelast1"), Delete("anm_sewerage_hhleverarm", "anm_sewerage_wedge")},
+         .feedback = {Play("anm_sewerage_hhleverarm", "hhleverarm")}});
+    PickUp("crookedlever", sewer, {.scene = {Delete("spr_entrancetoheadquarters_zz_sewerage_heandle")}});
+
+    Use("cheese", sewer,
+        {.begin = {Transparent("anm_sewerage_mouse"), Opaque("anm_sewerage_cheese")},
+         .sound = UseSound("cheese"),
+         .action = {Play("anm_sewerage_cheese", "cheese")},
+         .end = {Takeable("spr_sewerage_spring"), Restore("anm_sewerage_cheesstatical"),
+                 Delete("anm_sewerage_mouse", "anm_sewerage_cheese")},
+         .feedback = {PlayInstead({"anm_sewerage_mouse"}, "anm_sewerage_hhmouse", "hhmouse")}});
+    PickUp("spring", sewer);
+  }
+
+  // The spear that the stone guard let fly hangs in the tree, and the slingshot brings it down.
+  void Spear() {
+    Use("slingshot", here,
+        {.begin = {Delete("anm_entrancetoheadquarters_spear_hh"), Opaque("anm_entrancetoheadquarters_use_slingshot")},
+         .sound = UseSound("slingshot"),
+         .action = {Start("anm_entrancetoheadquarters_use_slingshot_1st", "use_slingshot_1st"),
+                    Play("anm_entrancetoheadquarters_use_slingshot", "use_slingshot")},
+         .end = {Opaque("spr_entrancetoheadquarters_spear"), Takeable("spr_entrancetoheadquarters_spear"),
+                 ToEnd("anm_entrancetoheadquarters_use_slingshot"),
+                 Delete("anm_entrancetoheadquarters_use_slingshot_1st")},
+         .feedback = {Play("anm_entrancetoheadquarters_spear_hh", "spear_hh")}});
+    PickUp("spear", here);
+  }
+
+  // The bush by the wall hides a stone knight with crossed arms, and behind the thorns a door into the garden.
+  void Bush() {
+    View& bush = CloseUp("bush", {.emptied_by = {"use_pruners"}});
+    bush.OnClose({CloseNote("spr_bush_narrative")});
+    Note("spr_bush_narrative");
+    PickUp("knightfigurine2", bush,
+           {.scene = {Delete("spr_entrancetoheadquarters_zz_bush_knights"), Input("obj_bush_use_spear")}});
+
+    Use("spear", bush,
+        {.guard = Done("get_knightfigurine2"),
+         .begin = {Transparent("anm_bush_hh_spear"), Opaque("anm_bush_open_arms")},
+         .sound = UseSound("spear"),
+         .action = {Play("anm_bush_open_arms", "open_arms")},
+         .end = {Input("spr_bush_narrative"), Takeable("spr_bush_shield"), Settle("anm_bush_open_arms"),
+                 Opaque("spr_entrancetoheadquarters_zz_bush_spear"),
+                 Delete("anm_bush_hh_spear", "spr_entrancetoheadquarters_zz_bush_arm3",
+                        "spr_entrancetoheadquarters_zz_bush_arm1")},
+         .feedback = {Play("anm_bush_hh_spear", "hh_spear")}});
+    PickUp("shield", bush, {.scene = {Delete("spr_entrancetoheadquarters_zz_bush_shield")}});
+
+    Use("pruners", bush,
+        {.begin = {Transparent("anm_bush_hh_pruner"), Opaque("anm_bush_pruner")},
+         .sound = UseSound("pruners"),
+         .action = {Play("anm_bush_pruner", "pruner")},
+         .end = {Enable("gho_entrancetoheadquarters_agencygarden"), Settle("anm_bush_pruner"),
+                 Opaque("spr_entrancetoheadquarters_zz_bush_door1"),
+                 Delete("anm_bush_hh_pruner", "spr_entrancetoheadquarters_zz_bush_doorclosed")},
+         .feedback = {Play("anm_bush_hh_pruner", "hh_pruner")}});
+  }
+
+  // The headquarters' emblem: the shield turns it and shows two badge slots; both badges open the wall behind it.
+  void Emblem() {
+    const View& emblem =
+        CloseUp("emblem", {.emptied_by = {"use_rustybadge_lvl3", "use_shiningbadge", "get_fuse1", "get_rubberglove"}});
+    Use("shield", emblem,
+        {.begin = {Delete("anm_emblem_hh_emblem"), Opaque("anm_emblem_emblem")},
+         .sound = UseSound("shield"),
+         .action = {Play("anm_emblem_emblem", "emblem")},
+         .end = {Opaque("spr_emblem_fuse1", "spr_emblem_rubberglove"),
+                 Takeable("spr_emblem_fuse1", "spr_emblem_rubberglove"), ToEnd("anm_emblem_emblem"),
+                 Input("obj_emblem_use_rustybadge_lvl3", "obj_emblem_use_shiningbadge"),
+                 Set("spr_entrancetoheadquarters_zz_emblem_slot_shield", host::Property::Y, 164),
+                 Opaque("spr_entrancetoheadquarters_zz_emblem_shield")},
+         .feedback = {Play("anm_emblem_hh_emblem", "hh_emblem")},
+         .feedback_sound = "level3/sfx/aud_hh_use_shield3"});
+    PickUp("fuse1", emblem);
+    PickUp("rubberglove", emblem);
+
+    UseSet(emblem,
+           {.uses = {{"rustybadge_lvl3",
+                      {.guard = Done("use_shield"),
+                       .sound = UseSound("rustybadge_lvl3"),
+                       .action = {Play("anm_emblem_badge2", "badge2")},
+                       .end = {ToEnd("anm_emblem_badge2"), Opaque("spr_entrancetoheadquarters_zz_emblem_rust_bage")},
+                       .feedback = {Play("anm_emblem_hh_rust_badge", "hh_badge2")}}},
+                     {"shiningbadge",
+                      {.guard = Done("use_shield"),
+                       .sound = UseSound("shiningbadge"),
+                       .action = {Play("anm_emblem_badge1", "badge1")},
+                       .end = {ToEnd("anm_emblem_badge1"), Opaque("spr_entrancetoheadquarters_zz_emblem_bage")},
+                       .feedback = {Play("anm_emblem_hh_badge", "hh_badge")}}}},
+            .sound = "level3/sfx/aud_opn_stonedoor_entrancetoheadquarters",
+            .finale = {Play("anm_emblem_wall", "wall")},
+            .end = {Enable("gmg_entrancetoheadquarters_mgemblem"),
+                    Delete("spr_emblem_secret_wall", "spr_entrancetoheadquarters_zz_emblem_secret_wall")},
+            .then = {Goto("mg_mgemblem")}});
+  }
+
+  // A horse on a pedestal, with three empty places for the knights; whole, they open its side on the second fuse.
+  void Pedestal() {
+    const View& pedestal =
+        CloseUp("pedestal", {.look = Frameless({595, 421}, {512, 384}, {180, -136}), .emptied_by = {"get_fuse2"}});
+    Use("knightfigurine1", pedestal,
+        {.begin = {Delete("anm_pedestal_hh"), Opaque("anm_pedestal_figures_using")},
+         .sound = UseSound("knightfigurine1"),
+         .action = {Play("anm_pedestal_figures_using", "figures_using")},
+         .end = {Opaque("spr_pedestal_fuse2", "anm_pedestal_lf", "spr_entrancetoheadquarters_zz_pedestal_horse_open"),
+                 Takeable("spr_pedestal_fuse2"),
+                 Delete("anm_pedestal_figures_using", "spr_entrancetoheadquarters_zz_pedestal_horse_closed")},
+         .feedback = {Play("anm_pedestal_hh", "hh")}});
+    PickUp("fuse2", pedestal);
+  }
+};
+
+}  // namespace
+
+ModuleRow EntranceToHeadquartersRoom() { return {"rm_entrancetoheadquarters", MakeModule<EntranceToHeadquarters>}; }
+
+}  // namespace casebook::level3
