@@ -13,6 +13,8 @@ std::vector<ModuleRow> Rooms() {
   // clang-format off
   return {
       EntranceToHeadquartersRoom(),
+      BriefcaseGame(),
+      EmblemGame(),
   };
   // clang-format on
 }

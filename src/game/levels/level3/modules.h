@@ -18,6 +18,8 @@ ModuleRow EntranceToHeadquartersRoom();
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 
 // The minigames.
+ModuleRow BriefcaseGame();
+ModuleRow EmblemGame();
 
 // The items that open.
 

@@ -1,0 +1,170 @@
+// The emblem and the briefcase, each in a small chapter of its own: the minigame and a plain parent room with the gate
+// into it, and the reward as an item of the level.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/chapter_level.h"
+#include "game/levels/level3/modules.h"
+#include "game/levels/menu/mod_menu.h"
+#include "game/puzzles/briefcase_lid.h"
+#include "game/puzzles/emblem_links.h"
+#include "game/rules/progress.h"
+#include "game/shared/hub.h"
+
+namespace casebook {
+namespace {
+
+using puzzles::BriefcaseLid;
+using puzzles::EmblemLinks;
+
+class RingMinigameTest : public GameTest {
+ protected:
+  void Host(ModuleRow game, const std::string& parent, const std::string& pictures, const std::string& reward) {
+    const std::string key = game.name.substr(3);
+    game.scene_path = ModulePath("level3", game.name);
+    gate_ = "gmg_" + parent.substr(3) + "_" + key;
+    game_ = game.name;
+    const std::string& gate = gate_;
+    AddRoom(parent,
+            "<area name='" + gate + "' at='512 300' size='120 120' press='GotoMg(" + game.name + ")'/>" + pictures);
+    AddAsset("assets/levels/level3/mod_level3_inv.xml",
+             "<scene><group name='level3_inv_hub'><picture name='inv_" + reward +
+                 "' emoji='📦' size='80 80' drag='carried' drop='UseItem'/></group><group "
+                 "name='level3_inv_deploy'/></scene>");
+    chapter_ = {.number = 3, .start_room = parent, .rooms = {plan.rooms.back(), game}};
+    for (const std::string& event : {"win_" + key, "get_" + reward}) chapter_.events.push_back({event});
+    levels = FixtureLevels(plan);
+    (*levels)["level3"] = [this](Hub& cmn) {
+      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
+    };
+    Start("level3");
+    Enter();
+  }
+
+  void Enter() { Play("click " + gate_ + " \n expect room " + game_); }
+  template <class Own>
+  Own& State(const std::string& event) {
+    return cmn().progress.Record(event).State<Own>();
+  }
+  void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
+  void Reset() { Play("click obj_int_button_reset_impl_root"); }
+  void Press(const std::string& zone) { Play("click " + zone + " \n expect obj_int_lock.input false"); }
+  void PlayStretch(const std::string& name) {
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/" + name + ".play").string());
+  }
+
+  Chapter chapter_;
+  std::string gate_;
+  std::string game_;
+};
+
+class EmblemTest : public RingMinigameTest {
+ protected:
+  EmblemTest() {
+    Host(level3::EmblemGame(), "rm_entrancetoheadquarters",
+         "<picture name='spr_entrancetoheadquarters_mg_1' emoji='🛡️'/><picture "
+         "name='spr_entrancetoheadquarters_mg_3' "
+         "emoji='🏵️' alpha='0'/><picture name='spr_entrancetoheadquarters_mg_wedge' emoji='📐'/>",
+         "wedge");
+  }
+  EmblemLinks& Emblem() { return State<EmblemLinks>("win_mgemblem"); }
+};
+
+TEST_F(EmblemTest, ALinkSwapsItsPiecesAtThePressAndTheyTurnOverWithIt) {
+  Play("click obj_mgemblem_zone_1");
+  EXPECT_EQ(Emblem().At(1), 3);  // Saved at the press, while the link still turns.
+  EXPECT_EQ(Emblem().At(2), 5);
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  EXPECT_EQ(Object("spr_mgemblem_puz_3").Parent(), "obj_mgemblem_zone_1");
+  Play("expect obj_int_lock.input false");
+  EXPECT_EQ(Object("spr_mgemblem_puz_3").Parent(), "obj_mgemblem_puzes");
+  EXPECT_EQ(Object("spr_mgemblem_puz_3").Position(), (host::Vec2{191, 200}));
+  EXPECT_NEAR(Object("spr_mgemblem_puz_3").Angle(), EmblemLinks::UPSIDE_DOWN, 1e-9);
+  EXPECT_NEAR(Object("spr_mgemblem_puz_5").Angle(), 0, 1e-9);  // It was upside down, and is home on its side now.
+  Restart();                                                   // Back in the emblem, where the game was last saved.
+  Play("expect room mg_mgemblem");
+  EXPECT_EQ(Object("spr_mgemblem_puz_3").Position(), (host::Vec2{191, 200}));
+  Reset();
+  EXPECT_EQ(Emblem().states, EmblemLinks{}.states);
+  EXPECT_EQ(Object("spr_mgemblem_puz_5").Position(), (host::Vec2{191, 200}));
+  EXPECT_FALSE(cmn().progress.Record("win_mgemblem").done);
+}
+
+TEST_F(EmblemTest, TheWalkthroughPlaysAndTheEntranceShowsTheEmblemWhole) {
+  PlayStretch("mgemblem");
+  EXPECT_FALSE(Object("gmg_entrancetoheadquarters_mgemblem").Exists());
+  EXPECT_FALSE(Object("spr_entrancetoheadquarters_mg_1").Exists());
+  EXPECT_FALSE(Object("spr_entrancetoheadquarters_mg_wedge").Exists());
+  EXPECT_EQ(Object("spr_entrancetoheadquarters_mg_3").Alpha(), 1);
+}
+
+TEST_F(EmblemTest, AWonEmblemLeftWithoutItsWedgeOpensOnItAgainAfterALoad) {
+  Skip();
+  Play("expect done win_mgemblem \n expect obj_int_lock.input false");
+  EXPECT_EQ(Emblem().states, (EmblemLinks{[] {
+                                EmblemLinks solved;
+                                solved.Solve();
+                                return solved;
+                              }()}
+                                  .states));
+  Play("click grm_mgemblem_entrancetoheadquarters \n expect room rm_entrancetoheadquarters");
+  EXPECT_EQ(Object("spr_entrancetoheadquarters_mg_3").Alpha(), 1);
+  Restart();
+  Play("expect room rm_entrancetoheadquarters");
+  Enter();
+  EXPECT_FALSE(Object("obj_mgemblem_zones").Input());
+  EXPECT_EQ(Object("obj_mgemblem_puzes").Alpha(), 0);
+  EXPECT_GT(Object("anm_mgemblem_cap_open").Frame(), 0);
+  Play("click spr_mgemblem_wedge \n expect room rm_entrancetoheadquarters \n expect has wedge");
+}
+
+class BriefcaseTest : public RingMinigameTest {
+ protected:
+  BriefcaseTest() { Host(level3::BriefcaseGame(), "rm_raincliffsquare", "", "gasmask"); }
+  BriefcaseLid& Lid() { return State<BriefcaseLid>("win_briefcase"); }
+};
+
+TEST_F(BriefcaseTest, AMatchLightsBothSidesAndOnlyANewOneIsHeard) {
+  EXPECT_EQ(Object("spr_briefcase_puz_25").Res(), "");
+  Take(Kind::Sound);
+  Press("obj_briefcase_zone_1");  // Piece 2, red, comes to place 1 by its red rim light.
+  EXPECT_EQ(Lid().At(1), 2);
+  EXPECT_EQ(Object("spr_briefcase_puz_2").Position(), (host::Vec2{181, 106}));
+  EXPECT_EQ(Object("spr_briefcase_puz_2").Res(), "assets/levels/level3/mg_briefcase/layers/reed_add");
+  EXPECT_EQ(Object("spr_briefcase_puz_light_2").Res(), "assets/levels/level3/mg_briefcase/layers/button_light_2");
+  EXPECT_EQ(Object("spr_briefcase_puz_25").Res(), "assets/levels/level3/mg_briefcase/layers/button_light");
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains(testing::HasSubstr("level3/sfx/aud_light")));
+  Press("obj_briefcase_zone_2");  // Next to it, and lights nothing.
+  EXPECT_THAT(Take(Kind::Sound), testing::Not(testing::Contains(testing::HasSubstr("level3/sfx/aud_light"))));
+  EXPECT_EQ(Object("spr_briefcase_puz_25").Res(), "assets/levels/level3/mg_briefcase/layers/button_light");
+  Reset();
+  EXPECT_EQ(Lid().states, BriefcaseLid{}.states);
+  EXPECT_EQ(Object("spr_briefcase_puz_25").Res(), "");
+  EXPECT_EQ(Object("spr_briefcase_puz_24").Position(), (host::Vec2{181, 106}));
+}
+
+TEST_F(BriefcaseTest, TheWalkthroughPlaysAndTheGateGoesWithTheMask) {
+  PlayStretch("briefcase");
+  EXPECT_FALSE(Object("gmg_raincliffsquare_briefcase").Exists());
+}
+
+TEST_F(BriefcaseTest, AWonCaseLeftWithoutItsMaskStaysOpenOnItAfterALoad) {
+  Skip();
+  Play("expect done win_briefcase \n expect obj_int_lock.input false");
+  EXPECT_TRUE(Lid().IsSolved());
+  Play("click grm_briefcase_raincliffsquare \n expect room rm_raincliffsquare");
+  EXPECT_TRUE(Object("gmg_raincliffsquare_briefcase").Exists());
+  Restart();
+  Play("expect room rm_raincliffsquare");
+  Enter();
+  EXPECT_FALSE(Object("obj_briefcase_zones").Input());
+  EXPECT_FALSE(Object("anm_briefcase_cap_open").Exists());
+  EXPECT_EQ(Object("spr_briefcase_puz_31").Res(), "assets/levels/level3/mg_briefcase/layers/button_light");
+  Play("click spr_briefcase_gasmask \n expect room rm_raincliffsquare \n expect has gasmask");
+}
+
+}  // namespace
+}  // namespace casebook
