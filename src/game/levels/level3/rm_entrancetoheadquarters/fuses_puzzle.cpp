@@ -60,6 +60,9 @@ class FusesPuzzle final : public Puzzle {
   Steps Finale() override {
     return {Sound("aud_win_mmg"), Sound("level3/sfx/aud_win_mmg_puzzle"), Play("anm_alarm_gears", "gears")};
   }
+  Steps SolvedLook() override {
+    return {[this] { Update(); }};
+  }
 
  private:
   AlarmFuses& Fuses() { return State<SavedFuses>().fuses; }

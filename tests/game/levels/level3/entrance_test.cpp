@@ -1,0 +1,134 @@
+// The headquarters entrance, stretch by stretch as the walkthrough plays it, and what a game left halfway finds.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/kit/steps.h"
+#include "game/levels/level3/level3_test.h"
+#include "game/shared/mod_subroom.h"
+
+namespace casebook {
+namespace {
+
+constexpr auto ENTRANCE = "rm_entrancetoheadquarters";
+
+class EntranceTest : public Level3Test {
+ protected:
+  void Stretch(const std::string& name) {
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/entrance_" + name + ".play").string());
+  }
+
+  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
+  std::map<std::string, std::string> Looks() {
+    std::map<std::string, std::string> looks;
+    for (const char* root : {ENTRANCE, "zz_bush", "zz_emblem", "zz_pedestal", "zz_sewerage", "zz_alarm"}) {
+      Gather(Object(root), looks);
+    }
+    return looks;
+  }
+
+  void OpenFuseBoard() {
+    StartAt("use_fuse1", ENTRANCE);
+    Play("click gzz_entrancetoheadquarters_alarm \n use inv_fuse1 obj_alarm_use_fuse1 \n expect done use_fuse1");
+  }
+  void Seat(int segment, int place) {
+    Play("drag spr_alarm_puz_" + std::to_string(segment) + " obj_alarm_zone_" + std::to_string(place) + " \n wait 0.2");
+  }
+  std::vector<bool> Seated() {
+    std::vector<bool> seated;
+    for (int n = 1; n <= 7; ++n) seated.push_back(!Object("spr_alarm_puz_" + std::to_string(n)).Input());
+    return seated;
+  }
+
+ private:
+  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
+    if (!object.Exists() || object.Name() == "obj_entrancetoheadquarters_morph") return;  // It blinks.
+    // The things that were found go in play, and only hide with their search at a load.
+    if (object.Name() == "obj_alarm_ho" && IsDone(cmn(), "win_alarm")) return;
+    if (!object.Name().starts_with("zz_")) {
+      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
+                             std::to_string(object.Alpha() > 0);
+    }
+    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  }
+};
+
+// Each stretch of the room, played from the save that the chapter's order leads to; a relaunch then shows the room
+// and its close-ups as play left them.
+TEST_F(EntranceTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
+  struct Case {
+    std::string stretch, first;
+    std::vector<std::string> handed;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"arrival", "beg_level3", {}},
+           {"bush", "get_knightfigurine2", {}},
+           {"fuses", "use_knightfigurine1", {"inv_knightfigurine1"}},
+       }) {
+    SCOPED_TRACE(each.stretch);
+    StartAt(each.first, ENTRANCE);
+    for (const std::string& item : each.handed) Hand(item);
+    Stretch(each.stretch);
+    Play("expect room rm_entrancetoheadquarters \n wait 2");
+    const auto before = Looks();
+    Restart();
+    Play("expect room rm_entrancetoheadquarters \n wait 2");
+    const auto after = Looks();
+    for (const auto& [name, look] : before) {
+      const auto found = after.find(name);
+      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
+    }
+    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+  }
+}
+
+// A game left while Ziva and James were leaving, before the spear flew or before the gate opened plays that at the
+// next entry, without the player doing anything.
+TEST_F(EntranceTest, ASceneCutShortPlaysAtTheNextEntry) {
+  for (const char* scene : {"see_entrancetoheadquarters_after_dlg", "see_entrancetoheadquarters_spear",
+                            "see_entrancetoheadquarters_open_gate"}) {
+    SCOPED_TRACE(scene);
+    StartAt(scene, ENTRANCE);
+    Play(std::string("expect done ") + scene);
+  }
+}
+
+// Until the search of the alarm box is won, neither the glove nor the fuses open it, and they stay in the bar.
+TEST_F(EntranceTest, TheGloveAndTheFusesWaitForTheAlarmsSearch) {
+  StartAt("win_alarm", ENTRANCE);
+  Hand("inv_rubberglove");
+  Play("use inv_rubberglove gzz_entrancetoheadquarters_alarm \n wait 1 \n expect has inv_rubberglove");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+}
+
+// Only a segment's own place keeps it; the board keeps what sits when the box is left, and its reset puts every
+// segment back.
+TEST_F(EntranceTest, TheFuseBoardKeepsOnlyItsOwnPlacesAcrossAVisitUntilReset) {
+  OpenFuseBoard();
+  Seat(1, 4);
+  Seat(2, 2);
+  Seat(3, 3);
+  EXPECT_EQ(Seated(), (std::vector<bool>{false, true, true, false, false, false, false}));
+  EXPECT_EQ(Object("spr_alarm_puz_sh_1").Alpha(), 1);
+  EXPECT_EQ(Object("spr_alarm_puz_sh_2").Alpha(), 0);
+
+  Play("click obj_int_frame_subroom_button_zz_alarm \n wait 1 \n click gzz_entrancetoheadquarters_alarm \n wait 1");
+  EXPECT_EQ(Seated(), (std::vector<bool>{false, true, true, false, false, false, false}));
+  Play("click obj_int_button_reset \n wait 0.5");
+  EXPECT_EQ(Seated(), std::vector<bool>(7, false));
+  EXPECT_FALSE(IsDone(cmn(), "win_fuses"));
+}
+
+// The seventh segment wins: the gears turn, the box closes for good and the gate to the courtyard opens.
+TEST_F(EntranceTest, TheLastSegmentOpensTheGate) {
+  OpenFuseBoard();
+  for (const int segment : {7, 3, 5, 1, 6, 2, 4}) Seat(segment, segment);
+  Play(R"(expect done win_fuses
+          expect done see_entrancetoheadquarters_open_gate
+          expect gzz_entrancetoheadquarters_alarm.exists false
+          expect grm_entrancetoheadquarters_courtyard.visible true)");
+}
+
+}  // namespace
+}  // namespace casebook
