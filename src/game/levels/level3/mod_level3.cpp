@@ -13,6 +13,8 @@ std::vector<ModuleRow> Rooms() {
   // clang-format off
   return {
       EntranceToHeadquartersRoom(),
+      AgencyGardenScene(),
+      AlfardiMixturesScene(),
       BriefcaseGame(),
       EmblemGame(),
   };

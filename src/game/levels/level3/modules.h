@@ -16,6 +16,10 @@ namespace casebook::level3 {
 ModuleRow EntranceToHeadquartersRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
+ModuleRow AgencyGardenScene();
+ModuleRow AlfardiMixturesScene();
+std::unique_ptr<HoScene> MakeAgencyGarden(HoFrame& frame);
+std::unique_ptr<HoScene> MakeAlfardiMixtures(HoFrame& frame);
 
 // The minigames.
 ModuleRow BriefcaseGame();

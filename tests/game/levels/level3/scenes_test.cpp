@@ -1,0 +1,282 @@
+// Chapter 3's hidden-object scenes, each entered from a bare room that has only the gate and what the win clears.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/level_inventory.h"
+#include "game/levels/heads_up.h"
+#include "game/levels/level3/modules.h"
+#include "game/rules/progress.h"
+#include "game/shared/interface/panel_messages.h"
+#include "host/bus.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// The rewards; the garden's is the third piece of the knight.
+constexpr auto INVENTORY = R"xml(<scene>
+  <group name="chapter_inv_hub">
+    <picture name="inv_knightfigurine1" emoji="♞" size="80 80" drag="carried" drop="UseItem">
+      <decor name="spr_knightfigurine3" emoji="♞" size="30 30" alpha="0"/>
+      <anim name="anm_knightfigurine1_num" captions="0|1|2|3"/>
+    </picture>
+    <picture name="inv_policebadge" emoji="👮" size="80 80" drag="carried" drop="UseItem"/>
+  </group>
+</scene>)xml";
+
+class Chapter3SceneTest : public GameTest {
+ protected:
+  Chapter3SceneTest() {
+    plan.rooms.push_back(level3::AgencyGardenScene());
+    plan.rooms.push_back(level3::AlfardiMixturesScene());
+    Parent("entrancetoheadquarters", "agencygarden");
+    Parent("drugstore", "alfardimixtures", "raincliffsquare");
+    AddAsset("assets/fixture/inventory.xml", INVENTORY);
+    plan.inventory = [](Hub& hub, const std::string& name) {
+      const PiecedItem knight{"inv_knightfigurine1",
+                              "anm_knightfigurine1_num",
+                              {{"win_agencygarden", "spr_knightfigurine3", "ho_agencygarden/inv/inv_knightfigurine3"}}};
+      return std::make_unique<LevelInventory>(hub, name, ItemTable{.pieced = {knight}});
+    };
+  }
+
+  // With the way that the chapter's table lights as the room opens.
+  void Parent(const std::string& room, const std::string& scene, const std::string& lit = {}) {
+    std::string content = R"(<plate name="gho_)" + room + "_" + scene +
+                          R"(" at="512 300" caption="In" press="GotoHo(ho_)" + scene + ")\"/>";
+    if (!lit.empty()) {
+      const std::string gate = "grm_" + room + "_" + lit;
+      content += R"(<area name=")" + gate + R"("><decor name=")" + gate + R"(_focus"/></area>)";
+    }
+    AddRoom("rm_" + room, content);
+    AddEvents({"opn_" + scene, "win_" + scene});
+  }
+
+  void Enter(const std::string& scene) {
+    key = scene;
+    Start("level3");
+    Goto("ho_" + key);
+  }
+
+  std::string Spr(const std::string& part) const { return "spr_" + key + "_" + part; }
+  std::string Obj(const std::string& part) const { return "obj_" + key + "_" + part; }
+  std::string Anm(const std::string& part) const { return "anm_" + key + "_" + part; }
+  ProgressRecord& Record() { return cmn().progress.Record("win_" + key); }
+  void Click(const std::vector<std::string>& parts) {
+    for (const std::string& part : parts) Play("click " + Spr(part));
+  }
+  bool CanReach(const std::string& name) { return Try("now move " + name); }
+  bool Locked() { return Object("obj_int_lock").Input(); }
+  // What the hint button sparkles, once it has charged.
+  std::vector<std::string> Hinted() {
+    std::vector<std::string> objects;
+    const auto listener =
+        engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& shown) {
+          for (const auto& target : shown.hint) objects.push_back(target.obj_name);
+        });
+    Play("wait 120 \n click obj_int_button_hint_button");
+    return objects;
+  }
+
+  std::string key;
+};
+
+// The whole of each scene, as the walkthrough plays it, from the parent room's gate to the reward.
+TEST_F(Chapter3SceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
+  for (const auto& [scene, parent] :
+       {std::pair{"agencygarden", "entrancetoheadquarters"}, std::pair{"alfardimixtures", "drugstore"}}) {
+    SCOPED_TRACE(scene);
+    profile = {};
+    Start("level3");
+    Goto(std::string("rm_") + parent);
+    Play("include " + std::filesystem::absolute(std::string("tests/walkthroughs/level3/") + scene + ".play").string());
+    EXPECT_FALSE(Object(std::string("gho_") + parent + "_" + scene).Exists());
+    if (scene == std::string("agencygarden")) {  // Its figurine is a piece of the knight.
+      EXPECT_EQ(Object("spr_knightfigurine3").Alpha(), 1);
+      EXPECT_EQ(Object("anm_knightfigurine1_num").Frame(), 1);
+    }
+  }
+}
+
+class GardenTest : public Chapter3SceneTest {
+ protected:
+  void SetUp() override { Enter("agencygarden"); }
+
+  static std::string Item(int group, int n) { return "item_" + std::to_string(group) + "_" + std::to_string(n); }
+  void FindInTheOpen(int group, int last) {
+    for (int n = 1; n <= last; ++n) Click({Item(group, n)});
+  }
+  void FindGnomes() {
+    FindInTheOpen(1, 7);
+    Play("click " + Spr("box") + " \n click " + Obj("clk_box_big") + " \n click " + Spr(Item(1, 8)));
+  }
+  void FindRunes() {
+    FindInTheOpen(2, 3);
+    Play("click " + Spr("paper") + " \n click " + Obj("clk_paper") + " \n click " + Spr(Item(2, 4)));
+  }
+  std::string Counter() { return Object("txt_agencygarden_taskpanel").Text(); }
+};
+
+TEST_F(GardenTest, OnlyTheGroupBeingSearchedTakesThePointer) {
+  EXPECT_EQ(Counter(), "Garden gnomes left to find: 8");
+  for (const std::string& later : {Spr(Item(2, 1)), Spr(Item(3, 1)), Spr("paper"), Spr("bone")}) {
+    EXPECT_FALSE(CanReach(later)) << later;
+  }
+  EXPECT_THAT(Hinted(), Each(testing::AnyOf(StartsWith(Spr("item_1_")), Spr("box"))));
+
+  FindInTheOpen(1, 7);
+  EXPECT_EQ(Counter(), "Garden gnomes left to find: 1");  // The eighth is in the box.
+  EXPECT_FALSE(CanReach(Spr(Item(2, 1))));
+  Play("click " + Spr("box"));
+  EXPECT_FALSE(CanReach(Spr(Item(1, 8))));  // Until the lid is lifted.
+  Play("click " + Obj("clk_box_big") + " \n click " + Spr(Item(1, 8)) + " \n wait 0.5");
+
+  EXPECT_EQ(Counter(), "Rune stones left to find: 4");  // Never 0: the next group at once.
+  EXPECT_FALSE(CanReach(Spr("box")));
+  for (const std::string& now : {Spr(Item(2, 1)), Spr(Item(2, 3)), Spr("paper")}) EXPECT_TRUE(CanReach(now)) << now;
+  FindRunes();
+  FindInTheOpen(3, 5);
+  EXPECT_EQ(Counter(), "The dog is lying on something. Give it a reason to move.");
+  EXPECT_TRUE(CanReach(Spr("bone")));
+  EXPECT_FALSE(Record().done);  // Only the knight completes it.
+}
+
+// Whatever an open view took the pointer from has it back, whether the view shuts by a press or by leaving.
+TEST_F(GardenTest, TheBoxOpenedAndLeftShutsAndComesBackOpen) {
+  Play("click " + Spr("box") + " \n click " + Obj("clk_box_big") + " \n wait 1.2");
+  Goto("rm_entrancetoheadquarters");
+  Goto("ho_agencygarden");
+  EXPECT_TRUE(CanReach(Spr(Item(1, 1))));
+  EXPECT_FALSE(CanReach(Spr(Item(1, 8))));  // It lies in the box, which is shut.
+  Play("click " + Spr("box") + " \n wait 0.5");
+  EXPECT_TRUE(CanReach(Spr(Item(1, 8))));
+  Play("click " + Spr("box_big") + " \n wait 0.5");
+  EXPECT_TRUE(CanReach(Spr(Item(1, 2))));
+}
+
+TEST_F(GardenTest, AGameClosedUnderTheNewspaperKeepsItLifted) {
+  FindGnomes();
+  Click({Item(2, 2)});
+  Play("click " + Spr("paper") + " \n click " + Obj("clk_paper") + " \n wait 1");
+  Restart();
+  Goto("ho_agencygarden");
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(Object(Spr(Item(1, n))).Exists()) << n;
+  EXPECT_EQ(Counter(), "Rune stones left to find: 3");
+  EXPECT_FALSE(CanReach(Spr(Item(2, 2))));
+  Play("click " + Spr("paper"));
+  EXPECT_FALSE(Object(Spr("paper_big_1")).Exists());
+  EXPECT_EQ(Object(Spr("paper_big_2")).Alpha(), 1);
+  Click({Item(2, 4)});
+  EXPECT_EQ(Counter(), "Rune stones left to find: 2");
+}
+
+TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
+  FindGnomes();
+  FindRunes();
+  FindInTheOpen(3, 5);
+  for (int press = 0; press < 2; ++press) {
+    Play("click " + Obj("use_bone"));
+    EXPECT_TRUE(Locked());
+    Wait(1);
+    EXPECT_FALSE(Locked());
+  }
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_agencygarden_use_bone").Times(2));
+
+  Play("drag " + Spr("bone") + " 300,200");
+  EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
+  EXPECT_EQ(Object(Spr("bone")).Depth(), 50);
+  EXPECT_FALSE(CanReach(Spr("item_knight")));
+
+  Play("drag " + Spr("bone") + " " + Obj("use_bone"));
+  Play("click " + Spr("item_knight") + " \n expect done win_agencygarden");
+  Play("click obj_int_dialog_ho_focus \n expect room rm_entrancetoheadquarters \n expect has knightfigurine1");
+}
+
+TEST_F(GardenTest, AGameClosedAfterTheBoneShowsTheDogEating) {
+  FindGnomes();
+  FindRunes();
+  FindInTheOpen(3, 5);
+  Play("drag " + Spr("bone") + " " + Obj("use_bone") + " \n wait 2");
+  Restart();
+  Goto("ho_agencygarden");
+  for (const char* gone : {"dog", "dog_hh", "use_bone"}) EXPECT_FALSE(Object(Anm(gone)).Exists()) << gone;
+  EXPECT_EQ(Object(Anm("dog_eat")).Alpha(), 1);
+  EXPECT_EQ(Counter(), "The dog is lying on something. Give it a reason to move.");
+  Play("click " + Spr("item_knight") + " \n expect done win_agencygarden");
+}
+
+class MixturesTest : public Chapter3SceneTest {
+ protected:
+  void SetUp() override { Enter("alfardimixtures"); }
+  void Drop(int part, int slot) {
+    Play("drag " + Spr("policebadge_panel_" + std::to_string(part)) + " " +
+         Obj("use_policebadge_" + std::to_string(slot)));
+  }
+};
+
+TEST_F(MixturesTest, TheFourthQuarterWaitsForTheThermometersBox) {
+  EXPECT_FALSE(CanReach(Spr("thermometer")));
+  EXPECT_THAT(Hinted(), Each(testing::Not(Spr("thermometer"))));
+  Click({"mask", "metal_part"});
+  EXPECT_FALSE(CanReach(Spr("policebadge_panel_4")));
+  Play("click " + Obj("clk_box"));
+  Click({"thermometer"});
+  Play("wait 1.6");
+  EXPECT_TRUE(CanReach(Spr("policebadge_panel_4")));
+
+  Restart();
+  Goto("ho_alfardimixtures");
+  EXPECT_FALSE(Object(Obj("clk_box")).Exists());
+  EXPECT_EQ(Object(Anm("open_box")).Frame(), 0);
+  EXPECT_EQ(Object(Spr("box")).Position(), (host::Vec2{368, 598}));
+  EXPECT_FALSE(Object(Spr("thermometer")).Exists());
+  EXPECT_TRUE(CanReach(Spr("policebadge_panel_4")));
+}
+
+TEST_F(MixturesTest, AQuarterFitsOnlyItsOwnCornerAndTheLastOneWins) {
+  Click({"score", "knife", "sign"});
+  Drop(2, 1);
+  EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
+  EXPECT_TRUE(CanReach(Spr("policebadge_panel_2")));
+  Drop(2, 2);
+  EXPECT_TRUE(Object(Spr("policebadge_2")).Visible());
+  Restart();
+  Goto("ho_alfardimixtures");
+  EXPECT_TRUE(Object(Spr("policebadge_2")).Visible());
+  EXPECT_FALSE(Object(Spr("shadowbox2")).Visible());
+  EXPECT_FALSE(Object(Spr("policebadge_panel_2")).Exists());
+
+  Click({"dna", "board", "molecules", "sticks", "pack", "syringe", "mask", "metal_part"});
+  Play("click " + Obj("clk_box"));
+  Click({"thermometer"});
+  Drop(4, 4);
+  Drop(1, 1);
+  EXPECT_FALSE(Record().done);
+  Drop(3, 3);
+  Play("expect done win_alfardimixtures");
+}
+
+using Chapter3HeadsUpTest = HeadsUpCheck<Chapter3SceneTest>;
+
+TEST_F(Chapter3HeadsUpTest, LeavesFreeWhatEverySceneAsksFor) {
+  for (const int width : HEADS_UP_WIDTHS) {
+    for (const std::string scene : {"agencygarden", "alfardimixtures"}) {
+      SCOPED_TRACE(scene + " at the width " + std::to_string(width));
+      profile = {};
+      options.window_width = width;
+      Enter(scene);
+      Wait(2);
+      ExpectNothingUnderTheDisplay("ho_" + scene, width);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace casebook
