@@ -39,7 +39,7 @@ class Rambler {
   void Ramble() {
     // One seed in ten or so goes on to the very end.
     const double length = 1.1 * random_.Fraction() * static_cast<double>(ranking_.size());
-    while (!IsOver() && static_cast<double>(sight_.DoneEvents().size()) < length) {
+    while (!IsOver() && static_cast<double>(DoneHere()) < length) {
       const std::optional<std::string> event = Choose();
       const std::size_t achieved = sight_.Achieved();
       if (event && !Pursue(*event) && sight_.Achieved() == achieved) {
@@ -54,6 +54,11 @@ class Rambler {
 
  private:
   bool IsOver() const { return sight_.HasHandedOver(chapter_); }
+  // The chapters before keep their records in the same story.
+  std::size_t DoneHere() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(ranking_, [this](const std::string& event) { return sight_.IsDone(event); }));
+  }
   bool Happens(double chance) { return random_.Fraction() < chance; }
 
   std::optional<std::string> Choose() const {

@@ -106,7 +106,11 @@ bool Guide::Perform(const NextStep& step) {
   switch (entry.type) {
     case HintType::Get:
     case HintType::GetSecret: return hand_.PressAt(entry.get_obj);
-    case HintType::Click: return hand_.PressAt(entry.use_place);
+    case HintType::Click:
+      // A loose thing that the hint shows with its place goes there.
+      if (!entry.use_place2.empty() && sight_[entry.use_place].Draggable())
+        return hand_.Carry(entry.use_place, entry.use_place2);
+      return hand_.PressAt(entry.use_place);
     case HintType::Use:
       // Something that wants a press may lie over the place.
       if (dropped_in_vain && hand_.PressAt(entry.use_place)) return true;
