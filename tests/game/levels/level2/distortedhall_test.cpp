@@ -1,6 +1,4 @@
 // The distorted hall, stretch by stretch as the walkthrough plays it, with what other rooms give handed over.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,26 +9,17 @@ namespace {
 
 class DistortedHallTest : public Level2Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/distortedhall_" + name + ".play").string());
-  }
+  void Stretch(const std::string& name) { PlayStretch("distortedhall_" + name); }
 
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {"rm_distortedhall", "zz_bureau", "zz_fountain", "zz_hotbed"}) Gather(Object(root), looks);
-    return looks;
-  }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    // The morph blinks, and the way out's light goes on and off with the pointer.
-    if (!object.Exists() || object.Name() == "obj_distortedhall_morph" || object.Name().ends_with("_focus")) return;
-    if (!object.Name().starts_with("zz_")) {
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             std::to_string(object.Alpha() > 0);
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  void ComesBackAsItWasLeft() {
+    ExpectTheSameAfterARelaunch({.roots = {"rm_distortedhall", "zz_bureau", "zz_fountain", "zz_hotbed"},
+                                 // The morph blinks, and the way out's light goes on and off with the pointer.
+                                 .restless =
+                                     [](const host::Object& object) {
+                                       return object.Name() == "obj_distortedhall_morph" ||
+                                              object.Name().ends_with("_focus");
+                                     }},
+                                [this] { Play("expect room rm_distortedhall \n wait 2"); });
   }
 };
 
@@ -61,16 +50,7 @@ TEST_F(DistortedHallTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
     Play("expect room " + each.ends_in);
     if (each.ends_in == "ho_shackles") continue;
     if (each.ends_in == "rm_secondfloor") Play("click grm_secondfloor_distortedhall \n expect room rm_distortedhall");
-    Play("wait 2");
-    const auto before = Looks();
-    Restart();
-    Play("expect room rm_distortedhall \n wait 2");
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+    ComesBackAsItWasLeft();
   }
 }
 

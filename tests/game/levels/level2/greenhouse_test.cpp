@@ -1,6 +1,4 @@
 // The greenhouse, stretch by stretch as the walkthrough plays it, with what other rooms give handed over.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,18 +10,7 @@ namespace {
 
 class GreenhouseTest : public Level2Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/greenhouse_" + name + ".play").string());
-  }
-
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {"rm_greenhouse", "zz_smallwindow", "zz_hothouse", "zz_statue_lvl2"}) {
-      Gather(Object(root), looks);
-    }
-    return looks;
-  }
+  void Stretch(const std::string& name) { PlayStretch("greenhouse_" + name); }
 
   // Walks into the greenhouse from wherever the stretch ended, the way a player would.
   void BackInTheGreenhouse() {
@@ -34,29 +21,11 @@ class GreenhouseTest : public Level2Test {
   }
 
   void ComesBackAsItWasLeft() {
-    BackInTheGreenhouse();
-    const auto before = Looks();
-    Restart();
-    BackInTheGreenhouse();
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
-  }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || object.Name() == "obj_greenhouse_morph") return;  // It blinks.
-    // A close-up that has been opened keeps the alpha and input of its zoom, and a loop its frame; neither is seen.
-    if (!object.Name().starts_with("zz_")) {
-      // A passage's light pulses.
-      const bool pulses = object.Name().starts_with("grm_") && object.Name().ends_with("_focus");
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             (pulses ? "" : std::to_string(object.Alpha() > 0));
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+    ExpectTheSameAfterARelaunch(
+        {.roots = {"rm_greenhouse", "zz_smallwindow", "zz_hothouse", "zz_statue_lvl2"},
+         .restless = [](const host::Object& object) { return object.Name() == "obj_greenhouse_morph"; },  // It blinks.
+         .lights_pulse = true},
+        [this] { BackInTheGreenhouse(); });
   }
 };
 

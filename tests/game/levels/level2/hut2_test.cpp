@@ -1,6 +1,4 @@
 // The hut, stretch by stretch as the walkthrough plays it, with what other rooms give handed over.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,43 +10,15 @@ namespace {
 
 class Hut2Test : public Level2Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/hut2_" + name + ".play").string());
-  }
-
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {"rm_hut2", "zz_cabinetatdesk", "zz_box_lvl2", "zz_zivazada", "zz_behindmannequin"}) {
-      Gather(Object(root), looks);
-    }
-    return looks;
-  }
+  void Stretch(const std::string& name) { PlayStretch("hut2_" + name); }
 
   void ComesBackAsItWasLeft() {
-    Play("wait 6");  // Ziva's line, if she has just been asked, is over.
-    const auto before = Looks();
-    Restart();
-    Play("expect room rm_hut2 \n wait 2");
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
-  }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || object.Name() == "obj_hut2_morph") return;  // It blinks.
-    // A close-up that has been opened keeps the alpha and input of its zoom, and a loop its frame; neither is seen.
-    if (!object.Name().starts_with("zz_")) {
-      // A passage's light pulses.
-      const bool pulses = object.Name().starts_with("grm_") && object.Name().ends_with("_focus");
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             (pulses ? "" : std::to_string(object.Alpha() > 0));
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+    Play("wait 4");  // With the two below, Ziva's line, if she has just been asked, is over.
+    ExpectTheSameAfterARelaunch(
+        {.roots = {"rm_hut2", "zz_cabinetatdesk", "zz_box_lvl2", "zz_zivazada", "zz_behindmannequin"},
+         .restless = [](const host::Object& object) { return object.Name() == "obj_hut2_morph"; },  // It blinks.
+         .lights_pulse = true},
+        [this] { Play("expect room rm_hut2 \n wait 2"); });
   }
 };
 

@@ -1,6 +1,4 @@
 // Outside the hotel, stretch by stretch as the walkthrough plays it.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,30 +9,17 @@ namespace {
 
 class OutsideHotelTest : public Level2Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/outsidehotel_" + name + ".play").string());
-  }
+  void Stretch(const std::string& name) { PlayStretch("outsidehotel_" + name); }
 
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {"rm_outsidehotel", "zz_balconydoor", "zz_sign_lvl2", "zz_well", "zz_feeder"}) {
-      Gather(Object(root), looks);
-    }
-    return looks;
-  }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    // The morphing object and the collectible blink; a close-up keeps the alpha and input of its last zoom.
-    if (!object.Exists() || object.Name() == "obj_outsidehotel_morph" || object.Name() == "obj_outsidehotel_collect") {
-      return;
-    }
-    if (!object.Name().starts_with("zz_")) {
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             std::to_string(object.Alpha() > 0);
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  void ComesBackAsItWasLeft() {
+    ExpectTheSameAfterARelaunch({.roots = {"rm_outsidehotel", "zz_balconydoor", "zz_sign_lvl2", "zz_well", "zz_feeder"},
+                                 // The morphing object and the collectible blink.
+                                 .restless =
+                                     [](const host::Object& object) {
+                                       return object.Name() == "obj_outsidehotel_morph" ||
+                                              object.Name() == "obj_outsidehotel_collect";
+                                     }},
+                                [this] { Play("expect room rm_outsidehotel \n wait 2"); });
   }
 };
 
@@ -58,16 +43,7 @@ TEST_F(OutsideHotelTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
     Stretch(each.stretch);
     Play("expect room " + each.ends_in);
     if (each.ends_in != "rm_outsidehotel") continue;
-    Play("wait 2");
-    const auto before = Looks();
-    Restart();
-    Play("expect room rm_outsidehotel \n wait 2");
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+    ComesBackAsItWasLeft();
   }
 }
 

@@ -1,6 +1,4 @@
 // The hotel's second floor, stretch by stretch as the walkthrough plays it, with what other rooms give handed over.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,29 +10,15 @@ namespace {
 
 class SecondFloorTest : public Level2Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/secondfloor_" + name + ".play").string());
-  }
+  void Stretch(const std::string& name) { PlayStretch("secondfloor_" + name); }
 
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {"rm_secondfloor", "zz_fallenchandelier", "zz_hotelcrest", "zz_stainedglasswindow",
-                             "zz_coffeetable", "zz_window"}) {
-      Gather(Object(root), looks);
-    }
-    return looks;
-  }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || object.Name() == "obj_secondfloor_morph") return;  // It blinks.
-    // A close-up that has been opened keeps the alpha and input of its zoom, and a loop its frame; neither is seen.
-    if (!object.Name().starts_with("zz_")) {
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             std::to_string(object.Alpha() > 0);
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  void ComesBackAsItWasLeft() {
+    ExpectTheSameAfterARelaunch(
+        {.roots = {"rm_secondfloor", "zz_fallenchandelier", "zz_hotelcrest", "zz_stainedglasswindow", "zz_coffeetable",
+                   "zz_window"},
+         .restless =
+             [](const host::Object& object) { return object.Name() == "obj_secondfloor_morph"; }},  // It blinks.
+        [this] { Play("expect room rm_secondfloor \n wait 2"); });
   }
 };
 
@@ -63,16 +47,7 @@ TEST_F(SecondFloorTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
     Stretch(each.stretch);
     Play("expect room " + each.ends_in);
     if (each.ends_in != "rm_secondfloor") continue;
-    Play("wait 2");
-    const auto before = Looks();
-    Restart();
-    Play("expect room rm_secondfloor \n wait 2");
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+    ComesBackAsItWasLeft();
   }
 }
 
@@ -93,7 +68,7 @@ TEST_F(SecondFloorTest, OnePartOfTheLogoLeavesTheCrestOpen) {
 // The shard leaves the bar only with the last of its three uses.
 TEST_F(SecondFloorTest, TheShardStaysInTheBarForItsUseInTheHall) {
   StartAt("use_sharpshard", "rm_secondfloor");
-  Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/secondfloor_fuse.play").string());
+  Stretch("fuse");
   Play("expect has inv_sharpshard");
 }
 

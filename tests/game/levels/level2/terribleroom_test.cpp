@@ -1,6 +1,4 @@
 // The terrible room, stretch by stretch as the walkthrough plays it, with what rooms not yet built give handed over.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,36 +11,24 @@ namespace {
 
 class TerribleRoomTest : public Level2Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/terribleroom_" + name + ".play").string());
-  }
+  void Stretch(const std::string& name) { PlayStretch("terribleroom_" + name); }
 
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {"rm_terribleroom", "zz_monsterbed", "zz_terribletoys", "zz_horse", "zz_clown"}) {
-      Gather(Object(root), looks);
-    }
-    return looks;
+  void ComesBackAsItWasLeft() {
+    ExpectTheSameAfterARelaunch(
+        {.roots = {"rm_terribleroom", "zz_monsterbed", "zz_terribletoys", "zz_horse", "zz_clown"},
+         .restless =
+             [this](const host::Object& object) {
+               // The morphing object and the collectible blink. The toys that were found go in play, and only hide
+               // with their search at a load.
+               return object.Name() == "obj_terribleroom_morph" || object.Name() == "obj_terribleroom_collect" ||
+                      (object.Name() == "obj_terribletoys_ho" && IsDone(cmn(), "win_terribletoys"));
+             }},
+        [this] { Play("expect room rm_terribleroom \n wait 2"); });
   }
 
   void OpenStatue() {
     StartAt("win_horsestatue", "rm_terribleroom");
     Play("click gzz_terribleroom_horse \n expect zz_horse.visible true");
-  }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || object.Name() == "obj_terribleroom_morph" || object.Name() == "obj_terribleroom_collect") {
-      return;  // They blink.
-    }
-    // The toys that were found go in play, and only hide with their search at a load.
-    if (object.Name() == "obj_terribletoys_ho" && IsDone(cmn(), "win_terribletoys")) return;
-    if (!object.Name().starts_with("zz_")) {
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             std::to_string(object.Alpha() > 0);
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
   }
 };
 
@@ -70,16 +56,7 @@ TEST_F(TerribleRoomTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
     Play("expect room " + each.ends_in);
     if (each.ends_in == "mg_horses") continue;
     if (each.ends_in == "rm_secondfloor") Play("click grm_secondfloor_terribleroom \n expect room rm_terribleroom");
-    Play("wait 2");
-    const auto before = Looks();
-    Restart();
-    Play("expect room rm_terribleroom \n wait 2");
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+    ComesBackAsItWasLeft();
   }
 }
 
