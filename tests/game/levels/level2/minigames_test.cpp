@@ -187,6 +187,10 @@ TEST_F(CrestTest, SixExchangesFreeTheHammer) {
   EXPECT_THAT(Take(Kind::Debug),
               testing::IsSupersetOf({"wing_left  spr_crest_part3_2_3", "wing_right  spr_crest_part3_2_4"}));
   EXPECT_FALSE(Object("spr_crest_button1").Input());
+  for (const char* wing : {"spr_crest_part3_2_3", "spr_crest_part3_2_4"}) {
+    EXPECT_FALSE(Try(std::string("now click ") + wing)) << "the spread wing " << wing << " took a press";
+  }
+  EXPECT_TRUE(Crest().IsSolved());
   Play("click spr_crest_clownhammer \n expect room rm_secondfloor \n expect has clownhammer");
   EXPECT_FALSE(Object("gmg_secondfloor_crest").Exists());
   EXPECT_FALSE(Object("spr_secondfloor_zz_hotelcrest_owls").Exists());

@@ -86,7 +86,14 @@ class CrestPuzzle final : public Puzzle {
   std::string Button(int arrow) const { return Spr("button" + std::to_string(arrow)); }
   std::string Eye(int owl, int side, int part) const { return Anm("eye_" + Numbers(owl, side, part)); }
 
-  Steps Deaf() const { return {NoInput(Obj("owl_1"), Obj("owl_2"), Obj("owl_3")), NoInput(Button(1), Button(2))}; }
+  // The spread wings have left their owl, and so are silenced on their own, once it is known which owl that is.
+  Steps Deaf() {
+    const Step wings = [this] {
+      const int owl = Crest().OwlAtMiddle();
+      for (const int wing : {LEFT_WING, RIGHT_WING}) scene[Part(owl, OwlCrest::MIDDLE, wing)].SetInput(false);
+    };
+    return {NoInput(Obj("owl_1"), Obj("owl_2"), Obj("owl_3")), NoInput(Button(1), Button(2)), wings};
+  }
 
   void Click(int owl, int part) {
     const OwlCrest::Press press = Crest().Choose(owl, part);
