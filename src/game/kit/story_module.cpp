@@ -7,6 +7,7 @@
 
 #include "game/kit/level_inventory.h"
 #include "game/kit/puzzle.h"
+#include "game/kit/story_steps.h"
 #include "game/rules/audio.h"
 #include "game/rules/gates.h"
 #include "game/rules/items.h"
@@ -246,6 +247,11 @@ void StoryModule::Note(NameView small_picture) {
   const Step toggle = [this, small] { cmn.notes.NoteScale(small); };
   OnPress(small, {toggle});
   OnPress(small + "_big", {toggle});
+}
+
+void StoryModule::Note(NameView small_picture, View& close_up) {
+  Note(small_picture);
+  close_up.OnPreClose({CloseNote(small_picture)});
 }
 
 void StoryModule::OnPress(NameView object, const Steps& steps) { scene[std::string(object)].OnPress(steps.Bound(cmn)); }

@@ -47,6 +47,8 @@ class StoryModule : public Module {
 
   // A small picture and its "_big" one, which a press opens and closes.
   void Note(NameView small_picture);
+  // One that lies in a close-up, and shuts as it closes: left open unseen, it would refuse every drop in the room.
+  void Note(NameView small_picture, View& close_up);
 
   void OnPress(NameView object, const Steps& steps);
   // A handler, replayed at each load even when the event is only started. It waits for the place: this module, unless

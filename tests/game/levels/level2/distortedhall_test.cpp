@@ -74,6 +74,20 @@ TEST_F(DistortedHallTest, TheBureauStaysOpenWhileTheRedPaneLiesInIt) {
   )");
 }
 
+// A photo that is still open as the bureau closes shuts with it, or it would refuse every drop in the hall.
+TEST_F(DistortedHallTest, ThePhotoShutsWithTheBureau) {
+  StartAt("use_wrench2", "rm_distortedhall");
+  Play(R"(
+    click gzz_distortedhall_bureau
+    click spr_bureau_photo
+    expect spr_bureau_photo_big.input true
+    click obj_int_frame_subroom_button_zz_bureau
+    click gzz_distortedhall_hotbed
+    use inv_wrench2 obj_hotbed_use_wrench2
+    expect done use_wrench2
+  )");
+}
+
 // The smelling salts wake the partners, the outro plays, and the game goes on in chapter 3 with chapter 2 kept.
 TEST_F(DistortedHallTest, TheOutroHandsOverToChapterThree) {
   StartAt("use_metallicfragment", "rm_secondfloor");

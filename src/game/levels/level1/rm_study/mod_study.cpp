@@ -108,8 +108,7 @@ class Study final : public Room {
   void Flasks() {
     View& flasks = CloseUp("flasks", {.emptied_by = {"get_oxidant"}});
     Ambient({"anm_flasks_back", "anm_flasks_dust", "anm_flasks_all"});
-    Note("spr_flasks_recipe");
-    flasks.OnPreClose({CloseNote("spr_flasks_recipe")});
+    Note("spr_flasks_recipe", flasks);
 
     Use("flask1", flasks,
         {.action = {Video("vid_flasks_use_flasks")},

@@ -56,7 +56,7 @@ class DistortedHall final : public Room {
     View& bureau =
         CloseUp("bureau",
                 {.emptied_by = {"get_stainedglasswindowpart1", "get_stainedglasswindowpart3", "get_collect2_item_8"}});
-    Note("spr_bureau_photo");
+    Note("spr_bureau_photo", bureau);
     PickUp("woodenpattern1", bureau, {.scene = {Delete("spr_distortedhall_zz_bureau_woodenpattern1")}});
 
     Use("tweezers", bureau,
