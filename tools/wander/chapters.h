@@ -12,10 +12,27 @@ struct Chapter {
   std::string opening;      // From a first launch into the chapter.
   std::string walkthrough;  // From a first launch to its end.
   std::string next_level;   // The saved `chapter` after the hand-over.
+  // Things to press that are rightly otherwise after a relaunch, by the start of their names.
+  std::vector<std::string> redrawn{};
 };
 
 inline const std::vector<Chapter> CHAPTERS{
     {"level1", "new_game.play", "level1.play", "level2"},
+    {"level2",
+     "level1.play",
+     "story.play",
+     "level3",
+     {
+         // Brown takes one of his poses at random whenever the player looks back into the study, and only one of them
+         // can be spoken to.
+         "obj_study2_brown",
+         // Ziva rests for a few seconds after each of her lines; a launch finds her rested.
+         "obj_hut2_ziva1",
+         // The hothouse's plates and a welded pipe that waits are kept only while the level is loaded: a launch finds
+         // every plate off and nothing welded, as a player who comes back later would.
+         "obj_insidehothouse_part_",
+         "obj_insidehothouse_pipe_",
+     }},
 };
 
 }  // namespace wander

@@ -99,7 +99,15 @@ class QuitPoint {
     const bool moved_on = before.in_close_up && std::erase_if(after.done, is_new_cut_scene) > 0;
     Compare("done events", before.done, after.done, "done ", "");
     Compare("inventory", before.inventory, after.inventory, "has ", "");
-    if (!before.in_note && !moved_on) Compare("things to press", before.pressable, after.pressable, "", ".input true");
+    if (before.in_note || moved_on) return;
+    NameSet pressable = before.pressable;
+    const auto is_redrawn = [this](const std::string& name) {
+      return std::ranges::any_of(chapter_.redrawn,
+                                 [&name](const std::string& start) { return name.starts_with(start); });
+    };
+    std::erase_if(pressable, is_redrawn);
+    std::erase_if(after.pressable, is_redrawn);
+    Compare("things to press", pressable, after.pressable, "", ".input true");
   }
 
   // `expect`, a name between the two words, is the command that tells whether the set holds it.
