@@ -17,15 +17,17 @@ std::string Big(const std::string& picture) { return picture + "_big"; }
 
 }  // namespace
 
-void HoScene::Note(NameView name) {
-  const std::string picture = notes_.emplace_back(Spr(name));
-  const auto toggle = [this, picture] { cmn.notes.NoteScale(picture); };
+void HoScene::Note(NameView name, const NoteRow& row) {
+  const std::string picture = notes_.emplace_back(row.picture.empty() ? Spr(name) : std::string(row.picture));
+  const std::string big = note_bigs_.emplace_back(row.big.empty() ? Big(picture) : std::string(row.big));
+  const auto toggle = [this, picture, big] { cmn.notes.NoteScale(picture, big); };
   OnPress(picture, {toggle});
-  scene[Big(picture)].OnPress(toggle);
+  scene[big].OnPress(toggle);
 }
 
 void HoScene::Container(NameView name, const ContainerRow& row) {
   const Holder holder{notes_.emplace_back(Spr(name)), {row.holds.begin(), row.holds.end()}, row.marks};
+  note_bigs_.push_back(Big(holder.picture));
   containers_.push_back(holder);
   OnPress(holder.picture, {[this, holder] { OpenContainer(holder); }});
   scene[Big(holder.picture)].OnPress([this] { cmn.notes.NoteScaleCloseFunc(); });
@@ -75,7 +77,7 @@ void HoScene::ShutEmptiedContainer() {
 
 void HoScene::ShutNotes() {
   if (notes_.empty()) return;
-  cmn.notes.NoteScaleClose(notes_);
+  cmn.notes.NoteScaleClose(notes_, note_bigs_);
   if (const host::Object veil = scene[Spr("back_big")]; veil.Exists()) {
     veil.StopAnimation(host::Property::Alpha).SetAlpha(0);
   }

@@ -43,6 +43,12 @@ struct ToolRow {
   MarkedStepRow use;
 };
 
+// A note whose pictures are not named after the scene's key, where a picture of another scene's name lies in this one.
+struct NoteRow {
+  NameView picture;  // In place of "spr_<key>_<name>".
+  NameView big;      // In place of the picture's name and "_big".
+};
+
 // A note whose big picture has things to find in it. While it is open they alone take input, except those that still
 // wait for a step, and "spr_<key>_back_big" dims the scene if there is one. It is shut for good once they are found.
 struct ContainerRow {
@@ -73,7 +79,8 @@ class HoScene : public Service, protected PartNames {
   // Answers with the step that plays it, which unmarks the task and does not hold.
   Step MarkedStep(NameView task, const MarkedStepRow& row);
   void Tool(NameView name, const ToolRow& row);
-  void Note(NameView name);  // "spr_<key>_<name>" and its "_big" picture, only to be read.
+  // "spr_<key>_<name>" and its "_big" picture, only to be read; or pictures of other names.
+  void Note(NameView name, const NoteRow& row = {});
   void Container(NameView name, const ContainerRow& row);
   void OnPress(NameView object, const Steps& steps);
   // A group that rides on the task panel, under that object of it, in place of the lines, or beside them until the
@@ -149,6 +156,7 @@ class HoScene : public Service, protected PartNames {
   std::map<std::string, Steps> once_found_;                  // By object.
   std::vector<std::string> marked_;                          // Tasks that start so.
   std::vector<std::string> notes_;
+  std::vector<std::string> note_bigs_;  // Beside them.
   std::vector<Holder> containers_;
   std::optional<Holder> open_container_;
   std::vector<std::string> guarded_;  // All that an open container takes the input from.

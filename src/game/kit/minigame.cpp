@@ -22,7 +22,7 @@ Minigame::Minigame(Hub& hub, const std::string& name) : StoryModule(hub, name), 
   here.place = name;
 }
 
-void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
+Step Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
   const std::string key = here.stem;
   if (!row.stem.empty()) here.stem = row.stem;
   const std::string parent_key(row.parent);
@@ -37,6 +37,8 @@ void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
     const std::string beyond(row.passage);
     ending = {Goto(row.leads_to.empty() ? "rm_" + beyond : std::string(row.leads_to))};
     in_parent = Steps{Delete(gate), OpenPassage("grm_" + parent_key + "_" + beyond)} + in_parent;
+  } else if (!row.leads_to.empty()) {
+    ending = {Goto(std::string(row.leads_to))};
   }
   frame_ = std::make_unique<PuzzleFrame>(cmn, key, here.stem, Name(), ending, make);
 
@@ -56,10 +58,18 @@ void Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
   On(event, {If(Done(event), in_parent)}, parent);
   On(event, row.bar, INSTANT);
 
-  here.OnPreOpen({[this] { cmn.interface.InitSlider(Name()); }, [this] { frame_->Start(); }});
+  here.OnPreOpen({[this] { cmn.interface.InitSlider(Name()); },
+                  [this, ready = row.ready] {
+                    if (ready.Holds(cmn)) {
+                      frame_->Start();
+                    } else {
+                      frame_->Draw();
+                    }
+                  }});
   here.OnPreClose({[this] { frame_->Leave(); }});
   here.OnReset({[this] { frame_->Reset(); }});
   here.OnSkip({[this] { frame_->Skip(); }});
+  return [this] { frame_->Start(); };
 }
 
 void Minigame::Reward(NameView name, const RewardRow& row) {

@@ -14,8 +14,10 @@ struct MinigameRow {
   NameView stem;      // In the names of its objects, where it is not the key.
   NameView parent;    // The key of the room that has its gate, "gmg_<parent>_<key>".
   NameView passage;   // The key of the room to which the win opens the way from there.
-  NameView leads_to;  // The room to which the win takes the player: the one behind the passage.
-  Steps bar;          // Replayed even when the minigame is only started.
+  NameView leads_to;  // The room to which the win takes the player: the one behind the passage, or else the parent.
+  // While this fails, the minigame is only shown, and not played: the step that `Host` answers starts it.
+  Condition ready;
+  Steps bar;  // Replayed even when the minigame is only started.
   Steps in_parent;
   // What the hint shows of the win: the gate, or this object once the player is inside. Or nothing at all.
   NameView win_hint;
@@ -38,7 +40,8 @@ class Minigame : public StoryModule {
   // One `Host`, and then the reward if there is one.
   virtual void Script() = 0;
 
-  void Host(const PuzzleFrame::Factory& make, const MinigameRow& row);
+  // Answers with the step that starts the puzzle, for a minigame that waits until it is `ready`.
+  Step Host(const PuzzleFrame::Factory& make, const MinigameRow& row);
   void Reward(NameView name, const RewardRow& row = {});
   void Music();  // The minigames' own, in place of the ambient music.
   // The animations that only set the mood, and stand still in the reduced performance mode.

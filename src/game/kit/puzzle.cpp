@@ -35,6 +35,8 @@ void PuzzleFrame::Start() {
   CheckWin();  // The game may have been closed between the last move and the end of the win.
 }
 
+void PuzzleFrame::Draw() { puzzle_->Update(); }
+
 void PuzzleFrame::StartAfresh() {
   afresh_ = true;
   puzzle_->Begin();

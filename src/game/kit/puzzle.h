@@ -38,6 +38,7 @@ class PuzzleFrame : public Service {
   Steps SolvedLook() const;
 
   void Start();  // With the player looking at it.
+  void Draw();   // Only shows its state, for a puzzle that cannot be played yet.
   // The same from the first position and against no clock, even when it has been won before.
   void StartAfresh();
   void Enter();  // The player comes back to it, in whatever state it is. `CheckWin` once it is in view.

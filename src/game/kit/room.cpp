@@ -80,7 +80,7 @@ void Room::Init() {
 
 void Room::PreOpen() {
   Run({Whiten(Name())});  // A film may have left it black.
-  if (!random_ambience_) cmn.audio.EnvPlay(ambience_, ambience_fade_);
+  if (!random_ambience_ || !random_ambience_->Holds(cmn)) cmn.audio.EnvPlay(ambience_, ambience_fade_);
   cmn.morphs.MorphItemMorphing();
   cmn.collectibles.CollectItemMorphing();
   StoryModule::PreOpen();
@@ -95,7 +95,11 @@ void Room::Open() {
 
 void Room::SwitchFrase(const std::string& who, int phrase) { Run(phrases_[who][phrase]); }
 
-void Room::Perform(const std::string& event) { Run(entries_.at(event)); }
+void Room::Perform(const std::string& event) {
+  if (const auto entry = entries_.find(event); entry != entries_.end()) Run(entry->second);
+}
+
+void Room::Entry(NameView event, const Step& step) { entries_[std::string(event)] = {step}; }
 
 View& Room::CloseUp(NameView name, const CloseUpRow& row) {
   const View& outer = row.inside ? *row.inside : here;
@@ -220,12 +224,14 @@ void Room::Ambience(Names loops, double fade) {
 }
 
 Step Room::RandomAmbience(const RandomAmbienceRow& row) {
-  random_ambience_ = true;
+  const Condition drawing = row.until.empty() ? Condition() : !Done(row.until);
+  random_ambience_ = drawing;
   const std::string timer = "tmr_" + here.stem + "_randenv";
   const std::string clip = cmn.level.Name() + "/env/aud_" + here.stem + "_env_";
   const auto draw = std::make_shared<std::function<void()>>();
   *draw = [this, timer, clip, draw = std::weak_ptr(draw), clips = row.clips, period = row.period,
-           lightning = std::string(row.lightning)] {
+           lightning = std::string(row.lightning), drawing] {
+    if (!drawing.Holds(cmn)) return;
     const int number = clips.at(cmn.engine.random.Between(0, static_cast<int>(clips.size()) - 1));
     host::Object tick = scene[timer];
     if (!tick.Exists()) tick = cmn.scene.Create(host::Kind::Timer, timer, Name());
@@ -243,7 +249,8 @@ Step Room::RandomAmbience(const RandomAmbienceRow& row) {
     here.OnPreClose({stop_drawing});
   }
   const int last = *std::ranges::max_element(row.clips);
-  return [this, clip, last, draw] {
+  return [this, clip, last, draw, drawing] {
+    if (!drawing.Holds(cmn)) return;
     for (int number = 1; number <= last; ++number) cmn.audio.StopAudio(Channel::Env, clip + std::to_string(number));
     (*draw)();
   };

@@ -54,6 +54,7 @@ struct RandomAmbienceRow {
   std::vector<int> clips;       // Drawn with equal chances: a clip that is listed twice is twice as likely.
   NameView lightning;           // An animation that begins again, at frame 0, with every draw.
   bool stops_at_close = false;  // Or already as the room begins to close.
+  NameView until;               // Once this event is done, nothing is drawn, and the room's own ambience plays.
 };
 
 // Plays its ambience, marks itself on the map and follows the game mode without being told.
@@ -91,6 +92,9 @@ class Room : public StoryModule {
   // What happens whenever one of the close-ups that open from the room itself has closed, including those that are
   // added after this.
   void WhenCloseUpCloses(const Steps& steps) { close_up_closes_ += steps; }
+  // What another module may ask of the room by the event's name (`Module::Perform`), such as a film that an item's
+  // close-up starts as it closes. An event that the room does not know is asked in vain.
+  void Entry(NameView event, const Step& step);
 
   void Morph(int number);
   void Collectible(int number);
@@ -104,7 +108,7 @@ class Room : public StoryModule {
 
   std::vector<std::string> ambience_;
   double ambience_fade_ = 2.5;
-  bool random_ambience_ = false;
+  std::optional<Condition> random_ambience_;  // While it holds.
   std::vector<std::string> ambient_;
   Steps close_up_closes_;
   Steps first_visit_;

@@ -104,6 +104,8 @@ struct CutSceneRow {
 // "see_<name>", played as a video that the player can skip.
 struct FilmRow {
   NameView video;
+  NameView area;                  // Starts it, and is deleted at its end. Without one, only code starts it.
+  bool hinted = true;             // When it has an area.
   std::optional<NameView> voice;  // "<chapter>/voc/aud_see_<name>_voc"
   std::optional<NameView> sound;  // "<chapter>/sfx/aud_see_<name>"
   bool skip_silences = true;

@@ -212,8 +212,13 @@ Step StoryModule::Film(NameView name, const FilmRow& row) {
           go_on();
         });
       });
-  return Once(event, Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, row.end), LeaveEmptied(event)} +
-                         row.then);
+  const bool has_area = !row.area.empty();
+  const Steps end = has_area ? Steps{Delete(row.area)} + row.end : row.end;
+  const Step play = Once(
+      event, Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then);
+  if (has_area) OnPress(row.area, {play});
+  if (has_area && row.hinted) HintAtPress(event, views_.front(), row.area);
+  return play;
 }
 
 Step StoryModule::Glimpse(NameView name, NameView animation, NameView sequence) {
@@ -242,11 +247,12 @@ Step StoryModule::Embed(NameView key, View& view, const PuzzleFactory& make, con
   return [&frame] { frame.Start(); };
 }
 
-void StoryModule::Note(NameView small_picture) {
+void StoryModule::Note(NameView small_picture, NameView big_picture) {
   const std::string small(small_picture);
-  const Step toggle = [this, small] { cmn.notes.NoteScale(small); };
+  const std::string big = big_picture.empty() ? small + "_big" : std::string(big_picture);
+  const Step toggle = [this, small, big] { cmn.notes.NoteScale(small, big); };
   OnPress(small, {toggle});
-  OnPress(small + "_big", {toggle});
+  OnPress(big, {toggle});
 }
 
 void StoryModule::Note(NameView small_picture, View& close_up) {

@@ -46,7 +46,7 @@ class StoryModule : public Module {
   Step Embed(NameView key, View& view, const PuzzleFactory& make, const PuzzleRow& row);
 
   // A small picture and its "_big" one, which a press opens and closes.
-  void Note(NameView small_picture);
+  void Note(NameView small_picture, NameView big_picture = {});  // By default "<small>_big".
   // One that lies in a close-up, and shuts as it closes: left open unseen, it would refuse every drop in the room.
   void Note(NameView small_picture, View& close_up);
 

@@ -129,8 +129,10 @@ Step CloseItem() {
   return Step::AtOnce([](Hub& cmn) { cmn.deploy.HideDeployInv(); });
 }
 
-Step CloseNote(NameView small_picture) {
-  return With(small_picture, [](Hub& cmn, Text small) { cmn.notes.NoteScaleClose({small}); });
+Step CloseNote(NameView small_picture, NameView big_picture) {
+  const std::string small(small_picture);
+  const std::string big = big_picture.empty() ? small + "_big" : std::string(big_picture);
+  return Step::AtOnce([small, big](Hub& cmn) { cmn.notes.NoteScaleClose({small}, {big}); });
 }
 
 Step OpenPassage(NameView gate) {

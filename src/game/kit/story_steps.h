@@ -50,8 +50,8 @@ Step Glow(NameView key, bool on = true);
 Step Goto(NameView room);
 Step CloseCloseUp();
 Step CloseItem();
-Step CloseNote(NameView small_picture);
-Step OpenPassage(NameView gate);  // Reveals "grm_pier_complexbuilding" and lights it.
+Step CloseNote(NameView small_picture, NameView big_picture = {});  // By default "<small>_big".
+Step OpenPassage(NameView gate);                                    // Reveals "grm_pier_complexbuilding" and lights it.
 Step LockOnMap(NameView room_key, bool locked = true);
 Step NextChapter(NameView level);
 

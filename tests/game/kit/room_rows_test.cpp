@@ -2,7 +2,9 @@
 //
 //   rm_lab    the list (an item that opens, so it is not dragged), two parts that complete a picture on one shared
 //             place in either order, a ladder that goes on either of two places and refuses a part, a voice line,
-//             a close-up with a search whose first thing waits for a lamp, and an ambience of clips drawn at random.
+//             a close-up with a search whose first thing waits for a lamp, an ambience of clips drawn at random until
+//             the news has been watched, a film of the news that a press starts or that others may ask the room for,
+//             and a paper whose big picture has a name of its own.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "game/kit/room.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
+#include "game/shared/modules.h"
 
 namespace casebook {
 namespace {
@@ -67,8 +70,11 @@ class Lab final : public Room {
                    .tasks = {{"a"}, {"b"}},
                    .reward = "get_prize"});
     Click("lamp", shelf, {.end = {RedrawSearch(shelf)}});
-    WhenCloseUpCloses(
-        {RandomAmbience({.period = AMBIENCE_PERIOD, .clips = {1, 1, 2}, .lightning = "anm_lab_lightning"})});
+    WhenCloseUpCloses({RandomAmbience(
+        {.period = AMBIENCE_PERIOD, .clips = {1, 1, 2}, .lightning = "anm_lab_lightning", .until = "see_lab_news"})});
+
+    Entry("see_lab_news", Film("lab_news", {.video = "vid_lab_news", .area = "obj_lab_see_news"}));
+    Note("spr_lab_paperclosed", "spr_lab_paperopen_big");
   }
 };
 
@@ -105,7 +111,11 @@ class RoomRowsTest : public GameTest {
         <anim name="anm_lab_climb" sequences="climb:0.5"/>
         <picture name="obj_lab_clk_voice" at="600 450" size="80 80" shape="round" color="#668844"/>
         <plate name="gzz_lab_shelf" at="800 450" caption="Shelf" press="GotoZz(zz_shelf)"/>
-        <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" loop="1"/></anim>)x",
+        <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" loop="1"/></anim>
+        <picture name="obj_lab_see_news" at="150 250" size="80 80" shape="rect" color="#444444"/>
+        <video name="vid_lab_news" at="512 384" emoji="📺" size="400 400" time="6"/>
+        <picture name="spr_lab_paperclosed" at="900 500" emoji="📄" size="60 60"/>
+        <picture name="spr_lab_paperopen_big" at="512 384" emoji="📃" size="300 300" alpha="0" input="0"/>)x",
             R"x(<picture name="zz_shelf" size="400 300" shape="rect" color="#9a7a4a">
                  <group name="obj_shelf_ho"><picture name="spr_shelf_thing_a_1" at="-100 0" emoji="🔔" size="50 50"/>
                    <picture name="spr_shelf_thing_b_1" at="0 0" emoji="🔑" size="50 50"/></group>
@@ -122,7 +132,7 @@ class RoomRowsTest : public GameTest {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
     AddEvents({"opn_lab", "clk_lamp", "win_shelfsearch", "get_prize", "get_list", "get_part1", "get_part2",
-               "get_ladder", "use_part1", "use_part2", "use_ladder", "get_oil", "use_oil"});
+               "get_ladder", "use_part1", "use_part2", "use_ladder", "get_oil", "use_oil", "see_lab_news"});
     AddAsset("assets/strings/lab.xml", R"(<strings><s id="bbt_lab_whole">Whole again.</s>
         <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s><s id="bbt_lab_oil_later">Not yet.</s></strings>)");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Lab>(hub, name); };
@@ -247,6 +257,48 @@ TEST_F(RoomRowsTest, TheAmbienceDrawsAClipEachPeriodAndAfreshAsACloseUpCloses) {
 
   Goto("rm_garden");
   EXPECT_FALSE(Object("tmr_lab_randenv").Playing());
+}
+
+TEST_F(RoomRowsTest, AFilmAtAPressIsHintedThereAndTakesItsAreaAlong) {
+  Start();
+  const HintEntry* hint = cmn().hints.Find("see_lab_news");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->type, HintType::Click);
+  EXPECT_EQ(hint->use_place, "obj_lab_see_news");
+  Play("click obj_lab_see_news \n wait 7 \n expect done see_lab_news");
+  EXPECT_FALSE(Object("obj_lab_see_news").Exists());
+  Restart();
+  EXPECT_FALSE(Object("obj_lab_see_news").Exists());
+}
+
+TEST_F(RoomRowsTest, AnotherModuleMayAskTheRoomForAFilmByName) {
+  Start();
+  Module& lab = *cmn().modules.Find("rm_lab");
+  lab.Perform("see_lab_nothing");  // Unknown to the room, so nothing happens.
+  lab.Perform("see_lab_news");
+  Play("wait 7 \n expect done see_lab_news");
+}
+
+TEST_F(RoomRowsTest, TheAmbienceGivesWayToTheRoomsOwnOnceItsEventIsDone) {
+  Start();
+  Play("click obj_lab_see_news \n wait 7 \n expect done see_lab_news");
+  Restart();
+  EXPECT_THAT(Ambience(), ElementsAre("level1/env/aud_lab_env"));
+  Play("click gzz_lab_shelf \n wait 1 \n click obj_int_frame_subroom_button_zz_shelf \n wait 1");
+  Wait(AMBIENCE_PERIOD * 2);
+  EXPECT_THAT(Ambience(), ElementsAre("level1/env/aud_lab_env"));
+  EXPECT_FALSE(Object("tmr_lab_randenv").Exists());  // Nothing has been drawn since the load.
+}
+
+TEST_F(RoomRowsTest, ANoteOpensAndClosesOnABigPictureOfAnotherName) {
+  Start();
+  Play("click spr_lab_paperclosed \n wait 1");
+  EXPECT_EQ(Object("spr_lab_paperopen_big").Alpha(), 1);
+  Play("click spr_lab_paperopen_big \n wait 1");
+  EXPECT_EQ(Object("spr_lab_paperopen_big").Alpha(), 0);
+  Play("click spr_lab_paperclosed \n wait 1");
+  Steps{CloseNote("spr_lab_paperclosed", "spr_lab_paperopen_big")}.Run(cmn());
+  EXPECT_EQ(Object("spr_lab_paperopen_big").Alpha(), 0);
 }
 
 }  // namespace

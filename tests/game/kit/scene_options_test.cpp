@@ -3,7 +3,8 @@
 //   rm_yard   the parent room, with the gates gmg_yard_lock and gho_yard_den, and a dial that is won at one press.
 //   mg_lock   a button that wins it at one press, and two rewards: a coin and a pin.
 //   mg_vault  the same under the stem "safebox", with one reward, the gold.
-//   ho_den    one cup to find, whose reward is a map that opens.
+//   ho_den    one cup to find, whose reward is a map that opens, and a newspaper under another scene's name to read.
+//   mg_gate   the button again, played only once its lamp is lit; its win goes back to the yard and opens nothing.
 #include <memory>
 #include <string>
 
@@ -90,12 +91,27 @@ class Vault final : public Minigame {
   }
 };
 
+class Gate final : public Minigame {
+ public:
+  using Minigame::Minigame;
+
+ private:
+  void Script() override {
+    const Step play = Host([](PuzzleFrame& frame) { return std::make_unique<OnePress>(frame); },
+                           {.parent = "yard", .leads_to = "rm_yard", .ready = Done("clk_lamp")});
+    Click("lamp", here, {.then = {play}});
+  }
+};
+
 class Den final : public HoScene {
  public:
   using HoScene::HoScene;
 
  private:
-  void Script() override { Task("cup"); }
+  void Script() override {
+    Task("cup");
+    Note("newspaper", {.picture = "spr_other_newspaper", .big = "spr_other_page"});
+  }
 };
 
 class SceneOptionsTest : public GameTest {
@@ -105,6 +121,7 @@ class SceneOptionsTest : public GameTest {
         <plate name="gmg_yard_lock" at="300 300" caption="Lock" press="GotoMg(mg_lock)"/>
         <plate name="gho_yard_den" at="600 300" caption="Den" press="GotoHo(ho_den)"/>
         <plate name="gmg_yard_vault" at="800 300" caption="Vault" press="GotoMg(mg_vault)"/>
+        <plate name="gmg_yard_gate" at="800 450" caption="Gate" press="GotoMg(mg_gate)"/>
         <picture name="obj_dial_button" at="512 550" emoji="🔘" size="60 60"/>)x");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Yard>(hub, name); };
     AddRoom("mg_lock", R"(<backdrop color="#5a3a3a"/><picture name="spr_lock_back" at="512 384" size="10 10"/>
@@ -120,7 +137,13 @@ class SceneOptionsTest : public GameTest {
         <picture name="spr_safebox_gold" at="300 500" emoji="🪙" size="60 60" input="0"/>
         <picture name="gfx_safebox_gold" at="300 500" size="60 60" input="0" active="0"/>)");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Vault>(hub, name); };
+    AddRoom("mg_gate",
+            R"(<backdrop color="#3a4a5a"/><picture name="obj_gate_button" at="512 300" emoji="🔘" size="80 80"/>
+        <picture name="obj_gate_clk_lamp" at="300 300" emoji="💡" size="80 80"/>)");
+    plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Gate>(hub, name); };
     AddRoom("ho_den", R"(<backdrop color="#4a4a3a"/><picture name="spr_den_cup" at="300 200" emoji="☕" size="70 70"/>
+        <picture name="spr_other_newspaper" at="600 200" emoji="📰" size="70 70"/>
+        <picture name="spr_other_page" at="512 384" emoji="📰" size="300 300" alpha="0" input="0"/>
         <anim name="anm_den_light" sequences="flicker:1"/>)",
             R"(<picture name="spr_den_win" emoji="🗺️" size="140 140"/>)");
     plan.rooms.back().make = HoRoom("ho_den", [](HoFrame& frame) { return std::make_unique<Den>(frame); },
@@ -141,11 +164,11 @@ class SceneOptionsTest : public GameTest {
     plan.inventory = [](Hub& hub, const std::string& name) {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
-    AddEvents(
-        {"opn_yard", "win_dial", "win_lock", "get_coin", "get_pin", "win_vault", "get_gold", "opn_den", "win_den"});
-    AddAsset(
-        "assets/strings/den.xml",
-        R"(<strings><s id="tsk_den_cup">Cup</s><s id="ifo_lock">Press.</s><s id="ifo_vault">Press.</s></strings>)");
+    AddEvents({"opn_yard", "win_dial", "win_lock", "get_coin", "get_pin", "win_vault", "get_gold", "opn_den", "win_den",
+               "win_gate", "clk_lamp"});
+    AddAsset("assets/strings/den.xml",
+             R"(<strings><s id="tsk_den_cup">Cup</s><s id="ifo_lock">Press.</s><s id="ifo_vault">Press.</s>
+            <s id="ifo_gate">Press.</s></strings>)");
   }
 };
 
@@ -203,6 +226,32 @@ TEST_F(SceneOptionsTest, ASceneWithAGateThatStaysGivesAnItemThatOpens) {
   EXPECT_FALSE(Object("inv_map").Draggable());
   Restart();
   EXPECT_FALSE(Object("inv_map").Draggable());
+}
+
+TEST_F(SceneOptionsTest, AMinigameThatWaitsIsOnlyShownUntilItsStepStartsIt) {
+  Start();
+  Play("click gmg_yard_gate \n expect room mg_gate \n wait 1");
+  EXPECT_FALSE(Object("tmr_achiev_gate").Exists());
+  EXPECT_FALSE(ox_global().progress[ProgressType::Std].events["win_gate"].start);
+  Restart();  // Nor after a load.
+  Play("expect room mg_gate");
+  EXPECT_FALSE(Object("tmr_achiev_gate").Exists());
+
+  Play("click obj_gate_clk_lamp \n wait 2");
+  EXPECT_TRUE(Object("tmr_achiev_gate").Exists());
+  Play("click obj_gate_button \n expect done win_gate \n expect room rm_yard");
+  EXPECT_TRUE(Object("gmg_yard_gate").Exists());  // Nor does the win open a way or close the gate of its own accord.
+}
+
+TEST_F(SceneOptionsTest, ASceneReadsANoteOfAnotherNameAndShutsItAsItIsLeft) {
+  Start();
+  Play("click gho_yard_den \n expect room ho_den \n click spr_other_newspaper \n wait 1");
+  EXPECT_EQ(Object("spr_other_page").Alpha(), 1);
+  Play("click spr_other_page \n wait 1");
+  EXPECT_EQ(Object("spr_other_page").Alpha(), 0);
+  Play("click spr_other_newspaper \n wait 1");
+  Goto("rm_yard");
+  EXPECT_EQ(Object("spr_other_page").Alpha(), 0);
 }
 
 }  // namespace
