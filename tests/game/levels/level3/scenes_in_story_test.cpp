@@ -1,0 +1,26 @@
+// Chapter 3's scenes entered from their real parent rooms, each at the point of the story where it comes up.
+#include <filesystem>
+#include <string>
+
+#include "game/levels/level3/level3_test.h"
+
+namespace casebook {
+namespace {
+
+using ScenesInChapter3Test = Level3Test;
+
+TEST_F(ScenesInChapter3Test, TheGardenGivesTheLastKnightSoThatTheFigurineCanBeUsed) {
+  StartAt("opn_agencygarden", "rm_entrancetoheadquarters");
+  Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/agencygarden.play").string());
+  EXPECT_FALSE(Object("gho_entrancetoheadquarters_agencygarden").Exists());
+  EXPECT_TRUE(Object("inv_knightfigurine1").Draggable());
+  EXPECT_EQ(Object("anm_knightfigurine1_num").Frame(), 3);
+
+  Restart();  // The pieces are counted once each, and the way in stays shut.
+  EXPECT_EQ(Object("anm_knightfigurine1_num").Frame(), 3);
+  EXPECT_TRUE(Object("inv_knightfigurine1").Draggable());
+  EXPECT_FALSE(Object("gho_entrancetoheadquarters_agencygarden").Exists());
+}
+
+}  // namespace
+}  // namespace casebook
