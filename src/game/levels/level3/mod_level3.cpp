@@ -13,6 +13,7 @@ std::vector<ModuleRow> Rooms() {
   // clang-format off
   return {
       EntranceToHeadquartersRoom(),
+      CourtyardRoom(),
       AgencyGardenScene(),
       AlfardiMixturesScene(),
       BriefcaseGame(),

@@ -14,6 +14,7 @@ namespace casebook::level3 {
 
 // The rooms, in the order of the room list.
 ModuleRow EntranceToHeadquartersRoom();
+ModuleRow CourtyardRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow AgencyGardenScene();
