@@ -15,6 +15,7 @@ std::vector<ModuleRow> Rooms() {
       EntranceToHeadquartersRoom(),
       CourtyardRoom(),
       AgencyGardenScene(),
+      ShadeDeskScene(),
       AlfardiMixturesScene(),
       BriefcaseGame(),
       EmblemGame(),

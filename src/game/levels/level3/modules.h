@@ -18,8 +18,10 @@ ModuleRow CourtyardRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow AgencyGardenScene();
+ModuleRow ShadeDeskScene();
 ModuleRow AlfardiMixturesScene();
 std::unique_ptr<HoScene> MakeAgencyGarden(HoFrame& frame);
+std::unique_ptr<HoScene> MakeShadeDesk(HoFrame& frame);
 std::unique_ptr<HoScene> MakeAlfardiMixtures(HoFrame& frame);
 
 // The minigames.

@@ -61,7 +61,9 @@ TEST_F(Chapter3SceneStemTest, EachSceneIsWonTwiceFromItsBeginning) {
     std::string base;
     HoFrame::Factory make;
   };
-  const Case cases[] = {{"agencygarden", level3::MakeAgencyGarden}, {"alfardimixtures", level3::MakeAlfardiMixtures}};
+  const Case cases[] = {{"agencygarden", level3::MakeAgencyGarden},
+                        {"shadedesk", level3::MakeShadeDesk},
+                        {"alfardimixtures", level3::MakeAlfardiMixtures}};
   for (const Case& each : cases) Borrow("ho_" + each.base, each.make);
   StartMenu();
 

@@ -27,6 +27,7 @@ constexpr auto INVENTORY = R"xml(<scene>
       <decor name="spr_knightfigurine3" emoji="♞" size="30 30" alpha="0"/>
       <anim name="anm_knightfigurine1_num" captions="0|1|2|3"/>
     </picture>
+    <picture name="inv_drawer_handle" emoji="🚪" size="80 80" drag="carried" drop="UseItem"/>
     <picture name="inv_policebadge" emoji="👮" size="80 80" drag="carried" drop="UseItem"/>
   </group>
 </scene>)xml";
@@ -35,8 +36,10 @@ class Chapter3SceneTest : public GameTest {
  protected:
   Chapter3SceneTest() {
     plan.rooms.push_back(level3::AgencyGardenScene());
+    plan.rooms.push_back(level3::ShadeDeskScene());
     plan.rooms.push_back(level3::AlfardiMixturesScene());
     Parent("entrancetoheadquarters", "agencygarden");
+    Parent("shadestudy", "shadedesk", "courtyard");
     Parent("drugstore", "alfardimixtures", "raincliffsquare");
     AddAsset("assets/fixture/inventory.xml", INVENTORY);
     plan.inventory = [](Hub& hub, const std::string& name) {
@@ -91,7 +94,8 @@ class Chapter3SceneTest : public GameTest {
 // The whole of each scene, as the walkthrough plays it, from the parent room's gate to the reward.
 TEST_F(Chapter3SceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
   for (const auto& [scene, parent] :
-       {std::pair{"agencygarden", "entrancetoheadquarters"}, std::pair{"alfardimixtures", "drugstore"}}) {
+       {std::pair{"agencygarden", "entrancetoheadquarters"}, std::pair{"shadedesk", "shadestudy"},
+        std::pair{"alfardimixtures", "drugstore"}}) {
     SCOPED_TRACE(scene);
     profile = {};
     Start("level3");
@@ -212,6 +216,42 @@ TEST_F(GardenTest, AGameClosedAfterTheBoneShowsTheDogEating) {
   Play("click " + Spr("item_knight") + " \n expect done win_agencygarden");
 }
 
+class ShadeDeskTest : public Chapter3SceneTest {
+ protected:
+  void SetUp() override { Enter("shadedesk"); }
+  double Slot(const std::string& task) { return Object(Spr("taskpanel_" + task)).Position().x; }
+};
+
+TEST_F(ShadeDeskTest, OnlyTheFiveInViewCanBeFoundAndARestartPacksTheStrip) {
+  for (const char* task : {"arm", "bow", "bow_1", "butterfly", "candy"}) EXPECT_TRUE(CanReach(Spr(task))) << task;
+  EXPECT_FALSE(CanReach(Spr("chuck")));
+  Click({"arm"});
+  Play("wait 1.1");
+  EXPECT_TRUE(CanReach(Spr("chuck")));
+  Click({"candy", "chuck", "bow"});
+  Play("wait 1.1");
+  EXPECT_TRUE(CanReach(Spr("pen")));
+  Click({"pen"});
+
+  Restart();
+  Goto("ho_shadedesk");
+  EXPECT_THAT(std::vector<double>({Slot("bow_1"), Slot("butterfly"), Slot("clock"), Slot("origami"), Slot("pills"),
+                                   Slot("pomade"), Slot("shell")}),
+              ElementsAre(-250, -130, -10, 110, 230, 350, 470));
+  EXPECT_TRUE(CanReach(Spr("pills")));
+  EXPECT_FALSE(CanReach(Spr("pomade")));
+}
+
+TEST_F(ShadeDeskTest, TheVillainsPapersAreReadAndShutAsTheDeskIsLeft) {
+  Play("click spr_villains_paper \n wait 0.5");
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_villains_paper"));
+  EXPECT_EQ(Object("spr_villains_paper_big").Scale().x, 1);
+  Goto("rm_shadestudy");
+  Goto("ho_shadedesk");
+  EXPECT_EQ(Object("spr_villains_paper_big").Alpha(), 0);
+  EXPECT_TRUE(CanReach(Spr("arm")));
+}
+
 class MixturesTest : public Chapter3SceneTest {
  protected:
   void SetUp() override { Enter("alfardimixtures"); }
@@ -267,7 +307,7 @@ using Chapter3HeadsUpTest = HeadsUpCheck<Chapter3SceneTest>;
 
 TEST_F(Chapter3HeadsUpTest, LeavesFreeWhatEverySceneAsksFor) {
   for (const int width : HEADS_UP_WIDTHS) {
-    for (const std::string scene : {"agencygarden", "alfardimixtures"}) {
+    for (const std::string scene : {"agencygarden", "shadedesk", "alfardimixtures"}) {
       SCOPED_TRACE(scene + " at the width " + std::to_string(width));
       profile = {};
       options.window_width = width;
