@@ -17,6 +17,7 @@ std::vector<ModuleRow> Rooms() {
       AgencyGardenScene(),
       ShadeDeskScene(),
       AlfardiMixturesScene(),
+      LabyrinthsGame(),
       BriefcaseGame(),
       EmblemGame(),
   };

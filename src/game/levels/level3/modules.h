@@ -25,6 +25,7 @@ std::unique_ptr<HoScene> MakeShadeDesk(HoFrame& frame);
 std::unique_ptr<HoScene> MakeAlfardiMixtures(HoFrame& frame);
 
 // The minigames.
+ModuleRow LabyrinthsGame();
 ModuleRow BriefcaseGame();
 ModuleRow EmblemGame();
 
