@@ -7,6 +7,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/kit/chapter_level.h"
+#include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/puzzles/briefcase_lid.h"
@@ -61,15 +62,13 @@ class RingMinigameTest : public GameTest {
   std::string game_;
 };
 
+const std::string ENTRANCE_PICTURES =
+    "<picture name='spr_entrancetoheadquarters_mg_1' emoji='🛡️'/><picture name='spr_entrancetoheadquarters_mg_3' "
+    "emoji='🏵️' alpha='0'/><picture name='spr_entrancetoheadquarters_mg_wedge' emoji='📐'/>";
+
 class EmblemTest : public RingMinigameTest {
  protected:
-  EmblemTest() {
-    Host(level3::EmblemGame(), "rm_entrancetoheadquarters",
-         "<picture name='spr_entrancetoheadquarters_mg_1' emoji='🛡️'/><picture "
-         "name='spr_entrancetoheadquarters_mg_3' "
-         "emoji='🏵️' alpha='0'/><picture name='spr_entrancetoheadquarters_mg_wedge' emoji='📐'/>",
-         "wedge");
-  }
+  EmblemTest() { Host(level3::EmblemGame(), "rm_entrancetoheadquarters", ENTRANCE_PICTURES, "wedge"); }
   EmblemLinks& Emblem() { return State<EmblemLinks>("win_mgemblem"); }
 };
 
@@ -165,6 +164,24 @@ TEST_F(BriefcaseTest, AWonCaseLeftWithoutItsMaskStaysOpenOnItAfterALoad) {
   EXPECT_EQ(Object("spr_briefcase_puz_31").Res(), "assets/levels/level3/mg_briefcase/layers/button_light");
   Play("click spr_briefcase_gasmask \n expect room rm_raincliffsquare \n expect has gasmask");
 }
+
+class RingHeadsUpTest : public HeadsUpCheck<RingMinigameTest>, public testing::WithParamInterface<int> {};
+
+TEST_P(RingHeadsUpTest, TheDisplayLeavesFreeWhatTheEmblemAsksFor) {
+  options.window_width = GetParam();
+  Host(level3::EmblemGame(), "rm_entrancetoheadquarters", ENTRANCE_PICTURES, "wedge");
+  Play("wait 2");
+  ExpectNothingUnderTheDisplay("mg_mgemblem", GetParam());
+}
+
+TEST_P(RingHeadsUpTest, TheDisplayLeavesFreeWhatTheBriefcaseAsksFor) {
+  options.window_width = GetParam();
+  Host(level3::BriefcaseGame(), "rm_raincliffsquare", "", "gasmask");
+  Play("wait 2");
+  ExpectNothingUnderTheDisplay("mg_briefcase", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RingHeadsUpTest, testing::ValuesIn(HEADS_UP_WIDTHS));
 
 }  // namespace
 }  // namespace casebook
