@@ -88,6 +88,16 @@ TEST_F(DistortedHallTest, ThePhotoShutsWithTheBureau) {
   )");
 }
 
+// The salts dropped before the bandage are answered, and stay in the bar for later.
+TEST_F(DistortedHallTest, TheSaltsWaitForTheBandage) {
+  StartAt("use_bandage_lvl2", "rm_distortedhall");
+  Hand("inv_ammonia");
+  Take(Kind::Narration);
+  Play("use inv_ammonia obj_distortedhall_use_ammonia \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_distortedhall_use_ammonia_wrong"));
+  Play("expect has inv_ammonia \n expect not done use_ammonia \n expect inv_ammonia.stage_y 725");
+}
+
 // The smelling salts wake the partners, the outro plays, and the game goes on in chapter 3 with chapter 2 kept.
 TEST_F(DistortedHallTest, TheOutroHandsOverToChapterThree) {
   StartAt("use_metallicfragment", "rm_secondfloor");

@@ -199,7 +199,9 @@ class DistortedHall final : public Room {
                                                     .end = {Blacken(Name())},
                                                     .then = {Blacken(Name()), NextChapter("level3")}});
     here.OnOpen({IfDone("use_ammonia", outro)});
-    Use("ammonia", here, {.guard = Done("use_bandage_lvl2"), .then = {outro}});
+    // Before the bandage the salts are only answered: their wounds come first.
+    Use("ammonia", here,
+        {.guard = Done("use_bandage_lvl2"), .refused = {Say("bbt_distortedhall_use_ammonia_wrong")}, .then = {outro}});
   }
 
   // The ghost comes at the skull's call once the partners are down, and leaves the chess piece for the horse.
