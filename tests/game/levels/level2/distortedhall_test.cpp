@@ -98,6 +98,27 @@ TEST_F(DistortedHallTest, TheSaltsWaitForTheBandage) {
   Play("expect has inv_ammonia \n expect not done use_ammonia \n expect inv_ammonia.stage_y 725");
 }
 
+// The fountain's little door stands out in a bubble, which pops as the fountain opens, until the paper behind it is
+// taken; the fountain goes with it.
+TEST_F(DistortedHallTest, TheFountainsDoorStandsOutUntilThePaperIsTaken) {
+  StartAt("use_metallicfragment", "rm_distortedhall");
+  Play(R"(
+    click gzz_distortedhall_fountain
+    expect obj_int_lock.input true
+    expect obj_int_lock.input false
+    expect obj_fountain_zz.alpha 1
+    expect obj_fountain_zz.x 273
+    expect obj_fountain_zz.y 137
+    click obj_int_frame_subroom_button_zz_fountain
+    expect obj_fountain_zz.input false
+    click gzz_distortedhall_fountain
+    use inv_metallicfragment obj_fountain_use_metallicfragment
+    click spr_fountain_hintfragment3
+    expect done get_hintfragment3
+    expect gzz_distortedhall_fountain.exists false
+  )");
+}
+
 // The smelling salts wake the partners, the outro plays, and the game goes on in chapter 3 with chapter 2 kept.
 TEST_F(DistortedHallTest, TheOutroHandsOverToChapterThree) {
   StartAt("use_metallicfragment", "rm_secondfloor");

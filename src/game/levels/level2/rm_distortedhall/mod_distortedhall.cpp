@@ -83,8 +83,10 @@ class DistortedHall final : public Room {
   // A dry fountain with a clock for a door: its hands open the door, its valve brings the water and the hook up, and
   // the metal fragment opens the little door below.
   void Fountain() {
-    const View& fountain = CloseUp("fountain", {.look = UnderFrame(host::Vec2{776, 379}, host::Vec2{420, 360}),
-                                                .emptied_by = {"get_hintfragment3"}});
+    View& fountain = CloseUp("fountain", {.look = UnderFrame(host::Vec2{776, 379}, host::Vec2{420, 360}),
+                                          .emptied_by = {"get_hintfragment3"}});
+    // The fragment empties the fountain, so the bubble is never folded after it: it goes with the close-up.
+    Inset(fountain, {.folded = {23, 241}, .open = {273, 137}, .until = "get_hintfragment3"});
     PickUp("woodenpattern2", fountain, {.scene = {Delete("spr_distortedhall_zz_fountain_woodenpattern2")}});
 
     Use("clockhands", fountain,
