@@ -109,6 +109,7 @@ struct FilmRow {
   std::optional<NameView> voice;  // "<chapter>/voc/aud_see_<name>_voc"
   std::optional<NameView> sound;  // "<chapter>/sfx/aud_see_<name>"
   bool skip_silences = true;
+  bool skip_cuts_voice = false;  // The voice stops at once at a skip, rather than fading as the sound does.
   Steps bar;
   Steps end;
   Steps then;

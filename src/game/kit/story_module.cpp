@@ -202,15 +202,17 @@ Step StoryModule::Film(NameView name, const FilmRow& row) {
   const std::string voice = Or(row.voice, cmn.level.Name() + "/voc/aud_" + event + "_voc");
   const std::string sound = Or(row.sound, SoundOf(event));
 
-  const Step watch = Step::Holding(
-      [voice, sound, video = std::string(row.video), silences = row.skip_silences](Hub& cmn, host::Callback go_on) {
-        cmn.videos.PlayDialogVideo(video, [&cmn, voice, sound, silences, go_on = std::move(go_on)](bool skipped) {
-          if (skipped && silences) {
-            cmn.audio.StopAudio(Channel::Voc, voice, SKIP_FADE_TIME);
-            cmn.audio.StopAudio(Channel::Sfx, sound, SKIP_FADE_TIME);
-          }
-          go_on();
-        });
+  const Step watch =
+      Step::Holding([voice, sound, video = std::string(row.video), silences = row.skip_silences,
+                     voice_fade = row.skip_cuts_voice ? 0 : SKIP_FADE_TIME](Hub& cmn, host::Callback go_on) {
+        cmn.videos.PlayDialogVideo(video,
+                                   [&cmn, voice, sound, silences, voice_fade, go_on = std::move(go_on)](bool skipped) {
+                                     if (skipped && silences) {
+                                       cmn.audio.StopAudio(Channel::Voc, voice, voice_fade);
+                                       cmn.audio.StopAudio(Channel::Sfx, sound, SKIP_FADE_TIME);
+                                     }
+                                     go_on();
+                                   });
       });
   const bool has_area = !row.area.empty();
   const Steps end = has_area ? Steps{Delete(row.area)} + row.end : row.end;

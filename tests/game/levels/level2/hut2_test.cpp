@@ -1,9 +1,14 @@
 // The hut, stretch by stretch as the walkthrough plays it, with what other rooms give handed over.
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/levels/level2/level2_test.h"
 #include "game/shared/interface/mod_interface.h"
+#include "host/engine.h"
+#include "host/sound.h"
 
 namespace casebook {
 namespace {
@@ -42,6 +47,47 @@ TEST_F(Hut2Test, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
     Stretch(each.stretch);
     ComesBackAsItWasLeft();
   }
+}
+
+// What the speakers play, by file.
+struct Speaker : host::SoundOutput {
+  std::map<Handle, std::string> playing;
+  Handle next = 0;
+
+  std::optional<Handle> Play(const std::string& file, bool, double) override {
+    playing[next] = file;
+    return next++;
+  }
+  void SetGain(Handle, double) override {}
+  void SetPaused(Handle, bool) override {}
+  void Stop(Handle handle) override { playing.erase(handle); }
+  bool HasEnded(Handle) override { return false; }
+  bool Plays(const std::string& name) const {
+    return std::ranges::any_of(playing, [&](const auto& each) { return each.second.ends_with(name + ".ogg"); });
+  }
+};
+
+// Ziva's voice over her rescue stops the moment the film is skipped; the film's sound fades out.
+TEST_F(Hut2Test, ASkippedRescueCutsZivasVoice) {
+  for (const char* file : {"level2/voc/aud_vid_rescue_ziva_voc", "level2/sfx/aud_see_rescue_ziva"}) {
+    AddAsset("assets/audio/" + std::string(file) + ".ogg", "");
+  }
+  StartAt("use_tuningfork", "rm_hut2");
+  Hand("inv_tuningfork");
+  Speaker speaker;
+  engine().sound.SetOutput(&speaker);
+  const struct Unplug {
+    host::Sound& sound;
+    ~Unplug() { sound.SetOutput(nullptr); }
+  } unplug{engine().sound};
+  Play("use inv_tuningfork gzz_hut2_zivazada \n use inv_tuningfork obj_zivazada_use_tuningfork");
+  Play("expect done use_tuningfork \n expect obj_int_dialog_video_skip.shown true");
+  EXPECT_TRUE(speaker.Plays("aud_vid_rescue_ziva_voc"));
+  Play("click obj_int_dialog_video_skip");
+  EXPECT_FALSE(speaker.Plays("aud_vid_rescue_ziva_voc"));
+  EXPECT_TRUE(speaker.Plays("aud_see_rescue_ziva"));
+  Play("wait 0.3 \n expect done see_rescue_ziva");
+  EXPECT_FALSE(speaker.Plays("aud_see_rescue_ziva"));
 }
 
 }  // namespace

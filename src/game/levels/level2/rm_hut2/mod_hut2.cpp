@@ -119,6 +119,7 @@ class Hut2 final : public Room {
                                 .then = {card}});
     const Step rescue = Film("rescue_ziva", {.video = "vid_hut2_rescue_ziva",
                                              .voice = "level2/voc/aud_vid_rescue_ziva_voc",
+                                             .skip_cuts_voice = true,
                                              .end = {Whiten(Name())},
                                              .then = {talk}});
     ziva.OnClose({IfDone("use_tuningfork", rescue)});
