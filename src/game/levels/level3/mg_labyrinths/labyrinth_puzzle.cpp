@@ -84,7 +84,6 @@ constexpr double SCARE_TIME = 0.5;
 constexpr double SOUND_FADE = 0.2;
 
 constexpr double MARKER_STEP = -std::numbers::pi / 2;  // A quarter turn clockwise, towards the map's right.
-constexpr double MAP_HIDDEN = 1088;
 constexpr double MAP_CLOSED = 932;
 constexpr double MAP_PEEKING = 850;
 constexpr double MAP_OPEN = 350;
@@ -163,6 +162,16 @@ class LabyrinthPuzzle final : public Puzzle {
       if (!SCARES[k].area.empty()) scene[Area(k)].SetInput(true);
     }
     Maze().cur_room = DarkLabyrinth::ENTRANCE;
+  }
+  // Played afresh, it is already lit and its plan at hand, as the story leaves it after the flashlight and the map.
+  void Begin() override {
+    Restart();
+    scene[Spr("dark")].Delete();
+    scene[Spr("shadow_over")].SetAlpha(SHADOW_LIT);
+    scene[Obj("use_flashlight")].Delete();
+    scene[Obj("use_map")].Delete();
+    scene[Spr("map")].SetY(MAP_CLOSED).SetInput(true);
+    scene[Obj("back")].SetInput(!map_open_);
   }
   void Solve() override {
     StopScareSounds();
