@@ -152,6 +152,15 @@ TEST_F(GardenTest, OnlyTheGroupBeingSearchedTakesThePointer) {
   EXPECT_FALSE(Record().done);  // Only the knight completes it.
 }
 
+TEST_F(GardenTest, TheBoxedGnomeFoundFirstCountsAsOneOfEight) {
+  Play("click " + Spr("box") + " \n click " + Obj("clk_box_big") + " \n click " + Spr(Item(1, 8)) + " \n wait 0.5");
+  EXPECT_EQ(Counter(), "Garden gnomes left to find: 7");
+  EXPECT_FALSE(CanReach(Spr("box")));
+  EXPECT_FALSE(CanReach(Spr(Item(2, 1))));
+  FindInTheOpen(1, 7);
+  EXPECT_EQ(Counter(), "Rune stones left to find: 4");
+}
+
 // Whatever an open view took the pointer from has it back, whether the view shuts by a press or by leaving.
 TEST_F(GardenTest, TheBoxOpenedAndLeftShutsAndComesBackOpen) {
   Play("click " + Spr("box") + " \n click " + Obj("clk_box_big") + " \n wait 1.2");
@@ -282,6 +291,8 @@ TEST_F(MixturesTest, TheFourthQuarterWaitsForTheThermometersBox) {
 
 TEST_F(MixturesTest, AQuarterFitsOnlyItsOwnCornerAndTheLastOneWins) {
   Click({"score", "knife", "sign"});
+  Play("wait 1.6 \n click " + Obj("use_policebadge_2"));  // Free, and still empty.
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_alfardimixtures_use_policebadge"));
   Drop(2, 1);
   EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
   EXPECT_TRUE(CanReach(Spr("policebadge_panel_2")));
