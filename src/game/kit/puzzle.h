@@ -92,6 +92,8 @@ class Puzzle : public Service, protected PartNames {
   }
   // A piece answers a press, and shows the hand in every game mode. `light` hears the pointer come and go.
   void BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light = {});
+  // The host's record of the puzzle, for the few fields that the rules read there (a boss fight's stage).
+  ProgressRecord& Record() const { return frame_.Record(); }
   bool IsRunning() const { return frame_.IsRunning(); }
   void CheckWin() { frame_.CheckWin(); }  // After a move has ended.
   void Run(const Steps& steps) { steps.Run(cmn); }

@@ -18,6 +18,7 @@ std::vector<ModuleRow> Rooms() {
       ShadeDeskScene(),
       AlfardiMixturesScene(),
       LabyrinthsGame(),
+      BossFightGame(),
       BriefcaseGame(),
       EmblemGame(),
   };

@@ -26,6 +26,7 @@ std::unique_ptr<HoScene> MakeAlfardiMixtures(HoFrame& frame);
 
 // The minigames.
 ModuleRow LabyrinthsGame();
+ModuleRow BossFightGame();
 ModuleRow BriefcaseGame();
 ModuleRow EmblemGame();
 

@@ -1,0 +1,169 @@
+// The boss fight in a small chapter of its own: the fight and a plain storage room with the gate into it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/chapter_level.h"
+#include "game/levels/level3/modules.h"
+#include "game/levels/menu/mod_menu.h"
+#include "game/puzzles/boss_fight.h"
+#include "game/puzzles/triangle_ring.h"
+#include "game/rules/audio.h"
+#include "game/rules/progress.h"
+#include "game/shared/hub.h"
+
+namespace casebook {
+namespace {
+
+using puzzles::BossFight;
+using puzzles::TriangleRing;
+
+// The ring's shortest way from its first layout to the middle.
+const std::vector<int> RING_SOLUTION = {1, 2, 1, 1, 1, 2, 6, 6, 6, 6, 7, 7, 10, 10, 10, 10, 9, 4, 2, 9, 8, 8};
+
+class BossFightTest : public GameTest {
+ protected:
+  BossFightTest() {
+    ModuleRow game = level3::BossFightGame();
+    game.scene_path = ModulePath("level3", game.name);
+    AddRoom("rm_storage",
+            "<area name='gmg_storage_bossfight' at='512 300' size='120 120' press='GotoMg(mg_bossfight)'/>"
+            "<area name='grm_storage_courtyard' at='900 600' size='80 80'><decor name='grm_storage_courtyard_focus' "
+            "emoji='⬇️' size='60 60'/></area>");
+    AddAsset("assets/levels/level3/mod_level3_inv.xml",
+             "<scene><group name='level3_inv_hub'/><group name='level3_inv_deploy'/></scene>");
+    chapter_ = {.number = 3, .start_room = "rm_storage", .rooms = {plan.rooms.back(), game}};
+    chapter_.events.push_back({"win_bossfight"});
+    levels = FixtureLevels(plan);
+    (*levels)["level3"] = [this](Hub& cmn) {
+      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
+    };
+    Start("level3");
+    Play("click gmg_storage_bossfight \n expect room mg_bossfight");
+  }
+
+  BossFight& Fight() { return cmn().progress.Record("win_bossfight").State<BossFight>(); }
+  int Stage() { return cmn().progress.Record("win_bossfight").stage; }
+  void AwaitStage(int stage) { Play("expect state progress.std.win_bossfight.stage " + std::to_string(stage)); }
+  void WinSunAndMoon() {
+    AwaitStage(BossFight::SUN);
+    Play("move 200,190");
+    AwaitStage(BossFight::MOON);
+    Play("move 680,570");
+    AwaitStage(BossFight::RING);
+    Play("expect obj_int_lock.input false");
+  }
+  void TurnRings(const std::vector<int>& zones) {
+    for (int zone : zones) Play("click obj_bossfight_zone_" + std::to_string(zone));
+  }
+  void ReachTheChain() {
+    WinSunAndMoon();
+    TurnRings(RING_SOLUTION);
+    AwaitStage(BossFight::CHAIN);
+    Play("expect obj_int_lock.input false");
+  }
+  int Balls() { return static_cast<int>(Object("obj_bossfight_ballshub").Children().size()); }
+  void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
+  void Reset() { Play("click obj_int_button_reset_impl_root"); }
+
+  Chapter chapter_;
+};
+
+TEST_F(BossFightTest, TheFirstOpeningPlaysTheIceAndTheSunThenTheMoonAreWonByAimingAlone) {
+  EXPECT_EQ(Stage(), 0);
+  EXPECT_EQ(Fight().animstage, BossFight::SUN);
+  EXPECT_EQ(Fight().states3, TriangleRing::Start().cells);
+  EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), testing::ElementsAre("level3/env/aud_storage_env_1"));
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  AwaitStage(BossFight::SUN);
+  EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), testing::ElementsAre("level3/env/aud_attack_1_env_mg_bossfight"));
+  Play("move 208,178 \n wait 1");  // Close, but not close enough.
+  EXPECT_EQ(Fight().animstage, BossFight::SUN);
+  EXPECT_NE(Object("spr_bossfight_stage_1_sun_1").Scale().x, 1);
+  Play("move 188,178 \n wait 0.1");
+  EXPECT_EQ(Fight().animstage, BossFight::MOON);
+  AwaitStage(BossFight::MOON);
+  EXPECT_FALSE(Object("obj_bossfight_stage_1").Exists());
+  EXPECT_EQ(Object("spr_bossfight_bar_inside1").Alpha(), 1);
+  Play("move 674,596 \n wait 0.1");  // Too low by 20 px.
+  EXPECT_EQ(Fight().animstage, BossFight::MOON);
+  // The moon's aiming moves the hand from the sun's point.
+  EXPECT_DOUBLE_EQ(Object("anm_bossfight_warm_light_hand").Position().x, -158.85);
+  EXPECT_DOUBLE_EQ(Object("anm_bossfight_warm_light_hand").Position().y, 10.45);
+  Play("move 674,576 \n wait 0.1");
+  EXPECT_EQ(Fight().animstage, BossFight::RING);
+  AwaitStage(BossFight::RING);
+  EXPECT_EQ(Object("spr_bossfight_bar_inside2").Alpha(), 1);
+}
+
+TEST_F(BossFightTest, TheRingIsSolvedByItsShortestWayAndKeepsItsLayoutAcrossAVisitAndAReset) {
+  WinSunAndMoon();
+  TurnRings({1, 2, 1});
+  const std::vector<int> layout = Fight().states3;
+  Play(
+      "click grm_bossfight_storage \n expect room rm_storage \n click gmg_storage_bossfight \n expect room "
+      "mg_bossfight");
+  EXPECT_EQ(Fight().states3, layout);
+  Reset();
+  EXPECT_EQ(Fight().states3, TriangleRing::Start().cells);
+  EXPECT_EQ(Object("spr_bossfight_stage_3_add_1").Position(), Object("spr_bossfight_stage_3_add_1").Position());
+  TurnRings(RING_SOLUTION);
+  EXPECT_EQ(Fight().animstage, BossFight::CHAIN);
+  AwaitStage(BossFight::CHAIN);
+  EXPECT_FALSE(Object("obj_bossfight_stage_bar").Exists());
+  EXPECT_FALSE(Object("obj_bossfight_stage_3").Input());
+}
+
+TEST_F(BossFightTest, ABoutThatNobodyShootsAtIsLostAndStartsAgainAtItsSpeed) {
+  ReachTheChain();
+  EXPECT_EQ(Balls(), 1);
+  Play("wait 27.9");
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  EXPECT_EQ(Object("anm_bossfight_wrong").Alpha(), 1);
+  Play("expect obj_int_lock.input false");
+  EXPECT_EQ(Fight().wins, 0);
+  EXPECT_EQ(Fight().state.balls_points, 18);
+  EXPECT_EQ(Balls(), 1);
+}
+
+TEST_F(BossFightTest, NothingOfTheFightRunsWhileItIsOffScreen) {
+  ReachTheChain();
+  Play("wait 20 \n click grm_bossfight_storage \n expect room rm_storage \n wait 60");
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+  EXPECT_FALSE(Object("anm_bossfight_wrong").Playing());
+  EXPECT_FALSE(Object("tmr_bossfight_gametimer").Playing());
+  Play("click gmg_storage_bossfight \n expect room mg_bossfight");
+  EXPECT_EQ(Balls(), 1);  // A bout afresh.
+  EXPECT_EQ(Fight().state.balls_points, 18);
+  Play("wait 10");
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+}
+
+TEST_F(BossFightTest, AShotFliesFromTheAmuletAndTheResetRestartsTheBout) {
+  ReachTheChain();
+  Play("move 300,500 \n wait 0.1 \n press \n release");
+  EXPECT_TRUE(Object("spr_bossfight_flying_ball").Exists());
+  EXPECT_DOUBLE_EQ(Object("spr_bossfight_amulet").Position().x, 300);
+  EXPECT_EQ(Fight().state.loaded_ball_color, Fight().state.loaded_ball_color);
+  Play("wait 1.6");
+  EXPECT_FALSE(Object("spr_bossfight_flying_ball").Exists());
+  Play("wait 5");
+  EXPECT_GT(Balls(), 5);
+  Reset();
+  Play("expect obj_int_lock.input false");
+  EXPECT_EQ(Balls(), 1);
+}
+
+TEST_F(BossFightTest, SkipInTheFirstBoutWinsTheFightAndTheStorageLosesItsGate) {
+  ReachTheChain();
+  Skip();
+  Play("expect done win_bossfight \n expect room rm_storage");
+  EXPECT_FALSE(Object("gmg_storage_bossfight").Exists());
+  Restart();
+  Play("expect room rm_storage");
+  EXPECT_FALSE(Object("gmg_storage_bossfight").Exists());
+}
+
+}  // namespace
+}  // namespace casebook
