@@ -38,7 +38,7 @@ class RulesTest : public GameTest {
   void SetUp() override {
     AddAsset("assets/strings/rules_test.xml", R"(<strings>
       <s id="bbt_idle_1">One.</s> <s id="bbt_idle_2">Two.</s> <s id="bbt_idle_3">Three.</s>
-      <s id="bbt_shed_letter">A letter.</s> <s id="ifo_safe">Turn the dial.</s> <s id="ifo_bossfight_2">Duck.</s>
+      <s id="bbt_shed_letter">A letter.</s> <s id="ifo_safe">Turn the dial.</s>  <!-- The fight's are the game's own. -->
       <s id="pop_hall">Hall</s> <s id="pop_hall_ce">Old hall</s>
     </strings>)");
     AddRoom("rm_shed", R"xml(
