@@ -1,11 +1,11 @@
 // The courtyard, stretch by stretch as the walkthrough plays it, with what rooms not played here give handed over.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
+#include "game/rules/hints.h"
+#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {
@@ -14,31 +14,14 @@ constexpr auto COURTYARD = "rm_courtyard";
 
 class CourtyardTest : public Level3Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/courtyard_" + name + ".play").string());
-  }
-
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {COURTYARD, "zz_thirdfloor", "zz_slope", "zz_boxes", "zz_banner"}) {
-      Gather(Object(root), looks);
-    }
-    return looks;
-  }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || object.Name() == "obj_courtyard_morph" || object.Name() == "obj_courtyard_collect") {
-      return;  // They blink.
-    }
-    // The things that were found go in play, and only hide with their search at a load.
-    if (object.Name() == "obj_slope_ho" && IsDone(cmn(), "win_slope")) return;
-    if (!object.Name().starts_with("zz_")) {
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             std::to_string(object.Alpha() > 0);
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
+  // The courtyard and its close-ups; the morphing object and the collectible blink, and the things found on the slope
+  // go in play and only hide with their search at a load.
+  Scenery Courtyard() {
+    return {.roots = {COURTYARD, "zz_thirdfloor", "zz_slope", "zz_boxes", "zz_banner"},
+            .restless = [this](const host::Object& object) {
+              return object.Name() == "obj_courtyard_morph" || object.Name() == "obj_courtyard_collect" ||
+                     (object.Name() == "obj_slope_ho" && IsDone(cmn(), "win_slope"));
+            }};
   }
 };
 
@@ -51,22 +34,39 @@ TEST_F(CourtyardTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
   };
   for (const Case& each : std::vector<Case>{
            {"arrival", "opn_courtyard", "rm_entrancetoheadquarters", {}},
+           {"lever", "use_crookedlever", COURTYARD, {}},
+           {"glass", "use_glasscutter", COURTYARD, {"inv_glasscutter"}},
        }) {
     SCOPED_TRACE(each.stretch);
     StartAt(each.first, each.starts_in);
     for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    Play("expect room rm_courtyard \n wait 2");
-    const auto before = Looks();
-    Restart();
-    Play("expect room rm_courtyard \n wait 2");
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+    PlayStretch("courtyard_" + each.stretch);
+    ExpectTheSameAfterARelaunch(Courtyard(), [this] { Play("expect room rm_courtyard \n wait 2"); });
   }
+}
+
+// Until the slope's search is won, the wrench opens nothing, not even the slope; in the search only the thing asked
+// for answers, and the things found stay found when the slope is left.
+TEST_F(CourtyardTest, TheWrenchWaitsForTheSlopesSearchWhichGoesOnWhereItWasLeft) {
+  StartAt("win_slope", COURTYARD);
+  Hand("inv_wrench_lvl3");
+  Play("use inv_wrench_lvl3 gzz_courtyard_slope \n wait 1 \n expect has inv_wrench_lvl3");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+
+  Play(R"(click gzz_courtyard_slope
+          click spr_slope_ho_object_5_1
+          wait 1
+          expect spr_slope_ho_object_5_1.exists true
+          click spr_slope_ho_object_1_1
+          click spr_slope_ho_object_2_1
+          click spr_slope_ho_object_3_1
+          click obj_int_frame_subroom_button_zz_slope
+          wait 1
+          click gzz_courtyard_slope
+          wait 1
+          expect spr_slope_ho_object_3_1.exists false
+          expect txt_slope_panel_ho_count.text 0/1)");
+  EXPECT_EQ(cmn().hints.Find("get_wallet")->get_obj, "spr_slope_ho_object_4_1");
 }
 
 }  // namespace

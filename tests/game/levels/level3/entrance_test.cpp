@@ -1,6 +1,4 @@
 // The headquarters entrance, stretch by stretch as the walkthrough plays it, and what a game left halfway finds.
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,17 +13,14 @@ constexpr auto ENTRANCE = "rm_entrancetoheadquarters";
 
 class EntranceTest : public Level3Test {
  protected:
-  void Stretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/entrance_" + name + ".play").string());
-  }
-
-  // What the room and its close-ups show and let the player press, object by object: seen, pressed, opaque.
-  std::map<std::string, std::string> Looks() {
-    std::map<std::string, std::string> looks;
-    for (const char* root : {ENTRANCE, "zz_bush", "zz_emblem", "zz_pedestal", "zz_sewerage", "zz_alarm"}) {
-      Gather(Object(root), looks);
-    }
-    return looks;
+  // The room and its close-ups; the morphing object blinks, and the things found in the alarm box go in play and only
+  // hide with their search at a load.
+  Scenery Entrance() {
+    return {.roots = {ENTRANCE, "zz_bush", "zz_emblem", "zz_pedestal", "zz_sewerage", "zz_alarm"},
+            .restless = [this](const host::Object& object) {
+              return object.Name() == "obj_entrancetoheadquarters_morph" ||
+                     (object.Name() == "obj_alarm_ho" && IsDone(cmn(), "win_alarm"));
+            }};
   }
 
   void OpenFuseBoard() {
@@ -40,47 +35,53 @@ class EntranceTest : public Level3Test {
     for (int n = 1; n <= 7; ++n) seated.push_back(!Object("spr_alarm_puz_" + std::to_string(n)).Input());
     return seated;
   }
-
- private:
-  void Gather(const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || object.Name() == "obj_entrancetoheadquarters_morph") return;  // It blinks.
-    // The things that were found go in play, and only hide with their search at a load.
-    if (object.Name() == "obj_alarm_ho" && IsDone(cmn(), "win_alarm")) return;
-    if (!object.Name().starts_with("zz_")) {
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             std::to_string(object.Alpha() > 0);
-    }
-    for (const std::string& child : object.Children()) Gather(Object(child), looks);
-  }
 };
 
-// Each stretch of the room, played from the save that the chapter's order leads to; a relaunch then shows the room
-// and its close-ups as play left them.
+// Each stretch of the room, played from the save that the chapter's order leads to, with what rooms not played here
+// give handed over; a relaunch then shows the room and its close-ups as play left them.
 TEST_F(EntranceTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
   struct Case {
-    std::string stretch, first;
+    std::string stretch, first, starts_in;
     std::vector<std::string> handed;
+    std::string ends_in = ENTRANCE;
   };
   for (const Case& each : std::vector<Case>{
-           {"arrival", "beg_level3", {}},
-           {"bush", "get_knightfigurine2", {}},
-           {"fuses", "use_knightfigurine1", {"inv_knightfigurine1"}},
+           {"entrance_arrival", "beg_level3", ENTRANCE, {}},
+           {"entrance_bush", "get_knightfigurine2", ENTRANCE, {}},
+           {"entrance_fuses", "use_knightfigurine1", ENTRANCE, {}},
+           {"entrance_emblem", "use_rustybadge_lvl3", "rm_courtyard", {"inv_shiningbadge"}, "mg_mgemblem"},
+           {"entrance_wedge", "use_wedge", ENTRANCE, {}, "rm_courtyard"},
        }) {
     SCOPED_TRACE(each.stretch);
-    StartAt(each.first, ENTRANCE);
+    StartAt(each.first, each.starts_in);
     for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    Play("expect room rm_entrancetoheadquarters \n wait 2");
-    const auto before = Looks();
-    Restart();
-    Play("expect room rm_entrancetoheadquarters \n wait 2");
-    const auto after = Looks();
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
+    PlayStretch(each.stretch);
+    Play("expect room " + each.ends_in);
+    if (each.ends_in == "mg_mgemblem") continue;
+    ExpectTheSameAfterARelaunch(Entrance(), [&] {
+      if (IsDone(cmn(), "opn_courtyard") && Try("now expect room rm_courtyard")) {
+        Play("click grm_courtyard_entrancetoheadquarters");
+      }
+      Play("expect room rm_entrancetoheadquarters \n wait 2");
+    });
   }
+}
+
+// The cheese comes from the courtyard and frees the drain's spring; with both puzzle pieces taken, as the chapter's
+// earlier stretches take them, the drain closes for good.
+TEST_F(EntranceTest, TheCourtyardsCheeseFreesTheSpringAndEmptiesTheDrain) {
+  StartAt("use_foodamulet", "rm_courtyard");
+  Hand("inv_foodamulet");
+  Play(R"(click gzz_courtyard_boxes
+          click spr_boxes_collect2_item_13
+          click obj_int_frame_subroom_button_zz_boxes
+          click grm_courtyard_entrancetoheadquarters
+          click gzz_entrancetoheadquarters_sewerage
+          click spr_sewerage_collect2_item_11
+          click obj_int_frame_subroom_button_zz_sewerage
+          click grm_entrancetoheadquarters_courtyard)");
+  PlayStretch("courtyard_cheese");
+  ExpectTheSameAfterARelaunch(Entrance(), [this] { Play("expect room rm_entrancetoheadquarters \n wait 2"); });
 }
 
 // A game left while Ziva and James were leaving, before the spear flew or before the gate opened plays that at the
