@@ -5,7 +5,9 @@
 namespace casebook::level3 {
 namespace {
 
-std::vector<ModuleRow> Views() { return {}; }
+std::vector<ModuleRow> Views() {
+  return {ProtectionAmuletItem(), WalletItem(), RitualGobletItem(), TripodItem(), SachetItem(), CrumpledPaperItem()};
+}
 
 // Each piece shows its part of the item; all pieces fly in as the item that is named after the first of them.
 std::vector<PiecedItem> Pieced() {

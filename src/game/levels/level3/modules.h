@@ -31,5 +31,11 @@ ModuleRow BriefcaseGame();
 ModuleRow EmblemGame();
 
 // The items that open.
+ModuleRow ProtectionAmuletItem();
+ModuleRow WalletItem();
+ModuleRow RitualGobletItem();
+ModuleRow TripodItem();
+ModuleRow SachetItem();
+ModuleRow CrumpledPaperItem();
 
 }  // namespace casebook::level3

@@ -18,13 +18,15 @@ namespace casebook {
 class Level3Test : public GameTest {
  protected:
   // Starts in the room, from a save in which every event before this one in the chapter's order is done, but for those
-  // that are `left_undone`. The tutorial has been declined.
-  void StartAt(const std::string& event, const std::string& room, const std::vector<std::string>& left_undone = {}) {
+  // that are `left_undone`, and so are those `also_done`. The tutorial has been declined.
+  void StartAt(const std::string& event, const std::string& room, const std::vector<std::string>& left_undone = {},
+               const std::vector<std::string>& also_done = {}) {
     ProgressStore& story = profile.progress[ProgressType::Std];
     for (const ProgressRow& row : level3::EventOrder()) {
       if (row.event == event) break;
       if (std::ranges::count(left_undone, row.event) == 0) story.events[row.event].done = true;
     }
+    for (const std::string& done : also_done) story.events[done].done = true;
     story.common.gamestart = true;
     story.common.chapter = "level3";
     story.common.currentroom = room;

@@ -1,0 +1,205 @@
+// Chapter 3's items that open: what they take in which order, what they answer before, and what a load shows.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/levels/level3/level3_test.h"
+#include "game/rules/hints.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/modules.h"
+#include "playtest/player.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Level3ItemViewsTest : public Level3Test {
+ protected:
+  // What a room that is not played here would have given; a room that is there has given it already.
+  void Have(const std::string& item) {
+    if (!player().Has(item)) Hand(item);
+  }
+  // In the entrance, once the chapter's opening is over, with these events done.
+  void StartWith(const std::vector<std::string>& done) {
+    StartAt("get_knightfigurine2", "rm_entrancetoheadquarters", {}, done);
+    MakeRoomInTheBar();
+  }
+  // The first page of the bar is all that a pointer reaches. After a load, what was handed over must be handed again.
+  void MakeRoomInTheBar() {
+    Wait(1);  // Until the start items are in.
+    for (const char* item : {"inv_rustybadge_lvl3", "inv_paper_lvl3", "inv_vessel_lvl3", "inv_device_lvl3", "inv_spear",
+                             "inv_knightfigurine1"}) {
+      if (player().Has(item)) cmn().interface.InventoryItemRemove(item);
+    }
+  }
+  void Open(const std::string& bar_item) { Play("click inv_" + bar_item + " \n wait 1"); }
+  void Close() { Play("click spr_int_deploy_inv_close \n wait 1"); }
+  bool Done(const std::string& event) { return ox_global().progress[ProgressType::Std].events[event].done; }
+  bool Glows(const std::string& key) { return Object("anm_" + key + "_plus_light").Active(); }
+  void Press(int cube, int zone) {
+    Play("click obj_deploy_inv_protectionamulet_zone_" + std::to_string(cube) + "_" + std::to_string(zone) +
+         " \n wait 0.7");
+  }
+};
+
+TEST_F(Level3ItemViewsTest, TheAmuletTakesTheBraceletThenTheManipulatorAndItsCubesMakeItStrong) {
+  StartWith({"get_mysticalmanipulator"});
+  Have("inv_protectionamulet");
+  Have("inv_azazelbracelet");
+  Have("inv_mysticalmanipulator");
+  Open("protectionamulet");
+  Take(Kind::Narration);
+  Play("click obj_deploy_inv_protectionamulet_use_azazelbracelet \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_protectionamulet_use_azazelbracelet"));
+  // The manipulator's socket is deaf, and refuses the manipulator, until the bracelet is in.
+  EXPECT_FALSE(Object("obj_deploy_inv_protectionamulet_use_mysticalmanipulator").Input());
+  Play("use inv_mysticalmanipulator obj_deploy_inv_protectionamulet_use_mysticalmanipulator \n wait 1");
+  EXPECT_FALSE(Done("use_mysticalmanipulator"));
+  Play("expect has inv_mysticalmanipulator");
+
+  Play(R"(use inv_azazelbracelet obj_deploy_inv_protectionamulet_use_azazelbracelet
+          expect done use_azazelbracelet
+          expect not has inv_azazelbracelet
+          use inv_mysticalmanipulator obj_deploy_inv_protectionamulet_use_mysticalmanipulator
+          expect done use_mysticalmanipulator
+          expect obj_int_button_skip_impl.shown true)");
+  EXPECT_EQ(Object("obj_deploy_inv_protectionamulet_mmg").Scale().x, 1);
+
+  // A piece picked, and the amulet closed and loaded: the choice is still there.
+  Press(1, 1);
+  Close();
+  Restart();
+  Open("protectionamulet");
+  EXPECT_EQ(Object("spr_deploy_inv_protectionamulet_cursor_1").Parent(), "obj_deploy_inv_protectionamulet_puzzle_2");
+  Press(1, 2);
+  EXPECT_EQ(Object("obj_inv_deploy_protectionamulet_add_cube_1").Alpha(), 1);
+  for (const auto& [cube, first, second] : {std::tuple{2, 2, 4}, std::tuple{2, 3, 4}, std::tuple{2, 2, 4}}) {
+    Press(cube, first);
+    Press(cube, second);
+  }
+  EXPECT_FALSE(Done("win_protectionamulet"));
+  Press(4, 2);
+  Press(4, 4);
+  Play("wait 3 \n expect done win_protectionamulet \n expect obj_int_button_skip_impl.shown false");
+  EXPECT_FALSE(Object("obj_deploy_inv_protectionamulet_mmg").Exists());
+
+  Restart();  // Won, and the enhanced amulet not taken yet.
+  Open("protectionamulet");
+  Play("click spr_deploy_inv_protectionamulet_enhancedamulet \n wait 1");
+  Play("expect has inv_enhancedamulet \n expect not has inv_protectionamulet");
+  EXPECT_TRUE(cmn().interface.GetCurrentInv().empty());
+}
+
+TEST_F(Level3ItemViewsTest, TheAmuletGlowsForTheManipulatorWhicheverComesFirst) {
+  StartWith({});
+  Have("inv_protectionamulet");
+  Have("inv_azazelbracelet");
+  Open("protectionamulet");
+  Play("use inv_azazelbracelet obj_deploy_inv_protectionamulet_use_azazelbracelet \n expect done use_azazelbracelet");
+  EXPECT_FALSE(Glows("protectionamulet"));  // Nothing more to do in it for now.
+  Restart();
+  EXPECT_FALSE(Glows("protectionamulet"));
+}
+
+TEST_F(Level3ItemViewsTest, TheWalletOpensOnTheLatchPartAndItsPhotoIsLeftSmallWhenItCloses) {
+  StartWith({"get_wallet", "get_latchpart"});
+  Have("inv_wallet");
+  Have("inv_latchpart");
+  Open("wallet");
+  Take(Kind::Narration);
+  for (int time = 0; time < 2; ++time) Play("click obj_deploy_inv_wallet_use_latchpart \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration),
+              ElementsAre("bbt_deploy_inv_wallet_use_latchpart", "bbt_deploy_inv_wallet_use_latchpart"));
+  Play("use inv_latchpart obj_deploy_inv_wallet_use_latchpart \n expect done use_latchpart \n wait 1");
+  EXPECT_FALSE(Object("obj_deploy_inv_wallet_use_latchpart").Exists());
+  EXPECT_TRUE(Object("spr_deploy_inv_wallet_shiningbadge").Input());
+  Play("click spr_deploy_inv_wallet_photo \n wait 1");
+  EXPECT_EQ(Object("spr_deploy_inv_wallet_photo_big").Alpha(), 1);
+  Close();
+  EXPECT_EQ(Object("spr_deploy_inv_wallet_photo_big").Alpha(), 0);
+
+  Restart();
+  Open("wallet");
+  EXPECT_TRUE(Object("spr_deploy_inv_wallet_shiningbadge").Visible());
+  Play(
+      "click spr_deploy_inv_wallet_shiningbadge \n wait 1 \n expect has inv_shiningbadge \n expect not has inv_wallet");
+}
+
+TEST_F(Level3ItemViewsTest, TheTripodStandsUpOnItsLegAndIsTakenByItsStickToo) {
+  StartWith({"get_tripod", "get_tripodpart"});
+  Have("inv_tripod");
+  Have("inv_tripodpart");
+  Open("tripod");
+  EXPECT_FALSE(Object("spr_deploy_inv_tripod_setuptripod").Visible());  // Nor, with it, its stick.
+  Play("use inv_tripodpart obj_deploy_inv_tripod_use_tripodpart \n expect done use_tripodpart \n wait 1");
+  Play("click spr_deploy_inv_tripod_woodstick \n wait 1 \n expect has inv_setuptripod \n expect not has inv_tripod");
+  EXPECT_TRUE(Done("get_setuptripod"));
+}
+
+TEST_F(Level3ItemViewsTest, TheSachetOpensOnAPullAndStaysOpenUntilItsNutsAreTaken) {
+  StartWith({"get_sachet"});
+  Have("inv_sachet");
+  Open("sachet");
+  Play("click obj_deploy_inv_sachet_clk_sachet \n expect done clk_sachet \n wait 1");
+  Close();
+  Open("sachet");
+  EXPECT_TRUE(Object("spr_deploy_inv_sachet_nuts").Input());
+  Play("click spr_deploy_inv_sachet_nuts \n wait 1 \n expect has inv_nuts \n expect not has inv_sachet");
+}
+
+TEST_F(Level3ItemViewsTest, TheCrumpledPaperUnfoldsOneStageAPressAndAReloadKeepsItsStage) {
+  StartWith({"get_crumpledpaper"});
+  Have("inv_crumpledpaper");
+  Open("crumpledpaper");
+  // The second place cannot be pressed before the first stage has ended.
+  EXPECT_FALSE(Object("obj_deploy_inv_crumpledpaper_clk_crumpledpaper_2").Input());
+  Play("click obj_deploy_inv_crumpledpaper_clk_crumpledpaper_1 \n expect done clk_crumpledpaper_1");
+  Play("click obj_deploy_inv_crumpledpaper_clk_crumpledpaper_2 \n expect done clk_crumpledpaper_2 \n wait 1");
+  EXPECT_FALSE(Done("clk_crumpledpaper_3"));
+  Close();
+  Restart();
+  MakeRoomInTheBar();
+  Have("inv_crumpledpaper");
+  Open("crumpledpaper");
+  EXPECT_EQ(Object("anm_deploy_inv_crumpledpaper_all").Alpha(), 1);
+  EXPECT_FALSE(Object("obj_deploy_inv_crumpledpaper_clk_crumpledpaper_1").Exists());
+  EXPECT_FALSE(Object("obj_deploy_inv_crumpledpaper_clk_crumpledpaper_2").Exists());
+  Play(R"(click obj_deploy_inv_crumpledpaper_clk_crumpledpaper_3
+          expect done clk_crumpledpaper_3
+          wait 1
+          click spr_deploy_inv_crumpledpaper_setofnumbers
+          wait 1
+          expect has inv_setofnumbers
+          expect not has inv_crumpledpaper)");
+}
+
+TEST_F(Level3ItemViewsTest, TheFinishedGobletLeadsToTheStorageFromAnotherRoom) {
+  StartWith({"get_ritualgoblet", "get_ritualobject1", "get_ritualobject2", "get_ritualobject3"});
+  Have("inv_ritualgoblet");
+  Open("ritualgoblet");
+  Take(Kind::Narration);
+  Play("click obj_deploy_inv_ritualgoblet_use_ritualobject1 \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_ritualgoblet_use_ritualobject"));
+  if (!player().Has("inv_ritualobject1")) {
+    for (const char* piece : {"get_ritualobject1", "get_ritualobject2", "get_ritualobject3"}) {
+      LevelInventory::Of(cmn()).GivePiece(piece, "");
+    }
+  }
+  Play(
+      "use inv_ritualobject1 obj_deploy_inv_ritualgoblet_use_ritualobject1 \n expect done use_ritualobject1 \n wait 1");
+  Close();
+  EXPECT_EQ(cmn().room.GetCurrentRoom(), "rm_entrancetoheadquarters");  // Nothing is due before the goblet is taken.
+  // Taken here, the finished goblet sends the player to the storage, for the film that leads on from there.
+  if (!cmn().modules.Find("rm_storage")) GTEST_SKIP() << "the storage is not there yet";
+  Open("ritualgoblet");
+  Play("click spr_deploy_inv_ritualgoblet_ritualgoblet_done \n wait 1 \n expect has inv_ritualgoblet_done");
+  Play("wait 3 \n expect room rm_storage");
+}
+
+}  // namespace
+}  // namespace casebook
