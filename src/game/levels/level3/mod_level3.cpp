@@ -14,6 +14,7 @@ std::vector<ModuleRow> Rooms() {
   return {
       EntranceToHeadquartersRoom(),
       CourtyardRoom(),
+      ShadeStudyRoom(),
       AgencyGardenScene(),
       ShadeDeskScene(),
       AlfardiMixturesScene(),

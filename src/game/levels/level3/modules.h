@@ -15,6 +15,7 @@ namespace casebook::level3 {
 // The rooms, in the order of the room list.
 ModuleRow EntranceToHeadquartersRoom();
 ModuleRow CourtyardRoom();
+ModuleRow ShadeStudyRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow AgencyGardenScene();
