@@ -103,7 +103,7 @@ struct LightPaths {
   template <class A>
   void Fields(A& a) {
     a("device", device);
-    a("stage", stage);
+    a("device_stage", stage);  // The record's own "stage" belongs to the boss fights.
     a("stage_2_red", stage_2_red);
     a("stage_2_green", stage_2_green);
     a("stage_3_red_1", stage_3_red_1);

@@ -99,8 +99,8 @@ constexpr EventRow EVENTS[] = {
 
     // The storage: the Collector attacked, the amulet made strong, the fight, the cataclysm and the device.
     {"opn_storage"},
-    {"see_storage_attack_on_the_collector"},
-    {"see_storage_game_james"},
+    {"see_storage_attack_on_the_collector", STORAGE, {"opn_storage"}},
+    {"see_storage_game_james", STORAGE, {"see_storage_attack_on_the_collector"}},
     {"get_mitten2", STORAGE, {"see_storage_game_james"}},
     {"use_mitten1", STORAGE, {"get_mitten1"}},
     {"use_mitten2", STORAGE, {"get_mitten2"}},
@@ -113,7 +113,7 @@ constexpr EventRow EVENTS[] = {
     {"use_enhancedamulet", STORAGE, {"get_enhancedamulet"}},
     {"win_bossfight", STORAGE, {"use_enhancedamulet"}},
     {"see_storage_cataclysm"},
-    {"see_storage_game_ziva_zada"},
+    {"see_storage_game_ziva_zada", STORAGE, {"see_storage_cataclysm"}},
     {"see_storage_device_storage"},
     {"use_device_lvl3", STORAGE, {"see_storage_device_storage"}},
     {"win_device_lvl3", STORAGE, {"use_device_lvl3"}},

@@ -15,6 +15,7 @@ std::vector<ModuleRow> Rooms() {
       EntranceToHeadquartersRoom(),
       CourtyardRoom(),
       ShadeStudyRoom(),
+      StorageRoom(),
       AgencyGardenScene(),
       ShadeDeskScene(),
       AlfardiMixturesScene(),

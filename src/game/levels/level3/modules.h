@@ -16,6 +16,7 @@ namespace casebook::level3 {
 ModuleRow EntranceToHeadquartersRoom();
 ModuleRow CourtyardRoom();
 ModuleRow ShadeStudyRoom();
+ModuleRow StorageRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow AgencyGardenScene();
