@@ -89,7 +89,7 @@ class BossFightPuzzle final : public Puzzle {
         },
         [this] {
           cmn.cursors.SetCursor(CURSOR_DEFAULT);
-          scene[Part("tmr", "arrow")].SetPlaying(false);
+          Timer("arrow").SetPlaying(false);
         });
   }
 
@@ -101,33 +101,25 @@ class BossFightPuzzle final : public Puzzle {
     for (int won = 1; won < BossFight::CHAIN; ++won) {
       scene[Segment(won)].SetAlpha(won < stage ? 1 : 0);
     }
+    const std::string hand = Anm("warm_light_hand");
     switch (stage) {
       case BossFight::SUN:
         Aim(BossAiming::SUN);
-        Steps{Reveal(Anm("ice_all"), Anm("man"), Anm("warm_light_hand")),
-              Opaque(Anm("ice_all"), Anm("man")),
-              Opaque(Anm("warm_light_hand")),
-              Start(Anm("ice_all"), "ice_all"),
-              Start(Anm("man"), "man"),
-              Start(Anm("warm_light_hand"), "hand"),
-              Delete(Anm("ice_start"))}
-            .Run(cmn);
+        Run({Appear(Anm("ice_all"), "ice_all"), Appear(Anm("man"), "man"), Appear(hand, "hand"),
+             Delete(Anm("ice_start"))});
         break;
       case BossFight::MOON:
-        Steps{Reveal(Anm("fire_all_fx"), Anm("fire_all"), Anm("warm_light_hand")),
-              Opaque(Anm("fire_all_fx"), Anm("fire_all"), Anm("warm_light_hand")), Start(Anm("fire_all_fx"), "fire_fx"),
-              Start(Anm("fire_all"), "fire_all"), Resume(Anm("warm_light_hand"))}
-            .Run(cmn);
+        Run({Appear(Anm("fire_all_fx"), "fire_fx"), Appear(Anm("fire_all"), "fire_all"), Reveal(hand), Opaque(hand),
+             Resume(hand)});
         Aim(BossAiming::MOON);
         break;
       case BossFight::RING:
-        Steps{Reveal(Anm("scary_all")), Opaque(Anm("scary_all")), Start(Anm("scary_all"), "scary_all")}.Run(cmn);
+        Run({Appear(Anm("scary_all"), "scary_all")});
         DrawTriangles();
         break;
       case BossFight::CHAIN:
-        Steps{Delete(Obj("stage_bar")), Reveal(Anm("fireballs"), Anm("for_amulet")),
-              Opaque(Anm("fireballs"), Anm("for_amulet")), Start(Anm("fireballs"), "fireballs")}
-            .Run(cmn);
+        Run({Delete(Obj("stage_bar")), Appear(Anm("fireballs"), "fireballs"), Reveal(Anm("for_amulet")),
+             Opaque(Anm("for_amulet"))});
         if (!resetting_ && !won_) BeginBout();
         break;
       default: break;
@@ -137,7 +129,7 @@ class BossFightPuzzle final : public Puzzle {
   void OnShow() override {
     cmn.audio.StopMusEnv();
     if (first_opening_) {
-      scene[Part("tmr", "first_env")].SetPlaying(true);
+      Timer("first_env").SetPlaying(true);
       cmn.audio.PlayMusEnv(FIGHT_MUSIC, false, FIGHT_MUSIC_LENGTH);
     } else {
       cmn.audio.PlayMusEnv(FIGHT_MUSIC_AGAIN, true);
@@ -150,8 +142,7 @@ class BossFightPuzzle final : public Puzzle {
   // Nothing of the fight runs on while it is off screen: a bout would be lost there, and take the lock in another
   // room. Coming back rebuilds the stage, and starts a bout afresh.
   void OnHide() override {
-    for (const char* timer : {"elements", "arrow", "gametimer", "resetskip"})
-      scene[Part("tmr", timer)].SetPlaying(false);
+    for (const char* timer : {"elements", "arrow", "gametimer", "resetskip"}) Timer(timer).SetPlaying(false);
     scene[Anm("wrong")].StopPlaying().SetAlpha(0);
     EndShot();
   }
@@ -168,7 +159,7 @@ class BossFightPuzzle final : public Puzzle {
     Record().stage = 0;
     won_ = false;
   }
-  void Solve() override { won_ = true; }
+  void Solve() override { won_ = true; }  // Each stage's skip is its own (`Skipping`); this is only the win.
   bool IsSolved() override { return won_; }
 
   Steps Skipping(const Step&) override {
@@ -182,9 +173,9 @@ class BossFightPuzzle final : public Puzzle {
           ChangeStageAnim();
         }};
       case BossFight::RING:
+        // Not drawn: the ring fades out with the triangles where they stood.
         return {[this] {
-          Fight().SetRing(
-              TriangleRing::Solved());  // Not drawn: the ring fades out with the triangles where they stood.
+          Fight().SetRing(TriangleRing::Solved());
           CheckStage();
         }};
       case BossFight::CHAIN: return {[this] { ResetBout(true); }};
@@ -385,7 +376,7 @@ class BossFightPuzzle final : public Puzzle {
   }
 
   void StartGame() {
-    Appear(chain_.NewBout(Colours()));
+    ShowNewBall(chain_.NewBout(Colours()));
     Save();
     Timer("gametimer").StartTimer(StepTime(), [this] { MoveBalls(); });
   }
@@ -418,7 +409,7 @@ class BossFightPuzzle final : public Puzzle {
 
   std::string BallName(int id) const { return Spr("ball", id); }
 
-  void Appear(int id) {
+  void ShowNewBall(int id) {
     const MarbleChain::Ball& ball = chain_.balls().back();
     scene[Spr("ball")]
         .Clone("_" + std::to_string(id))
@@ -465,7 +456,7 @@ class BossFightPuzzle final : public Puzzle {
     for (int run = 0; run < report.bursts_sounded; ++run) Run({Sound("level3/sfx/aud_dropball_rm_bossfight")});
     for (const MarbleChain::Burst& burst : report.bursts) Burst(burst);
     if (chain_.record().balls_points != points) SetHealth(points, BALL_FADE);
-    if (report.fed) Appear(*report.fed);
+    if (report.fed) ShowNewBall(*report.fed);
 
     Timer("gametimer").StartTimer(step, [this] { MoveBalls(); });
     CheckStage();
