@@ -161,7 +161,9 @@ TEST_F(BriefcaseTest, AWonCaseLeftWithoutItsMaskStaysOpenOnItAfterALoad) {
   Enter();
   EXPECT_FALSE(Object("obj_briefcase_zones").Input());
   EXPECT_FALSE(Object("anm_briefcase_cap_open").Exists());
-  EXPECT_EQ(Object("spr_briefcase_puz_31").Res(), "assets/levels/level3/mg_briefcase/layers/button_light");
+  EXPECT_EQ(Object("spr_briefcase_puz_2").Position(), (host::Vec2{181, 106}));  // As the skip laid them out.
+  EXPECT_EQ(Object("spr_briefcase_puz_2").Res(), "assets/levels/level3/mg_briefcase/layers/reed_add");
+  EXPECT_EQ(Object("spr_briefcase_puz_light_24").Res(), "assets/levels/level3/mg_briefcase/layers/button_light_2");
   Play("click spr_briefcase_gasmask \n expect room rm_raincliffsquare \n expect has gasmask");
 }
 

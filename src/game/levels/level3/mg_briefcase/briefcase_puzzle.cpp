@@ -78,8 +78,9 @@ class BriefcasePuzzle final : public Puzzle {
             Delete(Anm("add_lught_red"), Obj("buttons")), Play(Anm("cap_open"), "cap_open")};
   }
 
+  // The rhombi stay on the open lid as they were left.
   Steps SolvedLook() override {
-    return {NoInput(Obj("zones")), Delete(Anm("add_lught_red"), Anm("cap_open"), Obj("buttons"))};
+    return {[this] { Update(); }, NoInput(Obj("zones")), Delete(Anm("add_lught_red"), Anm("cap_open"), Obj("buttons"))};
   }
 
  private:

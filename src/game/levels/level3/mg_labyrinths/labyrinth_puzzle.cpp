@@ -69,10 +69,9 @@ const std::vector<Scare> SCARES{
     {.room = 35, .sequence = "door_open", .at = Vec2{5, -90}, .depth = 15},  // The way out, which the win opens.
 };
 const std::map<std::string, std::string> SOUNDS{
-    {"rat_run", "aud_rat_mg_labyrinths"},         {"door_knock", "aud_knock_mg_labyrinths"},
-    {"cctv_turns", "aud_cctv_mg_labyrinths"},     {"bomb_tick", "aud_bomb_mg_labyrinths"},
-    {"bats_fly", "aud_bats_mg_labyrinths"},       {"shadow_pass", "aud_scream_mg_labyrinths"},
-    {"door_open", "aud_door_open_mg_labyrinths"},
+    {"rat_run", "aud_rat_mg_labyrinths"},     {"door_knock", "aud_knock_mg_labyrinths"},
+    {"cctv_turns", "aud_cctv_mg_labyrinths"}, {"bomb_tick", "aud_bomb_mg_labyrinths"},
+    {"bats_fly", "aud_bats_mg_labyrinths"},   {"shadow_pass", "aud_scream_mg_labyrinths"},
 };
 const std::string LOOPED_SOUND = "aud_bomb_mg_labyrinths";
 const std::string CAMERA_TURNS = "cctv_turns";
