@@ -60,7 +60,7 @@ struct Scare {
   bool with_room = false;  // Starts whenever its room is shown.
 };
 const std::vector<Scare> SCARES{
-    {.room = 4, .sequence = "rat_run", .at = Vec2{-120, 250}, .depth = 20, .area = "rat", .by_entering = true},
+    {.room = 4, .sequence = "rat_run", .at = Vec2{-150, 170}, .depth = 20, .area = "rat", .by_entering = true},
     {.room = 9, .sequence = "door_knock", .at = Vec2{1, -85}, .depth = 20, .area = "knock"},
     {.room = 14, .sequence = "cctv_turns", .at = Vec2{180, -230}, .depth = 20, .area = "cctv"},
     {.room = 20, .sequence = "bomb_tick", .at = Vec2{-60, 200}, .depth = 20, .with_room = true},
