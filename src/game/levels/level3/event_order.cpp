@@ -94,7 +94,7 @@ constexpr EventRow EVENTS[] = {
     {"get_picklock_lvl3", STUDY, {"clk_paper"}},
     {"use_picklock_lvl3", COURTYARD, {"get_picklock_lvl3"}},
     {"use_flashlight", COURTYARD, {"get_flashlight", "use_picklock_lvl3"}},
-    {"use_map", COURTYARD, {"get_map", "use_picklock_lvl3"}},
+    {"use_map", COURTYARD, {"get_map", "use_flashlight"}},
     {"win_labyrinths", COURTYARD, {"use_flashlight", "use_map"}},
 
     // The storage: the Collector attacked, the amulet made strong, the fight, the cataclysm and the device.
