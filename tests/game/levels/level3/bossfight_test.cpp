@@ -8,6 +8,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/kit/chapter_level.h"
+#include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/puzzles/boss_fight.h"
@@ -44,6 +45,8 @@ class BossFightTest : public GameTest {
     (*levels)["level3"] = [this](Hub& cmn) {
       return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
     };
+  }
+  void SetUp() override {
     Start("level3");
     Play("click gmg_storage_bossfight \n expect room mg_bossfight");
   }
@@ -111,11 +114,16 @@ class BossFightTest : public GameTest {
                         (*met + 1 < chain.size() && chain[*met + 1].colour == loaded);
       if (const int score = pair ? 2 : 1; score > best) best = score, aim = x;
     }
-    Play("move " + std::to_string(static_cast<int>(aim)) + ",470 \n wait 0.03 \n press \n release \n wait 0.25");
+    // Beside the track the shooting strips end above the buttons of the display.
+    const int y = aim < LEFT_STRIP_ENDS ? 300 : aim > RIGHT_STRIP_BEGINS ? 200 : 470;
+    Play("move " + std::to_string(static_cast<int>(aim)) + "," + std::to_string(y) +
+         " \n wait 0.03 \n press \n release \n wait 0.25");
     while (Object("spr_bossfight_flying_ball").Exists()) Play("wait 0.05");
   }
   static constexpr double AMULET_Y = 558;
   static constexpr double PAST_THE_TRACK = 10;
+  static constexpr double LEFT_STRIP_ENDS = 94;
+  static constexpr double RIGHT_STRIP_BEGINS = 920;
 
   void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
   void Reset() { Play("click obj_int_button_reset_impl_root"); }
@@ -252,6 +260,22 @@ TEST_F(BossFightTest, SkipInTheFirstBoutWinsTheFightAndTheStorageLosesItsGate) {
   Play("expect room rm_storage");
   EXPECT_FALSE(Object("gmg_storage_bossfight").Exists());
 }
+
+class BossFightHeadsUpTest : public HeadsUpCheck<BossFightTest>, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    options.window_width = GetParam();
+    BossFightTest::SetUp();
+  }
+};
+
+// Every stage's presses, the ring's knobs and the shooting areas among them, whichever stage is on screen.
+TEST_P(BossFightHeadsUpTest, TheDisplayLeavesFreeWhatTheFightAsksFor) {
+  AwaitStage(BossFight::SUN);
+  ExpectNothingUnderTheDisplay("mg_bossfight", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BossFightHeadsUpTest, testing::ValuesIn(HEADS_UP_WIDTHS));
 
 }  // namespace
 }  // namespace casebook

@@ -81,16 +81,18 @@ class BossFightPuzzle final : public Puzzle {
       scene[Obj("zone", zone)].OnPress([this, zone] { Click(zone); });
       scene[Obj("zone", zone)].OnHover([this, zone] { Light(zone, true); }, [this, zone] { Light(zone, false); });
     }
-    scene[Obj("back")].OnPress([this] { FireNewBall(); });
-    scene[Obj("back")].OnHover(
-        [this] {
-          cmn.cursors.SetCursor(CURSOR_HAND);
-          ArrowAnim();
-        },
-        [this] {
-          cmn.cursors.SetCursor(CURSOR_DEFAULT);
-          Timer("arrow").SetPlaying(false);
-        });
+    for (const char* part : {"back", "back_left", "back_right"}) {
+      scene[Obj(part)].OnPress([this] { FireNewBall(); });
+      scene[Obj(part)].OnHover(
+          [this] {
+            cmn.cursors.SetCursor(CURSOR_HAND);
+            ArrowAnim();
+          },
+          [this] {
+            cmn.cursors.SetCursor(CURSOR_DEFAULT);
+            Timer("arrow").SetPlaying(false);
+          });
+    }
   }
 
   void Update() override {
