@@ -201,5 +201,12 @@ TEST_F(Level3ItemViewsTest, TheFinishedGobletLeadsToTheStorageFromAnotherRoom) {
   Play("wait 3 \n expect room rm_storage");
 }
 
+// The amulet's stretch, played in the real storage with what the chapter has given by then.
+TEST_F(Level3ItemViewsTest, TheAmuletsStretchPlaysInTheStorageAndTheAttackerComes) {
+  StartAt("use_azazelbracelet", "rm_storage");
+  PlayStretch("protectionamulet");
+  Play("expect room rm_storage");
+}
+
 }  // namespace
 }  // namespace casebook
