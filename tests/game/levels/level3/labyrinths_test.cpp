@@ -99,6 +99,8 @@ TEST_F(LabyrinthsTest, AStepGoesThroughTheDoorAndBackLeadsTowardsTheEntrance) {
   Back();
   Back();
   EXPECT_EQ(Room(), 1);
+  Play("wait 0.5");
+  EXPECT_EQ(Object("spr_labyrinths_room_1_door_left_11_focus").Alpha(), 0);  // Not lit from the last time.
   EXPECT_TRUE(Object("grm_labyrinths_courtyard").Visible());
   EXPECT_FALSE(Object("spr_labyrinths_exit_button").Input());
   Walk("1_door_right_2");  // The way out is only in the first room.

@@ -144,10 +144,10 @@ class LabyrinthPuzzle final : public Puzzle {
     for (int room = 1; room <= DarkLabyrinth::ROOMS; ++room) {
       const bool shown = room == here;
       scene[Room(room)].SetColor({1, 1, 1}).SetVisible(shown).SetAlpha(shown).SetInput(shown);
-      for (const int k : ScaresOf(room))
+      for (const std::size_t k : ScaresOf(room))
         scene[ScareGroup(room, k)].SetColor({1, 1, 1}).SetVisible(shown).SetAlpha(shown);
     }
-    for (const int k : ScaresOf(here)) {
+    for (const std::size_t k : ScaresOf(here)) {
       if (SCARES[k].with_room) scene[ScareAnimation(here, k)].Play(SCARES[k].sequence);
     }
   }
@@ -193,7 +193,7 @@ class LabyrinthPuzzle final : public Puzzle {
   std::string ScareGroup(int room, std::size_t k) const { return Obj("scare_" + std::to_string(room), Nth(k)); }
   std::string ScareAnimation(int room, std::size_t k) const { return Anm("scare_" + std::to_string(room), Nth(k)); }
   std::string ScareAnimation(std::size_t k) const { return ScareAnimation(SCARES[k].room, k); }
-  static std::size_t ExitDoor() { return SCARES.size() - 1; }
+  static std::size_t ExitDoor() { return ScaresOf(DarkLabyrinth::EXIT).front(); }  // The exit room's first.
   // Its place among the scares of its room, from 1.
   static int Nth(std::size_t k) {
     int nth = 0;
