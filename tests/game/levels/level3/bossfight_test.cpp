@@ -251,6 +251,29 @@ TEST_F(BossFightTest, BothBoutsAreWonByShotsAimedAtWhatIsOnScreen) {
   EXPECT_FALSE(Object("gmg_storage_bossfight").Exists());
 }
 
+TEST_F(BossFightTest, AGameClosedDuringAnEntryOrALossGoesOnFromTheSavedStage) {
+  AwaitStage(BossFight::SUN);
+  Play("move 188,178 \n wait 0.5");
+  ASSERT_EQ(Fight().animstage, BossFight::MOON);  // The moon's entry is on its way.
+  Restart();
+  Play("expect room mg_bossfight");
+  EXPECT_EQ(Stage(), BossFight::SUN);
+  AwaitStage(BossFight::MOON);  // The entry is played again from its start.
+  Play("expect obj_int_lock.input false");
+  EXPECT_FALSE(Object("obj_bossfight_stage_1").Exists());
+
+  Play("move 674,576");
+  AwaitStage(BossFight::RING);
+  TurnRings(RING_SOLUTION);
+  AwaitStage(BossFight::CHAIN);
+  Play("wait 28.5");
+  ASSERT_EQ(Object("anm_bossfight_wrong").Alpha(), 1);  // Lost, and under the lock.
+  Restart();
+  Play("expect room mg_bossfight \n expect obj_int_lock.input false");
+  EXPECT_EQ(Balls(), 1);
+  EXPECT_EQ(Fight().wins, 0);
+}
+
 TEST_F(BossFightTest, SkipInTheFirstBoutWinsTheFightAndTheStorageLosesItsGate) {
   ReachTheChain();
   Skip();
