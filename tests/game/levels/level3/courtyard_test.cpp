@@ -31,16 +31,20 @@ TEST_F(CourtyardTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
   struct Case {
     std::string stretch, first, starts_in;
     std::vector<std::string> handed;
+    std::string ends_in = COURTYARD;
   };
   for (const Case& each : std::vector<Case>{
            {"arrival", "opn_courtyard", "rm_entrancetoheadquarters", {}},
            {"lever", "use_crookedlever", COURTYARD, {}},
            {"glass", "use_glasscutter", COURTYARD, {"inv_glasscutter"}},
+           {"picklock", "use_picklock_lvl3", COURTYARD, {"inv_picklock_lvl3"}, "mg_labyrinths"},
        }) {
     SCOPED_TRACE(each.stretch);
     StartAt(each.first, each.starts_in);
     for (const std::string& item : each.handed) Hand(item);
     PlayStretch("courtyard_" + each.stretch);
+    Play("expect room " + each.ends_in);
+    if (each.ends_in != COURTYARD) continue;
     ExpectTheSameAfterARelaunch(Courtyard(), [this] { Play("expect room rm_courtyard \n wait 2"); });
   }
 }
