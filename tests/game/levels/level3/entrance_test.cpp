@@ -1,9 +1,11 @@
 // The headquarters entrance, stretch by stretch as the walkthrough plays it, and what a game left halfway finds.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
+#include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_subroom.h"
 
 namespace casebook {
@@ -95,12 +97,46 @@ TEST_F(EntranceTest, ASceneCutShortPlaysAtTheNextEntry) {
   }
 }
 
-// Until the search of the alarm box is won, neither the glove nor the fuses open it, and they stay in the bar.
-TEST_F(EntranceTest, TheGloveAndTheFusesWaitForTheAlarmsSearch) {
-  StartAt("win_alarm", ENTRANCE);
-  Hand("inv_rubberglove");
-  Play("use inv_rubberglove gzz_entrancetoheadquarters_alarm \n wait 1 \n expect has inv_rubberglove");
-  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+// A chapter that was left during its film starts it again over the black room, without giving the start items twice;
+// once it ends, the heads-up display is back, Ziva looks round and the portrait button offers Brown.
+TEST_F(EntranceTest, AnIntroCutShortPlaysAgainAndGivesTheStartItemsOnce) {
+  StartAt("beg_level3", ENTRANCE);
+  Play("expect has inv_device_lvl3 \n expect not done see_intro_3");
+  EXPECT_EQ(Object(ENTRANCE).GetColor(), (host::Color{0, 0, 0}));
+  EXPECT_FALSE(Object("int_inventory").Visible());
+
+  Restart();
+  Play(R"(click obj_int_dialog_video_skip
+          expect done see_intro_3
+          expect int_inventory.alpha 1
+          click obj_int_dialog_task
+          expect state task_current lvl3_1_get_into)");
+  EXPECT_EQ(Object(ENTRANCE).GetColor(), host::Color{});
+  EXPECT_EQ(ox_global().Common().currentagent, 3);
+  EXPECT_FALSE(ox_global().Common().skull);
+  const std::vector<std::string> bar = cmn().interface.InventoryItems();
+  EXPECT_EQ(std::ranges::count(bar, "inv_device_lvl3"), 1);
+  EXPECT_EQ(bar.size(), 4U);
+}
+
+// A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar.
+TEST_F(EntranceTest, AToolThatIsNotDueOpensNothing) {
+  const struct {
+    std::string before, item, gate;
+    bool handed;
+  } cases[] = {
+      // In the chapter's order, since each start keeps what the one before marked.
+      {"win_alarm", "inv_rubberglove", "gzz_entrancetoheadquarters_alarm", true},
+      {"get_knightfigurine2", "inv_spear", "gzz_entrancetoheadquarters_bush", false},
+      {"use_shield", "inv_rustybadge_lvl3", "gzz_entrancetoheadquarters_emblem", false},
+  };
+  for (const auto& [before, item, gate, handed] : cases) {
+    SCOPED_TRACE(item);
+    StartAt(before, ENTRANCE);
+    if (handed) Hand(item);
+    Play("use " + item + " " + gate + " \n wait 1 \n expect has " + item);
+    EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  }
 }
 
 // Only a segment's own place keeps it; the board keeps what sits when the box is left, and its reset puts every
