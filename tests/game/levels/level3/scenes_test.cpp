@@ -147,7 +147,7 @@ TEST_F(GardenTest, OnlyTheGroupBeingSearchedTakesThePointer) {
   for (const std::string& now : {Spr(Item(2, 1)), Spr(Item(2, 3)), Spr("paper")}) EXPECT_TRUE(CanReach(now)) << now;
   FindRunes();
   FindInTheOpen(3, 5);
-  EXPECT_EQ(Counter(), "Something lies under the dog. Tempt it away.");
+  EXPECT_EQ(Counter(), "The dog keeps a knight figurine. Win it over.");
   EXPECT_TRUE(CanReach(Spr("bone")));
   EXPECT_FALSE(Record().done);  // Only the knight completes it.
 }
@@ -221,7 +221,7 @@ TEST_F(GardenTest, AGameClosedAfterTheBoneShowsTheDogEating) {
   Goto("ho_agencygarden");
   for (const char* gone : {"dog", "dog_hh", "use_bone"}) EXPECT_FALSE(Object(Anm(gone)).Exists()) << gone;
   EXPECT_EQ(Object(Anm("dog_eat")).Alpha(), 1);
-  EXPECT_EQ(Counter(), "Something lies under the dog. Tempt it away.");
+  EXPECT_EQ(Counter(), "The dog keeps a knight figurine. Win it over.");
   Play("click " + Spr("item_knight") + " \n expect done win_agencygarden");
 }
 
