@@ -208,5 +208,12 @@ TEST_F(Level3ItemViewsTest, TheAmuletsStretchPlaysInTheStorageAndTheAttackerCome
   Play("expect room rm_storage");
 }
 
+// The goblet's stretch, played in the real storage with the ritual objects that the chapter has given by then.
+TEST_F(Level3ItemViewsTest, TheGobletsStretchPlaysInTheStorageOnToTheSquare) {
+  StartAt("use_ritualobject1", "rm_storage");
+  if (!cmn().modules.Find("rm_raincliffsquare")) GTEST_SKIP() << "the square is not there yet";
+  PlayStretch("ritualgoblet");
+}
+
 }  // namespace
 }  // namespace casebook
