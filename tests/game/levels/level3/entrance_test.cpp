@@ -167,5 +167,16 @@ TEST_F(EntranceTest, TheLastSegmentOpensTheGate) {
           expect grm_entrancetoheadquarters_courtyard.visible true)");
 }
 
+// The skip seats every segment and wins at once, the same way as the last segment does.
+TEST_F(EntranceTest, TheSkipSeatsEverySegmentAndOpensTheGate) {
+  options.config = {{"skip.casual", "2"}};
+  OpenFuseBoard();
+  Seat(2, 2);
+  Play("wait 3 \n click obj_int_button_skip_impl \n expect done win_fuses");
+  EXPECT_EQ(Seated(), std::vector<bool>(7, true));
+  Play(R"(expect done see_entrancetoheadquarters_open_gate
+          expect grm_entrancetoheadquarters_courtyard.visible true)");
+}
+
 }  // namespace
 }  // namespace casebook
