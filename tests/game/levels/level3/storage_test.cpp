@@ -204,6 +204,21 @@ TEST_F(StorageTest, AStrokeDraggedOutOfTheFieldIsUndoneAndKeepsWhatWasFinished) 
   EXPECT_EQ(Object("anm_storage_anims_2_3_3_3").Alpha(), 1);
 }
 
+// A relaunch in the middle of the second panel comes back to it with its green path still counted, though its light
+// has gone, and the green points take no stroke.
+TEST_F(StorageTest, TheDeviceComesBackAtItsPanelWithWhatWasFinished) {
+  SetUpDevice();
+  Play(std::string(FIRST_PANEL) + " \n wait 1 \n " + SECOND_GREEN + " \n wait 0.5");
+  Restart();
+  Play(
+      "expect obj_storage_stage_2.alpha 1 \n move obj_storage_stage_2_obj_n_4_3 \n expect "
+      "obj_int_button_skip_impl.shown true");
+  EXPECT_FALSE(Object("obj_storage_stage_2_obj_n_2_3").Input());
+  EXPECT_TRUE(Object("obj_storage_stage_2_obj_n_2_2").Input()) << "the crossing";
+  Play(std::string(SECOND_RED) + " \n wait 1");
+  ExpectPanel(3);
+}
+
 TEST_F(StorageTest, TheDeviceIsResetToItsFirstPanelWithoutLight) {
   SetUpDevice();
   Play(std::string(FIRST_PANEL) + " \n wait 1 \n " + SECOND_GREEN +

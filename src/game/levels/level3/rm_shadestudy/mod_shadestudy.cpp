@@ -51,7 +51,8 @@ class ShadeStudy final : public Room {
   void FilingCabinet() {
     View& cabinet = CloseUp("fillingcabinet", {.emptied_by = {"get_badgepart3", "get_hint_lvl3", "get_ritualobject3"}});
     Note("spr_fillingcabinet_narrative");
-    cabinet.OnClose({CloseNote("spr_fillingcabinet_narrative")});
+    // The note lies in the shelf box, and takes the pointer only once the box is open, after a load as well.
+    cabinet.OnClose({IfDone("clk_shadeshelves", CloseNote("spr_fillingcabinet_narrative"))});
 
     Use("passkey", cabinet,
         {.begin = {Delete("anm_fillingcabinet_hh_gate"), Opaque("anm_fillingcabinet_use_card_gate")},

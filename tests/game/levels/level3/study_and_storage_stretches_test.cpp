@@ -1,0 +1,63 @@
+// The shade's study and the storage, stretch by stretch as the walkthrough plays them, each from the save that the
+// chapter's order leads to: a relaunch then shows the room and its close-ups as play left them.
+#include <string>
+#include <vector>
+
+#include "game/levels/level3/level3_test.h"
+
+namespace casebook {
+namespace {
+
+class StudyAndStorageStretchesTest : public Level3Test {
+ protected:
+  struct Case {
+    std::string stretch, first, starts_in;
+    std::vector<std::string> handed;
+    std::string looked_at;  // The room whose look a relaunch must bring back.
+  };
+
+  void PlayEach(const std::vector<Case>& cases) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(each.stretch);
+      StartAt(each.first, each.starts_in);
+      for (const std::string& item : each.handed) Hand(item);
+      PlayStretch(each.stretch);
+      ExpectTheSameAfterARelaunch(Look(each.looked_at), [this, room = each.looked_at] {
+        Goto(room);
+        Play("expect room " + room + " \n wait 2");
+      });
+    }
+  }
+
+  static Scenery Look(const std::string& room) {
+    if (room == "rm_shadestudy") {
+      return {.roots = {room, "zz_table_lvl3", "zz_fillingcabinet", "zz_stashinwall"},
+              .restless = [](const host::Object& object) { return object.Name() == "obj_shadestudy_morph"; }};
+    }
+    return {.roots = {room, "zz_globe", "zz_knight", "zz_stand_lvl3", "zz_arch"},
+            .restless = [](const host::Object& object) {
+              // The hall's lightning flickers of itself.
+              return object.Name() == "obj_storage_morph" || object.Name() == "anm_storage_lightning_normal_hall";
+            }};
+  }
+};
+
+TEST_F(StudyAndStorageStretchesTest, TheStudysStretches) {
+  PlayEach({
+      {"shadestudy_arrival", "opn_shadestudy", "rm_courtyard", {}, "rm_shadestudy"},
+      {"shadestudy_badge", "use_passkey", "rm_courtyard", {}, "rm_shadestudy"},
+      {"shadestudy_knob", "use_weight", "rm_storage", {}, "rm_shadestudy"},
+      {"shadestudy_figurine", "use_detectivefigurine", "rm_storage", {}, "rm_shadestudy"},
+      {"shadestudy_hint", "use_drawer_handle", "rm_shadestudy", {}, "rm_shadestudy"},
+  });
+}
+
+TEST_F(StudyAndStorageStretchesTest, TheStoragesStretches) {
+  PlayEach({
+      {"storage_device", "see_storage_cataclysm", "rm_storage", {}, "rm_storage"},
+      {"storage_spring", "use_spring", "rm_entrancetoheadquarters", {}, "rm_storage"},
+  });
+}
+
+}  // namespace
+}  // namespace casebook
