@@ -22,5 +22,14 @@ TEST_F(ScenesInChapter3Test, TheGardenGivesTheLastKnightSoThatTheFigurineCanBeUs
   EXPECT_FALSE(Object("gho_entrancetoheadquarters_agencygarden").Exists());
 }
 
+TEST_F(ScenesInChapter3Test, TheDeskIsWonFromTheStudyForTheDrawerHandle) {
+  StartAt("opn_shadedesk", "rm_shadestudy");
+  Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/shadedesk.play").string());
+  EXPECT_FALSE(Object("gho_shadestudy_shadedesk").Exists());
+  Restart();
+  Play("expect has drawer_handle");
+  EXPECT_FALSE(Object("gho_shadestudy_shadedesk").Exists());
+}
+
 }  // namespace
 }  // namespace casebook
