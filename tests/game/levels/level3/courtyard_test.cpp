@@ -73,5 +73,20 @@ TEST_F(CourtyardTest, TheWrenchWaitsForTheSlopesSearchWhichGoesOnWhereItWasLeft)
   EXPECT_EQ(cmn().hints.Find("get_wallet")->get_obj, "spr_slope_ho_object_4_1");
 }
 
+// The wallet's plus mark says that the latch part can go into it: it is lit once both are in the bar, in either order.
+TEST_F(CourtyardTest, TheWalletIsMarkedOnceTheLatchPartIsThere) {
+  const auto marked = [this] { return Object("anm_wallet_plus_light").Alpha() == 1; };
+  StartAt("get_latchpart", COURTYARD);
+  Play("click gzz_courtyard_slope");
+  for (int n = 1; n <= 12; ++n) Play("click spr_slope_ho_object_" + std::to_string(n) + "_1");
+  Play("click obj_int_dialog_ho_button \n expect has inv_wallet \n click obj_int_frame_subroom_button_zz_slope");
+  EXPECT_FALSE(marked());
+  Play("click gzz_courtyard_thirdfloor \n click spr_thirdfloor_latchpart \n expect has inv_latchpart");
+  EXPECT_TRUE(marked());
+  Restart();
+  Play("expect room rm_courtyard \n wait 1");
+  EXPECT_TRUE(marked());
+}
+
 }  // namespace
 }  // namespace casebook
