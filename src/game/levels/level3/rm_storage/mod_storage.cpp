@@ -20,6 +20,7 @@ constexpr double DEVICE_FOLDED_SCALE = 0.1;
 constexpr double DEVICE_TURN_TIME = 0.3;
 constexpr double DEVICE_ZOOM_TIME = 0.6;
 constexpr auto PRE_FIGHT_MUSIC = "level3/sfx/aud_pre_fight_mus";
+constexpr auto DISTORTED_AMBIENCE = "level3/env/aud_storage_env_6";
 constexpr double COLLECTOR_TRAP_TIME = 6.5;
 constexpr double COLLECTOR_VIDEO_DELAY = 2.75;
 
@@ -49,6 +50,8 @@ class Storage final : public Room {
   void Hall() {
     const Step normal = RandomAmbience(
         {.period = 14.7, .clips = {1, 2, 3, 4, 5}, .lightning = "anm_storage_lighting", .until = "win_bossfight"});
+    Ambience({DISTORTED_AMBIENCE}, 0);
+    // It begins again from its start.
     const Step distorted = [this] {
       cmn.audio.StopAudio(Channel::Env, DISTORTED_AMBIENCE);
       cmn.audio.EnvPlay({DISTORTED_AMBIENCE});
@@ -328,8 +331,6 @@ class Storage final : public Room {
     Entry("see_raincliffsquare_transition", leaves);
     here.OnOpen({IfDone("get_ritualgoblet_done", leaves)});
   }
-
-  static constexpr auto DISTORTED_AMBIENCE = "level3/env/aud_storage_env_6";
 };
 
 }  // namespace
