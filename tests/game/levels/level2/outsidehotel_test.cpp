@@ -84,5 +84,20 @@ TEST_F(OutsideHotelTest, EarlyDropsAndPressesChangeNothing) {
   EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_wrong_button_portrait"));
 }
 
+// The ladle on the fire is empty until the tin soldier is put into it: the soldier in it shows only with that use.
+TEST_F(OutsideHotelTest, TheLadleShowsTheSoldierOnlyOnceItIsPutIn) {
+  StartAt("clk_scoop", "rm_outsidehotel");
+  Hand("inv_tinsoldier");
+  Play(R"(click gzz_outsidehotel_sign_lvl2
+          click obj_sign_lvl2_clk_scoop
+          expect done clk_scoop
+          wait 2
+          expect anm_sign_lvl2_ladleapplication.alpha 1
+          expect spr_sign_lvl2_ladle_soldier.alpha 0
+          use inv_tinsoldier obj_sign_lvl2_use_tinsoldier
+          expect spr_sign_lvl2_ladle_soldier.alpha 1
+          expect done use_tinsoldier)");
+}
+
 }  // namespace
 }  // namespace casebook

@@ -121,6 +121,7 @@ class OutsideHotel final : public Room {
     const Step fiery_tin = PickUp("fierytin", sign, {.then = {Glow("mould")}});
     Use("tinsoldier", sign,
         {.guard = Done("clk_scoop"),
+         .begin = {Opaque("spr_sign_lvl2_ladle_soldier")},
          .action = {Play("anm_sign_lvl2_ladleapplication", "ladleapplication")},
          .end = {Takeable("spr_sign_lvl2_fierytin"), Opaque("spr_sign_lvl2_fierytin"),
                  Delete("anm_sign_lvl2_ladleapplication")},
