@@ -43,6 +43,7 @@ class AgencyGarden final : public HoScene {
 
  private:
   void Script() override {
+    music.stops_all = false;  // The ambient music comes back as the garden is left, and is not cut once it is gone.
     OnEnter({[this] { UpdateItems(); }, [this] { UpdateCounter(); }});
     for (int group = 1; group < KNIGHT_STAGE; ++group) {
       for (int n = 1; n <= GROUPS[group - 1].in_the_open; ++n) Task(Item(group, n), Counted(group));
