@@ -23,8 +23,6 @@ class Courtyard final : public Room {
     Collectible(9);
     Ambient({"obj_courtyard_anim", "obj_courtyard_anim_1", "obj_courtyard_zz_banner", "obj_courtyard_zz_slope",
              "obj_courtyard_zz_boxes"});
-    // The labyrinth's way out is the way on to the storage.
-    On("win_labyrinths", {OpenPassage("grm_courtyard_storage")});
 
     ThirdFloor();
     Slope();
