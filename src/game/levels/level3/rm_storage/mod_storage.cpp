@@ -82,9 +82,6 @@ class Storage final : public Room {
                        Play("anm_storage_playjames", "DoAnim")},
             .end = {Delete("anm_storage_playjames", "anm_storage_james_front_static", "obj_storage_clk_after_attack"),
                     Enable("obj_storage_gates", "anm_storage_brown_front_static")}});
-    // While another agent is due, a look about the hall says so.
-    OnPress("obj_storage_clk_after_attack", {Say("bbt_storage_clk_after_attack")});
-    OnPress("obj_storage_clk_change_character", {Say("bbt_storage_clk_change_character")});
     // Brown steps back to his place once the player has looked away from the storage as James.
     const Steps brown_aside{Conceal("anm_storage_brown_front_static"), Deactivate("anm_storage_brown_front_static"),
                             Enable("anm_storage_all_brown")};
