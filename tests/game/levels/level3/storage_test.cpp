@@ -229,6 +229,34 @@ TEST_F(StorageTest, TheDeviceIsResetToItsFirstPanelWithoutLight) {
   EXPECT_EQ(Object("obj_storage_stage_1").Alpha(), 1);
 }
 
+TEST_F(StorageTest, TheDevicesSkipPlaysTheWholeWinFromTheFirstPanel) {
+  SetUpDevice();
+  Play("wait 200 \n click obj_int_button_skip_button \n expect done win_device_lvl3 \n expect done see_skull_5");
+  Play("now expect state progress.std.win_device_lvl3.skip_clk true");
+  EXPECT_FALSE(Object("obj_storage_mmg_device").Exists());
+  EXPECT_TRUE(Object("gzz_storage_arch").Visible());
+}
+
+// Before the fight every look at the hall draws one of its five clips afresh; after it, the twisted hall's own clip
+// begins again.
+TEST_F(StorageTest, TheHallsSoundFollowsItsLook) {
+  StartAt("get_mitten2", "rm_storage");
+  Take(Kind::Sound);
+  Play("click gzz_storage_globe \n wait 1 \n click obj_int_frame_subroom_button_zz_globe \n wait 1");
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains(testing::HasSubstr("level3/env/aud_storage_env_")));
+
+  StartAt("see_storage_game_ziva_zada", "rm_storage");
+  Play("click obj_int_button_portrait \n click obj_portrait_zada \n click obj_int_dialog_portrait_button \n wait 1");
+  Take(Kind::Sound);
+  Play("click gzz_storage_globe \n wait 1 \n click obj_int_frame_subroom_button_zz_globe \n wait 1");
+  const std::vector<std::string> sounds = Take(Kind::Sound);
+  EXPECT_THAT(sounds, testing::Contains("assets/audio/level3/env/aud_storage_env_6"));
+  for (int clip = 1; clip <= 5; ++clip) {
+    EXPECT_THAT(sounds,
+                testing::Not(testing::Contains("assets/audio/level3/env/aud_storage_env_" + std::to_string(clip))));
+  }
+}
+
 TEST_F(StorageTest, TheGhostLeavesTheGobletOnceTheDeviceIsSolved) {
   StartAt("see_skull_5", "rm_storage");
   Play(R"(expect done see_skull_5
