@@ -1,4 +1,4 @@
-// The headquarters entrance, where chapter 3 begins. Brown takes over from Zere Ruvi, Ziva and James hand him the
+// The headquarters entrance, where chapter 3 begins. Brown takes over from Ziva, Ziva and James hand him the
 // protection amulet and go ahead, and the alarm box by the gate keeps the way into the courtyard shut until its
 // fuses are mended.
 #include <array>
@@ -65,7 +65,7 @@ class EntranceToHeadquarters final : public Room {
                                FirstTask("lvl3_1_get_into")}});
   }
 
-  // Zere Ruvi has brought them here; it is Brown's turn, and until he takes over the room only says so.
+  // Ziva has brought them here; it is Brown's turn, and until he takes over the room only says so.
   void BrownTakesOver() {
     OnPress("obj_entrancetoheadquarters_clk_after_intro", {Say("bbt_entrancetoheadquarters_clk_after_intro")});
     const Step bracelet = PickUp("azazelbracelet", here);
