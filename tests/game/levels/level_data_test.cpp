@@ -72,6 +72,15 @@ TEST_P(LevelDataTest, EveryTaskOfAListSceneHasItsText) {
   }
 }
 
+// The hint's way to another place and the menu's card of the current place show the place's small picture.
+TEST_P(LevelDataTest, EveryPlaceHasItsSmallPicture) {
+  if (GetParam() == MENU_LEVEL) GTEST_SKIP() << "the menu's rooms are not places of the story";
+  for (const ModuleRow& room : cmn().game.rooms) {
+    const std::string path = "assets/levels/" + GetParam() + "/" + room.name + "/miniback";
+    EXPECT_FALSE(engine().assets.FallsBackToCard(path)) << room.name << " lacks its small picture";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelDataTest, testing::ValuesIn(LevelNames()),
                          [](const auto& level) { return level.param; });
 
