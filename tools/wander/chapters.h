@@ -20,7 +20,7 @@ inline const std::vector<Chapter> CHAPTERS{
     {"level1", "new_game.play", "level1.play", "level2"},
     {"level2",
      "level1.play",
-     "story.play",
+     "story_to_chapter3.play",
      "level3",
      {
          // Brown takes one of his poses at random whenever the player looks back into the study, and only one of them
