@@ -16,6 +16,7 @@ std::vector<ModuleRow> Rooms() {
       CourtyardRoom(),
       ShadeStudyRoom(),
       StorageRoom(),
+      RainCliffSquareRoom(),
       AgencyGardenScene(),
       ShadeDeskScene(),
       AlfardiMixturesScene(),

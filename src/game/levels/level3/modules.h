@@ -17,6 +17,7 @@ ModuleRow EntranceToHeadquartersRoom();
 ModuleRow CourtyardRoom();
 ModuleRow ShadeStudyRoom();
 ModuleRow StorageRoom();
+ModuleRow RainCliffSquareRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow AgencyGardenScene();

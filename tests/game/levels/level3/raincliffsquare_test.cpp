@@ -1,0 +1,77 @@
+// The rain-cliff square, stretch by stretch as the walkthrough plays it, with what rooms not played here give handed
+// over.
+#include <string>
+#include <vector>
+
+#include "game/kit/steps.h"
+#include "game/levels/level3/level3_test.h"
+#include "game/shared/mod_subroom.h"
+
+namespace casebook {
+namespace {
+
+constexpr auto SQUARE = "rm_raincliffsquare";
+
+class RainCliffSquareTest : public Level3Test {
+ protected:
+  // The square and its close-ups; the morphing object and the collectible blink.
+  Scenery Square() {
+    return {.roots = {SQUARE, "zz_flashlight", "zz_keyhole", "zz_brokencar", "zz_fences"},
+            .restless = [](const host::Object& object) {
+              return object.Name() == "obj_raincliffsquare_morph" || object.Name() == "obj_raincliffsquare_collect";
+            }};
+  }
+
+  bool InCloseUp() { return cmn().subroom.IsInSubRoom(); }
+};
+
+TEST_F(RainCliffSquareTest, TheArrivalPlaysAndTheSquareComesBackAsItWasLeft) {
+  StartAt("opn_raincliffsquare", SQUARE);
+  PlayStretch("raincliffsquare_arrival");
+  ExpectTheSameAfterARelaunch(Square(), [this] { Play("expect room rm_raincliffsquare \n wait 2"); });
+}
+
+// The lamp's tools wait for its tripod, the key for the leg that blocks the keyhole, and the amulet for the car's open
+// door: until then the close-up's gate does not take them, nor does their place where it can be seen, and they stay in
+// the bar.
+TEST_F(RainCliffSquareTest, AToolThatComesTooEarlyOpensNothing) {
+  struct Case {
+    std::string first, item, gate, place;
+    std::vector<std::string> undone;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"get_tripod", "inv_hacksaw_lvl3", "gzz_raincliffsquare_flashlight", "obj_flashlight_use_hacksaw_lvl3", {}},
+           {"get_tripod", "inv_nuts", "gzz_raincliffsquare_flashlight", "obj_flashlight_use_nuts", {}},
+           {"get_tripod",
+            "inv_flintandsteel",
+            "gzz_raincliffsquare_flashlight",
+            "obj_flashlight_use_flintandsteel",
+            {}},
+           {"get_tripodpart", "inv_drugstorekey", "gzz_raincliffsquare_keyhole", "", {}},
+           {"use_fireamulet1", "inv_fireamulet1", "gzz_raincliffsquare_brokencar", "", {"use_metalrod"}},
+       }) {
+    SCOPED_TRACE(each.item);
+    StartAt(each.first, SQUARE, each.undone);
+    if (each.item != "inv_fireamulet1") Hand(each.item);
+    Play("use " + each.item + " " + each.gate + " \n wait 1 \n expect has " + each.item);
+    EXPECT_FALSE(InCloseUp());
+    if (!each.place.empty()) {
+      Play("click " + each.gate + " \n wait 1 \n use " + each.item + " " + each.place + " \n wait 1 \n expect has " +
+           each.item);
+    }
+    EXPECT_FALSE(IsDone(cmn(), "use_" + each.item.substr(4)));
+  }
+}
+
+// Only the whole fire amulet can be dragged: the square's half alone stays in the bar.
+TEST_F(RainCliffSquareTest, HalfAFireAmuletCannotBeDragged) {
+  StartAt("use_fireamulet1", SQUARE, {"get_fireamulet2"});
+  Play("wait 1 \n expect has inv_fireamulet1");
+  EXPECT_FALSE(Object("inv_fireamulet1").Draggable());
+  StartAt("use_fireamulet1", SQUARE);
+  Play("wait 1");
+  EXPECT_TRUE(Object("inv_fireamulet1").Draggable());
+}
+
+}  // namespace
+}  // namespace casebook
