@@ -1,6 +1,7 @@
 // Chapter 3's items that open: what they take in which order, what they answer before, and what a load shows.
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -214,6 +215,64 @@ TEST_F(Level3ItemViewsTest, TheGobletsStretchPlaysInTheStorageOnToTheSquare) {
   if (!cmn().modules.Find("rm_raincliffsquare")) GTEST_SKIP() << "the square is not there yet";
   PlayStretch("ritualgoblet");
 }
+
+// Each item's view, at each stage that play reaches, shows the same after a relaunch: what a step sets is in its `end`.
+struct ViewStage {
+  const char* item;
+  std::vector<std::string> done;   // Before the stage is played.
+  std::vector<std::string> given;  // What the rooms would have handed over, again after the relaunch.
+  const char* play;
+  friend void PrintTo(const ViewStage& stage, std::ostream* out) { *out << stage.item; }
+};
+
+class Level3ItemViewStageTest : public Level3ItemViewsTest, public testing::WithParamInterface<ViewStage> {};
+
+TEST_P(Level3ItemViewStageTest, TheViewLooksTheSameAfterARelaunch) {
+  const ViewStage& stage = GetParam();
+  StartWith(stage.done);
+  for (const std::string& item : stage.given) Have(item);
+  Open(stage.item);
+  Play(stage.play);
+  Close();
+  ExpectTheSameAfterARelaunch({.roots = {"deploy_inv_" + std::string(stage.item)}}, [&] {
+    MakeRoomInTheBar();
+    for (const std::string& item : stage.given) Have(item);
+    Open(stage.item);
+    Play("wait 1");
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, Level3ItemViewStageTest,
+    testing::Values(
+        ViewStage{"protectionamulet",
+                  {"get_mysticalmanipulator"},
+                  {"inv_protectionamulet", "inv_azazelbracelet", "inv_mysticalmanipulator"},
+                  "use inv_azazelbracelet obj_deploy_inv_protectionamulet_use_azazelbracelet \n wait 2"},
+        ViewStage{"protectionamulet",
+                  {"get_mysticalmanipulator", "use_azazelbracelet"},
+                  {"inv_protectionamulet", "inv_mysticalmanipulator"},
+                  "use inv_mysticalmanipulator obj_deploy_inv_protectionamulet_use_mysticalmanipulator \n wait 2 \n "
+                  "click obj_deploy_inv_protectionamulet_zone_1_1 \n click obj_deploy_inv_protectionamulet_zone_1_2 "
+                  "\n wait 1"},
+        ViewStage{"wallet",
+                  {"get_wallet", "get_latchpart"},
+                  {"inv_wallet", "inv_latchpart"},
+                  "use inv_latchpart obj_deploy_inv_wallet_use_latchpart \n wait 2"},
+        ViewStage{"tripod",
+                  {"get_tripod", "get_tripodpart"},
+                  {"inv_tripod", "inv_tripodpart"},
+                  "use inv_tripodpart obj_deploy_inv_tripod_use_tripodpart \n wait 2"},
+        ViewStage{"sachet", {"get_sachet"}, {"inv_sachet"}, "click obj_deploy_inv_sachet_clk_sachet \n wait 2"},
+        ViewStage{"crumpledpaper",
+                  {"get_crumpledpaper"},
+                  {"inv_crumpledpaper"},
+                  "click obj_deploy_inv_crumpledpaper_clk_crumpledpaper_1 \n wait 1"},
+        ViewStage{"crumpledpaper",
+                  {"get_crumpledpaper", "clk_crumpledpaper_1", "clk_crumpledpaper_2"},
+                  {"inv_crumpledpaper"},
+                  "click obj_deploy_inv_crumpledpaper_clk_crumpledpaper_3 \n wait 2"}),
+    [](const auto& info) { return std::string(info.param.item) + "_" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace casebook
