@@ -120,6 +120,20 @@ TEST_F(TerribleRoomTest, TheButtonsOnlyAnswerBeforeTheSymbols) {
   EXPECT_FALSE(Object("obj_horse_zones").Input());
 }
 
+// The card of symbols shows on the plaque once it is laid there, and still after a relaunch: it is the order of the
+// buttons.
+TEST_F(TerribleRoomTest, TheCardOnThePlaqueShowsItsSymbols) {
+  StartAt("use_hintswithsymbols", "rm_terribleroom");
+  Play(R"(click gzz_terribleroom_horse
+          use inv_hintswithsymbols obj_horse_use_hintswithsymbols
+          expect done use_hintswithsymbols
+          wait 2)");
+  EXPECT_EQ(Object("anm_horse_use_code").Alpha(), 1);
+  Restart();
+  Play("expect room rm_terribleroom \n click gzz_terribleroom_horse \n wait 1");
+  EXPECT_EQ(Object("anm_horse_use_code").Alpha(), 1);
+}
+
 // Refused drops leave the item in the bar and open nothing.
 TEST_F(TerribleRoomTest, GuardedUsesAnswerNoUntilTheirTimeComes) {
   StartAt("get_matchesreal", "rm_terribleroom");

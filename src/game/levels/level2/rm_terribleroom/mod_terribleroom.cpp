@@ -114,7 +114,7 @@ class TerribleRoom final : public Room {
                        Opaque("spr_terribleroom_zz_horse_box_open"), Delete("spr_terribleroom_zz_horse_box_closed")}});
     Use("hintswithsymbols", horse,
         {.guard = Done("get_matchesreal", "get_hotellogopart1"),
-         .begin = {NoInput("obj_horse_zones_hh")},
+         .begin = {NoInput("obj_horse_zones_hh"), Opaque("anm_horse_use_code")},
          .action = {Play("anm_horse_use_code", "use_code")},
          .end = {ToEnd("anm_horse_use_code"), Input("obj_horse_zones"), Opaque("spr_terribleroom_zz_horse_code")},
          .then = {statue},
