@@ -17,6 +17,7 @@ std::vector<ModuleRow> Rooms() {
       ShadeStudyRoom(),
       StorageRoom(),
       RainCliffSquareRoom(),
+      DrugstoreRoom(),
       AgencyGardenScene(),
       ShadeDeskScene(),
       AlfardiMixturesScene(),

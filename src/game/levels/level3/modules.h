@@ -18,6 +18,7 @@ ModuleRow CourtyardRoom();
 ModuleRow ShadeStudyRoom();
 ModuleRow StorageRoom();
 ModuleRow RainCliffSquareRoom();
+ModuleRow DrugstoreRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow AgencyGardenScene();
