@@ -1,4 +1,4 @@
-// The heads-up display leaves free whatever the entrance, the courtyard and their close-ups ask the player to press,
+// The heads-up display leaves free whatever the rooms of chapter 3 and their close-ups ask the player to press,
 // now or later, in a window 1366 and 1024 wide.
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@ const Place PLACES[]{
     {"rm_entrancetoheadquarters", "dlg_entrancetoheadquarters_ziva_and_james", {"bush", "emblem", "sewerage", "alarm"}},
     {"rm_entrancetoheadquarters", "use_knightfigurine1", {"pedestal"}},
     {"rm_courtyard", "get_latchpart", {"thirdfloor", "slope", "boxes", "banner"}},
+    {"rm_raincliffsquare", "get_tripod", {"flashlight", "keyhole", "brokencar", "fences"}},
+    {"rm_drugstore", "get_coins", {"blueroses", "cashregister", "counter", "mixtures"}},
 };
 
 using RoomsHeadsUpTest = HeadsUpCheck<Level3Test>;
