@@ -31,5 +31,14 @@ TEST_F(ScenesInChapter3Test, TheDeskIsWonFromTheStudyForTheDrawerHandle) {
   EXPECT_FALSE(Object("gho_shadestudy_shadedesk").Exists());
 }
 
+TEST_F(ScenesInChapter3Test, TheMixturesAreWonFromTheDrugstoreForThePoliceBadge) {
+  StartAt("opn_alfardimixtures", "rm_drugstore");
+  Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/alfardimixtures.play").string());
+  EXPECT_FALSE(Object("gho_drugstore_alfardimixtures").Exists());
+  Restart();
+  Play("expect has policebadge");
+  EXPECT_FALSE(Object("gho_drugstore_alfardimixtures").Exists());
+}
+
 }  // namespace
 }  // namespace casebook
