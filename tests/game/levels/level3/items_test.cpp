@@ -216,6 +216,13 @@ TEST_F(Level3ItemViewsTest, TheGobletsStretchPlaysInTheStorageOnToTheSquare) {
   PlayStretch("ritualgoblet");
 }
 
+// The crumpled paper's stretch, as the back street's will play it once the paper is in the bar.
+TEST_F(Level3ItemViewsTest, TheCrumpledPapersStretchUnfoldsItOnTheNumbers) {
+  StartWith({"get_crumpledpaper"});
+  Have("inv_crumpledpaper");
+  PlayStretch("crumpledpaper");
+}
+
 // Each item's view, at each stage that play reaches, shows the same after a relaunch: what a step sets is in its `end`.
 struct ViewStage {
   const char* item;
