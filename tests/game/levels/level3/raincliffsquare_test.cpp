@@ -73,5 +73,25 @@ TEST_F(RainCliffSquareTest, HalfAFireAmuletCannotBeDragged) {
   EXPECT_TRUE(Object("inv_fireamulet1").Draggable());
 }
 
+// A save with all the square's events done shows both ways on, lit, the lamp burning, and nothing left to open but the
+// broken car while its puzzle piece is still in it; the car closes for good as the piece is taken.
+TEST_F(RainCliffSquareTest, ALoadAfterTheSquaresLastEventShowsOnlyTheWaysOn) {
+  StartAt("opn_backstreet", SQUARE);
+  Play("wait 2");
+  for (const char* passage : {"grm_raincliffsquare_drugstore", "grm_raincliffsquare_backstreet"}) {
+    EXPECT_TRUE(Object(passage).Visible()) << passage;
+    EXPECT_TRUE(Object(passage).Input()) << passage;
+  }
+  EXPECT_EQ(Object("anm_raincliffsquare_3_plan_light").Alpha(), 1);
+  for (const char* gone :
+       {"gzz_raincliffsquare_flashlight", "gzz_raincliffsquare_keyhole", "gzz_raincliffsquare_fences",
+        "gmg_raincliffsquare_briefcase", "spr_raincliffsquare_fireamulet1", "anm_raincliffsquare_3_plan_dark"}) {
+    EXPECT_FALSE(Object(gone).Exists()) << gone;
+  }
+  Play("click gzz_raincliffsquare_brokencar \n click spr_brokencar_collect2_item_12 \n wait 1.5");
+  EXPECT_FALSE(InCloseUp());
+  EXPECT_FALSE(Object("gzz_raincliffsquare_brokencar").Exists());
+}
+
 }  // namespace
 }  // namespace casebook
