@@ -1,0 +1,23 @@
+// The modules of the bonus chapter. Each is defined in its own folder.
+#pragma once
+
+#include <memory>
+
+#include "game/shared/module.h"
+
+namespace casebook {
+class HoFrame;
+class HoScene;
+}  // namespace casebook
+
+namespace casebook::levelext {
+
+// The rooms, in the order of the room list.
+
+// The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
+
+// The minigames.
+
+// The items that open.
+
+}  // namespace casebook::levelext

@@ -1,0 +1,67 @@
+// The base of the tests that play a part of the real bonus chapter.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/level_inventory.h"
+#include "game/levels/levelext/mod_levelext.h"
+#include "game/levels/levels.h"
+#include "game/levels/menu/mod_menu.h"
+
+namespace casebook {
+
+class LevelExtTest : public GameTest {
+ protected:
+  // The chapter's rooms. Until a room is there to play, an empty room of its name stands in for it.
+  inline static const std::vector<std::string> ROOMS = {"rm_porch_ext",   "rm_jamescar_ext", "rm_livingroom_ext",
+                                                        "rm_garden_ext",  "rm_kitchen_ext",  "rm_attic_ext",
+                                                        "rm_backyard_ext"};
+
+  // Starts in the room, from a save in which every event before this one in the chapter's order is done, but for those
+  // that are `left_undone`, and so are those `also_done`. The main story is won and its tutorial declined.
+  void StartAt(const std::string& event, const std::string& room, const std::vector<std::string>& left_undone = {},
+               const std::vector<std::string>& also_done = {}) {
+    ProgressStore& bonus = profile.progress[ProgressType::Ext];
+    for (const ProgressRow& row : levelext::EventOrder()) {
+      if (row.event == event) break;
+      if (std::ranges::count(left_undone, row.event) == 0) bonus.events[row.event].done = true;
+    }
+    for (const std::string& done : also_done) bonus.events[done].done = true;
+    bonus.common.gamestart = true;
+    bonus.common.chapter = "levelext";
+    bonus.common.currentroom = room;
+    profile.progress[ProgressType::Std].common.gamewin = true;
+    profile.MakeTutorial(ProgressType::Std, {});
+    profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
+    StartTheChapter();
+  }
+
+  // A fresh start, as the menu makes it.
+  void StartTheChapter() {
+    levels = FixtureLevels(plan);  // Their menu has no intro to sit through.
+    (*levels)["levelext"] = Levels().contains("levelext") ? Levels().at("levelext") : WithStandIns();
+    Start("levelext");
+  }
+
+  // An item that a room not played here would have given.
+  void Hand(const std::string& item) { LevelInventory::Of(cmn()).Give(item, "", ""); }
+
+ private:
+  LevelFactory WithStandIns() {
+    return [this](Hub& cmn) {
+      Chapter chapter = levelext::Describe();
+      for (const std::string& room : ROOMS) {
+        const bool there = std::ranges::any_of(chapter.rooms, [&](const ModuleRow& row) { return row.name == room; });
+        if (!there)
+          chapter.rooms.push_back(
+              {room, PlainFixtureRoom(plan, room).make, "assets/fixture/rm_empty", {"rm_empty", room}});
+      }
+      return std::make_unique<ChapterLevel>(cmn, std::move(chapter), menu::RoomsOverAGame(cmn));
+    };
+  }
+};
+
+}  // namespace casebook
