@@ -7,6 +7,7 @@
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/puzzles/mixtures_wheels.h"
+#include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 
@@ -161,6 +162,15 @@ TEST_F(DrugstoreTest, TheLastTurnOpensTheDoorOnTheWireAndTheAmulet) {
   EXPECT_TRUE(Object("spr_mixtures_wire_lvl3").Input());
   EXPECT_TRUE(Object("spr_mixtures_medicalamulet1").Input());
   EXPECT_FALSE(Object("obj_mixtures_mmg").Exists());
+}
+
+// A game closed while the door was opening kept the wheels at the code, with the door still shut: it opens as soon as
+// the lock is seen again, and nothing is left waiting for a turn that cannot be made.
+TEST_F(DrugstoreTest, WheelsLeftAtTheCodeOpenTheDoorWhenTheLockIsSeenAgain) {
+  StartAtTheLock({7, 2, 6, 4});
+  Play("expect done win_mixtures \n wait 1");
+  EXPECT_TRUE(Object("spr_mixtures_wire_lvl3").Input());
+  EXPECT_FALSE(cmn().interface.IsLocked());
 }
 
 }  // namespace

@@ -93,5 +93,21 @@ TEST_F(RainCliffSquareTest, ALoadAfterTheSquaresLastEventShowsOnlyTheWaysOn) {
   EXPECT_FALSE(Object("gzz_raincliffsquare_brokencar").Exists());
 }
 
+// A game closed during the ghost's words asks for the skull again, and the words then give the amulet's half.
+TEST_F(RainCliffSquareTest, ADialogueLeftHalfwayIsHeardAgainFromTheSkull) {
+  StartAt("opn_raincliffsquare", SQUARE);
+  Play(
+      "click obj_int_dialog_task \n expect done see_skull_6 \n click obj_int_button_skull \n click "
+      "obj_int_dialog_character_continue");
+  Restart();
+  Play(R"(expect room rm_raincliffsquare
+          click obj_int_button_skull
+          click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          expect done get_fireamulet1
+          expect has inv_fireamulet1)");
+}
+
 }  // namespace
 }  // namespace casebook
