@@ -5,7 +5,9 @@
 namespace casebook::levelext {
 namespace {
 
-std::vector<ModuleRow> Views() { return {}; }
+std::vector<ModuleRow> Views() {
+  return {FlareGunItem(), RecordItem(), DollItem(), ChestItem(), StickItem(), BrittleAmuletItem()};
+}
 
 // Each piece shows its part of the item; the pieces share the item's slot, which can be dragged once all are there.
 std::vector<PiecedItem> Pieced() {

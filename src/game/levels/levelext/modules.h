@@ -19,5 +19,11 @@ namespace casebook::levelext {
 // The minigames.
 
 // The items that open.
+ModuleRow FlareGunItem();
+ModuleRow RecordItem();
+ModuleRow DollItem();
+ModuleRow ChestItem();
+ModuleRow StickItem();
+ModuleRow BrittleAmuletItem();
 
 }  // namespace casebook::levelext

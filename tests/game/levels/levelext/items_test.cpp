@@ -1,0 +1,183 @@
+// The bonus chapter's items that open: what they take in which order, what they answer before, and what a load shows.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "game/levels/levelext/levelext_test.h"
+#include "game/shared/interface/mod_interface.h"
+#include "playtest/player.h"
+
+namespace casebook {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class LevelExtItemViewsTest : public LevelExtTest {
+ protected:
+  // On the porch once its opening is over, with these events done and these items in the bar.
+  void StartWith(const std::vector<std::string>& done, const std::vector<std::string>& items) {
+    StartAt("dlg_porch_ext_ziva_1", "rm_porch_ext", {}, done);
+    Wait(1);
+    for (const std::string& item : items) Hand(item);
+    Wait(1);
+  }
+  void Open(const std::string& bar_item) { Play("click inv_" + bar_item + " \n wait 1"); }
+  void Close() { Play("click spr_int_deploy_inv_close \n wait 1"); }
+  bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }
+  bool Glows(const std::string& key) { return Object("anm_" + key + "_plus_light").Active(); }
+  bool IsOpen(const std::string& key) { return cmn().interface.GetCurrentInv() == "deploy_inv_" + key; }
+};
+
+TEST_F(LevelExtItemViewsTest, TheFlareGunOpensTakesTheFlareAndIsTakenLoaded) {
+  StartWith({}, {"inv_flaregun_ext", "inv_flare_ext"});
+  Open("flaregun_ext");
+  // Shut, it has no chamber to load.
+  Play("use inv_flare_ext obj_deploy_inv_flaregun_ext_clk_flaregun \n wait 1");
+  EXPECT_FALSE(Done("use_flare_ext"));
+  Play("expect has inv_flare_ext");
+
+  EXPECT_TRUE(Glows("flaregun_ext"));
+  Play("click obj_deploy_inv_flaregun_ext_clk_flaregun \n wait 1.5 \n expect done clk_flaregun");
+  EXPECT_FALSE(Glows("flaregun_ext")) << "the flare is still in James's suitcase";
+  EXPECT_THAT(Object("inv_flaregun_ext").Res(), EndsWith("inv_flaregun_ext_1"));
+  Take(Kind::Narration);
+  Play("click obj_deploy_inv_flaregun_ext_use_flare_ext \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_flaregun_ext_use_flare_ext_ce"));
+
+  Play(R"(use inv_flare_ext obj_deploy_inv_flaregun_ext_use_flare_ext
+          wait 2.5
+          expect done use_flare_ext
+          expect not has inv_flare_ext
+          click spr_deploy_inv_flaregun_ext_loadedflaregun_ext
+          wait 1.5
+          expect has inv_loadedflaregun_ext
+          expect not has inv_flaregun_ext)");
+  EXPECT_FALSE(IsOpen("flaregun_ext"));
+}
+
+TEST_F(LevelExtItemViewsTest, TheRecordGivesItsPasswordAndTheNextTask) {
+  StartWith({}, {"inv_record_ext"});
+  Open("record_ext");
+  Play(R"(click obj_deploy_inv_record_ext_clk_record_1
+          wait 1
+          expect done clk_record_1
+          click obj_deploy_inv_record_ext_clk_record_2
+          wait 1.5
+          expect done clk_record_2
+          click spr_deploy_inv_record_ext_password_ext
+          wait 1.5
+          expect has inv_password_ext
+          expect not has inv_record_ext)");
+  EXPECT_EQ(ox_global().task_current, "lvl4_3_into_the_past");
+}
+
+TEST_F(LevelExtItemViewsTest, ARecordSmoothedBeforeALoadOpensOnItsSleeve) {
+  StartWith({"get_record_ext", "clk_record_1"}, {"inv_record_ext"});
+  // The load puts the record back into the bar with its new picture.
+  EXPECT_THAT(Object("inv_record_ext").Res(), EndsWith("inv_record_ext_1"));
+  Open("record_ext");
+  EXPECT_FALSE(Object("spr_deploy_inv_record_ext_crumpled_paper").Exists());
+  EXPECT_EQ(Object("anm_deploy_inv_record_ext_doanim").Alpha(), 1);
+  EXPECT_TRUE(Object("obj_deploy_inv_record_ext_clk_record_2").Input());
+}
+
+TEST_F(LevelExtItemViewsTest, TheDollsHeadDropsItsNoteAndItsBodyGivesABatteryThatWaitsForItsTwin) {
+  StartWith({}, {"inv_doll_lvl4_ext"});
+  Open("doll_lvl4_ext");
+  Play("click obj_deploy_inv_doll_lvl4_ext_clk_doll_lvl4 \n wait 2.5");
+  EXPECT_THAT(Object("inv_doll_lvl4_ext").Res(), EndsWith("inv_doll_lvl4_ext_3"));
+  EXPECT_TRUE(Done("get_musicalnote1_ext")) << "the note falls out by itself";
+  Play("expect has inv_musicalnote_ext \n expect has inv_doll_lvl4_ext");
+  EXPECT_TRUE(IsOpen("doll_lvl4_ext"));
+  EXPECT_FALSE(Object("inv_musicalnote_ext").Draggable());
+
+  Play("click obj_deploy_inv_doll_lvl4_ext_clk_doll2_lvl4 \n wait 1.5");
+  EXPECT_THAT(Object("inv_doll_lvl4_ext").Res(), EndsWith("inv_doll_lvl4_ext_2"));
+  Play("click spr_deploy_inv_doll_lvl4_ext_battery2_lvl4_ext \n wait 1.5");
+  Play("expect has inv_battery_lvl4_ext \n expect not has inv_doll_lvl4_ext");
+  EXPECT_FALSE(IsOpen("doll_lvl4_ext"));
+  EXPECT_FALSE(Object("inv_battery_lvl4_ext").Draggable()) << "the window's battery is not yet found";
+}
+
+TEST_F(LevelExtItemViewsTest, TheDollsBodyFirstShowsItOpenBelow) {
+  StartWith({}, {"inv_doll_lvl4_ext"});
+  Open("doll_lvl4_ext");
+  Play("click obj_deploy_inv_doll_lvl4_ext_clk_doll2_lvl4 \n wait 1.5");
+  EXPECT_THAT(Object("inv_doll_lvl4_ext").Res(), EndsWith("inv_doll_lvl4_ext_1"));
+  // The battery taken first leaves the doll open for its head.
+  Play("click spr_deploy_inv_doll_lvl4_ext_battery2_lvl4_ext \n wait 1.5");
+  EXPECT_TRUE(IsOpen("doll_lvl4_ext"));
+  Play("click obj_deploy_inv_doll_lvl4_ext_clk_doll_lvl4 \n wait 2.5 \n expect not has inv_doll_lvl4_ext");
+}
+
+TEST_F(LevelExtItemViewsTest, TheChestOpensOnlyOnItsLockAndItsDrawingShutsWithIt) {
+  StartWith({}, {"inv_chest_ext", "inv_carvedlockpart_ext"});
+  Open("chest_ext");
+  Play("use inv_carvedlockpart_ext spr_int_deploy_inv_close \n wait 1");
+  EXPECT_FALSE(Done("use_carvedlockpart_ext"));
+  Play(R"(use inv_carvedlockpart_ext obj_deploy_inv_chest_ext_use_carvedlockpart_ext
+          wait 1.5
+          expect done use_carvedlockpart_ext
+          expect not has inv_carvedlockpart_ext
+          click spr_deploy_inv_chest_ext_drawing1
+          wait 1)");
+  EXPECT_GT(Object("spr_deploy_inv_chest_ext_drawing1_big").Alpha(), 0);
+  Close();
+  EXPECT_FALSE(IsOpen("chest_ext"));
+  EXPECT_EQ(Object("spr_deploy_inv_chest_ext_drawing1_big").Alpha(), 0);
+  EXPECT_FALSE(Object("spr_deploy_inv_chest_ext_drawing1_big").Input());
+  Open("chest_ext");
+  Play("click spr_deploy_inv_chest_ext_minichisel_ext \n wait 1.5 \n expect has inv_minichisel_ext");
+  Play("expect not has inv_chest_ext");
+  EXPECT_EQ(ox_global().task_current, "lvl4_7_find_james");
+}
+
+TEST_F(LevelExtItemViewsTest, TheStickTakesTheRopeOnlyOnceTheHookIsOn) {
+  StartWith({}, {"inv_stick_lvl4_ext", "inv_hook_lvl4_ext", "inv_rope_lvl4_ext"});
+  Open("stick_lvl4_ext");
+  Play("use inv_rope_lvl4_ext obj_deploy_inv_stick_lvl4_ext_use_rope_lvl4_ext \n wait 1");
+  EXPECT_FALSE(Done("use_rope_lvl4_ext"));
+  Play("expect has inv_rope_lvl4_ext");
+
+  EXPECT_TRUE(Glows("stick_lvl4_ext"));
+  Play(
+      "use inv_hook_lvl4_ext obj_deploy_inv_stick_lvl4_ext_use_hook_lvl4_ext \n wait 1.5 \n expect done "
+      "use_hook_lvl4_ext");
+  EXPECT_FALSE(Glows("stick_lvl4_ext")) << "the rope is not yet found";
+  Take(Kind::Narration);
+  Take(Kind::Sound);
+  Play("click obj_deploy_inv_stick_lvl4_ext_use_rope_lvl4_ext \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_stick_lvl4_ext_use_rope_lvl4_ext_ce"));
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/levelext/sfx/aud_hh_use_hook_lvl4_ext"));
+
+  Play(R"(use inv_rope_lvl4_ext obj_deploy_inv_stick_lvl4_ext_use_rope_lvl4_ext
+          wait 1.5
+          expect done use_rope_lvl4_ext
+          click spr_deploy_inv_stick_lvl4_ext_stickwithhook_ext
+          wait 1.5
+          expect has inv_stickwithhook_ext
+          expect not has inv_stick_lvl4_ext)");
+}
+
+TEST_F(LevelExtItemViewsTest, TheAmuletLightsUpAndTakesItsCrystalForTheTalisman) {
+  StartWith({}, {"inv_brittleamulet_ext", "inv_luminantliquid_ext", "inv_crystal_ext"});
+  Open("brittleamulet_ext");
+  Play("use inv_crystal_ext obj_deploy_inv_brittleamulet_ext_use_luminantliquid_ext \n wait 1");
+  EXPECT_FALSE(Done("use_crystal_ext"));
+  Play(R"(use inv_luminantliquid_ext obj_deploy_inv_brittleamulet_ext_use_luminantliquid_ext
+          wait 2.5
+          expect done use_luminantliquid_ext
+          expect anm_brittleamulet_ext_plus_light.active false
+          use inv_crystal_ext obj_deploy_inv_brittleamulet_ext_use_crystal_ext
+          wait 1.5
+          expect done use_crystal_ext
+          click spr_deploy_inv_brittleamulet_ext_talisman_ext
+          wait 1.5
+          expect has inv_talisman_ext
+          expect not has inv_brittleamulet_ext)");
+}
+
+}  // namespace
+}  // namespace casebook
