@@ -119,6 +119,16 @@ TEST_F(DistortedHallTest, TheFountainsDoorStandsOutUntilThePaperIsTaken) {
   )");
 }
 
+// The film sends the player into the shackles; one who leaves them unfinished can come back in by their gate, and
+// after the win the gate is gone from sight and touch.
+TEST_F(DistortedHallTest, TheShacklesCanBeEnteredAgainUntilTheyAreWon) {
+  StartAt("win_shackles", "rm_distortedhall");
+  Play("click gho_distortedhall_shackles \n expect room ho_shackles");
+  StartAt("get_woodenpattern1", "rm_distortedhall");
+  Play("expect gho_distortedhall_shackles.visible false");
+  EXPECT_FALSE(Try("now click gho_distortedhall_shackles"));
+}
+
 // The smelling salts wake the partners, the outro plays, and the game goes on in chapter 3 with chapter 2 kept.
 TEST_F(DistortedHallTest, TheOutroHandsOverToChapterThree) {
   StartAt("use_metallicfragment", "rm_secondfloor");

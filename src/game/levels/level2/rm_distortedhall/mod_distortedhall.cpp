@@ -48,6 +48,12 @@ class DistortedHall final : public Room {
                                          .then = {NextTask("lvl2_6_save_partners"),
                                                   Say("bbt_distortedhall_after_see_collector"), Goto("ho_shackles")}});
     here.OnOpen({collector});
+
+    // The film sends the player into the shackles; one who leaves them unfinished comes back in by their gate, which
+    // a won scene no longer offers.
+    const NameView gate = "gho_distortedhall_shackles";
+    On("see_distortedhall_collector", {Unless("win_shackles", Reveal(gate))});
+    On("win_shackles", {Conceal(gate)});
   }
 
   // The photo, a crack that the tweezers reach into, and a box that the hotbed's key opens.
