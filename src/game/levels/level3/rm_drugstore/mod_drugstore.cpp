@@ -2,6 +2,9 @@
 // grow in a poisonous mist, its cash register has a wooden and a metal box, its counter holds the fire amulet's other
 // half behind a lock and a glass front, and the door of its mixtures has a number lock. Behind the mixtures' window
 // lies the Alfardi family's shelf.
+#include <iterator>
+#include <string>
+
 #include "game/kit/room.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/level3/rm_drugstore/mixtures_puzzle.h"
@@ -164,8 +167,9 @@ class Drugstore final : public Room {
                        Delete("obj_mixtures_mmg", "anm_mixtures_open_door", "spr_drugstore_zz_mixtures_door")}});
     mixtures.OnPreOpen({If(Done("use_setofnumbers"), {lock})});
 
+    // The strips jolt from wherever they stand, and back.
     Steps jolt;
-    for (int wheel = 1; wheel <= 4; ++wheel) {
+    for (std::size_t wheel = 1; wheel <= std::size(JOLT); ++wheel) {
       const std::string strip = "spr_mixtures_digits_" + std::to_string(wheel);
       jolt += {[this, strip, offset = JOLT[wheel - 1]] {
         const host::Object digits = scene[strip];
