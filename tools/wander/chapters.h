@@ -11,7 +11,7 @@ struct Chapter {
   std::string level;
   std::string opening;      // From a first launch into the chapter.
   std::string walkthrough;  // From a first launch to its end.
-  std::string next_level;   // The saved `chapter` after the hand-over.
+  std::string next_level;   // The saved `chapter` after the hand-over; none where the chapter ends the story.
   // Things to press that are rightly otherwise after a relaunch, by the start of their names.
   std::vector<std::string> redrawn{};
 };
@@ -33,6 +33,7 @@ inline const std::vector<Chapter> CHAPTERS{
          "obj_insidehothouse_part_",
          "obj_insidehothouse_pipe_",
      }},
+    {"level3", "story_to_chapter3.play", "story.play", ""},
 };
 
 }  // namespace wander

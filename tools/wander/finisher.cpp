@@ -52,7 +52,9 @@ void Finisher::GiveUp() {
   const std::optional<casebook::NextStep> step = sight_.cmn().hints.Next();
   hand_.recorder().Fail(
       "no progress" + (step ? " towards " + step->event : "") + "; the last obstacle: " + hand_.obstacle(),
-      step ? "expect done " + step->event : "expect state progress.std.common.chapter " + chapter_.next_level);
+      step                          ? "expect done " + step->event
+      : chapter_.next_level.empty() ? "expect state progress.std.common.gamewin true"
+                                    : "expect state progress.std.common.chapter " + chapter_.next_level);
 }
 
 host::Options WithQuickRecharge(host::Options options) {

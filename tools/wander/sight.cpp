@@ -53,6 +53,7 @@ std::string Sight::ObjectAt(host::Vec2 point) const { return player_.engine().po
 
 bool Sight::IsIn(const Chapter& chapter) const { return cmn().level.Name() == chapter.level; }
 bool Sight::HasHandedOver(const Chapter& chapter) const {
+  if (chapter.next_level.empty()) return cmn().ox_global.Common().gamewin;
   return cmn().ox_global.Common().chapter == chapter.next_level;
 }
 bool Sight::IsInStoryRoom() const { return cmn().game.HasRoom(Room()); }
