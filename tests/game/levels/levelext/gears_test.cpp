@@ -1,0 +1,128 @@
+// The kitchen's gears in a small chapter of their own: the minigame, and a plain kitchen with the gate into it and the
+// ways on, from a save that stands before their win.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/chapter_level.h"
+#include "game/kit/steps.h"
+#include "game/levels/levelext/mod_levelext.h"
+#include "game/levels/levelext/modules.h"
+#include "game/levels/menu/mod_menu.h"
+#include "game/puzzles/coupled_gears.h"
+#include "game/rules/progress.h"
+#include "game/shared/hub.h"
+
+namespace casebook {
+namespace {
+
+using puzzles::CoupledGears;
+
+class GearsTest : public GameTest {
+ protected:
+  GearsTest() {
+    AddRoom(
+        "rm_kitchen_ext",
+        "<area name='gmg_kitchen_ext_chains_lvl4_ext' at='512 300' size='120 120' press='GotoMg(mg_chains_lvl4_ext)'/>"
+        "<area name='grm_kitchen_ext_attic_ext' at='300 200' size='110 110' visible='0' input='0'>"
+        "<picture name='grm_kitchen_ext_attic_ext_focus' emoji='✨' alpha='0' input='0'/></area>"
+        "<area name='grm_kitchen_ext_garden_ext' at='700 200' size='110 110'>"
+        "<picture name='grm_kitchen_ext_garden_ext_focus' emoji='✨' alpha='0' input='0'/></area>");
+    ModuleRow game = levelext::GearsGame();
+    game.scene_path = ModulePath("levelext", game.name);
+    chapter_ = levelext::Describe();
+    chapter_.start_room = "rm_kitchen_ext";
+    chapter_.rooms = {plan.rooms.back(), game};
+    ProgressStore& bonus = profile.progress[ProgressType::Ext];
+    for (const ProgressRow& row : chapter_.events) {
+      if (row.event == "win_chains_lvl4_ext") break;
+      bonus.events[row.event].done = true;
+    }
+    bonus.common.gamestart = true;
+    bonus.common.chapter = "levelext";
+    bonus.common.currentroom = "rm_kitchen_ext";
+    profile.progress[ProgressType::Std].common.gamewin = true;
+    profile.MakeTutorial(ProgressType::Std, {});
+    profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
+    levels = FixtureLevels(plan);
+    (*levels)["levelext"] = [this](Hub& cmn) {
+      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
+    };
+    Start("levelext");
+    Play("click gmg_kitchen_ext_chains_lvl4_ext \n expect room mg_chains_lvl4_ext");
+  }
+
+  CoupledGears& Gears() { return cmn().progress.Record("win_chains_lvl4_ext").State<CoupledGears>(); }
+  std::string Arrow(int gear, const std::string& side) {
+    return "obj_chains_lvl4_arrows_gear_" + std::to_string(gear) + "_obj_" + side;
+  }
+  // Holds the arrow down for a while and lets it go.
+  void Hold(int gear, const std::string& side, double seconds) {
+    Play("move " + Arrow(gear, side) + " \n press \n wait " + std::to_string(seconds) + " \n release \n wait 0.4");
+  }
+
+  Chapter chapter_;
+};
+
+TEST_F(GearsTest, HoldingAnArrowTurnsItsGearsAndTheirPicturesWhileItIsHeld) {
+  const CoupledGears before = Gears();
+  EXPECT_EQ(before.states, CoupledGears::START);
+  EXPECT_TRUE(Object("obj_int_button_skip_button").Visible());
+  Hold(4, "right", 0.5);
+  const double turned = Gears().AngleOf(4) - before.AngleOf(4);
+  EXPECT_GT(turned, 0.05);
+  for (int g = 1; g <= 3; ++g) EXPECT_DOUBLE_EQ(Gears().AngleOf(g), before.AngleOf(g)) << g;
+  EXPECT_NEAR(Object("obj_chains_lvl4_gear_4").Angle(), Gears().AngleOf(4), 1e-9);
+  EXPECT_NEAR(Object("spr_chains_lvl4_puzzle_part_4").Angle(), Gears().AngleOf(4), 1e-9);
+  // Let go, the gears stand still.
+  const CoupledGears held = Gears();
+  Play("wait 0.5");
+  EXPECT_EQ(Gears().states, held.states);
+
+  // Gear 2's arrow turns gears 2 and 3 against each other.
+  Hold(2, "left", 0.3);
+  EXPECT_LT(Gears().AngleOf(2), held.AngleOf(2));
+  EXPECT_NEAR(Gears().AngleOf(2) - held.AngleOf(2), held.AngleOf(3) - Gears().AngleOf(3), 1e-9);
+}
+
+TEST_F(GearsTest, SlidingOffAHeldArrowEndsTheHold) {
+  Play("move " + Arrow(1, "right") + " \n press \n wait 0.2 \n move grm_chains_lvl4_ext_kitchen_ext \n wait 0.3");
+  const CoupledGears left = Gears();
+  Play("wait 0.5 \n release");
+  EXPECT_EQ(Gears().states, left.states);
+}
+
+TEST_F(GearsTest, TheAnglesComeBackAfterARelaunchAndResetTurnsThemHome) {
+  Hold(3, "left", 0.4);
+  const CoupledGears turned = Gears();
+  ASSERT_NE(turned.states, CoupledGears::START);
+  Restart();
+  EXPECT_EQ(Gears().states, turned.states);
+  EXPECT_NEAR(Object("obj_chains_lvl4_gear_3_help").Angle(), turned.AngleOf(3), 1e-9);
+  Play("click obj_int_button_reset_impl_root");
+  EXPECT_EQ(Gears().states, CoupledGears::START);
+  EXPECT_NEAR(Object("obj_chains_lvl4_gear_1").Angle(), CoupledGears::START[0], 1e-9);
+}
+
+TEST_F(GearsTest, SkipTurnsTheGearsHomeUnderTheLockAndTheWinOpensTheAttic) {
+  Play("wait 200 \n click obj_int_button_skip_button \n wait 0.3");
+  EXPECT_TRUE(Object("obj_int_lock").Input());  // A press now would start turns of its own.
+  const CoupledGears during = Gears();
+  EXPECT_FALSE(Try("now click " + Arrow(1, "right")));
+  EXPECT_EQ(Gears().states, during.states);
+  Play("expect room rm_kitchen_ext");
+  EXPECT_TRUE(IsDone(cmn(), "win_chains_lvl4_ext"));
+  for (double a : Gears().states) EXPECT_DOUBLE_EQ(a, 0);
+  EXPECT_FALSE(Object("gmg_kitchen_ext_chains_lvl4_ext").Exists());
+  EXPECT_TRUE(Object("grm_kitchen_ext_attic_ext").Visible());
+  EXPECT_TRUE(Object("grm_kitchen_ext_attic_ext").Input());
+}
+
+TEST_F(GearsTest, TheWalkthroughLinesThemUpByHoldingTheArrows) {
+  Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/gears.play").string());
+  EXPECT_TRUE(Gears().LinedUpWith(4, 0.20));
+}
+
+}  // namespace
+}  // namespace casebook
