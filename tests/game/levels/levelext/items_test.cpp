@@ -179,5 +179,27 @@ TEST_F(LevelExtItemViewsTest, TheAmuletLightsUpAndTakesItsCrystalForTheTalisman)
           expect not has inv_brittleamulet_ext)");
 }
 
+// Each item's stretch of the chapter's walkthrough, played by pointer from the bar that the rooms will have filled.
+TEST_F(LevelExtItemViewsTest, EachItemsStretchPlaysFromTheBar) {
+  const struct {
+    const char* stretch;
+    std::vector<std::string> items;
+  } STRETCHES[] = {
+      {"flaregun", {"inv_flaregun_ext", "inv_flare_ext"}},
+      {"record", {"inv_record_ext"}},
+      {"doll", {"inv_doll_lvl4_ext"}},
+      {"chest", {"inv_chest_ext", "inv_carvedlockpart_ext"}},
+      {"stick", {"inv_stick_lvl4_ext", "inv_hook_lvl4_ext", "inv_rope_lvl4_ext"}},
+      {"brittleamulet", {"inv_brittleamulet_ext", "inv_luminantliquid_ext", "inv_crystal_ext"}},
+  };
+  for (const auto& [stretch, items] : STRETCHES) {
+    SCOPED_TRACE(stretch);
+    StartWith({}, items);
+    PlayStretch(stretch);
+    Wait(1);
+    EXPECT_EQ(cmn().interface.GetCurrentInv(), "") << "the last take closes the item";
+  }
+}
+
 }  // namespace
 }  // namespace casebook

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class LevelExtTest : public GameTest {
 
   // An item that a room not played here would have given.
   void Hand(const std::string& item) { LevelInventory::Of(cmn()).Give(item, "", ""); }
+
+  // A stretch of the chapter's walkthrough, by its name in the walkthrough's folder.
+  void PlayStretch(const std::string& name) {
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/" + name + ".play").string());
+  }
 
  private:
   LevelFactory WithStandIns() {

@@ -26,7 +26,7 @@ class FlareGun final : public ItemView {
     Use("flare_ext", here,
         {.guard = Done("clk_flaregun"),
          .begin = {Res(here.way.zz_gate, "assets/levels/levelext/rm_jamescar_ext/zz_pocket_ext/inv/inv_flaregun_ext"),
-                   Show(cartridge)},
+                   Delete(Anm("hh_patron")), Show(cartridge)},
          .action = {Play(cartridge, "patron"), Delete(open, cartridge), Show(close), Play(close, "close")},
          .end = {Takeable(loaded), Show(loaded), Show(close), ToEnd(close), Delete(open, cartridge)},
          .feedback = {Play(Anm("hh_patron"), "hh_patron")}});
