@@ -9,6 +9,7 @@
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/puzzles/mixtures_wheels.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
@@ -196,6 +197,38 @@ TEST_F(DrugstoreTest, WheelsLeftAtTheCodeOpenTheDoorWhenTheLockIsSeenAgain) {
   Play("expect done win_mixtures \n wait 1");
   EXPECT_TRUE(Object("spr_mixtures_wire_lvl3").Input());
   EXPECT_FALSE(cmn().interface.IsLocked());
+}
+
+// At every step of the square and the drugstore, from a save that the chapter's order leads to, the hint button leads
+// to that step, and what it shows is there: the thing to take or the place to use, the item in the bar, and the gate
+// of the close-up around it. Only the back street's gifts are handed over.
+TEST_F(DrugstoreTest, TheHintLeadsToWhatIsThereAtEveryStep) {
+  bool reached = false;
+  int steps = 0;
+  for (const ProgressRow& row : level3::EventOrder()) {
+    reached = reached || row.event == "opn_raincliffsquare";
+    if (!reached || (row.room != SQUARE && row.room != DRUGSTORE)) continue;
+    SCOPED_TRACE(row.event);
+    ++steps;
+    profile = {};
+    StartAt(row.event, row.room);
+    Play("wait 1");
+    if (row.event == "use_medicalamulet1" || row.event == "use_medicalamulet2") Hand("inv_medicalamulet2");
+    if (row.event == "use_caduceus1") Hand("inv_caduceus1");
+    const std::optional<NextStep> next = cmn().hints.Next();
+    ASSERT_TRUE(next);
+    if (next->entry.room == "int_button_skull" || next->event != row.event) {
+      EXPECT_EQ(next->event, row.event);
+      continue;
+    }
+    for (const std::string& object : {next->entry.get_obj, next->entry.use_place, next->entry.zz_gate}) {
+      if (!object.empty() && !object.starts_with("int_") && !object.starts_with("obj_int_")) {
+        EXPECT_TRUE(Object(object).Exists()) << object;
+      }
+    }
+    if (next->entry.type == HintType::Use) Play("now expect has " + next->entry.inv_obj);
+  }
+  EXPECT_GE(steps, 40);  // The two rooms have 42 rows in the order.
 }
 
 }  // namespace
