@@ -179,6 +179,21 @@ TEST_F(LevelExtItemViewsTest, TheAmuletLightsUpAndTakesItsCrystalForTheTalisman)
           expect not has inv_brittleamulet_ext)");
 }
 
+// What was done inside an item before a load is there again when it opens, without being played.
+TEST_F(LevelExtItemViewsTest, ALoadOpensEachItemWhereItWasLeft) {
+  StartWith({"get_flaregun_ext", "clk_flaregun"}, {"inv_flaregun_ext"});
+  EXPECT_THAT(Object("inv_flaregun_ext").Res(), EndsWith("inv_flaregun_ext_1"));
+  Open("flaregun_ext");
+  EXPECT_FALSE(Object("obj_deploy_inv_flaregun_ext_clk_flaregun").Exists());
+  EXPECT_TRUE(Object("obj_deploy_inv_flaregun_ext_use_flare_ext").Input());
+
+  StartWith({"get_brittleamulet_ext", "use_luminantliquid_ext"}, {"inv_brittleamulet_ext"});
+  Open("brittleamulet_ext");
+  EXPECT_FALSE(Object("vid_deploy_inv_brittleamulet_ext_amulet").Exists()) << "the liquid's film is not played again";
+  EXPECT_EQ(Object("anm_deploy_inv_brittleamulet_ext_crystal").Alpha(), 1);
+  EXPECT_TRUE(Object("obj_deploy_inv_brittleamulet_ext_use_crystal_ext").Input());
+}
+
 // Each item's stretch of the chapter's walkthrough, played by pointer from the bar that the rooms will have filled.
 TEST_F(LevelExtItemViewsTest, EachItemsStretchPlaysFromTheBar) {
   const struct {
