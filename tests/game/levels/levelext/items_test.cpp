@@ -6,6 +6,7 @@
 
 #include "game/levels/levelext/levelext_test.h"
 #include "game/shared/interface/mod_interface.h"
+#include "host/assets.h"
 #include "playtest/player.h"
 
 namespace casebook {
@@ -192,6 +193,24 @@ TEST_F(LevelExtItemViewsTest, ALoadOpensEachItemWhereItWasLeft) {
   EXPECT_FALSE(Object("vid_deploy_inv_brittleamulet_ext_amulet").Exists()) << "the liquid's film is not played again";
   EXPECT_EQ(Object("anm_deploy_inv_brittleamulet_ext_crystal").Alpha(), 1);
   EXPECT_TRUE(Object("obj_deploy_inv_brittleamulet_ext_use_crystal_ext").Input());
+}
+
+// What flies to the bar, and what an item turns into there, has a picture of its own rather than a plain card.
+TEST_F(LevelExtItemViewsTest, EveryPieceAndEveryChangeOfAnItemHasItsPicture) {
+  StartWith({}, {});
+  std::vector<std::string> paths;
+  for (const PiecedItem& item : levelext::Items().pieced) {
+    for (const PiecedItem::Piece& piece : item.pieces) paths.push_back("assets/levels/levelext/" + piece.picture);
+  }
+  for (const char* path : {"inv_flaregun_ext/inv/inv_flaregun_ext_1", "inv_record_ext/inv/inv_record_ext_1",
+                           "inv_record_ext/inv/inv_password_ext", "inv_doll_lvl4_ext/inv/inv_doll_lvl4_ext_1",
+                           "inv_doll_lvl4_ext/inv/inv_doll_lvl4_ext_2", "inv_doll_lvl4_ext/inv/inv_doll_lvl4_ext_3",
+                           "inv_chest_ext/inv/inv_chest_ext_2", "inv_stick_lvl4_ext/inv/inv_stick_lvl4_ext_2",
+                           "inv_stick_lvl4_ext/inv/inv_stickwithhook_ext"}) {
+    paths.push_back("assets/levels/levelext/inv_deploy/" + std::string(path));
+  }
+  paths.push_back("assets/levels/levelext/rm_jamescar_ext/zz_pocket_ext/inv/inv_flaregun_ext");
+  for (const std::string& path : paths) EXPECT_FALSE(engine().assets.FallsBackToCard(path)) << path;
 }
 
 // Each item's stretch of the chapter's walkthrough, played by pointer from the bar that the rooms will have filled.
