@@ -17,6 +17,7 @@ namespace casebook::levelext {
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 
 // The minigames.
+ModuleRow LampsGame();
 ModuleRow GearsGame();
 
 // The items that open.

@@ -1,56 +1,24 @@
-// The kitchen's gears in a small chapter of their own: the minigame, and a plain kitchen with the gate into it and the
-// ways on, from a save that stands before their win.
-#include <filesystem>
-#include <memory>
+// The kitchen's gears, with a plain kitchen around them that has the gate in and the ways on.
 #include <string>
 
-#include "game/fixture/game_test.h"
-#include "game/kit/chapter_level.h"
 #include "game/kit/steps.h"
-#include "game/levels/levelext/mod_levelext.h"
+#include "game/levels/levelext/minigame_test.h"
 #include "game/levels/levelext/modules.h"
-#include "game/levels/menu/mod_menu.h"
 #include "game/puzzles/coupled_gears.h"
-#include "game/rules/progress.h"
-#include "game/shared/hub.h"
 
 namespace casebook {
 namespace {
 
 using puzzles::CoupledGears;
 
-class GearsTest : public GameTest {
+class GearsTest : public BonusMinigameTest {
  protected:
   GearsTest() {
-    AddRoom(
-        "rm_kitchen_ext",
-        "<area name='gmg_kitchen_ext_chains_lvl4_ext' at='512 300' size='120 120' press='GotoMg(mg_chains_lvl4_ext)'/>"
-        "<area name='grm_kitchen_ext_attic_ext' at='300 200' size='110 110' visible='0' input='0'>"
-        "<picture name='grm_kitchen_ext_attic_ext_focus' emoji='✨' alpha='0' input='0'/></area>"
-        "<area name='grm_kitchen_ext_garden_ext' at='700 200' size='110 110'>"
-        "<picture name='grm_kitchen_ext_garden_ext_focus' emoji='✨' alpha='0' input='0'/></area>");
-    ModuleRow game = levelext::GearsGame();
-    game.scene_path = ModulePath("levelext", game.name);
-    chapter_ = levelext::Describe();
-    chapter_.start_room = "rm_kitchen_ext";
-    chapter_.rooms = {plan.rooms.back(), game};
-    ProgressStore& bonus = profile.progress[ProgressType::Ext];
-    for (const ProgressRow& row : chapter_.events) {
-      if (row.event == "win_chains_lvl4_ext") break;
-      bonus.events[row.event].done = true;
-    }
-    bonus.common.gamestart = true;
-    bonus.common.chapter = "levelext";
-    bonus.common.currentroom = "rm_kitchen_ext";
-    profile.progress[ProgressType::Std].common.gamewin = true;
-    profile.MakeTutorial(ProgressType::Std, {});
-    profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
-    levels = FixtureLevels(plan);
-    (*levels)["levelext"] = [this](Hub& cmn) {
-      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
-    };
-    Start("levelext");
-    Play("click gmg_kitchen_ext_chains_lvl4_ext \n expect room mg_chains_lvl4_ext");
+    Host(levelext::GearsGame(), "rm_kitchen_ext",
+         "<area name='grm_kitchen_ext_attic_ext' at='300 200' size='110 110' visible='0' input='0'>"
+         "<picture name='grm_kitchen_ext_attic_ext_focus' emoji='✨' alpha='0' input='0'/></area>"
+         "<area name='grm_kitchen_ext_garden_ext' at='700 200' size='110 110'>"
+         "<picture name='grm_kitchen_ext_garden_ext_focus' emoji='✨' alpha='0' input='0'/></area>");
   }
 
   CoupledGears& Gears() { return cmn().progress.Record("win_chains_lvl4_ext").State<CoupledGears>(); }
@@ -61,8 +29,6 @@ class GearsTest : public GameTest {
   void Hold(int gear, const std::string& side, double seconds) {
     Play("move " + Arrow(gear, side) + " \n press \n wait " + std::to_string(seconds) + " \n release \n wait 0.4");
   }
-
-  Chapter chapter_;
 };
 
 TEST_F(GearsTest, HoldingAnArrowTurnsItsGearsAndTheirPicturesWhileItIsHeld) {
@@ -120,7 +86,7 @@ TEST_F(GearsTest, SkipTurnsTheGearsHomeUnderTheLockAndTheWinOpensTheAttic) {
 }
 
 TEST_F(GearsTest, TheWalkthroughLinesThemUpByHoldingTheArrows) {
-  Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/gears.play").string());
+  PlayStretch("gears");
   EXPECT_TRUE(Gears().LinedUpWith(4, 0.20));
 }
 
