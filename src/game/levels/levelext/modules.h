@@ -15,6 +15,8 @@ namespace casebook::levelext {
 // The rooms, in the order of the room list.
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
+ModuleRow BrokenCameraScene();
+std::unique_ptr<HoScene> MakeBrokenCamera(HoFrame& frame);
 
 // The minigames.
 ModuleRow LampsGame();

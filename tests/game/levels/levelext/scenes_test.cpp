@@ -1,0 +1,185 @@
+// The bonus chapter's hidden-object scenes, each entered from a bare room that has only the gate and what the win
+// clears.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/level_inventory.h"
+#include "game/levels/heads_up.h"
+#include "game/levels/levelext/modules.h"
+#include "game/rules/progress.h"
+
+namespace casebook {
+namespace {
+
+using testing::ElementsAre;
+
+// The rewards.
+constexpr auto INVENTORY = R"xml(<scene>
+  <group name="chapter_inv_hub">
+    <picture name="inv_numberset_ext" emoji="🔢" size="80 80" drag="carried" drop="UseItem"/>
+  </group>
+</scene>)xml";
+
+struct Parent {
+  std::string room;
+  std::string scene;
+  std::vector<std::string> cleared;  // Pictures of the room that the win takes away.
+};
+
+const std::vector<Parent> PARENTS = {
+    {"porch_ext",
+     "brokencamera_ext",
+     {"spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_garbage", "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho2",
+      "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho1"}},
+};
+
+class BonusSceneTest : public GameTest {
+ protected:
+  BonusSceneTest() {
+    plan.rooms.push_back(levelext::BrokenCameraScene());
+    for (const Parent& parent : PARENTS) {
+      std::string content = R"(<plate name="gho_)" + parent.room + "_" + parent.scene +
+                            R"(" at="512 300" caption="In" press="GotoHo(ho_)" + parent.scene + ")\"/>";
+      for (const std::string& picture : parent.cleared) {
+        content += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40"/>)";
+      }
+      AddRoom("rm_" + parent.room, content);
+      AddEvents({"opn_" + parent.scene, "win_" + parent.scene});
+    }
+    AddAsset("assets/fixture/inventory.xml", INVENTORY);
+    plan.inventory = [](Hub& hub, const std::string& name) {
+      return std::make_unique<LevelInventory>(hub, name, ItemTable{});
+    };
+  }
+
+  void Enter(const std::string& scene) {
+    key = scene;
+    Start("levelext");
+    Goto("ho_" + key);
+  }
+
+  // "@" stands for the scene's key.
+  std::string Named(std::string text) const {
+    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@')) text.replace(at, 1, key);
+    return text;
+  }
+  void Do(const std::string& script, Where where = Where::current()) { Play(Named(script), where); }
+  host::Object It(const std::string& name) { return Object(Named(name)); }
+  ProgressRecord& Record() { return cmn().progress.Record("win_" + key); }
+  bool Marked(const std::string& task) {
+    const auto held = Record().unmark.find(task);
+    return held != Record().unmark.end() && !held->second.done;
+  }
+
+  std::string key;
+};
+
+// The whole of each scene, as the walkthrough plays it, from the parent room's gate to the reward.
+TEST_F(BonusSceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
+  for (const Parent& parent : PARENTS) {
+    SCOPED_TRACE(parent.scene);
+    profile = {};
+    Start("levelext");
+    Goto("rm_" + parent.room);
+    Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/" + parent.scene + ".play").string());
+    EXPECT_FALSE(Object("gho_" + parent.room + "_" + parent.scene).Exists());
+    for (const std::string& picture : parent.cleared) EXPECT_FALSE(Object(picture).Exists()) << picture;
+  }
+}
+
+class BonusSceneHeadsUpTest : public HeadsUpCheck<BonusSceneTest>, public testing::WithParamInterface<int> {};
+
+TEST_P(BonusSceneHeadsUpTest, TheDisplayLeavesFreeWhatEachSceneAsksFor) {
+  options.window_width = GetParam();
+  for (const Parent& parent : PARENTS) {
+    SCOPED_TRACE(parent.scene);
+    profile = {};
+    Enter(parent.scene);
+    Play("wait 1");
+    ExpectNothingUnderTheDisplay("ho_" + parent.scene, GetParam());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BonusSceneHeadsUpTest, testing::ValuesIn(HEADS_UP_WIDTHS));
+
+class BrokenCameraTest : public BonusSceneTest {
+ protected:
+  void SetUp() override { Enter("brokencamera_ext"); }
+};
+
+TEST_F(BrokenCameraTest, TheToolsReleaseTheirLinesAtOnceAndTheirFindsAtTheEnd) {
+  EXPECT_TRUE(Marked("candle"));
+  EXPECT_TRUE(Marked("slon"));
+  EXPECT_TRUE(Marked("sheet"));
+  EXPECT_FALSE(It("spr_@_candle").Input());
+  EXPECT_FALSE(It("spr_@_slon").Visible());
+
+  Do("click obj_@_use_lighter");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_brokecamera_use_lighter_ce"));
+  Do("drag spr_@_lighter obj_@_use_button \n wait 0.5");
+  EXPECT_TRUE(It("spr_@_lighter").Exists());
+  EXPECT_EQ(It("spr_@_lighter").Parent(), Named("obj_@_items"));
+
+  Do("now drag spr_@_lighter obj_@_use_lighter");
+  EXPECT_FALSE(Marked("candle"));
+  EXPECT_FALSE(It("spr_@_candle").Input());
+  Do("wait 1.2");
+  EXPECT_TRUE(It("spr_@_candle").Input());
+  EXPECT_EQ(It("anm_@_candle_all").Alpha(), 1);
+  EXPECT_FALSE(It("anm_@_lighter_using").Exists());
+
+  Do("drag spr_@_button obj_@_use_button \n wait 1");
+  EXPECT_TRUE(It("spr_@_slon").Visible());
+  EXPECT_TRUE(It("spr_@_slon").Input());
+  EXPECT_EQ(It("anm_@_button_lf").Alpha(), 1);
+}
+
+TEST_F(BrokenCameraTest, AReloadReplaysTheToolsWithoutTheirAnimations) {
+  Do("drag spr_@_lighter obj_@_use_lighter \n wait 1.2 \n drag spr_@_button obj_@_use_button \n wait 1 \n"
+     "click spr_@_slon \n wait 1");
+  Restart();
+  Goto("ho_" + key);
+  EXPECT_FALSE(It("spr_@_lighter").Exists());
+  EXPECT_FALSE(It("obj_@_use_lighter").Exists());
+  EXPECT_FALSE(It("anm_@_lighter_using").Exists());
+  EXPECT_TRUE(It("spr_@_candle").Input());
+  EXPECT_EQ(It("anm_@_candle_all").Alpha(), 1);
+  EXPECT_FALSE(It("spr_@_slon").Exists());
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+}
+
+// However the envelope closes, by its own picture, by the hint button or by a restart, the scene is given back.
+TEST_F(BrokenCameraTest, TheEnvelopeGivesTheSceneBackHoweverItCloses) {
+  for (const std::string closing :
+       {"click spr_@_envelope_big \n wait 0.5", "click obj_int_button_hint \n wait 0.5", ""}) {
+    SCOPED_TRACE(closing);
+    Do("click spr_@_envelope \n wait 0.5");
+    EXPECT_FALSE(Marked("sheet"));
+    EXPECT_TRUE(It("spr_@_sheet").Input());
+    EXPECT_FALSE(It("spr_@_boot").Input());
+    EXPECT_FALSE(It("spr_@_lighter").Input());
+    EXPECT_EQ(It("spr_@_back_big").Alpha(), 0.5);
+    closing.empty() ? (Restart(), Goto("ho_" + key)) : Do(closing);
+    EXPECT_TRUE(Marked("sheet"));
+    EXPECT_TRUE(It("spr_@_envelope").Input());
+    EXPECT_TRUE(It("spr_@_boot").Input());
+    EXPECT_TRUE(It("spr_@_lighter").Input());
+    EXPECT_EQ(It("spr_@_back_big").Alpha(), 0);
+  }
+}
+
+TEST_F(BrokenCameraTest, TheSheetShutsTheEnvelopeForGood) {
+  Do("click spr_@_envelope \n click spr_@_sheet \n wait 1");
+  EXPECT_FALSE(It("spr_@_envelope").Input());
+  EXPECT_TRUE(It("spr_@_boot").Input());
+  EXPECT_EQ(It("spr_@_envelope_big").Alpha(), 0);
+  Restart();
+  Goto("ho_" + key);
+  EXPECT_FALSE(It("spr_@_envelope").Input());
+  EXPECT_FALSE(Marked("sheet"));
+}
+
+}  // namespace
+}  // namespace casebook
