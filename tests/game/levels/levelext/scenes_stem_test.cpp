@@ -61,7 +61,8 @@ TEST_F(BonusSceneStemTest, EachSceneIsWonTwiceFromItsBeginning) {
     std::string base;
     HoFrame::Factory make;
   };
-  const Case cases[] = {{"brokencamera_ext", levelext::MakeBrokenCamera}};
+  const Case cases[] = {{"brokencamera_ext", levelext::MakeBrokenCamera},
+                        {"christinestoys_ext", levelext::MakeChristinesToys}};
   for (const Case& each : cases) Borrow("ho_" + each.base, each.make);
   StartMenu();
 

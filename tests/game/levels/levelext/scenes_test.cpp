@@ -19,6 +19,7 @@ using testing::ElementsAre;
 constexpr auto INVENTORY = R"xml(<scene>
   <group name="chapter_inv_hub">
     <picture name="inv_numberset_ext" emoji="🔢" size="80 80" drag="carried" drop="UseItem"/>
+    <picture name="inv_monogram_lvl4_ext" emoji="🅲" size="80 80" drag="carried" drop="UseItem"/>
   </group>
 </scene>)xml";
 
@@ -26,6 +27,7 @@ struct Parent {
   std::string room;
   std::string scene;
   std::vector<std::string> cleared;  // Pictures of the room that the win takes away.
+  std::vector<std::string> shown;    // And those that it shows.
 };
 
 const std::vector<Parent> PARENTS = {
@@ -33,17 +35,25 @@ const std::vector<Parent> PARENTS = {
      "brokencamera_ext",
      {"spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_garbage", "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho2",
       "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho1"}},
+    {"garden_ext",
+     "christinestoys_ext",
+     {"spr_garden_ext_zz_swing_ext_christinestoys_1"},
+     {"spr_garden_ext_zz_swing_ext_christinestoys_2"}},
 };
 
 class BonusSceneTest : public GameTest {
  protected:
   BonusSceneTest() {
     plan.rooms.push_back(levelext::BrokenCameraScene());
+    plan.rooms.push_back(levelext::ChristinesToysScene());
     for (const Parent& parent : PARENTS) {
       std::string content = R"(<plate name="gho_)" + parent.room + "_" + parent.scene +
                             R"(" at="512 300" caption="In" press="GotoHo(ho_)" + parent.scene + ")\"/>";
       for (const std::string& picture : parent.cleared) {
         content += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40"/>)";
+      }
+      for (const std::string& picture : parent.shown) {
+        content += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40" alpha="0"/>)";
       }
       AddRoom("rm_" + parent.room, content);
       AddEvents({"opn_" + parent.scene, "win_" + parent.scene});
@@ -86,6 +96,7 @@ TEST_F(BonusSceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
     Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/" + parent.scene + ".play").string());
     EXPECT_FALSE(Object("gho_" + parent.room + "_" + parent.scene).Exists());
     for (const std::string& picture : parent.cleared) EXPECT_FALSE(Object(picture).Exists()) << picture;
+    for (const std::string& picture : parent.shown) EXPECT_EQ(Object(picture).Alpha(), 1) << picture;
   }
 }
 
@@ -179,6 +190,37 @@ TEST_F(BrokenCameraTest, TheSheetShutsTheEnvelopeForGood) {
   Goto("ho_" + key);
   EXPECT_FALSE(It("spr_@_envelope").Input());
   EXPECT_FALSE(Marked("sheet"));
+}
+
+class ChristinesToysTest : public BonusSceneTest {
+ protected:
+  void SetUp() override { Enter("christinestoys_ext"); }
+
+  // The tasks whose objects take the pointer.
+  std::vector<std::string> Live() {
+    std::vector<std::string> live;
+    for (const std::string task : {"aerostat", "boat", "cap", "carving", "curl", "eyebrooch", "fieryhoop", "garland",
+                                   "monogram_lvl4_ext", "rabbit", "turtle", "umbrella"}) {
+      if (It("spr_@_" + task).Exists() && It("spr_@_" + task).Input()) live.push_back(task);
+    }
+    return live;
+  }
+};
+
+TEST_F(ChristinesToysTest, OnlyTheFirstFivePicturesAreLiveAndAReloadClosesTheGaps) {
+  EXPECT_THAT(Live(), ElementsAre("aerostat", "boat", "cap", "carving", "curl"));
+  Do("click spr_@_boat \n wait 0.5");
+  EXPECT_THAT(Live(), ElementsAre("aerostat", "cap", "carving", "curl"));
+  Do("wait 0.6");
+  EXPECT_THAT(Live(), ElementsAre("aerostat", "cap", "carving", "curl", "eyebrooch"));
+  Do("click spr_@_eyebrooch \n wait 1.1 \n click spr_@_fieryhoop \n wait 1.1");
+
+  Restart();
+  Goto("ho_" + key);
+  EXPECT_THAT(Live(), ElementsAre("aerostat", "cap", "carving", "curl", "garland"));
+  for (const auto& [task, x] : {std::pair{"aerostat", -250}, std::pair{"garland", 230}, std::pair{"rabbit", 470}}) {
+    EXPECT_EQ(It(std::string("spr_@_taskpanel_") + task).Position().x, x) << task;
+  }
 }
 
 }  // namespace
