@@ -197,9 +197,9 @@ constexpr EventRow EVENTS[] = {
 
     // The back street, the mixtures lock, the last scene and the arrest.
     {"opn_backstreet"},
-    {"see_backstreet_anim"},
-    {"get_caduceus1", BACKSTREET, {"see_backstreet_anim"}},
-    {"get_crumpledpaper", BACKSTREET, {"see_backstreet_anim"}},
+    {"see_backstreet_anim", BACKSTREET, {"opn_backstreet"}},
+    {"get_caduceus1", BACKSTREET, {"opn_backstreet"}},
+    {"get_crumpledpaper", BACKSTREET, {"opn_backstreet"}},
     {"clk_crumpledpaper_1"},
     {"clk_crumpledpaper_2"},
     {"clk_crumpledpaper_3"},

@@ -18,6 +18,7 @@ std::vector<ModuleRow> Rooms() {
       StorageRoom(),
       RainCliffSquareRoom(),
       DrugstoreRoom(),
+      BackStreetRoom(),
       AgencyGardenScene(),
       ShadeDeskScene(),
       AlfardiMixturesScene(),

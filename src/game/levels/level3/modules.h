@@ -19,6 +19,7 @@ ModuleRow ShadeStudyRoom();
 ModuleRow StorageRoom();
 ModuleRow RainCliffSquareRoom();
 ModuleRow DrugstoreRoom();
+ModuleRow BackStreetRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow AgencyGardenScene();

@@ -20,6 +20,7 @@ const Place PLACES[]{
     {"rm_courtyard", "get_latchpart", {"thirdfloor", "slope", "boxes", "banner"}},
     {"rm_raincliffsquare", "get_tripod", {"flashlight", "keyhole", "brokencar", "fences"}},
     {"rm_drugstore", "get_coins", {"blueroses", "cashregister", "counter", "mixtures"}},
+    {"rm_backstreet", "see_backstreet_anim", {"villains", "kiosk", "entrancehall"}},
 };
 
 using RoomsHeadsUpTest = HeadsUpCheck<Level3Test>;
