@@ -8,12 +8,14 @@
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/hints.h"
 #include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {
 
 constexpr auto BACKSTREET = "rm_backstreet";
+constexpr auto SQUARE = "rm_raincliffsquare";
 
 class BackStreetTest : public Level3Test {
  protected:
@@ -28,25 +30,28 @@ class BackStreetTest : public Level3Test {
   auto CloseUps() { return cmn().subroom.list_zz(); }
 };
 
-// Each stretch, played from the save that the chapter's order leads to; a relaunch then shows the street and its
-// close-ups as play left them.
+// Each stretch, played from the save that the chapter's order leads to, with what the drugstore gives in the bar; a
+// relaunch then shows the street and its close-ups as play left them.
 TEST_F(BackStreetTest, EachStretchPlaysAndTheStreetComesBackAsItWasLeft) {
   struct Case {
-    std::string stretch, first, handed;
-    bool ends_the_story = false;
+    std::string stretch, first, starts_in = SQUARE;
   };
   for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_backstreet", ""},
-           {"oldkey", "use_oldkey", "inv_oldkey"},
-           {"rose", "use_rosefigurine", "inv_rosefigurine"},
-           {"arrest", "use_policebadge", "inv_policebadge", true},
+           {"arrival", "opn_backstreet"},
+           {"oldkey", "use_oldkey"},
+           {"rose", "use_rosefigurine"},
+           {"arrest", "use_policebadge", "rm_drugstore"},
        }) {
     SCOPED_TRACE(each.stretch);
-    StartAt(each.first, BACKSTREET);
-    if (!each.handed.empty()) Hand(each.handed);
+    StartAt(each.first, each.starts_in);
     PlayStretch("backstreet_" + each.stretch);
-    if (each.ends_the_story) continue;
-    ExpectTheSameAfterARelaunch(BackStreet(), [this] { Play("expect room rm_backstreet \n wait 2"); });
+    if (each.stretch == "arrest") continue;  // It ends in the main menu.
+    ExpectTheSameAfterARelaunch(BackStreet(), [this] {
+      Play("wait 1");
+      if (cmn().room.GetCurrentRoom() == SQUARE) Play("click grm_raincliffsquare_backstreet");
+      Play("expect room rm_backstreet \n wait 2");
+    });
+    Play("click grm_backstreet_raincliffsquare \n expect room rm_raincliffsquare");
   }
 }
 
@@ -83,7 +88,6 @@ TEST_F(BackStreetTest, TheDoodleShutsWithTheVillainsCloseUp) {
 // told: the story is won, and the game is back in the main menu.
 TEST_F(BackStreetTest, TheArrestEndsTheStoryInTheCredits) {
   StartAt("use_policebadge", BACKSTREET);
-  Hand("inv_policebadge");
   Play(R"(use inv_policebadge gzz_backstreet_kiosk
           wait 1
           use inv_policebadge obj_kiosk_use_policebadge
