@@ -31,21 +31,20 @@ class BackStreetTest : public Level3Test {
 };
 
 // Each stretch, played from the save that the chapter's order leads to, with what the drugstore gives in the bar; a
-// relaunch then shows the street and its close-ups as play left them.
+// relaunch then shows the street and its close-ups as play left them. The arrest's stretch ends in the real menu, and
+// is played with the whole chapter.
 TEST_F(BackStreetTest, EachStretchPlaysAndTheStreetComesBackAsItWasLeft) {
   struct Case {
-    std::string stretch, first, starts_in = SQUARE;
+    std::string stretch, first;
   };
   for (const Case& each : std::vector<Case>{
            {"arrival", "opn_backstreet"},
            {"oldkey", "use_oldkey"},
            {"rose", "use_rosefigurine"},
-           {"arrest", "use_policebadge", "rm_drugstore"},
        }) {
     SCOPED_TRACE(each.stretch);
-    StartAt(each.first, each.starts_in);
+    StartAt(each.first, SQUARE);
     PlayStretch("backstreet_" + each.stretch);
-    if (each.stretch == "arrest") continue;  // It ends in the main menu.
     ExpectTheSameAfterARelaunch(BackStreet(), [this] {
       Play("wait 1");
       if (cmn().room.GetCurrentRoom() == SQUARE) Play("click grm_raincliffsquare_backstreet");
