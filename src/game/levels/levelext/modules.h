@@ -17,6 +17,8 @@ namespace casebook::levelext {
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow BrokenCameraScene();
 std::unique_ptr<HoScene> MakeBrokenCamera(HoFrame& frame);
+ModuleRow JamesSuitcaseScene();
+std::unique_ptr<HoScene> MakeJamesSuitcase(HoFrame& frame);
 ModuleRow ChristinesToysScene();
 std::unique_ptr<HoScene> MakeChristinesToys(HoFrame& frame);
 

@@ -62,6 +62,7 @@ TEST_F(BonusSceneStemTest, EachSceneIsWonTwiceFromItsBeginning) {
     HoFrame::Factory make;
   };
   const Case cases[] = {{"brokencamera_ext", levelext::MakeBrokenCamera},
+                        {"jamessuitcase_ext", levelext::MakeJamesSuitcase},
                         {"christinestoys_ext", levelext::MakeChristinesToys}};
   for (const Case& each : cases) Borrow("ho_" + each.base, each.make);
   StartMenu();

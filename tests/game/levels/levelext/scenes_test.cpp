@@ -1,5 +1,6 @@
 // The bonus chapter's hidden-object scenes, each entered from a bare room that has only the gate and what the win
 // clears.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ constexpr auto INVENTORY = R"xml(<scene>
   <group name="chapter_inv_hub">
     <picture name="inv_numberset_ext" emoji="🔢" size="80 80" drag="carried" drop="UseItem"/>
     <picture name="inv_monogram_lvl4_ext" emoji="🅲" size="80 80" drag="carried" drop="UseItem"/>
+    <picture name="inv_flare_ext" emoji="🧨" size="80 80" drag="carried" drop="UseItem"/>
+    <picture name="inv_flaregun_ext" emoji="🔫" size="80 80">
+      <anim name="anm_flaregun_ext_plus_light" shape="glow" size="64 64" alpha="0"/>
+    </picture>
   </group>
 </scene>)xml";
 
@@ -28,6 +33,7 @@ struct Parent {
   std::string scene;
   std::vector<std::string> cleared;  // Pictures of the room that the win takes away.
   std::vector<std::string> shown;    // And those that it shows.
+  std::string lit;                   // The way on that the chapter's table lights as the room opens.
 };
 
 const std::vector<Parent> PARENTS = {
@@ -35,6 +41,11 @@ const std::vector<Parent> PARENTS = {
      "brokencamera_ext",
      {"spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_garbage", "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho2",
       "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho1"}},
+    {"jamescar_ext",
+     "jamessuitcase_ext",
+     {"spr_jamescar_ext_zz_case_ext_jamessuitcase_subject"},
+     {"spr_jamescar_ext_zz_case_ext_jamessuitcase_open"},
+     "porch_ext"},
     {"garden_ext",
      "christinestoys_ext",
      {"spr_garden_ext_zz_swing_ext_christinestoys_1"},
@@ -46,6 +57,7 @@ class BonusSceneTest : public GameTest {
   BonusSceneTest() {
     plan.rooms.push_back(levelext::BrokenCameraScene());
     plan.rooms.push_back(levelext::ChristinesToysScene());
+    plan.rooms.push_back(levelext::JamesSuitcaseScene());
     for (const Parent& parent : PARENTS) {
       std::string content = R"(<plate name="gho_)" + parent.room + "_" + parent.scene +
                             R"(" at="512 300" caption="In" press="GotoHo(ho_)" + parent.scene + ")\"/>";
@@ -54,6 +66,10 @@ class BonusSceneTest : public GameTest {
       }
       for (const std::string& picture : parent.shown) {
         content += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40" alpha="0"/>)";
+      }
+      if (!parent.lit.empty()) {
+        const std::string gate = "grm_" + parent.room + "_" + parent.lit;
+        content += R"(<area name=")" + gate + R"("><decor name=")" + gate + R"(_focus"/></area>)";
       }
       AddRoom("rm_" + parent.room, content);
       AddEvents({"opn_" + parent.scene, "win_" + parent.scene});
@@ -97,6 +113,9 @@ TEST_F(BonusSceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
     EXPECT_FALSE(Object("gho_" + parent.room + "_" + parent.scene).Exists());
     for (const std::string& picture : parent.cleared) EXPECT_FALSE(Object(picture).Exists()) << picture;
     for (const std::string& picture : parent.shown) EXPECT_EQ(Object(picture).Alpha(), 1) << picture;
+    if (parent.scene == "jamessuitcase_ext") {  // The flare is for the gun.
+      EXPECT_EQ(Object("anm_flaregun_ext_plus_light").Alpha(), 1);
+    }
   }
 }
 
@@ -190,6 +209,51 @@ TEST_F(BrokenCameraTest, TheSheetShutsTheEnvelopeForGood) {
   Goto("ho_" + key);
   EXPECT_FALSE(It("spr_@_envelope").Input());
   EXPECT_FALSE(Marked("sheet"));
+}
+
+class JamesSuitcaseTest : public BonusSceneTest {
+ protected:
+  void SetUp() override { Enter("jamessuitcase_ext"); }
+
+  void FillBox(const std::vector<int>& subjects, int box) {
+    for (const int n : subjects) Do("click spr_@_subject_" + std::to_string(n));
+    const std::string bullet = std::to_string(box);
+    Do("drag spr_@_bullet_panel_" + bullet + " obj_@_use_bullet_" + bullet);
+  }
+  long Finds(const std::string& task) {
+    return std::ranges::count_if(Record().found, [&](const auto& find) { return find.task == task; });
+  }
+};
+
+TEST_F(JamesSuitcaseTest, ACartridgeGoesOnlyIntoItsOwnHole) {
+  Do("click spr_@_subject_4 \n click spr_@_subject_8 \n click spr_@_subject_11 \n wait 2");
+  Do("drag spr_@_bullet_panel_1 obj_@_use_bullet_2 \n wait 0.5");
+  EXPECT_TRUE(It("spr_@_bullet_panel_1").Exists());
+  EXPECT_TRUE(Marked("bullet1"));
+  Do("drag spr_@_bullet_panel_1 obj_@_use_bullet_1 \n wait 0.5");
+  EXPECT_FALSE(Marked("bullet1"));
+  EXPECT_EQ(It("spr_@_bullet_1").Alpha(), 1);
+
+  Restart();
+  Goto("ho_" + key);
+  EXPECT_FALSE(It("spr_@_bullet_panel_1").Exists());
+  EXPECT_TRUE(It("spr_@_bullet_1").Visible());
+  EXPECT_FALSE(It("spr_@_bullet_win").Input());
+}
+
+// The cap holds the lock while it opens: the flare is found once, at its end, and not again by a press meanwhile.
+TEST_F(JamesSuitcaseTest, TheFlareIsFoundOnceAsTheCapOpens) {
+  FillBox({4, 8, 11}, 1);
+  FillBox({1, 10, 12}, 2);
+  FillBox({2, 5, 6}, 3);
+  FillBox({3, 7, 9}, 4);
+  Do("wait 0.5");
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  EXPECT_FALSE(Try(Named("now click spr_@_bullet_win")));
+  EXPECT_EQ(Finds("bullet_win"), 0);
+  Do("wait 1.5 \n expect done win_@");
+  EXPECT_EQ(Finds("bullet_win"), 1);
+  EXPECT_FALSE(It("spr_@_bullet_win1").Exists());
 }
 
 class ChristinesToysTest : public BonusSceneTest {
