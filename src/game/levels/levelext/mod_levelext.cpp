@@ -19,6 +19,7 @@ std::vector<ModuleRow> Rooms() {
       ChristinesToysScene(),
       LampsGame(),
       GearsGame(),
+      BossFightGame(),
   };
   // clang-format on
 }

@@ -25,6 +25,7 @@ std::unique_ptr<HoScene> MakeChristinesToys(HoFrame& frame);
 // The minigames.
 ModuleRow LampsGame();
 ModuleRow GearsGame();
+ModuleRow BossFightGame();
 
 // The items that open.
 ModuleRow FlareGunItem();

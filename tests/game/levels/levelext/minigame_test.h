@@ -17,7 +17,7 @@ namespace casebook {
 
 class BonusMinigameTest : public GameTest {
  protected:
-  // The parent holds the gate "gmg_<parent>_<key>" and whatever else is given.
+  // The parent holds the gate "gmg_<parent>_<key>" and whatever else is given. Rooms added before stand beside it.
   void Host(ModuleRow game, const std::string& parent, const std::string& pictures) {
     const std::string key = game.name.substr(3);
     const std::string parent_key = parent.substr(3);
@@ -26,7 +26,8 @@ class BonusMinigameTest : public GameTest {
     game.scene_path = ModulePath("levelext", game.name);
     chapter_ = levelext::Describe();
     chapter_.start_room = parent;
-    chapter_.rooms = {plan.rooms.back(), game};
+    chapter_.rooms = plan.rooms;  // The parent, and any room added before it.
+    chapter_.rooms.push_back(game);
     ProgressStore& bonus = profile.progress[ProgressType::Ext];
     for (const ProgressRow& row : chapter_.events) {
       if (row.event == "win_" + key) break;

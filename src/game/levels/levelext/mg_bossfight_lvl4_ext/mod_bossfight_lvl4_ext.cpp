@@ -1,0 +1,43 @@
+// The final fight in the backyard: four stages of drifting runes taken in groups, each won stage a stroke against
+// Christina. The last stroke wins the fight, and the outro leads to the credits.
+#include "game/kit/minigame.h"
+#include "game/levels/levelext/mg_bossfight_lvl4_ext/runes_puzzle.h"
+#include "game/levels/levelext/modules.h"
+#include "game/rules/audio.h"
+#include "game/rules/hints.h"
+
+namespace casebook::levelext {
+namespace {
+
+const std::string WIN = "win_bossfight_lvl4_ext";
+const std::string OUTRO = "see_outro_lvl4";
+
+class BossFight final : public Minigame {
+ public:
+  using Minigame::Minigame;
+
+ private:
+  void Script() override {
+    const auto make = [](PuzzleFrame& frame) {
+      return MakeRunesPuzzle(frame, {.voices = "levelext/voc/", .sounds = "levelext/sfx/"});
+    };
+    Host(make, {.parent = "backyard_ext", .hinted = false});
+    here.OnPreOpen({[this] { cmn.audio.EnvPlay({"levelext/env/aud_backyard_env_2"}, 0.2); }});
+    const Step outro = Film("outro_lvl4", {.video = "vid_bossfight_lvl4_outro_lvl4",
+                                           .voice = "levelext/voc/aud_vid_bossfight_lvl4_outro_lvl4_voc",
+                                           .sound = "levelext/sfx/aud_vid_bossfight_lvl4_outro_lvl4",
+                                           .then = {Blacken(Name()), Goto("rm_credits")}});
+    // Won, the fight plays its outro; left during it, the outro plays again at the next visit.
+    On(WIN, {If(Done(WIN) && !Done(OUTRO), {Blacken(Name()), outro})});
+    HintEntry hint = here.Hint(HintType::Win);
+    hint.use_place = "gmg_backyard_ext_bossfight_lvl4_ext";
+    hint.zz_gate = "gmg_backyard_ext_bossfight_lvl4_ext";
+    for (const std::string& event : {WIN, OUTRO}) cmn.hints.Set(event, hint);
+  }
+};
+
+}  // namespace
+
+ModuleRow BossFightGame() { return {"mg_bossfight_lvl4_ext", MakeModule<BossFight>}; }
+
+}  // namespace casebook::levelext

@@ -1,0 +1,18 @@
+// The final fight's board of drifting runes, with the strokes, signs and penalties that frame its stages. The replay
+// copy hosts it too, under its own names.
+#pragma once
+
+#include <string>
+
+#include "game/kit/puzzle.h"
+
+namespace casebook::levelext {
+
+struct RunesNames {
+  std::string voices;  // Before "aud_christina_<n>_4lvl_voc" and the fight's voices.
+  std::string sounds;  // Before the fight's own sounds.
+};
+
+std::unique_ptr<Puzzle> MakeRunesPuzzle(PuzzleFrame& frame, const RunesNames& names);
+
+}  // namespace casebook::levelext

@@ -1,0 +1,78 @@
+// The final fight, with a plain backyard around it that has the gate in, and the credits after it.
+#include <string>
+#include <vector>
+
+#include "game/kit/steps.h"
+#include "game/levels/levelext/minigame_test.h"
+#include "game/levels/levelext/modules.h"
+#include "game/puzzles/rune_board.h"
+
+namespace casebook {
+namespace {
+
+using puzzles::RuneBoard;
+
+class FinalFightTest : public BonusMinigameTest {
+ protected:
+  FinalFightTest() {
+    Host(levelext::BossFightGame(), "rm_backyard_ext",
+         "<area name='grm_backyard_ext_attic_ext' at='300 200' size='110 110'>"
+         "<picture name='grm_backyard_ext_attic_ext_focus' emoji='✨' alpha='0' input='0'/></area>");
+  }
+
+  RuneBoard Board() { return cmn().progress.Record("win_bossfight_lvl4_ext").State<RuneBoard>(); }
+  std::string Area(int s, int g, int k) {
+    return "obj_bossfight_lvl4_ext_area_" + std::to_string(s) + "_" + std::to_string(g) + "_" + std::to_string(k);
+  }
+  int Open(int s, int groups, int size) {
+    int open = 0;
+    for (int g = 1; g <= groups; ++g)
+      for (int k = 1; k <= size; ++k) open += Object(Area(s, g, k)).Input() ? 1 : 0;
+    return open;
+  }
+};
+
+TEST_F(FinalFightTest, TheFirstOpeningSpeaksThenMakesTheSignBeforeStageOneTakesClicks) {
+  EXPECT_EQ(Board().cur_level, 1);
+  Play("click " + Area(1, 2, 1));  // Waits out the sign.
+  EXPECT_EQ(Open(1, 4, 2), 8);
+  Play("click " + Area(1, 2, 2) + " \n wait 1");
+  EXPECT_EQ(Board().found_items[0].size(), 2u);
+  EXPECT_FALSE(Object(Area(1, 2, 1)).Input());
+}
+
+TEST_F(FinalFightTest, AWrongPickUndoesTheStageAndARuneClickedTwiceIsNoPair) {
+  Play("click " + Area(1, 1, 1) + " \n click " + Area(1, 1, 2) + " \n wait 1");
+  ASSERT_EQ(Board().found_items[0].size(), 2u);
+  Play("click " + Area(1, 3, 1) + " \n wait 0.1 \n click " + Area(1, 3, 1) + " \n wait 0.6");
+  EXPECT_EQ(Board().found_items[0].size(), 2u);  // The same rune twice is no pair.
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+  Play("click " + Area(1, 4, 1) + " \n wait 0.5");
+  EXPECT_TRUE(Object("obj_int_lock").Input());  // The penalty plays under the lock.
+  EXPECT_TRUE(Board().found_items[0].empty());
+  Play("expect obj_int_lock.input false \n wait 0.5");
+  EXPECT_EQ(Open(1, 4, 2), 8);
+}
+
+TEST_F(FinalFightTest, ALeftFightResumesAtTheStartOfItsStageWithTheStagesWonKept) {
+  for (int g = 1; g <= 4; ++g) Play("click " + Area(1, g, 1) + " \n click " + Area(1, g, 2));
+  Play("click " + Area(2, 1, 1) + " \n click " + Area(2, 1, 2) + " \n click " + Area(2, 1, 3) + " \n wait 1");
+  EXPECT_EQ(Board().cur_level, 2);
+  EXPECT_EQ(Board().found_items[1].size(), 3u);
+  Restart();
+  Play("click " + Area(2, 3, 1) + " \n wait 0.5");  // Out of order: the sign shows group 1 again.
+  EXPECT_TRUE(Board().found_items[1].empty());
+  EXPECT_EQ(Board().found_items[0].size(), 8u);
+}
+
+TEST_F(FinalFightTest, TheWalkthroughWinsTheFightAndTheOutroLeadsToTheCredits) {
+  PlayStretch("bossfight");
+  EXPECT_EQ(Board().cur_level, RuneBoard::WON);
+}
+
+TEST_F(FinalFightTest, SkipStrikesTheLastBlowAndWins) {
+  Play("wait 200 \n click obj_int_button_skip_button \n expect done win_bossfight_lvl4_ext \n expect room rm_credits");
+}
+
+}  // namespace
+}  // namespace casebook
