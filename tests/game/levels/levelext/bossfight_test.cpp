@@ -70,6 +70,22 @@ TEST_F(FinalFightTest, TheWalkthroughWinsTheFightAndTheOutroLeadsToTheCredits) {
   EXPECT_EQ(Board().cur_level, RuneBoard::WON);
 }
 
+// Left during the final stroke, the fight opens at stage 5: it goes on to the win, without the drift of a stage.
+TEST_F(FinalFightTest, AFightLeftDuringTheFinalStrokeGoesOnToItsWin) {
+  const int groups[] = {4, 4, 7};
+  for (int s = 1; s <= 3; ++s) {
+    for (int g = 1; g <= groups[s - 1]; ++g) {
+      for (int k = 1; k <= RuneBoard::GroupSize(s); ++k) Play("click " + Area(s, g, k));
+    }
+  }
+  for (int k = 1; k <= 3; ++k) Play("click " + Area(4, 5, k));
+  Play("wait 1.4");
+  ASSERT_EQ(Board().cur_level, RuneBoard::WON);
+  ASSERT_FALSE(IsDone(cmn(), "win_bossfight_lvl4_ext"));
+  Restart();
+  Play("expect done win_bossfight_lvl4_ext \n expect done see_outro_lvl4 \n expect room rm_credits");
+}
+
 TEST_F(FinalFightTest, SkipStrikesTheLastBlowAndWins) {
   Play("wait 200 \n click obj_int_button_skip_button \n expect done win_bossfight_lvl4_ext \n expect room rm_credits");
 }
