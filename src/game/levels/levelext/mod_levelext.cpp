@@ -17,6 +17,7 @@ std::vector<ModuleRow> Rooms() {
       BrokenCameraScene(),
       JamesSuitcaseScene(),
       ChristinesToysScene(),
+      ScaryShedScene(),
       LampsGame(),
       GearsGame(),
       BossFightGame(),

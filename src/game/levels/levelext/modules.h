@@ -21,6 +21,8 @@ ModuleRow JamesSuitcaseScene();
 std::unique_ptr<HoScene> MakeJamesSuitcase(HoFrame& frame);
 ModuleRow ChristinesToysScene();
 std::unique_ptr<HoScene> MakeChristinesToys(HoFrame& frame);
+ModuleRow ScaryShedScene();
+std::unique_ptr<HoScene> MakeScaryShed(HoFrame& frame);
 
 // The minigames.
 ModuleRow LampsGame();

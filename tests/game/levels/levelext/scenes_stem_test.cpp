@@ -63,7 +63,8 @@ TEST_F(BonusSceneStemTest, EachSceneIsWonTwiceFromItsBeginning) {
   };
   const Case cases[] = {{"brokencamera_ext", levelext::MakeBrokenCamera},
                         {"jamessuitcase_ext", levelext::MakeJamesSuitcase},
-                        {"christinestoys_ext", levelext::MakeChristinesToys}};
+                        {"christinestoys_ext", levelext::MakeChristinesToys},
+                        {"scaryshed_ext", levelext::MakeScaryShed}};
   for (const Case& each : cases) Borrow("ho_" + each.base, each.make);
   StartMenu();
 

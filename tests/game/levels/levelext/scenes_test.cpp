@@ -22,6 +22,7 @@ constexpr auto INVENTORY = R"xml(<scene>
     <picture name="inv_numberset_ext" emoji="🔢" size="80 80" drag="carried" drop="UseItem"/>
     <picture name="inv_monogram_lvl4_ext" emoji="🅲" size="80 80" drag="carried" drop="UseItem"/>
     <picture name="inv_flare_ext" emoji="🧨" size="80 80" drag="carried" drop="UseItem"/>
+    <picture name="inv_seeds_ext" emoji="🌱" size="80 80" drag="carried" drop="UseItem"/>
     <picture name="inv_flaregun_ext" emoji="🔫" size="80 80">
       <anim name="anm_flaregun_ext_plus_light" shape="glow" size="64 64" alpha="0"/>
     </picture>
@@ -50,6 +51,7 @@ const std::vector<Parent> PARENTS = {
      "christinestoys_ext",
      {"spr_garden_ext_zz_swing_ext_christinestoys_1"},
      {"spr_garden_ext_zz_swing_ext_christinestoys_2"}},
+    {"backyard_ext", "scaryshed_ext", {}, {}, "attic_ext"},
 };
 
 class BonusSceneTest : public GameTest {
@@ -58,6 +60,7 @@ class BonusSceneTest : public GameTest {
     plan.rooms.push_back(levelext::BrokenCameraScene());
     plan.rooms.push_back(levelext::ChristinesToysScene());
     plan.rooms.push_back(levelext::JamesSuitcaseScene());
+    plan.rooms.push_back(levelext::ScaryShedScene());
     for (const Parent& parent : PARENTS) {
       std::string content = R"(<plate name="gho_)" + parent.room + "_" + parent.scene +
                             R"(" at="512 300" caption="In" press="GotoHo(ho_)" + parent.scene + ")\"/>";
@@ -254,6 +257,28 @@ TEST_F(JamesSuitcaseTest, TheFlareIsFoundOnceAsTheCapOpens) {
   Do("wait 1.5 \n expect done win_@");
   EXPECT_EQ(Finds("bullet_win"), 1);
   EXPECT_FALSE(It("spr_@_bullet_win1").Exists());
+}
+
+class ScaryShedTest : public BonusSceneTest {
+ protected:
+  void SetUp() override { Enter("scaryshed_ext"); }
+};
+
+// The sack is lifted first, and the game closed: it lies open at the next visit, and its couple is completed there.
+TEST_F(ScaryShedTest, AHalfOpenCoupleIsTakenUpAgainAfterARestart) {
+  Do("click spr_@_bat_1_cover \n click spr_@_frog_1_cover \n wait 1.5");
+  EXPECT_TRUE(It("spr_@_bat_1_cover").Input());  // A wrong couple: both covers back, and pressable.
+  EXPECT_TRUE(It("spr_@_frog_1_cover").Input());
+
+  Do("click spr_@_axe_1_cover \n wait 1");
+  Restart();
+  Goto("ho_" + key);
+  EXPECT_FALSE(It("spr_@_axe_1_cover").Input());
+  EXPECT_TRUE(It("anm_@_bagclosed").Visible());
+  EXPECT_FALSE(It("anm_@_bagopen").Visible());
+  EXPECT_FALSE(It("spr_@_seeds_ext").Input());
+  Do("click spr_@_axe_2_cover \n wait 1");
+  EXPECT_EQ(Record().found.size(), 2U);
 }
 
 class ChristinesToysTest : public BonusSceneTest {
