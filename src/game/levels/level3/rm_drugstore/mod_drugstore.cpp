@@ -67,18 +67,19 @@ class Drugstore final : public Room {
     PickUp("oldkey", roses);
 
     // Each amulet in its socket; the second of them, whichever it is, opens the box.
-    const auto amulet = [&masked](const char* item, const char* animation, const char* sequence) -> UseRow {
+    // The sound is made by the caller, so that it outlives the row until UseSet has copied it.
+    const auto amulet = [&masked](NameView sound, const char* animation, const char* sequence) -> UseRow {
       return {.guard = masked,
               .begin = {Opaque(animation)},
-              .sound = UseSound(item),
+              .sound = sound,
               .action = {Play(animation, sequence)},
               .end = {ToEnd(animation)},
               .feedback = {Play("anm_blueroses_hh_box", "hh_box")}};
     };
     UseSet(
         roses,
-        {.uses = {{"medicalamulet1", amulet("medicalamulet1", "anm_blueroses_use_amulet2", "use_amulet2")},
-                  {"medicalamulet2", amulet("medicalamulet2", "anm_blueroses_use_amulet1", "use_amulet1")}},
+        {.uses = {{"medicalamulet1", amulet(UseSound("medicalamulet1"), "anm_blueroses_use_amulet2", "use_amulet2")},
+                  {"medicalamulet2", amulet(UseSound("medicalamulet2"), "anm_blueroses_use_amulet1", "use_amulet1")}},
          .sound = "level3/sfx/aud_use_medicalamulet3_drugstore",
          .finale = {Delete("anm_blueroses_hh_box"), Opaque("anm_blueroses_open_box"),
                     Play("anm_blueroses_open_box", "open_box")},
