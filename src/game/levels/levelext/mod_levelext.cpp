@@ -14,6 +14,8 @@ std::vector<ModuleRow> Rooms() {
   // One row a line, so that each room's row stands on its own.
   // clang-format off
   return {
+      GardenRoom(),
+      KitchenRoom(),
       BrokenCameraScene(),
       JamesSuitcaseScene(),
       ChristinesToysScene(),

@@ -13,6 +13,8 @@ class HoScene;
 namespace casebook::levelext {
 
 // The rooms, in the order of the room list.
+ModuleRow GardenRoom();
+ModuleRow KitchenRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow BrokenCameraScene();
