@@ -80,7 +80,10 @@ void Room::Init() {
 
 void Room::PreOpen() {
   Run({Whiten(Name())});  // A film may have left it black.
-  if (!random_ambience_ || !random_ambience_->Holds(cmn)) cmn.audio.EnvPlay(ambience_, ambience_fade_);
+  if (!random_ambience_ || !random_ambience_->Holds(cmn)) {
+    const bool later = !later_ambience_event_.empty() && IsDone(later_ambience_event_);
+    cmn.audio.EnvPlay(later ? later_ambience_ : ambience_, ambience_fade_);
+  }
   cmn.morphs.MorphItemMorphing();
   cmn.collectibles.CollectItemMorphing();
   StoryModule::PreOpen();
@@ -221,6 +224,12 @@ void Room::Ambient(Names objects) { ambient_.insert(ambient_.end(), objects.begi
 void Room::Ambience(Names loops, double fade) {
   ambience_.assign(loops.begin(), loops.end());
   ambience_fade_ = fade;
+}
+
+Step Room::AmbienceOnceDone(NameView event, Names loops) {
+  later_ambience_event_ = event;
+  later_ambience_.assign(loops.begin(), loops.end());
+  return [this] { cmn.audio.EnvPlay(later_ambience_, ambience_fade_); };
 }
 
 Step Room::RandomAmbience(const RandomAmbienceRow& row) {

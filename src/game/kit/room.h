@@ -87,6 +87,8 @@ class Room : public StoryModule {
   // The animations that only set the mood, and stand still in the reduced performance mode.
   void Ambient(Names objects);
   void Ambience(Names loops, double fade);  // In place of "<chapter>/env/aud_<room>_env".
+  // In place of the ambience once the event is done. Answers with the step that switches to it at once.
+  Step AmbienceOnceDone(NameView event, Names loops);
   // In place of the ambience. Answers with the step that stops every clip at once and draws anew.
   Step RandomAmbience(const RandomAmbienceRow& row);
   // What happens whenever one of the close-ups that open from the room itself has closed, including those that are
@@ -108,6 +110,8 @@ class Room : public StoryModule {
 
   std::vector<std::string> ambience_;
   double ambience_fade_ = 2.5;
+  std::string later_ambience_event_;
+  std::vector<std::string> later_ambience_;
   std::optional<Condition> random_ambience_;  // While it holds.
   std::vector<std::string> ambient_;
   Steps close_up_closes_;

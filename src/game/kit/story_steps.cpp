@@ -160,12 +160,20 @@ Step BecomeAgent(int agent) {
   return Step::AtOnce([=](Hub& cmn) { cmn.agents.SetCurrentPortrait(agent); });
 }
 
+Step AgentCard() {
+  return Step::Holding([](Hub& cmn, host::Callback go_on) { cmn.interface.DialogPortraitShow(std::move(go_on)); });
+}
+
 Step OfferAgentSwitch(bool offered) {
   return Step::AtOnce([=](Hub& cmn) { cmn.interface.PortraitState(offered); });
 }
 
 Step ShowSkull() {
   return Step::AtOnce([](Hub& cmn) { cmn.agents.SkullShow(); });
+}
+
+Step HideSkull() {
+  return Step::AtOnce([](Hub& cmn) { cmn.agents.SkullHide(); });
 }
 
 Step OfferSkullTalk(bool offered) {

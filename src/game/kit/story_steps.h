@@ -61,8 +61,11 @@ constexpr int JAMES = 2;
 constexpr int ZERE_RUVI = 3;
 Step UnlockAgents(int last);
 Step BecomeAgent(int agent);
+// The card of the agent in play; the steps after it wait until it is closed.
+Step AgentCard();
 Step OfferAgentSwitch(bool offered = true);
 Step ShowSkull();
+Step HideSkull();  // The saved flag goes with it.
 Step OfferSkullTalk(bool offered = true);
 
 Step MarkDone(NameView event);

@@ -14,6 +14,7 @@ std::vector<ModuleRow> Rooms() {
   // One row a line, so that each room's row stands on its own.
   // clang-format off
   return {
+      PorchRoom(),
       GardenRoom(),
       KitchenRoom(),
       BrokenCameraScene(),

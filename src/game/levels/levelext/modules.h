@@ -13,6 +13,7 @@ class HoScene;
 namespace casebook::levelext {
 
 // The rooms, in the order of the room list.
+ModuleRow PorchRoom();
 ModuleRow GardenRoom();
 ModuleRow KitchenRoom();
 

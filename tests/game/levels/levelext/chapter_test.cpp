@@ -14,10 +14,11 @@ TEST_F(LevelExtTest, AFreshChapterHasARecordForEachOfItsEventsAndBeginsOnThePorc
   EXPECT_EQ(ox_global().currentprogress, ProgressType::Ext);
   const ProgressStore& bonus = ox_global().progress[ProgressType::Ext];
   EXPECT_EQ(bonus.common.chapter, "levelext");
+  // The porch marks the chapter begun and itself visited as it opens; nothing else is done yet.
   for (const ProgressRow& row : levelext::EventOrder()) {
     SCOPED_TRACE(row.event);
     ASSERT_TRUE(bonus.events.contains(row.event));
-    EXPECT_FALSE(bonus.events.at(row.event).done);
+    EXPECT_EQ(bonus.events.at(row.event).done, row.event == "beg_levelext" || row.event == "opn_porch_ext");
     EXPECT_FALSE(bonus.events.at(row.event).start);
   }
   // The tutorial's record belongs to the main story.

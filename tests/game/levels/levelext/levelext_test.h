@@ -13,10 +13,11 @@
 #include "game/levels/levelext/mod_levelext.h"
 #include "game/levels/levels.h"
 #include "game/levels/menu/mod_menu.h"
+#include "game/levels/scenery_test.h"
 
 namespace casebook {
 
-class LevelExtTest : public GameTest {
+class LevelExtTest : public SceneryTest {
  protected:
   // The chapter's rooms. Until a room is there to play, an empty room of its name stands in for it.
   inline static const std::vector<std::string> ROOMS = {"rm_porch_ext",   "rm_jamescar_ext", "rm_livingroom_ext",
@@ -45,7 +46,7 @@ class LevelExtTest : public GameTest {
   // A fresh start, as the menu makes it.
   void StartTheChapter() {
     levels = FixtureLevels(plan);  // Their menu has no intro to sit through.
-    (*levels)["levelext"] = Levels().contains("levelext") ? Levels().at("levelext") : WithStandIns();
+    (*levels)["levelext"] = WithStandIns();
     Start("levelext");
   }
 

@@ -42,11 +42,6 @@ Step SkullAtOnce() {
   });
 }
 
-// The card of the agent in play; the steps after it wait until it is closed.
-Step AgentCard() {
-  return Step::Holding([](Hub& cmn, host::Callback go_on) { cmn.interface.DialogPortraitShow(std::move(go_on)); });
-}
-
 Step StopVoice(NameView path, double fade) {
   return Step::AtOnce([path = std::string(path), fade](Hub& cmn) { cmn.audio.StopAudio(Channel::Voc, path, fade); });
 }

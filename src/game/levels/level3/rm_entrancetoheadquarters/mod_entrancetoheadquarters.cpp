@@ -15,11 +15,6 @@ namespace {
 constexpr std::array START_ITEMS{"inv_rustybadge_lvl3", "inv_paper_lvl3", "inv_vessel_lvl3", "inv_device_lvl3"};
 constexpr auto ALARM_LOOP = "level3/env/aud_zz_alarm_env";
 
-// The skull button goes with the chapter's first visit, and so does its saved flag.
-Step HideSkull() {
-  return Step::AtOnce([](Hub& cmn) { cmn.agents.SkullHide(); });
-}
-
 // "level3/sfx/aud_use_<item>_entrancetoheadquarters".
 std::string UseSound(const std::string& item) { return "level3/sfx/aud_use_" + item + "_entrancetoheadquarters"; }
 

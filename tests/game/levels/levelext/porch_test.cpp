@@ -1,0 +1,186 @@
+// The porch, stretch by stretch as the walkthrough plays it, and what a game left halfway finds.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "game/kit/steps.h"
+#include "game/levels/levelext/levelext_test.h"
+#include "game/rules/hints.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/mod_subroom.h"
+
+namespace casebook {
+namespace {
+
+constexpr auto PORCH = "rm_porch_ext";
+
+class PorchTest : public LevelExtTest {
+ protected:
+  // The room and its close-ups; the morphing object and the collectible blink, the things found in the puddle's box go
+  // in play and only hide with their search at a load, and the bubble stays as it was when the puddle closed for good.
+  Scenery Porch() {
+    return {.roots = {PORCH, "zz_entrancedoor_ext", "zz_backdoor_ext", "zz_sign_lvl4_ext", "zz_puddle_ext"},
+            .restless = [this](const host::Object& object) {
+              return object.Name() == "obj_porch_ext_morph" || object.Name() == "obj_porch_ext_collect" ||
+                     (object.Name() == "obj_puddle_ext_ho" && IsDone(cmn(), "win_puddle_ext")) ||
+                     (object.Name() == "obj_puddle_ext_zz" && IsDone(cmn(), "use_tape_ext"));
+            }};
+  }
+  void BackOnThePorch() { Play("expect room rm_porch_ext \n wait 2"); }
+};
+
+// Each stretch of the room, played from the save that the chapter's order leads to, with what rooms not played here
+// give handed over; a relaunch then shows the room and its close-ups as play left them.
+TEST_F(PorchTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
+  struct Case {
+    std::string stretch, first;
+    std::vector<std::string> handed;
+    std::string before;
+  };
+  // The puzzle piece in the sign, which the walkthrough takes on its first look there.
+  const std::string piece =
+      "click gzz_porch_ext_sign_lvl4_ext \n click spr_sign_lvl4_ext_collect2_item_17 \n wait 1 \n"
+      "click obj_int_frame_subroom_button_zz_sign_lvl4_ext \n wait 1";
+  for (const Case& each : std::vector<Case>{
+           {"porch_arrival", "beg_levelext", {}, ""},
+           {"porch_sign", "use_signpart_ext", {"inv_signpart_ext"}, ""},
+           {"porch_carkey", "use_carkey_ext", {"inv_carkey_ext"}, ""},
+           // In the chapter's order, since each start keeps what the one before marked.
+           {"porch_raven", "use_loadedflaregun_ext", {"inv_loadedflaregun_ext"}, ""},
+           {"porch_tape", "use_chargedbattery_ext", {"inv_chargedbattery_ext"}, piece},
+       }) {
+    SCOPED_TRACE(each.stretch);
+    StartAt(each.first, PORCH);
+    for (const std::string& item : each.handed) Hand(item);
+    if (!each.before.empty()) Play(each.before);
+    PlayStretch(each.stretch);
+    ExpectTheSameAfterARelaunch(Porch(), [this] { BackOnThePorch(); });
+  }
+}
+
+// Once the main story is won, the menu's card of the bonus chapter begins it on the porch, with its film.
+TEST_F(PorchTest, TheMenusBonusCardBeginsTheChapterOnThePorch) {
+  profile.progress[ProgressType::Std].common.gamewin = true;
+  profile.MakeTutorial(ProgressType::Std, {});
+  profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
+  levels = FixtureLevels(plan);
+  (*levels)["levelext"] = Levels().at("levelext");
+  StartMenu();
+  Play(R"(click obj_menu_play
+          click dialog_playchoice_ext_button_play
+          expect room rm_porch_ext
+          click obj_int_dialog_video_skip
+          expect done see_intro_lvl4)");
+  EXPECT_EQ(cmn().level.Name(), "levelext");
+  EXPECT_TRUE(ox_global().progress[ProgressType::Ext].common.gamestart);
+}
+
+// A chapter that was left during its film starts it again over the black room; once it ends, the heads-up display is
+// back and the first task is set.
+TEST_F(PorchTest, AnIntroCutShortPlaysAgain) {
+  StartAt("beg_levelext", PORCH);
+  Play("wait 1 \n expect not done see_intro_lvl4");
+  EXPECT_EQ(Object(PORCH).GetColor(), (host::Color{0, 0, 0}));
+  EXPECT_FALSE(Object("int_inventory").Visible());
+
+  Restart();
+  Play(R"(click obj_int_dialog_video_skip
+          expect done see_intro_lvl4
+          expect int_inventory.alpha 1
+          click obj_int_dialog_portrait_button
+          click obj_int_dialog_task
+          expect state task_current lvl4_1_get_inside_mansion)");
+  EXPECT_EQ(Object(PORCH).GetColor(), host::Color{});
+  EXPECT_EQ(ox_global().Common().currentagent, 1);
+  EXPECT_FALSE(ox_global().Common().skull);
+}
+
+// A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar:
+// the amulets wait for the spray can to be out from under the car.
+TEST_F(PorchTest, AnAmuletBeforeTheSprayOpensNothing) {
+  StartAt("get_spray_ext", PORCH, {}, {"get_hatamulet2_ext"});
+  Hand("inv_hatamulet2_ext");
+  for (const char* place : {"gzz_porch_ext_backdoor_ext", "gzz_porch_ext_sign_lvl4_ext"}) {
+    SCOPED_TRACE(place);
+    Play(std::string("use inv_hatamulet1_ext ") + place + " \n wait 1 \n expect has inv_hatamulet1_ext");
+    EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  }
+  Play(R"(click gzz_porch_ext_backdoor_ext
+          click spr_backdoor_ext_spray_ext
+          use inv_hatamulet2_ext obj_backdoor_ext_use_hatamulet2_ext
+          expect done use_hatamulet2_ext
+          expect spr_backdoor_ext_rubberglove_lvl4_ext.input false)");
+  // The stash stays shut on one amulet, also after a relaunch.
+  Restart();
+  Play("click gzz_porch_ext_backdoor_ext \n wait 1");
+  EXPECT_EQ(Object("anm_backdoor_ext_insert_hat2").Alpha(), 1);
+  EXPECT_FALSE(Object("spr_backdoor_ext_rubberglove_lvl4_ext").Input());
+  EXPECT_EQ(Object("anm_backdoor_ext_stash_open").Alpha(), 0);
+}
+
+// The sign closes for good once the tape, the puzzle piece and the first gear are out of it, whichever is last; a
+// gear left behind keeps it open, so that the living room's toys can still be wound.
+TEST_F(PorchTest, TheSignStaysOpenWhileTheGearOrThePieceIsStillInIt) {
+  for (const std::string last : {"spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_collect2_item_17"}) {
+    SCOPED_TRACE(last);
+    profile = {};
+    StartAt("get_tape_ext", PORCH, {"get_gear1_ext"});
+    const std::string first =
+        last == "spr_sign_lvl4_ext_gear1_ext" ? "spr_sign_lvl4_ext_collect2_item_17" : "spr_sign_lvl4_ext_gear1_ext";
+    Play("click gzz_porch_ext_sign_lvl4_ext \n click " + first + " \n click spr_sign_lvl4_ext_tape_ext \n wait 1");
+    EXPECT_TRUE(cmn().subroom.IsInSubRoom());
+    EXPECT_TRUE(Object("gzz_porch_ext_sign_lvl4_ext").Exists());
+    Play("click " + last + " \n wait 1.5");
+    EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+    EXPECT_FALSE(Object("gzz_porch_ext_sign_lvl4_ext").Exists());
+  }
+}
+
+// In the standard edition the piece counts as taken: the tape closes the sign, and the porch shows no collectibles.
+TEST_F(PorchTest, InTheStandardEditionTheTapeClosesTheSign) {
+  options.edition = host::Edition::Standard;
+  StartAt("get_tape_ext", PORCH);
+  EXPECT_FALSE(Object("obj_porch_ext_collect").Visible());
+  EXPECT_FALSE(Object("obj_porch_ext_morph").Visible());
+  Play("click gzz_porch_ext_sign_lvl4_ext \n click spr_sign_lvl4_ext_tape_ext \n wait 1.5");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  EXPECT_FALSE(Object("gzz_porch_ext_sign_lvl4_ext").Exists());
+}
+
+// The box's search keeps what was found across a closing and a relaunch; only the thing that is asked for answers.
+TEST_F(PorchTest, TheSearchInTheBoxResumesWhereItWasLeft) {
+  StartAt("win_puddle_ext", PORCH);
+  Play(R"(click gzz_porch_ext_puddle_ext
+          click spr_puddle_ext_ho_subject_1
+          click spr_puddle_ext_ho_subject_1_1
+          wait 1
+          click spr_puddle_ext_ho_subject_3_1
+          wait 1
+          click obj_int_frame_subroom_button_zz_puddle_ext)");
+  Restart();
+  Play("click gzz_porch_ext_puddle_ext \n wait 1");
+  EXPECT_EQ(Object("spr_puddle_ext_panel_picture").Res(),
+            "assets/levels/levelext/rm_porch_ext/zz_puddle_ext/tasks/icon_subject_2");
+  EXPECT_FALSE(Object("spr_puddle_ext_ho_subject_1_1").Visible());
+  EXPECT_TRUE(Object("spr_puddle_ext_ho_subject_3_1").Visible());
+  EXPECT_EQ(cmn().hints.Find("get_jack_lvl4_ext")->get_obj, "spr_puddle_ext_ho_subject_2_1");
+}
+
+// The flare sends the raven off: the porch's ambience changes at once, and stays changed at the next visit.
+TEST_F(PorchTest, TheFlareChangesTheAmbienceForGood) {
+  StartAt("use_loadedflaregun_ext", PORCH);
+  Hand("inv_loadedflaregun_ext");
+  Play("wait 1");
+  Take(Kind::Sound);
+  PlayStretch("porch_raven");
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains(testing::HasSubstr("aud_porch_env_2")));
+  Restart();
+  Play("wait 1");
+  const std::vector<std::string> sounds = Take(Kind::Sound);
+  EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr("aud_porch_env_2")));
+  EXPECT_THAT(sounds, testing::Not(testing::Contains(testing::EndsWith("aud_porch_env"))));
+}
+
+}  // namespace
+}  // namespace casebook
