@@ -17,6 +17,8 @@ std::vector<ModuleRow> Rooms() {
       PorchRoom(),
       GardenRoom(),
       KitchenRoom(),
+      AtticRoom(),
+      BackyardRoom(),
       BrokenCameraScene(),
       JamesSuitcaseScene(),
       ChristinesToysScene(),

@@ -16,6 +16,8 @@ namespace casebook::levelext {
 ModuleRow PorchRoom();
 ModuleRow GardenRoom();
 ModuleRow KitchenRoom();
+ModuleRow AtticRoom();
+ModuleRow BackyardRoom();
 
 // The hidden-object scenes, and the same scenes without the story around them, for any frame to host.
 ModuleRow BrokenCameraScene();

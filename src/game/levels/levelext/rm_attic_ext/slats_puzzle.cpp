@@ -1,0 +1,105 @@
+#include "game/levels/levelext/rm_attic_ext/slats_puzzle.h"
+
+#include <string>
+
+#include "game/puzzles/bed_slats.h"
+#include "game/rules/items.h"
+#include "host/engine.h"
+#include "host/random.h"
+
+namespace casebook::levelext {
+namespace {
+
+using puzzles::BedSlats;
+
+constexpr int SLIDE_SOUNDS = 3;
+constexpr double LIFTED_DEPTH = 160;
+constexpr double LYING_DEPTH = 150;
+
+// The slats keep the names of the bed that they lie in.
+std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string Slat(int n) { return Numbered("spr_kidsbed_ext_part", n); }
+std::string Slot(int n) { return Numbered("obj_kidsbed_ext_zone_", n); }
+std::string OwnZone(int n) { return Numbered("obj_kidsbed_ext_pzone_", n); }  // It travels with the slat.
+
+struct SavedSlats {
+  BedSlats slats;
+
+  template <class A>
+  void Fields(A& a) {
+    slats.Fields(a);
+  }
+};
+
+class SlatsPuzzle final : public Puzzle {
+ public:
+  using Puzzle::Puzzle;
+
+  void Bind() override {
+    for (int n = 1; n <= BedSlats::SLATS; ++n) {
+      scene[Slat(n)].On(host::Event::DragStart, [this, n] { Lift(n); });
+      scene[Slat(n)].On(host::Event::Drop, [this, n] { Drop(n); });
+    }
+  }
+
+  // A slat lies in the first slot that holds it, or else where it began, out of the bed.
+  void Update() override {
+    Slats().Mend();
+    for (int n = 1; n <= BedSlats::SLATS; ++n) {
+      const int slot = Slats().SlotOf(n);
+      const auto [x, y] = slot == 0 ? BedSlats::START[n - 1] : BedSlats::SLOT[slot - 1];
+      scene[Slat(n)].SetPosition({x, y}).SetDepth(LYING_DEPTH);
+    }
+  }
+
+  void Restart() override { Slats().Clear(); }
+  void Solve() override { Slats().Solve(); }
+  bool IsSolved() override { return Slats().IsSolved(); }
+
+  // The puzzle closes, and the bed's cap opens in the close-up below it. Its zoom-out would lift the input lock as it
+  // ends, before the cap is open and the win marked: taken again once the zoom has begun, the lock is the win's.
+  Steps Finale() override {
+    return {Sound("aud_win_mg"),
+            CloseCloseUp(),
+            [this] { cmn.items.Lock(true); },
+            Delete("anm_kidsbed_ext_cap"),
+            Opaque("anm_kidsbed_ext_cap_open"),
+            Play("anm_kidsbed_ext_cap_open", "cap_open")};
+  }
+
+ private:
+  BedSlats& Slats() { return State<SavedSlats>().slats; }
+
+  void Lift(int n) {
+    scene[Slat(n)].SetDepth(LIFTED_DEPTH);
+    Run({Sound("levelext/sfx/aud_use_lane_mg_kidsbad_" + std::to_string(cmn.engine.random.Between(1, SLIDE_SOUNDS)))});
+  }
+
+  // The slat's own small zone must come down on a slot of its group; the first one that it touches is tried.
+  void Drop(int n) {
+    scene[Slat(n)].SetDepth(LYING_DEPTH);
+    if (!IsRunning()) return Update();
+    const int first = n <= BedSlats::GROUP ? 1 : BedSlats::GROUP + 1;
+    int target = 0;
+    for (int slot = first; slot < first + BedSlats::GROUP && target == 0; ++slot) {
+      if (cmn.items.ApplyObj(OwnZone(n), Slot(slot))) target = slot;
+    }
+    if (Slats().Release(n, target)) {
+      Run({Sound("levelext/sfx/aud_drop_lane_mg_kidsbad_1")});
+      if (target == n) {
+        Run({Sound("levelext/sfx/aud_insert_lane_mg_kidsbad_" +
+                   std::to_string(cmn.engine.random.Between(1, SLIDE_SOUNDS)))});
+      }
+    } else {
+      Run({Sound("levelext/sfx/aud_drop_lane_mg_kidsbad_2")});
+    }
+    Update();
+    CheckWin();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Puzzle> MakeSlatsPuzzle(PuzzleFrame& frame) { return std::make_unique<SlatsPuzzle>(frame); }
+
+}  // namespace casebook::levelext
