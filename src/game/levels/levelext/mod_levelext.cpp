@@ -15,6 +15,7 @@ std::vector<ModuleRow> Rooms() {
   // clang-format off
   return {
       PorchRoom(),
+      JamesCarRoom(),
       GardenRoom(),
       KitchenRoom(),
       AtticRoom(),

@@ -14,6 +14,7 @@ namespace casebook::levelext {
 
 // The rooms, in the order of the room list.
 ModuleRow PorchRoom();
+ModuleRow JamesCarRoom();
 ModuleRow GardenRoom();
 ModuleRow KitchenRoom();
 ModuleRow AtticRoom();
