@@ -43,7 +43,9 @@ class SceneryTest : public GameTest {
 
   void Gather(const Scenery& scenery, const host::Object& object, std::map<std::string, std::string>& looks) {
     if (!object.Exists() || (scenery.restless && scenery.restless(object))) return;
-    // A close-up that has been opened keeps the alpha and input of its zoom; it is not looked at.
+    // A close-up that has been opened keeps the alpha and input of its zoom, and the frame that its opening built; it
+    // is not looked at, nor is the frame.
+    if (object.Name().find("int_frame_subroom") != std::string::npos) return;
     if (!object.Name().starts_with("zz_")) {
       const bool pulses = object.Name().starts_with("grm_") && object.Name().ends_with("_focus");
       looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +

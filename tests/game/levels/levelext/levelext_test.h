@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,20 @@ class LevelExtTest : public SceneryTest {
   // An item that a room not played here would have given.
   void Hand(const std::string& item) { LevelInventory::Of(cmn()).Give(item, "", ""); }
 
-  // A stretch of the chapter's walkthrough, by its name in the walkthrough's folder.
+  // A stretch of the chapter's walkthrough, by its name in the walkthrough's folder, as the edition in play plays it:
+  // the standard one leaves out the lines for the collector's edition.
   void PlayStretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/" + name + ".play").string());
+    const std::string folder = std::filesystem::absolute("tests/walkthroughs/levelext").string() + "/";
+    if (options.edition != host::Edition::Standard) return Play("include " + folder + name + ".play");
+    std::ifstream file(folder + name + ".play");
+    ASSERT_TRUE(file) << name;
+    std::string script;
+    for (std::string line; std::getline(file, line);) {
+      if (line.find("# collectors") != std::string::npos) continue;
+      if (line.starts_with("include ")) line = "include " + folder + line.substr(8);
+      script += line + "\n";
+    }
+    Play(script);
   }
 
  private:
