@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/levels/levelext/levelext_test.h"
+#include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_subroom.h"
 
 namespace casebook {
@@ -22,6 +23,8 @@ class BackyardTest : public LevelExtTest {
             }};
   }
   bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }
+  auto CloseUps() { return cmn().subroom.list_zz(); }
+  host::Object Bubble() { return Object("obj_terrace_ext_zz"); }
 };
 
 // Each stretch, played from the save that the chapter's order leads to, with what other places give in the bar; a
@@ -63,6 +66,53 @@ TEST_F(BackyardTest, TheTalismanStartsTheFinalFightWhoseGateStays) {
   EXPECT_TRUE(Object("gmg_backyard_ext_bossfight_lvl4_ext").Input());
   EXPECT_FALSE(Object("obj_backyard_ext_use_talisman_ext").Exists());
   Play("click gmg_backyard_ext_bossfight_lvl4_ext \n expect room mg_bossfight_lvl4_ext");
+}
+
+// The lock knob is refused on the shed, its gate too, until the wrench has taken the bolts off.
+TEST_F(BackyardTest, TheLockKnobWaitsForTheBolts) {
+  StartAt("use_wrench_lvl4_2_ext", BACKYARD);
+  Play("wait 1");
+  Hand("inv_lockknob_ext");
+  Play("use inv_lockknob_ext gzz_backyard_ext_shed_ext \n wait 1");
+  EXPECT_THAT(CloseUps(), testing::IsEmpty());
+  Play("click gzz_backyard_ext_shed_ext \n wait 1 \n use inv_lockknob_ext obj_shed_ext_use_lockknob_ext \n wait 2");
+  EXPECT_FALSE(Done("use_lockknob_ext"));
+  Play("expect has inv_lockknob_ext");
+}
+
+// The terrace's bubble pops out at each opening and folds at each closing until the bird is set in the nest; the
+// crystal falls only after the leaves, and can be taken once the bubble has folded away for good.
+TEST_F(BackyardTest, TheBubbleComesAndGoesUntilTheBirdIsSet) {
+  StartAt("use_bird_lvl4_ext", BACKYARD);
+  Play("wait 1");
+  Hand("inv_bird_lvl4_ext");
+  for (int opening = 0; opening < 2; ++opening) {
+    Play("click gzz_backyard_ext_terrace_ext \n wait 1.2");
+    EXPECT_EQ(Bubble().Scale().x, 1);
+    EXPECT_TRUE(Bubble().Input());
+    Play("click obj_int_frame_subroom_button_zz_terrace_ext \n wait 1.2");
+    EXPECT_EQ(Bubble().Scale().x, 0);
+    EXPECT_FALSE(Bubble().Input());
+  }
+
+  Play("click gzz_backyard_ext_terrace_ext \n wait 1.2 \n use inv_bird_lvl4_ext obj_terrace_ext_use_bird_lvl4_ext");
+  Play("wait 3");
+  EXPECT_FALSE(Object("spr_terrace_ext_crystal_ext").Input());
+  EXPECT_TRUE(Bubble().Exists());
+  Play("expect done use_bird_lvl4_ext");
+  EXPECT_FALSE(Bubble().Exists());
+  EXPECT_TRUE(Object("spr_terrace_ext_crystal_ext").Input());
+  Play("click obj_int_frame_subroom_button_zz_terrace_ext \n wait 1 \n click gzz_backyard_ext_terrace_ext \n wait 1.2");
+  EXPECT_THAT(CloseUps(), testing::ElementsAre("zz_terrace_ext"));
+  EXPECT_FALSE(cmn().interface.IsLocked());
+}
+
+// Taken after the crystal, the puzzle piece empties the terrace, which closes and loses its gate.
+TEST_F(BackyardTest, ThePuzzlePieceTakenLastEmptiesTheTerrace) {
+  StartAt("use_crystal_ext", BACKYARD);
+  Play("wait 1 \n click gzz_backyard_ext_terrace_ext \n click spr_terrace_ext_collect2_item_19 \n wait 2");
+  EXPECT_THAT(CloseUps(), testing::IsEmpty());
+  EXPECT_FALSE(Object("gzz_backyard_ext_terrace_ext").Exists());
 }
 
 }  // namespace
