@@ -16,6 +16,7 @@ std::vector<ModuleRow> Rooms() {
   return {
       PorchRoom(),
       JamesCarRoom(),
+      LivingRoomRoom(),
       GardenRoom(),
       KitchenRoom(),
       AtticRoom(),

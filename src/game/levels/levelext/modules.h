@@ -15,6 +15,7 @@ namespace casebook::levelext {
 // The rooms, in the order of the room list.
 ModuleRow PorchRoom();
 ModuleRow JamesCarRoom();
+ModuleRow LivingRoomRoom();
 ModuleRow GardenRoom();
 ModuleRow KitchenRoom();
 ModuleRow AtticRoom();

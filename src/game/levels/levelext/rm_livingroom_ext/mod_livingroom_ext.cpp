@@ -1,0 +1,301 @@
+// The living room of the house where Christine lived: a hanged man's door, a shelf of strange toys with a box and a
+// track in it, a broken statue, a portrait and a table laid for a ritual. Ziva waits by the window, and once the three
+// ritual items lie on the table the player goes on as her, into the garden.
+#include <string>
+
+#include "game/kit/room.h"
+#include "game/levels/levelext/modules.h"
+#include "game/levels/levelext/rm_livingroom_ext/livingroom_puzzles.h"
+
+namespace casebook::levelext {
+namespace {
+
+constexpr auto GARDEN_GATE = "grm_livingroom_ext_garden_ext";
+constexpr auto PORCH_ZIVA = "anm_porch_ext_ziva";
+constexpr auto PORCH = "rm_porch_ext";
+
+// "levelext/sfx/aud_use_<item>_livingroom_ext".
+std::string UseSound(const std::string& item) { return "levelext/sfx/aud_use_" + item + "_livingroom_ext"; }
+
+class LivingRoom final : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  void Script() override {
+    FirstVisit({Say("bbt_livingroom_ext_opn"), NextTask("lvl4_2_find_out"), Raise("opn_livingroom_ext_ziva")});
+    // Ziva has come in with the player: the porch no longer shows her.
+    for (const char* event : {"opn_livingroom_ext", "opn_livingroom_ext_ziva"}) On(event, {Delete(PORCH_ZIVA)}, PORCH);
+    Ambience({"levelext/env/aud_livingroom_env"}, 0.2);
+    Morph(24);
+    Collectible(12);
+    Ambient({"anm_livingroom_ext_all", "anm_livingroom_ext_butterflys", "obj_livingroom_ext_anim_1",
+             "anm_hangman_ext_foreground", "anm_strangetoys_ext_light", "anm_brokenstatue_ext_anm_all",
+             "anm_portrait_lvl4_ext_all", "anm_table_lvl4_ext_anm", "anm_table_lvl4_ext_anm_list",
+             "anm_table_lvl4_ext_all_add"});
+
+    Hangman();
+    StrangeToys();
+    BrokenStatue();
+    Portrait();
+    Table();
+  }
+
+  // The door under the hanged man: a sign part, a part of a statue and, behind its boards, a record; the screwdriver
+  // takes the door off and shows the lamp board behind it.
+  void Hangman() {
+    const View& hangman = CloseUp("hangman_ext", {.emptied_by = {"use_screwdriver_lvl4_ext"}});
+    PickUp("signpart1_ext", hangman,
+           {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_signboard")},
+            .then = {Start("anm_hangman_ext_hand", "hand")}});
+    PickUp("statuepart_ext", hangman, {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_partstatue")}});
+    PickUp("record_ext", hangman, {.drags = false, .scene = {Delete("spr_livingroom_ext_zz_hangman_ext_paper")}});
+
+    Use("knife_lvl4_ext", hangman,
+        {.sound = UseSound("knife_lvl4_ext"),
+         .action = {Transparent("anm_hangman_ext_hhrazor"), Opaque("anm_hangman_ext_userazor"),
+                    Play("anm_hangman_ext_userazor", "userazor")},
+         .end = {Opaque("spr_hangman_ext_record_ext"), Takeable("spr_hangman_ext_record_ext"),
+                 Settle("anm_hangman_ext_userazor"), Opaque("spr_livingroom_ext_zz_hangman_ext_hole"),
+                 Delete("anm_hangman_ext_hhrazor")},
+         .feedback = {Play("anm_hangman_ext_hhrazor", "hhrazor")}});
+    Use("screwdriver_lvl4_ext", hangman,
+        {.sound = UseSound("screwdriver_lvl4_ext"),
+         .action = {Transparent("anm_hangman_ext_hhdoor"), Opaque("vid_hangman_ext_screwdriver"),
+                    Video("vid_hangman_ext_screwdriver")},
+         .end = {Enable("gmg_livingroom_ext_behindhangman_ext"), Opaque("spr_livingroom_ext_zz_hangman_ext_door_open"),
+                 Delete("vid_hangman_ext_screwdriver", "anm_hangman_ext_hhdoor",
+                        "spr_livingroom_ext_zz_hangman_ext_door_closed")},
+         .then = {Goto("mg_behindhangman_ext")},
+         .feedback = {Play("anm_hangman_ext_hhdoor", "hhdoor")}});
+  }
+
+  // A shelf of strange toys: a doll without a head that holds the car key, a box with four buttons that the password
+  // opens, and behind a panel a track that the whole gear drives and that lets a blade out with the knife.
+  void StrangeToys() {
+    View& toys = CloseUp("strangetoys_ext", {.emptied_by = {"get_ritualitem1_ext"}});
+    View& track = CloseUp(
+        "strangetoys_ext_2",
+        {.inside = &toys, .look = UnderFrame({}, host::Vec2{399, 371}), .emptied_by = {"win_strangetoys_1_ext"}});
+
+    PickUp("carkey_ext", toys);
+    PickUp("knife_lvl4_ext", toys);
+    // Ziva's areas hear the pointer only from then on, so that her battery does not come before the story needs it.
+    PickUp("ritualitem1_ext", toys, {.scene = {Input("obj_livingroom_ext_clk_ziva_2")}});
+    Use("dollhead_lvl4_ext", toys,
+        {.begin = {Delete("anm_strangetoys_ext_xx_dool")},
+         .sound = UseSound("dollhead_lvl4_ext"),
+         .action = {Opaque("anm_strangetoys_ext_dool"), Play("anm_strangetoys_ext_dool", "dool")},
+         .end = {Opaque("spr_strangetoys_ext_carkey_ext"), Takeable("spr_strangetoys_ext_carkey_ext"),
+                 Settle("anm_strangetoys_ext_dool"), Opaque("spr_livingroom_ext_zz_strangetoys_ext_doll")},
+         .feedback = {Play("anm_strangetoys_ext_xx_dool", "xx_dool")},
+         .feedback_sound = "levelext/sfx/aud_hh_use_dollhead_ext"});
+
+    const Step box = Embed(
+        "strangetoys_2_ext", toys, MakeToyBox,
+        {.hint = "obj_strangetoys_ext_hint",
+         .style = {.buttons = false, .counts_win = false},
+         .end = {Opaque("spr_strangetoys_ext_ritualitem1_ext"), Takeable("spr_strangetoys_ext_ritualitem1_ext"),
+                 Settle("anm_strangetoys_ext_open_paper"), Opaque("spr_livingroom_ext_zz_strangetoys_ext_openbox"),
+                 Delete("spr_strangetoys_ext_cap", "obj_strangetoys_ext_hint",
+                        "spr_livingroom_ext_zz_strangetoys_ext_closebox")}});
+    Use("password_ext", toys,
+        {.sound = UseSound("password_ext"),
+         .action = {Opaque("anm_strangetoys_ext_paper"), Play("anm_strangetoys_ext_paper", "paper")},
+         .end = {Input("obj_strangetoys_ext_button"), Opaque("anm_strangetoys_ext_open_paper"),
+                 Opaque("spr_livingroom_ext_zz_strangetoys_ext_paper"),
+                 Delete("anm_strangetoys_ext_paper", "anm_strangetoys_ext_xx_paper")},
+         .then = {box},
+         .feedback = {Play("anm_strangetoys_ext_xx_paper", "xx_paper")}});
+
+    // The gear turns nothing out here; it goes in behind the panel.
+    OnPress("obj_strangetoys_ext_use_gear_ext",
+            {Reaction({.text = "bbt_strangetoys_ext_use_gear_ext",
+                       .sound = "levelext/sfx/aud_hh_use_gear_ext",
+                       .action = {Play("anm_strangetoys_ext_xx_blade", "xx_blade")}})});
+    const Step run = Embed("strangetoys_1_ext", track, MakeToyTrack,
+                           {.hint = "zz_strangetoys_ext_2",
+                            .end = {Opaque("anm_strangetoys_ext_blade"), Settle("anm_strangetoys_ext_blade"),
+                                    Opaque("spr_strangetoys_ext_knife_lvl4_ext", "spr_strangetoys_ext_arm"),
+                                    Takeable("spr_strangetoys_ext_knife_lvl4_ext"),
+                                    Delete("obj_strangetoys_ext_use_gear_ext", "anm_strangetoys_ext_xx_blade")},
+                            // Back among the toys, the blade swings out and lets the knife go.
+                            .then = {Locked({Play("anm_strangetoys_ext_blade", "blade")})}});
+    Use("gear_ext", track,
+        {.begin = {Delete("anm_strangetoys_ext_2_xx_gear")},
+         .action = {Opaque("anm_strangetoys_ext_2_gear"), Play("anm_strangetoys_ext_2_gear", "gear")},
+         .end = {Input("obj_strangetoys_ext_2_mg"),
+                 Opaque("anm_strangetoys_ext_2_finalgear", "spr_strangetoys_ext_gear"),
+                 Delete("anm_strangetoys_ext_2_gear")},
+         .then = {run},
+         .feedback = {Play("anm_strangetoys_ext_2_xx_gear", "xx_gear")},
+         .feedback_sound = "levelext/sfx/aud_hh_use_gear2_ext"});
+
+    Ziva(toys);
+  }
+
+  // Ziva talks of the ritual once the first of its items is found, and hands over her battery. Until then she only
+  // watches the window.
+  void Ziva(View& toys) {
+    const Step battery = PickUp("portablebattery_ext", here, {.object = "spr_livingroom_portablebattery_ext"});
+    const Step talk =
+        Dialogue("ziva_2", {.phrases = 3,
+                            .idle = "anm_livingroom_ext_ziva",
+                            .lip_sync = true,
+                            .at_phrase = {{3,
+                                           {Gesture("anm_livingroom_ext_arm_right_static", "anm_livingroom_ext_arm_up",
+                                                    "arm_up", {"anm_livingroom_ext_arm_up_static"})}}},
+                            .end = {Delete(PORCH_ZIVA), Takeable("spr_livingroom_portablebattery_ext")},
+                            .then = {battery}});
+    const Step due = If(Done("get_ritualitem1_ext"), {talk});
+    toys.OnClose({due});
+    here.OnOpen({due});
+  }
+
+  // The broken statue: a sign part at its foot, a pineapple that the glue and the statue part mend around the valve,
+  // and a little door that the hood plate opens on the acid.
+  void BrokenStatue() {
+    const View& statue = CloseUp("brokenstatue_ext", {.emptied_by = {"get_acid_lvl4_ext"}});
+    PickUp("signpart2_ext", statue, {.scene = {Delete("spr_livingroom_ext_zz_brokenstatue_ext_signpart2")}});
+    PickUp("acid_lvl4_ext", statue);
+    PickUp("valve_lvl4_ext", statue,
+           {.scene = {Delete("spr_brokenstatue_ext_valve_lvl4_extpart2", "spr_brokenstatue_ext_valve_lvl4_extshadow",
+                             "spr_livingroom_ext_zz_brokenstatue_ext_valve_lvl4")}});
+
+    // The glue and the statue part share their answer.
+    const Steps pineapple_shakes{Play("anm_brokenstatue_ext_anm_xx_pineapple", "anm_xx_pineapple")};
+    Use("glue_ext", statue,
+        {.sound = "levelext/sfx/aud_use_glue_extlivingroom_ext",
+         .action = {Opaque("anm_brokenstatue_ext_anm_glue"), Play("anm_brokenstatue_ext_anm_glue", "anm_glue")},
+         .end = {Enable("obj_brokenstatue_ext_use_statuepart_ext"), Settle("anm_brokenstatue_ext_anm_glue")},
+         .feedback = pineapple_shakes});
+    Use("statuepart_ext", statue,
+        {.guard = Done("use_glue_ext"),
+         .sound = UseSound("statuepart_ext"),
+         .action = {Transparent("anm_brokenstatue_ext_anm_glue", "anm_brokenstatue_ext_anm_xx_pineapple"),
+                    Opaque("anm_brokenstatue_ext_anm_open_pineapple"),
+                    Play("anm_brokenstatue_ext_anm_open_pineapple", "anm_open_pineapple")},
+         .end = {Opaque("spr_brokenstatue_ext_valve_lvl4_ext"), Takeable("spr_brokenstatue_ext_valve_lvl4_ext"),
+                 Settle("anm_brokenstatue_ext_anm_open_pineapple"),
+                 Opaque("spr_livingroom_ext_zz_brokenstatue_ext_pineapple_open"),
+                 Delete("anm_brokenstatue_ext_anm_glue", "anm_brokenstatue_ext_anm_xx_pineapple")},
+         .feedback = pineapple_shakes});
+    Use("hoodplate_ext", statue,
+        {.begin = {Delete("anm_brokenstatue_ext_anm_xx_door")},
+         .sound = UseSound("hoodplate_ext"),
+         .action = {Opaque("anm_brokenstatue_ext_anm_open_door"),
+                    Play("anm_brokenstatue_ext_anm_open_door", "anm_open_door")},
+         .end = {Opaque("spr_brokenstatue_ext_acid_lvl4_ext"), Takeable("spr_brokenstatue_ext_acid_lvl4_ext"),
+                 Settle("anm_brokenstatue_ext_anm_open_door"), MoveTo("spr_brokenstatue_ext_door", {77, 73})},
+         .feedback = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")}});
+  }
+
+  // The portrait: the lever lifts it on a door with a wheel hole and shows the doll's head; the valve opens the door.
+  void Portrait() {
+    const View& portrait = CloseUp("portrait_lvl4_ext", {.emptied_by = {"get_goldenknob_ext", "get_gear2_ext"}});
+    PickUp("goldenknob_ext", portrait, {.scene = {Delete("spr_livingroom_ext_zz_portrait_ext_vertushok")}});
+    PickUp("dollhead_lvl4_ext", portrait, {.scene = {Delete("spr_livingroom_ext_zz_portrait_ext_doolhead")}});
+    PickUp("gear2_ext", portrait, {.scene = {Delete("spr_livingroom_ext_zz_portrait_ext_gear")}});
+
+    Use("lever_lvl4_ext", portrait,
+        {.begin = {Delete("obj_portrait_lvl4_ext_info_portrait")},
+         .sound = UseSound("lever_lvl4_ext"),
+         .action = {Transparent("anm_portrait_lvl4_ext_lever_hh"), Opaque("anm_portrait_lvl4_ext_lever_using"),
+                    Play("anm_portrait_lvl4_ext_lever_using", "lever_using")},
+         .end = {Opaque("spr_portrait_lvl4_ext_dollhead_lvl4_ext"), Takeable("spr_portrait_lvl4_ext_dollhead_lvl4_ext"),
+                 Enable("obj_portrait_lvl4_ext_use_valve_lvl4_ext"), Settle("anm_portrait_lvl4_ext_lever_using"),
+                 Opaque("spr_livingroom_ext_zz_portrait_ext_portrait_up"),
+                 Delete("anm_portrait_lvl4_ext_lever_hh", "spr_livingroom_ext_zz_portrait_ext_portrait")},
+         .feedback = {Play("anm_portrait_lvl4_ext_lever_hh", "lever_hh")},
+         .feedback_area = "obj_portrait_lvl4_ext_info_portrait"});
+    Use("valve_lvl4_ext", portrait,
+        {.guard = Done("get_dollhead_lvl4_ext"),
+         .sound = UseSound("valve_lvl4_ext"),
+         .action = {Transparent("anm_portrait_lvl4_ext_door_hh"), Opaque("anm_portrait_lvl4_ext_door_opening"),
+                    Play("anm_portrait_lvl4_ext_door_opening", "door_opening")},
+         .end = {Opaque("spr_portrait_lvl4_ext_goldenknob_ext", "spr_portrait_lvl4_ext_gear2_ext"),
+                 Takeable("spr_portrait_lvl4_ext_goldenknob_ext", "spr_portrait_lvl4_ext_gear2_ext"),
+                 Settle("anm_portrait_lvl4_ext_door_opening"), Opaque("spr_livingroom_ext_zz_portrait_ext_door_opened"),
+                 Delete("anm_portrait_lvl4_ext_door_hh", "spr_livingroom_ext_zz_portrait_ext_door")},
+         .feedback = {Play("anm_portrait_lvl4_ext_door_hh", "door_hh")}});
+  }
+
+  // The table laid for the ritual: the number set shows which of nine buttons open its drawer, the dishes make room
+  // for the three ritual items, and once all three lie there the player goes on as Ziva.
+  void Table() {
+    View& table = CloseUp("table_lvl4_ext",
+                          {.emptied_by = {"use_ritualitem1_ext", "use_ritualitem2_ext", "use_ritualitem3_ext"}});
+    PickUp("hoodplate_ext", table);
+    PickUp("ritualitem2_ext", table);
+
+    const Step buttons = Embed(
+        "table_lvl4_ext", table, MakeTableButtons,
+        {.hint = "obj_table_lvl4_ext_hint",
+         .style = {.buttons = false, .counts_win = false},
+         .end = {
+             Opaque("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
+             Takeable("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
+             Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
+             Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
+             Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr", "obj_table_lvl4_ext_mmg")}});
+    Use("numberset_ext", table,
+        {.sound = "levelext/sfx/aud_use_numberset_livingroom",
+         .action = {Opaque("anm_table_lvl4_ext_list_using"), Play("anm_table_lvl4_ext_list_using", "list_using")},
+         .end = {Opaque("anm_table_lvl4_ext_anm_list"), Rewind("anm_table_lvl4_ext_anm_list"),
+                 Input("obj_table_lvl4_ext_mmg"),
+                 Opaque("spr_livingroom_ext_zz_table_lvl4_ext_sheet", "anm_table_lvl4_ext_drawer_lastframe"),
+                 Delete("anm_table_lvl4_ext_drawer_hh", "anm_table_lvl4_ext_list_using")},
+         .then = {buttons},
+         .feedback = {Transparent("obj_table_lvl4_ext_mmg_spr"), Play("anm_table_lvl4_ext_drawer_hh", "drawer_hh"),
+                      Opaque("obj_table_lvl4_ext_mmg_spr"), Rewind("anm_table_lvl4_ext_drawer_hh")}});
+
+    Click("ritualitem1_ext", table,
+          {.action = {Play("anm_table_lvl4_ext_dishes_moving", "dishes_moving")},
+           .end = {Enable("obj_table_lvl4_ext_use_ritualitem1_ext", "obj_table_lvl4_ext_use_ritualitem2_ext",
+                          "obj_table_lvl4_ext_use_ritualitem3_ext"),
+                   Settle("anm_table_lvl4_ext_dishes_moving"),
+                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_cup", {398, 366}),
+                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_shard", {362, 376})}});
+
+    const Condition dishes_moved = Done("clk_ritualitem1_ext");
+    UseSet(table, {.uses = {{"ritualitem3_ext",
+                             {.guard = dishes_moved,
+                              .sound = UseSound("ritualitem3_ext"),
+                              .action = {Opaque("anm_table_lvl4_ext_magnifier_using"),
+                                         Play("anm_table_lvl4_ext_magnifier_using", "magnifier_using")},
+                              .end = {Settle("anm_table_lvl4_ext_magnifier_using")},
+                              .feedback = {Play("anm_table_lvl4_ext_ritual_hh_magnifier", "ritual_hh_magnifier")}}},
+                            {"ritualitem2_ext",
+                             {.guard = dishes_moved,
+                              .sound = UseSound("ritualitem2_ext"),
+                              .action = {Opaque("anm_table_lvl4_ext_amulet_using"),
+                                         Play("anm_table_lvl4_ext_amulet_using", "amulet_using")},
+                              .end = {Settle("anm_table_lvl4_ext_amulet_using")},
+                              .feedback = {Play("anm_table_lvl4_ext_ritual_hh_amulet", "ritual_hh_amulet")}}},
+                            {"ritualitem1_ext",
+                             {.guard = dishes_moved,
+                              .sound = UseSound("ritualitem1_ext"),
+                              .action = {Opaque("anm_table_lvl4_ext_photo_using"),
+                                         Play("anm_table_lvl4_ext_photo_using", "photo_using")},
+                              .end = {Settle("anm_table_lvl4_ext_photo_using")},
+                              .feedback = {Play("anm_table_lvl4_ext_ritual_hh_photo", "ritual_hh_photo")}}}}});
+
+    // The cut-scene in which the player becomes Ziva, once the table has closed on the three items, or at the next
+    // visit when the game was left before it.
+    const Step as_ziva = Film("livingroom_ext_game_ziva", {.video = "vid_livingroom_game_ziva",
+                                                           .voice = "levelext/voc/aud_vid_playing_for_ziva_voc",
+                                                           .sound = "levelext/sfx/aud_vid_playing_for_ziva",
+                                                           .bar = {BecomeAgent(ZERE_RUVI)},
+                                                           .end = {OpenPassage(GARDEN_GATE)},
+                                                           .then = {Goto("rm_garden_ext")}});
+    const Step due = If(Done("use_ritualitem1_ext", "use_ritualitem2_ext", "use_ritualitem3_ext"), {as_ziva});
+    table.OnClose({due});
+    here.OnOpen({due});
+  }
+};
+
+}  // namespace
+
+ModuleRow LivingRoomRoom() { return {"rm_livingroom_ext", MakeModule<LivingRoom>}; }
+
+}  // namespace casebook::levelext

@@ -1,0 +1,252 @@
+// The bonus chapter's living room, played stretch by stretch from a save at each stretch's first event, with what the
+// rooms that are not played here would have given.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "game/levels/levelext/levelext_test.h"
+#include "game/puzzles/press_sequence.h"
+#include "game/puzzles/toy_track.h"
+#include "game/rules/dialogues.h"
+#include "game/rules/progress.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/mod_subroom.h"
+
+namespace casebook {
+namespace {
+
+using puzzles::TableButtons;
+using puzzles::ToyBoxButtons;
+using puzzles::ToyTrack;
+
+constexpr auto ROOM = "rm_livingroom_ext";
+
+class LivingRoomTest : public LevelExtTest {
+ protected:
+  // In the living room, at the event, with these items in the bar.
+  void StartHere(const std::string& event, const std::vector<std::string>& items = {},
+                 const std::vector<std::string>& left_undone = {}) {
+    StartAt(event, ROOM, left_undone);
+    Wait(1);
+    for (const std::string& item : items) Hand(item);
+    Wait(1);
+  }
+  bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }
+  ProgressRecord& Record(const std::string& event) { return cmn().progress.Record(event); }
+  std::vector<std::string> OpenCloseUps() { return cmn().subroom.list_zz(); }
+  // Which of the track's arrows answer the pointer.
+  std::vector<std::string> LitArrows() {
+    std::vector<std::string> lit;
+    for (int row = 1; row <= ToyTrack::SIZE; ++row)
+      for (int column = 1; column <= ToyTrack::SIZE; ++column)
+        for (int way = 1; way <= 4; ++way) {
+          const std::string arrow = "strangetoys_ext_2_mg_" + std::to_string(row) + "_" + std::to_string(column) +
+                                    "_arrow" + std::to_string(way);
+          if (Object("obj_" + arrow).Input()) {
+            lit.push_back(arrow.substr(std::string("strangetoys_ext_2_mg_").size()));
+            EXPECT_DOUBLE_EQ(Object("spr_" + arrow).Alpha(), 1) << arrow;
+          }
+        }
+    return lit;
+  }
+};
+
+// Each stretch of the walkthrough that lies in the living room, and what a relaunch must show of it.
+TEST_F(LivingRoomTest, EachStretchPlaysAndARelaunchShowsTheRoomAsItWasLeft) {
+  const struct {
+    const char* stretch;
+    const char* first_event;
+    std::vector<std::string> items;
+    std::vector<std::string> gone;   // Deleted by then, and after the relaunch.
+    std::vector<std::string> shown;  // Opaque by then, and after the relaunch.
+  } stretches[] = {
+      {"livingroom_arrival",
+       "opn_livingroom_ext",
+       {},
+       {"spr_hangman_ext_signpart1_ext", "obj_table_lvl4_ext_clk_ritualitem1_ext"},
+       {"anm_table_lvl4_ext_dishes_moving"}},
+      {"livingroom_doll",
+       "use_lever_lvl4_ext",
+       {"inv_lever_lvl4_ext"},
+       {"obj_portrait_lvl4_ext_info_portrait"},
+       {"spr_livingroom_ext_zz_portrait_ext_portrait_up", "spr_livingroom_ext_zz_strangetoys_ext_doll"}},
+      {"livingroom_statue",
+       "use_glue_ext",
+       {"inv_glue_ext"},
+       {"gzz_livingroom_ext_portrait_lvl4_ext"},
+       {"spr_livingroom_ext_zz_brokenstatue_ext_pineapple_open", "spr_livingroom_ext_zz_portrait_ext_door_opened"}},
+      {"livingroom_track",
+       "use_gear_ext",
+       {},
+       {"gzz_strangetoys_ext_strangetoys_ext_2", "anm_hangman_ext_hhrazor"},
+       {"anm_strangetoys_ext_blade", "spr_livingroom_ext_zz_hangman_ext_hole"}},
+      {"livingroom_box",
+       "use_password_ext",
+       {"inv_password_ext"},
+       {"gzz_livingroom_ext_strangetoys_ext", "obj_livingroom_ext_clk_ziva_2", "obj_livingroom_ext_clk_ziva_2_focus"},
+       {"spr_livingroom_ext_zz_strangetoys_ext_openbox", "anm_table_lvl4_ext_photo_using"}},
+      {"livingroom_table",
+       "use_numberset_ext",
+       {"inv_numberset_ext"},
+       {"obj_table_lvl4_ext_mmg", "gzz_livingroom_ext_brokenstatue_ext"},
+       {"spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer", "anm_table_lvl4_ext_amulet_using"}},
+  };
+  for (const auto& [stretch, first_event, items, gone, shown] : stretches) {
+    SCOPED_TRACE(stretch);
+    StartHere(first_event, items);
+    PlayStretch(stretch);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const std::string& name : gone) EXPECT_FALSE(Object(name).Exists()) << name << " pass " << pass;
+      for (const std::string& name : shown) EXPECT_DOUBLE_EQ(Object(name).Alpha(), 1) << name << " pass " << pass;
+      if (pass == 0) Restart();
+    }
+    EXPECT_EQ(cmn().room.GetCurrentRoom(), ROOM);
+  }
+}
+
+TEST_F(LivingRoomTest, TheScrewdriverOpensTheLampBoardAndTheThirdRitualItemMakesThePlayerZiva) {
+  StartHere("use_screwdriver_lvl4_ext", {"inv_screwdriver_lvl4_ext"});
+  PlayStretch("livingroom_screwdriver");
+  EXPECT_FALSE(Object("gzz_livingroom_ext_hangman_ext").Exists());
+  PlayStretch("lamps");
+  EXPECT_TRUE(Object("gmg_livingroom_ext_behindhangman_ext").Exists() == false);
+  PlayStretch("livingroom_asziva");
+  EXPECT_EQ(ox_global().progress[ProgressType::Ext].common.currentagent, 3);
+  Restart();
+  EXPECT_EQ(ox_global().progress[ProgressType::Ext].common.currentagent, 3);
+  Goto(ROOM);
+  EXPECT_TRUE(Object("grm_livingroom_ext_garden_ext").Input());
+  EXPECT_FALSE(Object("gzz_livingroom_ext_table_lvl4_ext").Exists());
+}
+
+// Ziva hands over her battery only in its turn: her areas take no press before the first ritual item is found, and
+// after her dialogue neither of them is there to start it again.
+TEST_F(LivingRoomTest, ZivaSaysNothingBeforeTheFirstRitualItemAndOnlyOnceAfterIt) {
+  StartHere("opn_livingroom_ext");
+  Play("click 760,420 \n wait 1 \n click 760,330 \n wait 1");
+  EXPECT_FALSE(Done("dlg_livingroom_ext_ziva_2"));
+  EXPECT_FALSE(Done("get_portablebattery_ext"));
+  EXPECT_FALSE(Object("obj_livingroom_ext_clk_ziva_2").Input());
+
+  // Left during the dialogue, it starts again at the next visit, and the battery comes with its end.
+  StartHere("dlg_livingroom_ext_ziva_2");
+  EXPECT_TRUE(Object("obj_livingroom_ext_clk_ziva_2").Input());
+  Play("click obj_int_dialog_character_continue \n wait 0.5");
+  Restart();
+  Play(R"(click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          expect done dlg_livingroom_ext_ziva_2
+          expect has inv_portablebattery_ext)");
+  EXPECT_FALSE(Object("obj_livingroom_ext_clk_ziva_2").Exists());
+  EXPECT_FALSE(Object("obj_livingroom_ext_clk_ziva_2_focus").Exists());
+  Goto("rm_porch_ext");
+  Goto(ROOM);
+  EXPECT_FALSE(cmn().dialogues.IsRunning());
+}
+
+TEST_F(LivingRoomTest, TheTableKeepsItsRightPressesDownAndAWrongOneStartsOver) {
+  StartHere("use_numberset_ext", {"inv_numberset_ext"});
+  Play(R"(use inv_numberset_ext gzz_livingroom_ext_table_lvl4_ext
+          use inv_numberset_ext obj_table_lvl4_ext_use_numberset_ext
+          expect done use_numberset_ext
+          click obj_table_lvl4_ext_1
+          click obj_table_lvl4_ext_8
+          wait 1)");
+  const auto shows_one_and_eight_down = [this] {
+    EXPECT_EQ(Record("win_table_lvl4_ext").State<TableButtons>().states, 3);
+    EXPECT_EQ(Object("obj_table_lvl4_ext_hint").Parent(), "obj_table_lvl4_ext_5");
+    for (const int button : {1, 8}) EXPECT_FALSE(Object("obj_table_lvl4_ext_" + std::to_string(button)).Input());
+    EXPECT_GT(Object("anm_table_lvl4_ext_8_button").Frame(), 0);
+    EXPECT_EQ(Object("anm_table_lvl4_ext_5_button").Frame(), 0);
+  };
+  shows_one_and_eight_down();
+  Restart();
+  Play("click gzz_livingroom_ext_table_lvl4_ext \n wait 1");
+  shows_one_and_eight_down();
+
+  Play("click obj_table_lvl4_ext_2 \n wait 1");
+  EXPECT_EQ(Record("win_table_lvl4_ext").State<TableButtons>().states, 1);
+  EXPECT_EQ(Object("obj_table_lvl4_ext_hint").Parent(), "obj_table_lvl4_ext_1");
+  EXPECT_TRUE(Object("obj_table_lvl4_ext_8").Input());
+  EXPECT_EQ(Object("anm_table_lvl4_ext_8_button").Frame(), 0);
+  // The table is no minigame: the hint button stays.
+  Play("now expect obj_int_button_skip_impl.shown false");
+}
+
+TEST_F(LivingRoomTest, TheBoxLetsEveryButtonOutAfterAWrongPress) {
+  StartHere("use_password_ext", {"inv_password_ext"});
+  Play(R"(use inv_password_ext gzz_livingroom_ext_strangetoys_ext
+          use inv_password_ext obj_strangetoys_ext_use_password_ext
+          expect done use_password_ext
+          click obj_strangetoys_ext_button_4
+          click obj_strangetoys_ext_button_3
+          wait 1)");
+  EXPECT_EQ(Object("obj_strangetoys_ext_hint").Parent(), "obj_strangetoys_ext_button_1");
+  EXPECT_FALSE(Object("obj_strangetoys_ext_button_4").Input());
+  EXPECT_EQ(Object("spr_strangetoys_ext_button_4").Position(), (host::Vec2{9, -3}));
+  Play("click obj_strangetoys_ext_button_2 \n wait 1");
+  EXPECT_EQ(Record("win_strangetoys_2_ext").State<ToyBoxButtons>().states, 1);
+  EXPECT_EQ(Object("obj_strangetoys_ext_hint").Parent(), "obj_strangetoys_ext_button_4");
+  for (int button = 1; button <= 4; ++button) {
+    EXPECT_TRUE(Object("obj_strangetoys_ext_button_" + std::to_string(button)).Input()) << button;
+    EXPECT_EQ(Object("spr_strangetoys_ext_button_" + std::to_string(button)).Position(), (host::Vec2{0, 0}));
+  }
+}
+
+TEST_F(LivingRoomTest, TheTrackResumesWhereItStoppedResetsToTheStartAndIsSkipped) {
+  StartHere("use_gear_ext");
+  Play(R"(use inv_gear_ext gzz_livingroom_ext_strangetoys_ext
+          use inv_gear_ext gzz_strangetoys_ext_strangetoys_ext_2
+          use inv_gear_ext obj_strangetoys_ext_2_use_gear_ext
+          expect done use_gear_ext
+          click obj_strangetoys_ext_2_mg_2_1_arrow2
+          wait 1)");
+  EXPECT_EQ(Object("zz_strangetoys_ext_2").Position(), (host::Vec2{399, 371}));
+  EXPECT_THAT(LitArrows(), testing::ElementsAre("2_3_arrow2", "2_3_arrow3"));
+  Play("now expect obj_int_button_skip_impl.shown true");
+
+  // Closed and opened again, the point waits where it stopped, and so it does after a relaunch.
+  Play("click obj_int_frame_subroom_button_zz_strangetoys_ext_2 \n wait 1");
+  Play("now expect obj_int_button_skip_impl.shown false");
+  Restart();
+  Play("click gzz_livingroom_ext_strangetoys_ext \n wait 1 \n click gzz_strangetoys_ext_strangetoys_ext_2 \n wait 1");
+  EXPECT_THAT(LitArrows(), testing::ElementsAre("2_3_arrow2", "2_3_arrow3"));
+  EXPECT_EQ(Object("spr_strangetoys_ext_2_point").Position(), (host::Vec2{-68, -76}));
+
+  Play("click obj_int_button_reset_impl_root \n wait 1");
+  EXPECT_THAT(LitArrows(), testing::ElementsAre("2_1_arrow1", "2_1_arrow2"));
+  EXPECT_EQ(Object("spr_strangetoys_ext_2_point").Position(), (host::Vec2{-214, -76}));
+
+  Play(R"(wait 200
+          click obj_int_button_skip_button
+          expect done win_strangetoys_1_ext
+          expect room rm_livingroom_ext)");
+  EXPECT_TRUE(Record("win_strangetoys_1_ext").skip_clk);
+  EXPECT_THAT(OpenCloseUps(), testing::ElementsAre("zz_strangetoys_ext"));
+  EXPECT_FALSE(Object("gzz_strangetoys_ext_strangetoys_ext_2").Exists());
+  Play("click spr_strangetoys_ext_knife_lvl4_ext \n expect has inv_knife_lvl4_ext");
+}
+
+TEST_F(LivingRoomTest, AUseWhoseTurnHasNotComeIsRefusedEvenOnTheGate) {
+  StartHere("use_glue_ext", {"inv_valve_lvl4_ext"}, {"get_dollhead_lvl4_ext"});
+  Play("use inv_statuepart_ext gzz_livingroom_ext_brokenstatue_ext \n wait 1");
+  EXPECT_TRUE(OpenCloseUps().empty());
+  Play("use inv_valve_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext \n wait 1");
+  EXPECT_TRUE(OpenCloseUps().empty());
+  Play(R"(click gzz_livingroom_ext_brokenstatue_ext
+          wait 1
+          use inv_statuepart_ext obj_brokenstatue_ext_use_glue_ext
+          wait 1
+          expect has inv_statuepart_ext)");
+  EXPECT_FALSE(Done("use_statuepart_ext"));
+  // A press on a place that waits for its item answers with its line, every time.
+  Take(Kind::Narration);
+  Play("click obj_brokenstatue_ext_use_glue_ext \n wait 1 \n click obj_brokenstatue_ext_use_glue_ext \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration),
+              testing::ElementsAre("bbt_brokenstatue_ext_use_glue_ext_ce", "bbt_brokenstatue_ext_use_glue_ext_ce"));
+}
+
+}  // namespace
+}  // namespace casebook
