@@ -24,8 +24,8 @@ class LivingRoom final : public Room {
  private:
   void Script() override {
     FirstVisit({Say("bbt_livingroom_ext_opn"), NextTask("lvl4_2_find_out"), Raise("opn_livingroom_ext_ziva")});
-    // Ziva has come in with the player: the porch no longer shows her.
-    for (const char* event : {"opn_livingroom_ext", "opn_livingroom_ext_ziva"}) On(event, {Delete(PORCH_ZIVA)}, PORCH);
+    // Ziva has come in with the player: the porch no longer shows her. (The porch sees to it at a load.)
+    On("opn_livingroom_ext_ziva", {Delete(PORCH_ZIVA)}, PORCH);
     Ambience({"levelext/env/aud_livingroom_env"}, 0.2);
     Morph(24);
     Collectible(12);
