@@ -26,23 +26,28 @@ class JamesCarTest : public LevelExtTest {
 };
 
 // Each stretch of the car, played from the save that the chapter's order leads to, with what the living room gives
-// handed over; a relaunch then shows the car and its close-ups as play left them.
+// handed over, in both editions; a relaunch then shows the car and its close-ups as play left them.
 TEST_F(JamesCarTest, EachStretchPlaysAndTheCarComesBackAsItWasLeft) {
   struct Case {
     std::string stretch, first, starts_in, handed;
   };
-  // In the chapter's order, since each start keeps what the one before marked.
-  for (const Case& each : std::vector<Case>{
-           {"car_arrival", "opn_jamescar_ext", PORCH, ""},
-           {"car_knob", "use_goldenknob_ext", CAR, "inv_goldenknob_ext"},
-           {"car_battery", "use_portablebattery_ext", CAR, "inv_portablebattery_ext"},
-           {"car_acid", "use_acid_lvl4_ext", CAR, "inv_acid_lvl4_ext"},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, each.starts_in);
-    if (!each.handed.empty()) Hand(each.handed);
-    PlayStretch(each.stretch);
-    ExpectTheSameAfterARelaunch(Car(), [this] { InTheCar(); });
+  for (const host::Edition edition : {host::Edition::Collectors, host::Edition::Standard}) {
+    SCOPED_TRACE(edition == host::Edition::Standard ? "standard" : "collector's");
+    profile = {};
+    options.edition = edition;
+    // In the chapter's order, since each start keeps what the one before marked.
+    for (const Case& each : std::vector<Case>{
+             {"car_arrival", "opn_jamescar_ext", PORCH, ""},
+             {"car_knob", "use_goldenknob_ext", CAR, "inv_goldenknob_ext"},
+             {"car_battery", "use_portablebattery_ext", CAR, "inv_portablebattery_ext"},
+             {"car_acid", "use_acid_lvl4_ext", CAR, "inv_acid_lvl4_ext"},
+         }) {
+      SCOPED_TRACE(each.stretch);
+      StartAt(each.first, each.starts_in);
+      if (!each.handed.empty()) Hand(each.handed);
+      PlayStretch(each.stretch);
+      ExpectTheSameAfterARelaunch(Car(), [this] { InTheCar(); });
+    }
   }
 }
 
