@@ -91,15 +91,17 @@ class DistortedHall final : public Room {
   void Fountain() {
     View& fountain = CloseUp("fountain", {.look = UnderFrame(host::Vec2{776, 379}, host::Vec2{420, 360}),
                                           .emptied_by = {"get_hintfragment3"}});
-    // The fragment empties the fountain, so the bubble is never folded after it: it goes with the close-up.
-    Inset(fountain, {.folded = {23, 241}, .open = {273, 137}, .until = "get_hintfragment3"});
+    // The fragment empties the fountain, so the bubble is never folded after it: it goes with the close-up. It opens
+    // in the close-up's lower right corner, inside its frame.
+    Inset(fountain, {.folded = {23, 241}, .open = {228, 138}, .until = "get_hintfragment3"});
     PickUp("woodenpattern2", fountain, {.scene = {Delete("spr_distortedhall_zz_fountain_woodenpattern2")}});
 
     Use("clockhands", fountain,
         {.begin = {Delete("anm_fountain_hh_door"), Opaque("anm_fountain_use_arrows")},
-         .action = {Play("anm_fountain_use_arrows", "use_arrows")},
-         .end = {Takeable("spr_fountain_activatorpart"), ToEnd("anm_fountain_use_arrows"),
-                 Opaque("spr_distortedhall_zz_fountain_open_door")},
+         .action = {Opaque("anm_fountain_hands"), Play("anm_fountain_hands", "fit"),
+                    Play("anm_fountain_use_arrows", "use_arrows")},
+         .end = {Takeable("spr_fountain_activatorpart"), Opaque("anm_fountain_hands"), ToEnd("anm_fountain_hands"),
+                 ToEnd("anm_fountain_use_arrows"), Opaque("spr_distortedhall_zz_fountain_open_door")},
          .feedback = {Play("anm_fountain_hh_door", "hh_door")}});
     PickUp("activatorpart", fountain, {.scene = {Delete("spr_distortedhall_zz_fountain_activator_part")}});
 

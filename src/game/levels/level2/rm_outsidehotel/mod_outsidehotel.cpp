@@ -133,7 +133,8 @@ class OutsideHotel final : public Room {
   // for the key.
   void Well() {
     View& well = CloseUp("well", {.emptied_by = {"use_gear", "get_coldwater"}});
-    const Step fold_rim = Inset(well, {.folded = {187, 162}, .open = {366, 8}, .until = "get_caneumbrella"});
+    const Step fold_rim =
+        Inset(well, {.folded = {187, 162}, .open = {205, 20}, .until = "get_caneumbrella"});  // Inside the frame.
 
     PickUp("coldwater", well,
            {.scene = {Delete("spr_outsidehotel_zz_well_ladle")},
