@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "game/kit/sparkles.h"
+#include "game/rules/audio.h"
 #include "game/rules/deploy_inventory.h"
+#include "game/rules/narration.h"
 #include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
@@ -14,6 +16,13 @@
 #include "game/shared/port.h"
 
 namespace casebook {
+namespace {
+
+// What a piece says when it is pressed before its item is whole, and so cannot be dragged yet.
+constexpr auto UNFINISHED_LINE = "bbt_item_unfinished";
+constexpr auto UNFINISHED_SOUND = "aud_clk_wrong";
+
+}  // namespace
 
 LevelInventory& LevelInventory::Of(Hub& cmn) {
   auto* inventory = cmn.modules.FindAs<LevelInventory>(cmn.level.Name() + "_inv");
@@ -28,6 +37,13 @@ void LevelInventory::Init() {
     Module& view = cmn.modules.Add(row, folder + "/mod_" + GetObjectName(row.name));
     scene["deploy_" + row.name].AttachTo(views);
     view.Init();
+  }
+  for (const PiecedItem& item : table_.pieced) {
+    scene[item.item].OnPress([this, &item] {
+      if (IsWhole(item)) return;
+      cmn.narration.ShowBbt(UNFINISHED_LINE);
+      cmn.audio.PlaySfx(UNFINISHED_SOUND);
+    });
   }
   if (table_.sparkles_follow_mode) {
     cmn.events.AddSubscriber("update_game_mode_" + views, [this, views] { UpdateSparkles(cmn, views, {views}); });
@@ -52,9 +68,13 @@ void LevelInventory::GivePiece(const std::string& event, const std::string& from
   counter.SetFrame(counter.Frame() + 1);
   cmn.interface.InventoryItemAdd(item->item, from, "assets/levels/" + cmn.level.Name() + "/" + piece->picture);
 
-  const bool whole = std::ranges::all_of(item->pieces, [&](auto& one) { return cmn.progress.IsEventDone(one.event); });
+  const bool whole = IsWhole(*item);
   scene[item->item].SetDraggable(whole);
   if (whole && !item->glow.empty()) cmn.deploy.SetInvPlusRGB(item->glow, true);
+}
+
+bool LevelInventory::IsWhole(const PiecedItem& item) const {
+  return std::ranges::all_of(item.pieces, [&](auto& one) { return cmn.progress.IsEventDone(one.event); });
 }
 
 LevelInventory::FoundPiece LevelInventory::FindPiece(const std::string& event) const {

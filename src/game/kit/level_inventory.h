@@ -8,7 +8,8 @@
 
 namespace casebook {
 
-// An item that is found in several pieces. They share one slot, and it can be dragged once all are there.
+// An item that is found in several pieces. They share one slot, and it can be dragged once all are there; before
+// that, a press on it answers that it is not whole.
 struct PiecedItem {
   struct Piece {
     std::string event;
@@ -45,6 +46,7 @@ class LevelInventory final : public Module {
     const PiecedItem::Piece* piece = nullptr;
   };
   FoundPiece FindPiece(const std::string& event) const;
+  bool IsWhole(const PiecedItem& item) const;
 
   ItemTable table_;
 };

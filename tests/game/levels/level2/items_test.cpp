@@ -179,5 +179,23 @@ TEST_F(ItemsTest, TheCoilLosesItsOldHookBeforeItTakesTheNewOne) {
   Play("expect not has inv_coil");
 }
 
+// A wooden pattern with one of its two pieces cannot be dragged, and a press on it says that it is not whole; once
+// both are in, the same press takes it up and says nothing.
+TEST_F(ItemsTest, AnItemInPiecesSaysItIsNotWholeUntilItsLastPieceIsIn) {
+  StartAt("get_woodenpattern2", "rm_distortedhall");
+  Take(Kind::Narration);
+  Play("click inv_woodenpattern \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_item_unfinished"));
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/aud_clk_wrong"));
+  EXPECT_FALSE(Done("use_woodenpattern"));
+
+  Play("click gzz_distortedhall_fountain \n click spr_fountain_woodenpattern2 \n expect done get_woodenpattern2");
+  Play("click obj_int_frame_subroom_button_zz_fountain \n wait 1");
+  Take(Kind::Narration);
+  Play("move inv_woodenpattern \n press \n wait 0.5 \n release");
+  EXPECT_THAT(Take(Kind::Narration), testing::IsEmpty());
+  EXPECT_TRUE(Object("inv_woodenpattern").Draggable());
+}
+
 }  // namespace
 }  // namespace casebook
