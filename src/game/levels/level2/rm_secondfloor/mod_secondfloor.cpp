@@ -1,6 +1,7 @@
 // The hotel's second floor. A fallen chandelier bars the door to the terrible room, the crest over the corridor
 // wants its wing and its eye back, and a cracked wall at the end of the corridor hides the distorted hall.
 #include "game/kit/room.h"
+#include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
 
 namespace casebook::level2 {
@@ -104,7 +105,7 @@ class SecondFloor final : public Room {
 
     Use("activatorpart", table,
         {.guard = Done("get_dynamitestick"),
-         .begin = {Delete("anm_coffeetable_hh_glob"), Opaque("anm_coffeetable_key_using")},
+         .begin = {Delete("anm_coffeetable_hh_glob", "obj_coffeetable_globe"), Opaque("anm_coffeetable_key_using")},
          .action = {Play("anm_coffeetable_key_using", "key_using")},
          .end = {Input("obj_coffeetable_clk_globthing1"), ToEnd("anm_coffeetable_key_using"),
                  Opaque("spr_secondfloor_zz_coffeetable_globe2"), Delete("spr_secondfloor_zz_coffeetable_globe")},
@@ -116,9 +117,13 @@ class SecondFloor final : public Room {
           {.action = {Play("anm_coffeetable_click_2", "click_2")},
            .end = {ToEnd("anm_coffeetable_click_2"), Input("obj_coffeetable_clk_globthing3")}});
     Click("globthing3", table,
-          {.action = {Play("anm_coffeetable_click_3", "click_3")},
+          {.action = {Play("anm_coffeetable_button_3", "press"), Play("anm_coffeetable_click_3", "click_3")},
            .end = {Takeable("spr_coffeetable_wrenchpart"), Opaque("spr_coffeetable_wrenchpart"),
-                   ToEnd("anm_coffeetable_click_3")}});
+                   ToEnd("anm_coffeetable_button_3"), ToEnd("anm_coffeetable_click_3")}});
+    // Until the activator wakes it, the globe only answers.
+    OnPress("obj_coffeetable_globe", {Reaction({.text = "bbt_coffeetable_globe",
+                                                .sound = "level2/sfx/aud_hh_use_activatorpart",
+                                                .action = {Play("anm_coffeetable_hh_glob", "hh_glob")}})});
     PickUp("wrenchpart", table);
   }
 
