@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/object.h"
 
@@ -29,10 +31,12 @@ class Scene {
   Object Create(Kind kind, const std::string& name, const std::string& parent = {});
 
   // Creates the objects of "<module_path>.xml", unattached, and throws `DataError` when the file is wrong or missing.
-  // With a `Rename`, each occurrence of `from` in an object's name becomes `to`.
+  // With a `Rename`, each occurrence of `from` in an object's name becomes `to`; where one of `first` begins, that
+  // pair is taken instead.
   struct Rename {
     std::string from;
     std::string to;
+    std::vector<std::pair<std::string, std::string>> first;
   };
   void Load(const std::string& module_path, const Rename& rename = {});
 

@@ -1,5 +1,6 @@
 #include "host/texts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -50,6 +51,17 @@ std::string Texts::Get(const std::string& id, const std::vector<std::string>& pa
   if (const auto line = lines_.find(id); line != lines_.end()) return Fill(line->second.text, parameters);
   if (!id.empty()) diagnostics_.Record(Diagnostics::Kind::UnknownText, id);
   return id;
+}
+
+void Texts::Derive(const std::function<std::string(const std::string& id)>& rename) {
+  std::vector<std::string> ids;
+  ids.reserve(lines_.size());
+  for (const auto& [id, line] : lines_) ids.push_back(id);
+  std::ranges::sort(ids);
+  for (const std::string& id : ids) {
+    const std::string derived = rename(id);
+    if (!derived.empty()) lines_.emplace(derived, lines_.at(id));
+  }
 }
 
 }  // namespace host

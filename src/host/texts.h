@@ -1,6 +1,7 @@
 // The text tables: every line that the player reads, by its id.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,8 @@ class Texts {
   // Puts the parameters in place of {1} to {5}. An unknown id is recorded as a fault and stands for itself; the empty
   // id is the empty text.
   std::string Get(const std::string& id, const std::vector<std::string>& parameters = {}) const;
+  // Gives each line, in the order of the ids, a second id that `rename` answers, unless that is empty or taken.
+  void Derive(const std::function<std::string(const std::string& id)>& rename);
 
  private:
   struct Line {

@@ -86,6 +86,14 @@ TEST_F(SceneFileTest, ARenamedCopySharesItsArt) {
   EXPECT_EQ(scene["spr_safe_scr_safe_scr"].Res(), "assets/spr_safe_safe");
 }
 
+TEST_F(SceneFileTest, ARenameTakesTheLongerStemWhereItBegins) {
+  Write("assets/mg.xml", R"(<scene><group name="mg_gears_ext"><picture name="spr_gears_ext_final"/>
+    <picture name="spr_gears_wheel_gears"/></group></scene>)");
+  scene.Load("assets/mg", {"gears", "gears_scr", {{"gears_ext", "gears_ext_scr"}}});
+  EXPECT_THAT(scene["mg_gears_ext_scr"].Children(),
+              ElementsAre("spr_gears_ext_scr_final", "spr_gears_scr_wheel_gears_scr"));
+}
+
 TEST_F(SceneFileTest, APictureIsAPngElseAnSvgElseAStandInElseACard) {
   using namespace std::string_literals;
   Write("assets/rooms/a.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x02\0\0\0\x03"s);

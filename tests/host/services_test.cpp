@@ -185,6 +185,16 @@ TEST_F(ServicesTest, TextsTakeParametersAndRecordUnknownIds) {
   EXPECT_THAT(faults, ElementsAre("bonus"));
 }
 
+TEST_F(ServicesTest, ADerivedIdKeepsItsLineAndLeavesTakenIdsAlone) {
+  Put("strings/a.xml", R"(<strings><s id="a">One</s><s id="b">Two</s><s id="b_copy">Own</s></strings>)");
+  Texts& texts = engine().texts;
+  texts.Load("assets/strings");
+  texts.Derive([](const std::string& id) { return id.ends_with("_copy") ? std::string() : id + "_copy"; });
+  EXPECT_EQ(texts.Get("a_copy"), "One");
+  EXPECT_EQ(texts.Get("b_copy"), "Own");
+  EXPECT_FALSE(texts.Has("b_copy_copy"));
+}
+
 TEST_F(ServicesTest, AWrongTextFileIsNamedWithItsLine) {
   Put("strings/a.xml", R"(<strings><s id="x">One</s></strings>)");
   for (const auto& [line, reason] : std::map<std::string, std::string>{{R"(<s id="x">Two</s>)", "a.xml:1"},

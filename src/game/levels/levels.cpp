@@ -4,6 +4,7 @@
 #include "game/levels/level2/mod_level2.h"
 #include "game/levels/level3/mod_level3.h"
 #include "game/levels/levelext/mod_levelext.h"
+#include "game/levels/levelscr/mod_levelscr.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/secretroom/mod_secretroom.h"
 
@@ -22,9 +23,13 @@ std::unique_ptr<LevelModule> MakeSecretRooms(Hub& cmn) {
 
 LevelTable Levels() {
   return {
-      {MENU_LEVEL, MakeLevel<menu::MenuLevel>},      {"level1", ChapterFrom(level1::Describe)},
-      {"level2", ChapterFrom(level2::Describe)},     {"level3", ChapterFrom(level3::Describe)},
-      {"levelext", ChapterFrom(levelext::Describe)}, {"secretroom", MakeSecretRooms},
+      {MENU_LEVEL, MakeLevel<menu::MenuLevel>},
+      {"level1", ChapterFrom(level1::Describe)},
+      {"level2", ChapterFrom(level2::Describe)},
+      {"level3", ChapterFrom(level3::Describe)},
+      {"levelext", ChapterFrom(levelext::Describe)},
+      {"levelscr", MakeLevel<levelscr::ReplayLevel>},
+      {"secretroom", MakeSecretRooms},
   };
 }
 

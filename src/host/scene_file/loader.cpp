@@ -17,12 +17,25 @@
 namespace host {
 namespace {
 
-std::string Renamed(std::string name, const Scene::Rename& rename) {
+std::string Renamed(const std::string& name, const Scene::Rename& rename) {
   if (rename.from.empty()) return name;
-  for (auto at = name.find(rename.from); at != std::string::npos; at = name.find(rename.from, at + rename.to.size())) {
-    name.replace(at, rename.from.size(), rename.to);
+  std::string renamed;
+  for (std::size_t at = 0; at < name.size();) {
+    const auto pair = [&]() -> std::pair<std::string_view, std::string_view> {
+      for (const auto& [from, to] : rename.first) {
+        if (name.compare(at, from.size(), from) == 0) return {from, to};
+      }
+      if (name.compare(at, rename.from.size(), rename.from) == 0) return {rename.from, rename.to};
+      return {};
+    }();
+    if (pair.first.empty()) {
+      renamed += name[at++];
+    } else {
+      renamed += pair.second;
+      at += pair.first.size();
+    }
   }
-  return name;
+  return renamed;
 }
 
 // False when the element is no declaration.

@@ -1,0 +1,102 @@
+// The replay level: each copy is entered from the extras and left back to them, afresh at every visit, and nothing
+// of the stories changes.
+#include <string>
+
+#include "game/levels/levelscr/mod_levelscr.h"
+#include "game/levels/levelscr/replay_test.h"
+#include "game/shared/names.h"
+#include "game/shared/saved_state.h"
+#include "host/texts.h"
+#include "host/value.h"
+
+namespace casebook {
+namespace {
+
+class ReplayLevelTest : public ReplayTest {
+ protected:
+  // All that the saved state holds but the replay's own progress and what the narration has said.
+  host::Value Stories() {
+    SavedState state = ox_global();
+    state.progress[ProgressType::Scr] = {};
+    state.currentprogress = ProgressType::Std;
+    state.bbt.clear();
+    state.wrongapply.clear();
+    return state.Save();
+  }
+};
+
+TEST_F(ReplayLevelTest, EachCopyOpensFromTheExtrasAndTheMenuButtonLeadsBack) {
+  StartTheMenu();
+  for (const levelscr::Copy& copy : levelscr::Copies()) {
+    const std::string& name = copy.row.name;
+    SCOPED_TRACE(name);
+    Replay(name.substr(0, name.size() - std::string("_scr").size()));
+    Play("expect room " + name + " \n wait 1");
+    EXPECT_TRUE(Record("win_" + GetObjectName(name)).start);
+    EXPECT_FALSE(Object("int_button_skip").Visible());
+    EXPECT_FALSE(Object("int_inventory").Visible());
+    EXPECT_FALSE(Object("int_button_hint").Exists());
+    EXPECT_EQ(Object("obj_int_button_info_impl_root").Visible(), copy.minigame);
+    EXPECT_EQ(Object("obj_int_button_reset_impl_root").Visible(), copy.minigame);
+
+    Play("expect obj_int_lock.input false \n click obj_int_button_menu \n expect room rm_extra");
+    EXPECT_FALSE(Record("win_" + GetObjectName(name)).done);
+    EXPECT_EQ(ox_global().currentprogress, ProgressType::Scr);
+  }
+  EXPECT_TRUE(ox_global().progress[ProgressType::Std].events.empty());
+  EXPECT_TRUE(ox_global().progress[ProgressType::Ext].events.empty());
+}
+
+TEST_F(ReplayLevelTest, AWonReplayChangesNothingOfTheStories) {
+  profile.progress[ProgressType::Std].events["win_trapdeactivation"].done = true;
+  profile.achievements["not_skip_mg_2"].show = true;
+  StartTheMenu();
+  const host::Value stories = Stories();
+
+  Replay("mg_trapdeactivation");
+  for (const int piston : {5, 8, 10, 14, 9, 13, 19}) {
+    Play("click obj_trapdeactivation_scr_zone_" + std::to_string(piston));
+  }
+  Play("expect room rm_extra");
+  EXPECT_TRUE(Record("win_trapdeactivation_scr").done);
+  Replay("ho_royalstash");
+  for (const char* thing : {"bird", "crown", "cup", "braslet", "heart", "mirror", "moon", "music_key", "chain", "pearl",
+                            "amulet", "stone", "sun", "animal", "sword", "vase"}) {
+    Play(std::string("click spr_royalstash_scr_") + thing);
+  }
+  Play("click obj_int_dialog_ho_button \n expect room rm_extra");
+  EXPECT_TRUE(Record("win_royalstash_scr").done);
+  EXPECT_EQ(Stories(), stories);
+}
+
+TEST_F(ReplayLevelTest, AReplayLeftHalfWayIsPlayedAgainFromItsBeginning) {
+  StartTheMenu();
+  const std::string stem = "_blackislandmysteries_scr_";
+  Replay("ho_blackislandmysteries");
+  Play("drag spr" + stem + "tweezers obj" + stem + "use_tweezers \n click obj" + stem + "clk_plus");
+  Play("expect obj_int_lock.input false \n click spr" + stem + "pendant \n expect obj_int_lock.input false");
+  Play("expect state progress.scr.win_blackislandmysteries_scr.count_plus 2");
+  Play("click obj_int_button_menu \n expect room rm_extra");
+  EXPECT_EQ(Record("win_blackislandmysteries_scr").found.size(), 1u);
+
+  Replay("ho_blackislandmysteries");
+  EXPECT_TRUE(Record("win_blackislandmysteries_scr").found.empty());
+  Play("expect state progress.scr.win_blackislandmysteries_scr.count_plus 1");
+  EXPECT_TRUE(Object("spr" + stem + "tweezers").Exists());
+  EXPECT_TRUE(Object("spr" + stem + "pendant").Input());
+  EXPECT_EQ(Object("anm" + stem + "1t2").Alpha(), 1);
+}
+
+TEST_F(ReplayLevelTest, TheCopiesReadTheStorysLinesUnderTheirOwnIds) {
+  StartTheMenu();
+  Replay("ho_blackislandmysteries");
+  const host::Texts& texts = cmn().engine.texts;
+  EXPECT_EQ(texts.Get("tsk_blackislandmysteries_scr_coin"), texts.Get("tsk_blackislandmysteries_coin"));
+  EXPECT_EQ(texts.Get("str_boxes_rules_villainstash_scr"), texts.Get("str_boxes_rules_villainstash"));
+  EXPECT_EQ(texts.Get("bbt_wrongapply_1_sc"), texts.Get("bbt_wrongapply_1"));
+  Play("click spr_blackislandmysteries_scr_kitty");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_blackislandmysteries_scr_kitty_sc"));
+}
+
+}  // namespace
+}  // namespace casebook
