@@ -3,12 +3,15 @@
 
 #include "game/kit/boxes_scene.h"
 #include "game/kit/ho_room.h"
+#include "game/kit/replay.h"
 #include "game/levels/level1/modules.h"
+#include "game/rules/items.h"
 
 namespace casebook::level1 {
 namespace {
 
 constexpr double REVEAL_TIME = 0.5;
+constexpr double LAST_RING_FADES_IN = 0.3;
 
 class VillainStash final : public BoxesScene {
  public:
@@ -34,6 +37,8 @@ class VillainStash final : public BoxesScene {
     Folder();
     Rattles("hh_cap", "level1/sfx/aud_xx_ho_part1");
     Rattles("hh_lamp", "level1/sfx/aud_xx_ho_part2");
+    // The replay gives the pointer back once the last ring has faded in, while the win's own effect still runs.
+    if (IsReplay(cmn)) OnceFound(Spr("cryptex_win"), {Wait(LAST_RING_FADES_IN), [this] { cmn.items.Lock(false); }});
   }
 
   void Bag() {
