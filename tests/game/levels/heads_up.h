@@ -14,6 +14,12 @@ namespace casebook {
 
 inline constexpr int HEADS_UP_WIDTHS[]{1366, 1024};
 
+// A room as a save at an event shows it, and the close-ups to open there.
+struct HeadsUpPlace {
+  std::string room, first_event;
+  std::vector<std::string> close_ups;
+};
+
 // `Base` is a `GameTest` whose place is on screen, in a window of the width given.
 template <class Base>
 class HeadsUpCheck : public Base {
@@ -43,6 +49,28 @@ class HeadsUpCheck : public Base {
     for (const std::string& thing : clutter) {
       for (const std::string& part : drawn) {
         EXPECT_FALSE(this->Object(thing).Intersects(part)) << thing << " lies under " << part;
+      }
+    }
+  }
+
+  // Each place at each width: `start` brings the player into its room, from a fresh save at its event.
+  void ExpectNothingUnderTheDisplayAt(const std::vector<HeadsUpPlace>& places,
+                                      const std::function<void(const HeadsUpPlace&)>& start) {
+    for (const int width : HEADS_UP_WIDTHS) {
+      for (const HeadsUpPlace& place : places) {
+        SCOPED_TRACE(place.room + " at " + place.first_event + " at the width " + std::to_string(width));
+        this->profile = {};
+        this->options.window_width = width;
+        start(place);
+        this->Wait(2);
+        ExpectNothingUnderTheDisplay(place.room, width);
+        const std::string stem = place.room.substr(3);
+        for (const std::string& close_up : place.close_ups) {
+          SCOPED_TRACE(close_up);
+          this->Play("click gzz_" + stem + "_" + close_up + " \n wait 1.5");
+          ExpectNothingUnderTheDisplay("zz_" + close_up, width);
+          this->Play("click obj_int_frame_subroom_button_zz_" + close_up + " \n wait 1");
+        }
       }
     }
   }

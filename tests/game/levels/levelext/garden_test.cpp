@@ -191,28 +191,8 @@ TEST_F(GardenExtTest, TheHerbicideAndThePuzzlePieceShutTheBushWhicheverComesSeco
 // what it shows is there: the thing to take or the place to use, the item in the bar, and the gate of the close-up
 // around it. Only the other rooms' gifts are handed over.
 TEST_F(GardenExtTest, TheHintLeadsToWhatIsThereAtEveryStep) {
-  const std::map<std::string, std::string> handed = {{"use_triangularitem_ext", "inv_triangularitem_ext"},
-                                                     {"use_minichisel_ext", "inv_minichisel_ext"}};
-  int steps = 0;
-  for (const ProgressRow& row : levelext::EventOrder()) {
-    if (row.room != GARDEN) continue;
-    SCOPED_TRACE(row.event);
-    ++steps;
-    profile = {};
-    StartAt(row.event, row.room);
-    Play("wait 1");
-    if (const auto gift = handed.find(row.event); gift != handed.end()) Hand(gift->second);
-    const std::optional<NextStep> next = cmn().hints.Next();
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->event, row.event);
-    if (next->event != row.event) continue;
-    for (const std::string& object : {next->entry.get_obj, next->entry.use_place, next->entry.zz_gate}) {
-      if (!object.empty() && !object.starts_with("int_") && !object.starts_with("obj_int_")) {
-        EXPECT_TRUE(Object(object).Exists()) << object;
-      }
-    }
-    if (next->entry.type == HintType::Use) Play("now expect has " + next->entry.inv_obj);
-  }
+  const int steps = ExpectTheHintToLeadToEachStepOf(
+      {GARDEN}, {{"use_triangularitem_ext", "inv_triangularitem_ext"}, {"use_minichisel_ext", "inv_minichisel_ext"}});
   EXPECT_GE(steps, 30);
 }
 

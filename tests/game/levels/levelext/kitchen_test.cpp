@@ -133,29 +133,8 @@ TEST_F(KitchenExtTest, ClosingTheTablePutsThePhotoBackOnlyOnceItIsOutOfTheBag) {
 // and what it shows is there: the thing to take or the place to use, the item in the bar, and the gates of the
 // close-ups around it. Only the attic's gifts are handed over.
 TEST_F(KitchenExtTest, TheHintLeadsToWhatIsThereAtEveryStep) {
-  const std::map<std::string, std::string> handed = {{"use_ladle_ext", "inv_ladle_ext"},
-                                                     {"use_saltcellaramulet_ext", "inv_saltcellaramulet_ext"}};
-  int steps = 0;
-  for (const ProgressRow& row : levelext::EventOrder()) {
-    if (row.room != KITCHEN) continue;
-    SCOPED_TRACE(row.event);
-    ++steps;
-    profile = {};
-    StartAt(row.event, row.room);
-    Play("wait 1");
-    if (const auto gift = handed.find(row.event); gift != handed.end()) Hand(gift->second);
-    const std::optional<NextStep> next = cmn().hints.Next();
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->event, row.event);
-    if (next->event != row.event) continue;
-    for (const std::string& object :
-         {next->entry.get_obj, next->entry.use_place, next->entry.zz_gate, next->entry.subzz_gate}) {
-      if (!object.empty() && !object.starts_with("int_") && !object.starts_with("obj_int_")) {
-        EXPECT_TRUE(Object(object).Exists()) << object;
-      }
-    }
-    if (next->entry.type == HintType::Use) Play("now expect has " + next->entry.inv_obj);
-  }
+  const int steps = ExpectTheHintToLeadToEachStepOf(
+      {KITCHEN}, {{"use_ladle_ext", "inv_ladle_ext"}, {"use_saltcellaramulet_ext", "inv_saltcellaramulet_ext"}});
   EXPECT_EQ(steps, 24);  // The kitchen's rows in the order.
 }
 

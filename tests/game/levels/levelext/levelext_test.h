@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/levels/levels.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/scenery_test.h"
+#include "game/rules/hints.h"
 
 namespace casebook {
 
@@ -66,6 +69,39 @@ class LevelExtTest : public SceneryTest {
       script += line + "\n";
     }
     Play(script);
+  }
+
+  // At every step of these rooms, from a save that the chapter's order leads to, the hint button leads to that step,
+  // and what it shows is there: the thing to take or the place to use, the item in the bar, and the gates of the
+  // close-ups around it. `handed` are the other rooms' gifts, by the event that uses them. Answers with the number of
+  // steps looked at.
+  int ExpectTheHintToLeadToEachStepOf(const std::vector<std::string>& rooms,
+                                      const std::map<std::string, std::string>& handed = {}) {
+    int steps = 0;
+    for (const ProgressRow& row : levelext::EventOrder()) {
+      if (std::ranges::count(rooms, row.room) == 0) continue;
+      SCOPED_TRACE(row.event);
+      ++steps;
+      profile = {};
+      StartAt(row.event, row.room);
+      Play("wait 1");
+      if (const auto gift = handed.find(row.event); gift != handed.end()) Hand(gift->second);
+      const std::optional<NextStep> next = cmn().hints.Next();
+      if (!next) {
+        ADD_FAILURE() << "the hint leads nowhere";
+        continue;
+      }
+      EXPECT_EQ(next->event, row.event);
+      if (next->event != row.event) continue;
+      for (const std::string& object :
+           {next->entry.get_obj, next->entry.use_place, next->entry.zz_gate, next->entry.subzz_gate}) {
+        if (!object.empty() && !object.starts_with("int_") && !object.starts_with("obj_int_")) {
+          EXPECT_TRUE(Object(object).Exists()) << object;
+        }
+      }
+      if (next->entry.type == HintType::Use) Play("now expect has " + next->entry.inv_obj);
+    }
+    return steps;
   }
 
  private:
