@@ -6,6 +6,7 @@
 #include "game/levels/levelext/minigame_test.h"
 #include "game/levels/levelext/modules.h"
 #include "game/puzzles/rune_board.h"
+#include "game/rules/audio.h"
 
 namespace casebook {
 namespace {
@@ -23,6 +24,10 @@ class FinalFightTest : public BonusMinigameTest {
   RuneBoard Board() { return cmn().progress.Record("win_bossfight_lvl4_ext").State<RuneBoard>(); }
   std::string Area(int s, int g, int k) {
     return "obj_bossfight_lvl4_ext_area_" + std::to_string(s) + "_" + std::to_string(g) + "_" + std::to_string(k);
+  }
+  std::string Music() {
+    const std::vector<std::string> playing = cmn().audio.GetAudio(Channel::MusEnv);
+    return playing.size() == 1 ? playing.front() : std::to_string(playing.size()) + " loops";
   }
   int Open(int s, int groups, int size) {
     int open = 0;
@@ -84,6 +89,39 @@ TEST_F(FinalFightTest, AFightLeftDuringTheFinalStrokeGoesOnToItsWin) {
   ASSERT_FALSE(IsDone(cmn(), "win_bossfight_lvl4_ext"));
   Restart();
   Play("expect done win_bossfight_lvl4_ext \n expect done see_outro_lvl4 \n expect room rm_credits");
+}
+
+// A taken pair's sparks fly off to the amulet's button; each drifting rune trails a faint ghost; each stage has its
+// music, the final stroke the last one; and the fight darkens in 0.3 s as its outro begins.
+TEST_F(FinalFightTest, SparksGhostsMusicAndTheDarkeningWin) {
+  const auto music = [](int n) { return "levelext/sfx/aud_christina_mg_bossfight_" + std::to_string(n) + "_mus"; };
+  Play("click " + Area(1, 2, 1) + " \n click " + Area(1, 2, 2) + " \n wait 0.5");
+  EXPECT_EQ(Music(), music(1));
+  const host::Object sparks = Object("pfx_bossfight_lvl4_ext_1_2_1");
+  ASSERT_TRUE(sparks.Exists());
+  EXPECT_EQ(sparks.Parent(), "obj_bossfight_lvl4_ext_anim");
+  const host::Object ghost = Object("spr_bossfight_lvl4_ext_area_1_3_1_ghost");
+  ASSERT_TRUE(ghost.Exists());
+  EXPECT_EQ(ghost.Parent(), Area(1, 3, 1));
+  EXPECT_NEAR(ghost.Alpha(), 0.3, 1e-9);
+  EXPECT_FALSE(ghost.Input());
+  Play("wait 1");
+  EXPECT_FALSE(sparks.Exists());
+
+  for (int g : {1, 3, 4}) Play("click " + Area(1, g, 1) + " \n click " + Area(1, g, 2));
+  Play("expect obj_int_lock.input true \n expect obj_int_lock.input false");
+  EXPECT_EQ(Board().cur_level, 2);
+  EXPECT_EQ(Music(), music(2));
+
+  Play("wait 200 \n click obj_int_button_skip_button \n wait 0.3");
+  EXPECT_EQ(Music(), music(5));  // With the final stroke, until the outro silences it.
+  Play("expect done win_bossfight_lvl4_ext");
+  const host::Object fight = Object("mg_bossfight_lvl4_ext");
+  Play("wait 0.15");
+  EXPECT_GT(fight.GetColor().r, 0.2);
+  EXPECT_LT(fight.GetColor().r, 0.8);
+  Play("wait 0.2");
+  EXPECT_EQ(fight.GetColor().r, 0);
 }
 
 TEST_F(FinalFightTest, SkipStrikesTheLastBlowAndWins) {

@@ -1,5 +1,7 @@
 // The final fight in the backyard: four stages of drifting runes taken in groups, each won stage a stroke against
 // Christina. The last stroke wins the fight, and the outro leads to the credits.
+#include <vector>
+
 #include "game/kit/minigame.h"
 #include "game/levels/levelext/mg_bossfight_lvl4_ext/runes_puzzle.h"
 #include "game/levels/levelext/modules.h"
@@ -11,6 +13,8 @@ namespace {
 
 const std::string WIN = "win_bossfight_lvl4_ext";
 const std::string OUTRO = "see_outro_lvl4";
+const std::vector<host::Key> FADE_TO_BLACK{{0, host::Curve::Linear, 1}, {0.3, host::Curve::Linear, 0}};
+using host::Property;
 
 class BossFight final : public Minigame {
  public:
@@ -27,8 +31,17 @@ class BossFight final : public Minigame {
                                            .voice = "levelext/voc/aud_vid_bossfight_lvl4_outro_lvl4_voc",
                                            .sound = "levelext/sfx/aud_vid_bossfight_lvl4_outro_lvl4",
                                            .then = {Blacken(Name()), Goto("rm_credits")}});
-    // Won, the fight plays its outro; left during it, the outro plays again at the next visit.
-    On(WIN, {If(Done(WIN) && !Done(OUTRO), {Blacken(Name()), outro})});
+    // Won, the fight darkens and plays its outro; left during it, the outro plays again at the next visit.
+    const Steps darken{Meanwhile({Animate(Name(), Property::Red, FADE_TO_BLACK)}),
+                       Meanwhile({Animate(Name(), Property::Green, FADE_TO_BLACK)}),
+                       Meanwhile({Animate(Name(), Property::Blue, FADE_TO_BLACK)})};
+    On(WIN, {If(Done(WIN) && !Done(OUTRO), darken + Steps{outro})});
+    // A stage's music plays while the fight is open; the board starts it, but a won fight has no board in play.
+    here.OnOpen({IfDone(WIN, [this] {
+      cmn.audio.StopMusEnv();
+      cmn.audio.PlayMusEnv("levelext/sfx/aud_christina_mg_bossfight_5_mus", true);
+    })});
+    here.OnPreClose({[this] { cmn.audio.StopMusEnv(); }});
     HintEntry hint = here.Hint(HintType::Win);
     hint.use_place = "gmg_backyard_ext_bossfight_lvl4_ext";
     hint.zz_gate = "gmg_backyard_ext_bossfight_lvl4_ext";

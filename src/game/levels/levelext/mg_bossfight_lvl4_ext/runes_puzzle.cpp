@@ -30,6 +30,14 @@ const std::array<std::string, 7> AFTER_STROKE{"aud_fight_1_2_voc", "aud_fight_1_
 const std::array<std::string, 4> DURING_STROKE{"aud_fight_1_4_voc", "aud_fight_1_5_voc", "aud_fight_1_6_voc",
                                                "aud_fight_1_7_voc"};
 constexpr int VOICE_COUNT = 12;
+// A cleared area's particles fly to the amulet's button, and fade as they arrive.
+constexpr double PARTICLE_FLIGHT = 1.0;
+constexpr double PARTICLE_FADE = 0.1;
+// Each drifting rune trails a faint ghost of itself, a little behind it.
+constexpr double GHOST_ALPHA = 0.3;
+constexpr double GHOST_DEPTH = -5;
+constexpr double GHOST_SCALE = 1.2;
+constexpr double GHOST_LAG = 0.2;
 
 class RunesPuzzle final : public Puzzle {
  public:
@@ -62,6 +70,7 @@ class RunesPuzzle final : public Puzzle {
     const bool first = !board_.HasRecord();
     board_.Load();
     Store();
+    StageMusic();
     if (first) Opening();
     Figure();
     Run({Locked(Sign(board_.cur_level)), [this] { BeginStage(true); }});
@@ -152,6 +161,13 @@ class RunesPuzzle final : public Puzzle {
     Run({Voice(VoicePath(list[index - 1]))});
   }
 
+  // Each stage has its music, looped; a won fight has the last one.
+  void StageMusic() {
+    cmn.audio.StopMusEnv();
+    cmn.audio.PlayMusEnv(names_.sounds + "aud_christina_mg_bossfight_" + std::to_string(board_.cur_level) + "_mus",
+                         true);
+  }
+
   void StopVoices() {
     for (int n = 1; n <= VOICE_COUNT; ++n) {
       cmn.audio.StopAudio(Channel::Voc, VoicePath("aud_fight_1_" + std::to_string(n) + "_voc"), 0.5);
@@ -188,6 +204,7 @@ class RunesPuzzle final : public Puzzle {
             },
             Transparent(before, Anm("our_hands")),
             Opaque(struck, Anm("our_hands_win")),
+            [this] { StageMusic(); },
             Start(Anm("our_hands_win"), "win"),
             Play(struck, sequence),
             [this, s] {
@@ -245,13 +262,54 @@ class RunesPuzzle final : public Puzzle {
       if (board_.IsFound(board_.cur_level, a)) continue;
       const double step = static_cast<double>(random.Between(50, 100)) / random.Between(5, 50);
       const host::Vec2 offset{static_cast<double>(random.Between(5, 15)), static_cast<double>(random.Between(5, 25))};
+      const host::Vec2 trail{static_cast<double>(random.Between(5, 5)), static_cast<double>(random.Between(5, 5))};
       scene[AreaName(board_.cur_level, a)].Animate(host::Pair::Position,
                                                    {{0, Curve::Linear, {0, 0}},
                                                     {step, Curve::EaseInOut, offset},
                                                     {2 * step, Curve::EaseInOut, {-offset.x, -offset.y}},
                                                     {3 * step, Curve::Linear, {0, 0}}},
                                                    {}, {.loop = true, .relative = true});
+      Ghost(board_.cur_level, a, step, trail);
     }
+  }
+
+  // Made anew at every drift, in place of the one before.
+  void Ghost(int s, Area a, double step, host::Vec2 trail) {
+    const std::string rune = Rune(s, a);
+    if (!scene[rune].Exists()) return;
+    scene.Create(host::Kind::Picture, rune + "_ghost", AreaName(s, a))
+        .SetRes(scene[rune].Res())
+        .SetAlpha(GHOST_ALPHA)
+        .SetInput(false)
+        .SetDepth(GHOST_DEPTH)
+        .SetScale({GHOST_SCALE, GHOST_SCALE})
+        .Animate(host::Pair::Position,
+                 {{0, Curve::Linear, {0, 0}},
+                  {GHOST_LAG + step, Curve::EaseInOut, {-trail.x, -trail.y}},
+                  {GHOST_LAG + 2 * step, Curve::EaseInOut, trail},
+                  {GHOST_LAG + 3 * step, Curve::Linear, {0, 0}}},
+                 {}, {.loop = true, .relative = true});
+  }
+
+  // Sparks fly from a cleared area to the amulet's button.
+  void Particles(int s, Area a) {
+    const std::string layer = Obj("anim");
+    const std::string name =
+        Part("pfx", std::to_string(s) + "_" + std::to_string(a.group) + "_" + std::to_string(a.member));
+    const host::Vec2 origin = scene[layer].StagePosition();
+    const host::Vec2 from = scene[AreaName(s, a)].StagePosition();
+    const host::Vec2 to = scene[Spr("button_amulet")].StagePosition();
+    scene.Create(host::Kind::Particles, name, layer)
+        .SetRes("assets/levels/levelext/mg_bossfight_lvl4_ext/anims/pfx_effect")
+        .SetAdditive(true)
+        .SetInput(false);
+    Run({Meanwhile({Glide(name, {from.x - origin.x, from.y - origin.y}, {to.x - origin.x, to.y - origin.y},
+                          PARTICLE_FLIGHT, Curve::EaseInOut)}),
+         Meanwhile({Animate(name, Property::Alpha,
+                            {{0, Curve::Linear, 1},
+                             {PARTICLE_FLIGHT, Curve::Linear, 1},
+                             {PARTICLE_FLIGHT + PARTICLE_FADE, Curve::Linear, 0}}),
+                    Delete(name)})});
   }
 
   void StartTimer() {
@@ -306,6 +364,7 @@ class RunesPuzzle final : public Puzzle {
     if (s % 2 == 0) ShowSign();
     Steps pops;
     for (const Area a : outcome.cleared) {
+      Particles(s, a);
       const std::string area = AreaName(s, a);
       pops += {Meanwhile({Fade(area, 1, 0, 0.4)}), Meanwhile({Animate(area, host::Pair::Scale,
                                                                       {{0, Curve::Linear, {1, 1}},
