@@ -40,7 +40,7 @@ Step Minigame::Host(const PuzzleFrame::Factory& make, const MinigameRow& row) {
   } else if (!row.leads_to.empty()) {
     ending = {Goto(std::string(row.leads_to))};
   }
-  frame_ = std::make_unique<PuzzleFrame>(cmn, key, here.stem, Name(), ending, make);
+  frame_ = std::make_unique<PuzzleFrame>(cmn, key, here.stem, Name(), ending, make, PuzzleStyle{}, row.progress);
 
   const std::string event = frame_->Event();
   if (row.hinted && row.win_hint.empty()) {

@@ -1,6 +1,7 @@
 // A puzzle that the story shows as a room of its own: the module "mg_<key>".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct MinigameRow {
   // What the hint shows of the win: the gate, or this object once the player is inside. Or nothing at all.
   NameView win_hint;
   bool hinted = true;
+  std::optional<ProgressType> progress;  // Whose record it keeps, whatever progress is current; else the current one.
 };
 
 // "get_<name>", lying in the won minigame as "spr_<key>_<name>". With the last of them the player is back in the parent

@@ -8,28 +8,52 @@
 #include "game/rules/stopwatches.h"
 
 namespace casebook {
+namespace {
+
+// The records of a frame that keeps its own progress are addressed under that progress, for as long as it lasts,
+// also by the rules that the frame calls.
+class ProgressScope {
+ public:
+  ProgressScope(Progress& progress, std::optional<ProgressType> type) : progress_(progress), before_(progress.current) {
+    if (type) progress_.current = type;
+  }
+  ~ProgressScope() { progress_.current = before_; }
+  ProgressScope(const ProgressScope&) = delete;
+  ProgressScope& operator=(const ProgressScope&) = delete;
+
+ private:
+  Progress& progress_;
+  std::optional<ProgressType> before_;
+};
+
+}  // namespace
 
 PuzzleFrame::PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending,
-                         const Factory& make, PuzzleStyle style)
+                         const Factory& make, PuzzleStyle style, std::optional<ProgressType> progress)
     : Service(hub),
       key_(std::move(key)),
       stem_(std::move(stem)),
       place_(std::move(place)),
       ending_(ending),
       style_(style),
+      progress_(progress),
       puzzle_(make(*this)) {
   puzzle_->Bind();
 }
 
 PuzzleFrame::~PuzzleFrame() = default;
 
-ProgressRecord& PuzzleFrame::Record() const { return cmn.progress.Record(Event()); }
+ProgressRecord& PuzzleFrame::Record() const {
+  const ProgressScope scope(cmn.progress, progress_);
+  return cmn.progress.Record(Event());
+}
 
 bool PuzzleFrame::IsRunning() const { return Record().start && (afresh_ || !Record().done) && !winning_; }
 
 Steps PuzzleFrame::SolvedLook() const { return puzzle_->SolvedLook(); }
 
 void PuzzleFrame::Start() {
+  const ProgressScope scope(cmn.progress, progress_);
   if (Record().done || winning_) return;
   Show();
   CheckWin();  // The game may have been closed between the last move and the end of the win.
@@ -38,6 +62,7 @@ void PuzzleFrame::Start() {
 void PuzzleFrame::Draw() { puzzle_->Update(); }
 
 void PuzzleFrame::StartAfresh() {
+  const ProgressScope scope(cmn.progress, progress_);
   afresh_ = true;
   puzzle_->Begin();
   Show();
@@ -55,10 +80,12 @@ void PuzzleFrame::Show() {
 }
 
 void PuzzleFrame::Enter() {
+  const ProgressScope scope(cmn.progress, progress_);
   if (IsRunning()) Show();
 }
 
 void PuzzleFrame::Leave() {
+  const ProgressScope scope(cmn.progress, progress_);
   if (!IsRunning()) return;
   puzzle_->OnHide();
   if (!style_.buttons) return;
@@ -67,12 +94,14 @@ void PuzzleFrame::Leave() {
 }
 
 void PuzzleFrame::Reset() {
+  const ProgressScope scope(cmn.progress, progress_);
   if (!IsRunning()) return;
   puzzle_->Restart();
   puzzle_->Update();
 }
 
 void PuzzleFrame::Skip() {
+  const ProgressScope scope(cmn.progress, progress_);
   if (!IsRunning()) return;
   const Step solve = [this] {
     puzzle_->Solve();
@@ -82,16 +111,22 @@ void PuzzleFrame::Skip() {
 }
 
 void PuzzleFrame::CheckWin() {
+  const ProgressScope scope(cmn.progress, progress_);
   if (!IsRunning() || !puzzle_->IsSolved()) return;
   winning_ = true;
   puzzle_->OnHide();
   if (style_.buttons) cmn.minigames.MiniGameHide(key_);
+  const Step mark = [this] {
+    const ProgressScope scope(cmn.progress, progress_);
+    cmn.progress.SetEventDone(Event());
+  };
   const Step count_win = [this] {
+    const ProgressScope scope(cmn.progress, progress_);
     winning_ = false;
     const bool afresh = std::exchange(afresh_, false);
     if (style_.buttons && style_.counts_win && !afresh) cmn.stopwatches.PassingMgWin(key_);
   };
-  (Steps{Locked(puzzle_->Finale()), MarkDone(Event()), Raise(Event(), place_), count_win} + ending_).Run(cmn);
+  (Steps{Locked(puzzle_->Finale()), mark, Raise(Event(), place_), count_win} + ending_).Run(cmn);
 }
 
 void Puzzle::BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light) {

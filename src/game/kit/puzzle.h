@@ -3,12 +3,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/kit/part_names.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/shared/progress_record.h"
+#include "game/shared/saved_state.h"
 #include "game/shared/service.h"
 
 namespace casebook {
@@ -27,9 +29,9 @@ class PuzzleFrame : public Service {
   using Factory = std::function<std::unique_ptr<Puzzle>(PuzzleFrame&)>;
 
   // The record is "win_<key>", and `stem` is in the names of the puzzle's objects. `ending` follows the win, once that
-  // has been marked and raised at `place`.
+  // has been marked and raised at `place`. The record is kept under `progress`, or else under the current progress.
   PuzzleFrame(Hub& hub, std::string key, std::string stem, std::string place, Steps ending, const Factory& make,
-              PuzzleStyle style = {});
+              PuzzleStyle style = {}, std::optional<ProgressType> progress = {});
   ~PuzzleFrame();
 
   std::string Event() const { return "win_" + key_; }
@@ -57,6 +59,7 @@ class PuzzleFrame : public Service {
   std::string place_;
   Steps ending_;
   PuzzleStyle style_;
+  std::optional<ProgressType> progress_;
   bool winning_ = false;
   bool afresh_ = false;  // Until it is won again.
   std::unique_ptr<Puzzle> puzzle_;

@@ -85,6 +85,20 @@ TEST_F(GearsTest, SkipTurnsTheGearsHomeUnderTheLockAndTheWinOpensTheAttic) {
   EXPECT_TRUE(Object("grm_kitchen_ext_attic_ext").Input());
 }
 
+// The gears keep their record under the bonus chapter's progress, also while another one is current.
+TEST_F(GearsTest, TheWinIsRecordedUnderTheBonusChapterWhateverProgressIsCurrent) {
+  cmn().progress.current = ProgressType::Std;
+  Hold(1, "right", 0.47);
+  Hold(2, "left", 1.29);
+  Hold(3, "left", 1.59);
+  Hold(4, "right", 1.46);
+  Play("expect room rm_kitchen_ext");
+  const ProgressRecord* won = ox_global().progress[ProgressType::Ext].Find("win_chains_lvl4_ext");
+  ASSERT_TRUE(won);
+  EXPECT_TRUE(won->done);
+  EXPECT_FALSE(ox_global().progress[ProgressType::Std].Find("win_chains_lvl4_ext"));
+}
+
 TEST_F(GearsTest, TheWalkthroughLinesThemUpByHoldingTheArrows) {
   PlayStretch("gears");
   EXPECT_TRUE(Gears().LinedUpWith(4, 0.20));

@@ -25,7 +25,7 @@ class BossFight final : public Minigame {
     const auto make = [](PuzzleFrame& frame) {
       return MakeRunesPuzzle(frame, {.voices = "levelext/voc/", .sounds = "levelext/sfx/"});
     };
-    Host(make, {.parent = "backyard_ext", .hinted = false});
+    Host(make, {.parent = "backyard_ext", .hinted = false, .progress = ProgressType::Ext});
     here.OnPreOpen({[this] { cmn.audio.EnvPlay({"levelext/env/aud_backyard_env_2"}, 0.2); }});
     const Step outro = Film("outro_lvl4", {.video = "vid_bossfight_lvl4_outro_lvl4",
                                            .voice = "levelext/voc/aud_vid_bossfight_lvl4_outro_lvl4_voc",

@@ -16,7 +16,11 @@ class Gears final : public Minigame {
     const auto make = [](PuzzleFrame& frame) {
       return MakeGearsPuzzle(frame, {.sounds = "levelext/sfx/", .final_stem = "chains_lvl4_ext"});
     };
-    Host(make, {.stem = "chains_lvl4", .parent = "kitchen_ext", .passage = "attic_ext", .leads_to = "rm_kitchen_ext"});
+    Host(make, {.stem = "chains_lvl4",
+                .parent = "kitchen_ext",
+                .passage = "attic_ext",
+                .leads_to = "rm_kitchen_ext",
+                .progress = ProgressType::Ext});
   }
 };
 
