@@ -144,7 +144,7 @@ class ShacklesTest : public SceneTest {
   void OpenBox() {
     ClearPlaces();
     Click({"piece_1_item", "piece_2_item"});
-    Play("expect txt_shackles_taskpanel.text \"The box is open: use its key on Ziva's shackles.\"");
+    Play("expect txt_shackles_taskpanel.text \"The box is open: use its key on the shackles.\"");
   }
   std::string PanelText() { return Object("txt_shackles_taskpanel").Text(); }
 };

@@ -1,5 +1,5 @@
-// Ziva in chains, in a pocket of the distorted hall. Twelve things are to be cleared away, and two of them lie over the
-// halves of an amulet; the amulet opens a box, and the box holds the key to her shackles.
+// Zere Ruvi in chains, in a pocket of the distorted hall. Twelve things are to be cleared away, and two of them lie
+// over the halves of an amulet; the amulet opens a box, and the box holds the key to her shackles.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// The distorted hall, where the chapter ends. The Collector has hung James's partners from the ceiling; a bureau, a
+// The distorted hall, where the chapter ends. The Collector has hung James and Brown from the ceiling; a bureau, a
 // dry fountain and a hotbed pass their finds to one another, and the rope, the shard, the bandage and the smelling
 // salts bring the partners down and round.
 #include "game/kit/room.h"
@@ -34,7 +34,7 @@ class DistortedHall final : public Room {
     Partners();
   }
 
-  // The Collector shows himself, and the player is sent to free Ziva from her shackles.
+  // The Collector shows himself and chains Zere Ruvi, who must first get out of her shackles.
   void Collector() {
     Steps lock_map;
     for (const char* room : {"outsidehotel", "secondfloor", "terribleroom", "distortedhall"}) {
@@ -160,7 +160,7 @@ class DistortedHall final : public Room {
     PickUp("key_lvl2", hotbed);
   }
 
-  // Brown and Ziva hang from the ceiling: the rope and hook pull them over, the shard cuts them down, the bandage
+  // James and Brown hang from the ceiling: the rope and hook pull them over, the shard cuts them down, the bandage
   // dresses their wounds and the smelling salts wake them. Then the ghost has a last word, and the chapter ends.
   void Partners() {
     const Step skull =
