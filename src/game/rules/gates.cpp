@@ -68,8 +68,11 @@ void Gates::PopupShow(const std::string& key) {
 
 void Gates::PopupHide() { cmn.interface.PopupHide(); }
 
+// The player walks out by a gate: what was said about the place left behind goes with it. A line that the story says
+// as it moves the player itself is meant for the place ahead, and stays.
 void Gates::Goto(const std::string& room) {
   cmn.hints.DeleteHintFx();
+  cmn.interface.BBTHide();
   cmn.room.GotoRoom(room);
 }
 

@@ -119,6 +119,31 @@ TEST_F(DistortedHallTest, TheFountainsDoorStandsOutUntilThePaperIsTaken) {
   )");
 }
 
+// The line that the story says as the Collector's film sends the player into the shackles is read there; one left up
+// as the player walks out of the hall by its way back goes with the hall.
+TEST_F(DistortedHallTest, ALineStaysWhenTheStoryMovesThePlayerAndGoesWhenThePlayerWalksOut) {
+  StartAt("opn_distortedhall", "rm_secondfloor");
+  Play(R"(
+    click grm_secondfloor_distortedhall
+    expect room ho_shackles
+    click obj_int_dialog_task
+    wait 2
+    expect int_blackbartext_impl.alpha 1
+    expect txt_int_blackbartext.text_id bbt_distortedhall_after_see_collector
+  )");
+  StartAt("get_woodenpattern1", "rm_distortedhall");
+  Play(R"(
+    click gzz_distortedhall_bureau
+    click obj_bureau_use_tweezers
+    wait 1
+    click obj_int_frame_subroom_button_zz_bureau
+    expect int_blackbartext_impl.alpha 1
+    click grm_distortedhall_secondfloor
+    expect room rm_secondfloor
+    expect int_blackbartext_impl.alpha 0
+  )");
+}
+
 // The film sends the player into the shackles; one who leaves them unfinished can come back in by their gate, and
 // after the win the gate is gone from sight and touch.
 TEST_F(DistortedHallTest, TheShacklesCanBeEnteredAgainUntilTheyAreWon) {
