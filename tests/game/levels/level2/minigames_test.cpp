@@ -96,11 +96,28 @@ TEST_F(HorsesTest, AJumpIsSavedAtThePressAndOffersTheSquaresFromThere) {
   Play("click spr_horses_active_5_3");
   EXPECT_EQ(Tour().cur_pos, (KnightsTour::Cell{5, 3}));
   EXPECT_TRUE(Tour().IsVisited({5, 3}));
-  EXPECT_TRUE(Object("obj_int_lock").Input());
-  Play("expect spr_horses_active_3_4.alpha 1 \n expect spr_horses_used_5_3.alpha 1");
+  // While the horse is in the air, the squares from where it is going are offered already.
+  EXPECT_EQ(Object("spr_horses_active_3_4").Alpha(), 1);
+  EXPECT_TRUE(Object("spr_horses_active_3_4").Input());
+  EXPECT_EQ(Object("spr_horses_used_5_3").Alpha(), 1);
   for (const char* shut : {"spr_horses_active_4_4", "spr_horses_active_4_6", "spr_horses_active_5_3"}) {
     EXPECT_FALSE(Object(shut).Input()) << shut;
   }
+}
+
+// Presses made while the horse is in the air are not lost: each is in the record at once, and the horse makes the
+// jumps one after another.
+TEST_F(HorsesTest, APressDuringAJumpIsTheNextJump) {
+  Play("click spr_horses_active_5_3 \n wait 0.5 \n now click spr_horses_active_3_4");
+  EXPECT_EQ(Tour().cur_pos, (KnightsTour::Cell{3, 4}));
+  EXPECT_TRUE(Tour().IsVisited({5, 3}));
+  const auto stand = [this](const std::string& cell) {
+    return Object("spr_horses_active_" + cell).Position() + host::Vec2{-16, -22};
+  };
+  Play("wait 1.2");  // The first jump has landed, and the second is on its way.
+  EXPECT_NE(Object("spr_horses_horse").Position(), stand("5_3"));
+  Play("wait 1.6");
+  EXPECT_EQ(Object("spr_horses_horse").Position(), stand("3_4"));
 }
 
 TEST_F(HorsesTest, TheBoardGoesOnAfterALoadAndTheResetStartsItAgain) {

@@ -1,5 +1,6 @@
 #include "game/levels/level2/mg_horses/horses_puzzle.h"
 
+#include <deque>
 #include <string>
 
 #include "game/puzzles/knights_tour.h"
@@ -32,11 +33,10 @@ class HorsesPuzzle final : public Puzzle {
   }
 
   void Update() override {
-    for (const Cell& cell : KnightsTour::Board()) {
-      scene[Spr("used_" + CellName(cell))].SetAlpha(Tour().IsVisited(cell));
-      Marker(cell).SetAlpha(0).SetInput(false);
-    }
-    for (const Cell& cell : Tour().Reachable()) Marker(cell).SetAlpha(1).SetInput(true);
+    jumping_ = false;
+    legs_.clear();
+    Horse().StopAnimation(host::Pair::Position);
+    ShowReach();
     Horse().SetPosition(Stand(Tour().cur_pos));
   }
 
@@ -63,22 +63,51 @@ class HorsesPuzzle final : public Puzzle {
   std::string Cap() const { return Anm("cap_open"); }
   Vec2 Stand(Cell cell) const { return Marker(cell).Position() + HORSE_SHIFT; }
 
-  // Along the first index, then along the second.
+  // The visited marks, and the markers of the cells that the horse can jump to from where the record has it.
+  void ShowReach() {
+    for (const Cell& cell : KnightsTour::Board()) {
+      scene[Spr("used_" + CellName(cell))].SetAlpha(Tour().IsVisited(cell));
+      Marker(cell).SetAlpha(0).SetInput(false);
+    }
+    for (const Cell& cell : Tour().Reachable()) Marker(cell).SetAlpha(1).SetInput(true);
+  }
+
+  // Each press is a jump in the record at once, and the cells that it leads to can be pressed while the horse is still
+  // in the air: it makes the jumps one after another, each along the first index, then along the second.
   void Click(Cell to) {
     const Cell corner{to[0], Tour().cur_pos[1]};
-    const Vec2 from = Horse().Position();
-    for (const Cell& cell : KnightsTour::Board()) Marker(cell).SetAlpha(0);
     Tour().Jump(to);
+    ShowReach();
+    if (IsSolved()) {
+      for (const Cell& cell : KnightsTour::Board()) Marker(cell).SetAlpha(0).SetInput(false);
+    }
+    legs_.push_back({corner, to});
+    if (!jumping_) NextLeg();
+  }
+
+  void NextLeg() {
+    if (legs_.empty()) {
+      Update();
+      CheckWin();
+      return;
+    }
+    jumping_ = true;
+    const auto [corner, to] = legs_.front();
+    legs_.pop_front();
     const std::string sound = MOVE_SOUND + std::to_string(cmn.engine.random.Between(1, MOVE_SOUNDS));
     const Step jump = Animate(Horse().Name(), host::Pair::Position,
-                              {{0, Curve::Linear, from},
+                              {{0, Curve::Linear, Horse().Position()},
                                {HALF_JUMP_TIME, Curve::EaseInOut, Stand(corner)},
                                {2 * HALF_JUMP_TIME, Curve::EaseInOut, Stand(to)}});
-    Run({Locked({Sound(sound), jump}), [this] {
-           Update();
-           CheckWin();
-         }});
+    Run({Sound(sound), jump, [this] { NextLeg(); }});
   }
+
+  struct Leg {
+    Cell corner;
+    Cell to;
+  };
+  bool jumping_ = false;
+  std::deque<Leg> legs_;  // In the record already, and still to be made.
 };
 
 }  // namespace
