@@ -42,19 +42,22 @@ class TerribleRoom final : public Room {
          .feedback = {Play("anm_monsterbed_hh_1", "hh_1")}});
     Use("woodenpattern", bed,
         {.guard = Done("use_matches2"),
-         .begin = {Delete("anm_monsterbed_hh_2"), Opaque("anm_monsterbed_open_1")},
+         .begin = {Delete("anm_monsterbed_hh_2", "obj_monsterbed_cap"), Opaque("anm_monsterbed_open_1")},
          .action = {Play("anm_monsterbed_open_1", "open_1")},
          .end = {Takeable("spr_monsterbed_tweezers"), Opaque("spr_monsterbed_tweezers"), ToEnd("anm_monsterbed_open_1"),
                  Opaque("spr_terribleroom_zz_mosterbed_cap2"), Delete("spr_terribleroom_zz_mosterbed_cap1")},
-         .feedback = {Play("anm_monsterbed_hh_2", "hh_2")}});
+         .feedback = {Play("anm_monsterbed_hh_2", "hh_2")},
+         .feedback_area = "obj_monsterbed_cap"});
     PickUp("tweezers", bed, {.scene = {Delete("spr_terribleroom_zz_mosterbed_nippers")}});
     Use("amuletgun", bed,
         {.guard = Done("use_matches2"),
-         .begin = {Delete("anm_monsterbed_hh_3"), Opaque("anm_monsterbed_open_2")},
+         .begin = {Delete("anm_monsterbed_hh_3", "obj_monsterbed_door"), Opaque("anm_monsterbed_open_2")},
          .action = {Play("anm_monsterbed_open_2", "open_2")},
          .end = {Reveal("gho_terribleroom_behindmonsterbed"), ToEnd("anm_monsterbed_open_2"),
                  Opaque("spr_terribleroom_zz_mosterbed_door2"), Delete("spr_terribleroom_zz_mosterbed_door")},
-         .feedback = {Play("anm_monsterbed_hh_3", "hh_3")}});
+         .then = {Say("bbt_monsterbed_open")},
+         .feedback = {Play("anm_monsterbed_hh_3", "hh_3")},
+         .feedback_area = "obj_monsterbed_door"});
   }
 
   // Seven toys to find in turn give the box pommel; then the doll's head comes off and the toy car's bonnet opens.
