@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/kit/room.h"
+#include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
 #include "game/rules/audio.h"
 #include "game/shared/event_queue.h"
@@ -41,6 +42,9 @@ class Hut2 final : public Room {
   void CabinetAtDesk() {
     View& cabinet = CloseUp("cabinetatdesk", {.emptied_by = {"use_woodenflower"}});
     Ambient({"anm_cabinetatdesk_all"});
+    for (const char* box : {"obj_cabinetatdesk_box_1", "obj_cabinetatdesk_box_2"}) {
+      OnPress(box, {Reaction({.text = "bbt_cabinetatdesk_boxes"})});
+    }
 
     Click("booksatdesk", cabinet,
           {.action = {Animate("spr_cabinetatdesk_books", host::Pair::Position,
@@ -157,6 +161,7 @@ class Hut2 final : public Room {
                 {.emptied_by = {"get_woodenflower3", "get_hintfragment1", "get_latch", "get_lamp", "get_trebleclef1"}});
     Ambient({"anm_behindmannequin_web", "anm_behindmannequin_add_lamp", "anm_behindmannequin_rain",
              "anm_behindmannequin_jalousie", "anm_behindmannequin_add_light"});
+    OnPress("obj_behindmannequin_window", {Reaction({.text = "bbt_behindmannequin_window"})});
 
     PickUp("woodenflower3", corner, {.scene = {Delete("spr_hut2_zz_behindmannequin_flower")}});
     PickUp(

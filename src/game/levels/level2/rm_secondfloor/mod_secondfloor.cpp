@@ -21,6 +21,7 @@ class SecondFloor final : public Room {
              "anm_window_first_plan", "anm_window_light_cap", "anm_hotelcrest_red_light", "anm_hotelcrest_back"});
 
     FallenChandelier();
+    HungChandelier();
     HotelCrest();
     StainedGlassWindow();
     CoffeeTable();
@@ -35,12 +36,15 @@ class SecondFloor final : public Room {
                    Opaque("anm_fallenchandelier_open", "anm_fallenchandelier_open2")},
          .action = {Start("anm_fallenchandelier_open2", "open2"), Play("anm_fallenchandelier_open", "open")},
          .end = {OpenPassage("grm_secondfloor_terribleroom"), Opaque("spr_secondfloor_zz_fallenchandelier_add"),
+                 Input("obj_secondfloor_chandelier"),
                  Restore("anm_secondfloor_zz_fallenchandeliers_anm_door",
                          "anm_secondfloor_zz_fallenchandeliers_anm_chand"),
                  Delete("spr_secondfloor_zz_fallenchandelier_door_closed",
                         "anm_secondfloor_zz_fallenchandeliers_anm_chains", "anm_fallenchandelier_open2")},
          .feedback = {Play("anm_fallenchandelier_hh", "hh")}});
   }
+
+  void HungChandelier() { OnPress("obj_secondfloor_chandelier", {Reaction({.text = "bbt_secondfloor_chandelier"})}); }
 
   // The two parts of the hotel's logo wake the crest, and the second opens the way into it.
   void HotelCrest() {

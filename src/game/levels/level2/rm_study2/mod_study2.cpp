@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/kit/room.h"
+#include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
 #include "game/levels/level2/rm_study2/device_puzzle.h"
 #include "game/rules/audio.h"
@@ -257,12 +258,14 @@ class Study2 final : public Room {
            .sound = swan == 1 ? "level2/sfx/aud_use_blackswan" : "level2/sfx/aud_use_blackswan2",
            .action = {Play(sitting, "open_3_" + number),
                       IfDone(other, Opaque("anm_swans_open3"), Play("anm_swans_open3", "open3"))},
-           .end = {ToEnd(sitting), IfDone(other, Opaque("anm_swans_open3", "spr_swans_vaseline"),
-                                          ToEnd("anm_swans_open3"), Takeable("spr_swans_vaseline"))},
+           .end = {ToEnd(sitting),
+                   IfDone(other, Opaque("anm_swans_open3", "spr_swans_vaseline"), ToEnd("anm_swans_open3"),
+                          Takeable("spr_swans_vaseline"), Delete("obj_swans_drawer"))},
            .feedback = {Play("anm_swans_hh3", "hh3")},
            .feedback_sound = "level2/sfx/aud_hh_use_blackswan"});
     }
     PickUp("vaseline", swans);
+    OnPress("obj_swans_drawer", {Reaction({.text = "bbt_swans_drawer", .sound = "level2/sfx/aud_hh_use_blackswan"})});
   }
 
   void UnderDesk() {
