@@ -110,6 +110,7 @@ TEST_F(ScriptTest, SaysWhyALineFails) {
       {"click 1,y", "expected a point"},
       {"click obj_over twice", "\"twice\" is one word too many"},
       {"wait -1", "from 0 to"},
+      {"shoot obj_over obj_under obj_hidden done get_key", "expected \"until\" and a condition"},
       {"type \"open", "not closed"},
       {"include nowhere.play", "cannot read nowhere.play"},
   };

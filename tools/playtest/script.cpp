@@ -13,6 +13,7 @@
 #include "playtest/conditions.h"
 #include "playtest/player.h"
 #include "playtest/queries.h"
+#include "playtest/shooter.h"
 #include "playtest/words.h"
 
 namespace playtest {
@@ -108,7 +109,7 @@ const std::map<std::string, Query (*)(Words&)>& Queries() {
 }
 
 std::string KnownWords() {
-  std::vector<std::string> words{"expect", "include", "now"};
+  std::vector<std::string> words{"expect", "include", "now", "shoot"};
   for (const auto& [word, command] : Commands()) words.push_back(word);
   for (const auto& [word, query] : Queries()) words.push_back(word);
   std::ranges::sort(words);
@@ -197,6 +198,11 @@ std::optional<Value> Script::Execute(Words& words) {
     act(player_);
   } else if (verb == "expect") {
     player_.WaitFor(ReadExpectation(words, player_));
+  } else if (verb == "shoot") {
+    ShootingRange range{.chain = words.Take("the chain"), .loaded = words.Take("the loaded picture")};
+    range.shot = words.Take("the shot");
+    if (!words.TakeIf("until")) throw Failure("expected \"until\" and a condition");
+    ShootUntil(player_, range, ReadExpectation(words, player_));
   } else if (verb == "include") {
     Include(words.TakeRest("a file"));
   } else if (verb == "now") {

@@ -1,8 +1,5 @@
 // The boss fight in a small chapter of its own: the fight and a plain storage room with the gate into it.
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +9,6 @@
 #include "game/levels/level3/modules.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/puzzles/boss_fight.h"
-#include "game/puzzles/marble_chain.h"
 #include "game/puzzles/triangle_ring.h"
 #include "game/rules/audio.h"
 #include "game/rules/progress.h"
@@ -22,7 +18,6 @@ namespace casebook {
 namespace {
 
 using puzzles::BossFight;
-using puzzles::MarbleChain;
 using puzzles::TriangleRing;
 
 // The ring's shortest way from its first layout to the middle.
@@ -73,57 +68,10 @@ class BossFightTest : public GameTest {
   }
   int Balls() { return static_cast<int>(Object("obj_bossfight_ballshub").Children().size()); }
 
-  // Aims as a player who looks at the screen: at a ball of the loaded colour that a shot from below meets first, best
-  // one beside another of that colour; with none, past the track, to load another colour. One shot, until it has gone.
-  void ShootOnce() {
-    struct Seen {
-      std::size_t point;
-      std::string colour;
-    };
-    const auto colour_of = [](const host::Object& picture) {
-      return picture.Res().substr(picture.Res().rfind('/') + 1);
-    };
-    const std::string loaded = colour_of(Object("spr_bossfight_amulet_ball"));
-    const std::vector<MarbleChain::Point>& path = MarbleChain::Path();
-    std::vector<Seen> chain;
-    for (const std::string& name : Object("obj_bossfight_ballshub").Children()) {
-      const host::Object ball = Object(name);
-      if (ball.Alpha() < 0.9) continue;
-      const host::Vec2 at = ball.Position();
-      const auto nearest = std::ranges::min_element(
-          path, {}, [at](const MarbleChain::Point& point) { return std::hypot(point.x - at.x, point.y - at.y); });
-      chain.push_back({static_cast<std::size_t>(nearest - path.begin()), colour_of(ball)});
-    }
-    std::ranges::sort(chain, std::ranges::greater{}, &Seen::point);  // From the front.
-    const double rise = (AMULET_Y - MarbleChain::SHOT_END_Y) / MarbleChain::FLIGHT_TIME / 60;
-    const auto first_met = [&](double x) -> std::optional<std::size_t> {
-      for (int step = 1; AMULET_Y - rise * step > MarbleChain::SHOT_END_Y; ++step) {
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-          const MarbleChain::Point p = path[std::min(chain[i].point + step, path.size() - 1)];
-          if (std::hypot(p.x - x, p.y - (AMULET_Y - rise * step)) < MarbleChain::DIAMETER) return i;
-        }
-      }
-      return std::nullopt;
-    };
-    double aim = PAST_THE_TRACK;
-    int best = 0;
-    for (double x = 70; x <= 960; x += 4) {
-      const std::optional<std::size_t> met = first_met(x);
-      if (!met || chain[*met].colour != loaded) continue;
-      const bool pair = (*met > 0 && chain[*met - 1].colour == loaded) ||
-                        (*met + 1 < chain.size() && chain[*met + 1].colour == loaded);
-      if (const int score = pair ? 2 : 1; score > best) best = score, aim = x;
-    }
-    // Beside the track the shooting strips end above the buttons of the display.
-    const int y = aim < LEFT_STRIP_ENDS ? 300 : aim > RIGHT_STRIP_BEGINS ? 200 : 470;
-    Play("move " + std::to_string(static_cast<int>(aim)) + "," + std::to_string(y) +
-         " \n wait 0.03 \n press \n release \n wait 0.25");
-    while (Object("spr_bossfight_flying_ball").Exists()) Play("wait 0.05");
+  // The player who aims by what is on screen, as the walkthrough has it.
+  void ShootUntil(const std::string& condition) {
+    Play("shoot obj_bossfight_ballshub spr_bossfight_amulet_ball spr_bossfight_flying_ball until " + condition);
   }
-  static constexpr double AMULET_Y = 558;
-  static constexpr double PAST_THE_TRACK = 10;
-  static constexpr double LEFT_STRIP_ENDS = 94;
-  static constexpr double RIGHT_STRIP_BEGINS = 920;
 
   void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
   void Reset() { Play("click obj_int_button_reset_impl_root"); }
@@ -216,40 +164,41 @@ TEST_F(BossFightTest, AShotFliesFromTheAmuletAndTheResetRestartsTheBout) {
   EXPECT_EQ(Balls(), 1);
 }
 
-TEST_F(BossFightTest, BothBoutsAreWonByShotsAimedAtWhatIsOnScreen) {
-  ReachTheChain();
-  int shots = 0;
-  bool fast = false;
-  while (!cmn().progress.Record("win_bossfight").done && shots < 300) {
-    if (Object("obj_int_lock").Input()) {
-      Play("wait 0.1");
-      continue;
-    }
-    ShootOnce();
-    ++shots;
-    if (Fight().wins == 1 && !fast) {
-      fast = true;
-      EXPECT_EQ(Fight().state.balls_points, 18);
-      // Left alone, the second bout's faster chain reaches its end sooner than the first's 27.8 s, and only that bout
-      // starts again.
-      Reset();
-      Play("expect obj_int_lock.input false");
-      ASSERT_EQ(Balls(), 1);
-      double waited = 0;
-      while (Object("anm_bossfight_wrong").Alpha() < 1 && waited < 30) {
-        Play("wait 0.1");
-        waited += 0.1;
-      }
-      EXPECT_NEAR(waited, 21.7, 0.3);
-      Play("expect obj_int_lock.input false");
-      EXPECT_EQ(Fight().wins, 1);
-    }
+class BossFightSeedTest : public BossFightTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    options.seed = GetParam();
+    BossFightTest::SetUp();
   }
-  EXPECT_TRUE(fast);
-  Play("expect done win_bossfight \n expect room rm_storage");
-  EXPECT_LT(shots, 300);
+};
+
+// The chain's colours and the amulet's balls come from the seed's draws; the aimed shots win whatever they are.
+TEST_P(BossFightSeedTest, BothBoutsAreWonByShotsAimedAtWhatIsOnScreen) {
+  ReachTheChain();
+  ShootUntil("state progress.std.win_bossfight.wins 1");
+  EXPECT_FALSE(cmn().progress.Record("win_bossfight").done);
+  Play("expect obj_int_lock.input false");
+  EXPECT_EQ(Fight().state.balls_points, 18);
+  // Left alone, the second bout's faster chain reaches its end sooner than the first's 27.8 s, and only that bout
+  // starts again.
+  Reset();
+  Play("expect obj_int_lock.input false");
+  ASSERT_EQ(Balls(), 1);
+  double waited = 0;
+  while (Object("anm_bossfight_wrong").Alpha() < 1 && waited < 30) {
+    Play("wait 0.1");
+    waited += 0.1;
+  }
+  EXPECT_NEAR(waited, 21.7, 0.3);
+  Play("expect obj_int_lock.input false");
+  EXPECT_EQ(Fight().wins, 1);
+
+  ShootUntil("done win_bossfight");
+  Play("expect room rm_storage");
   EXPECT_FALSE(Object("gmg_storage_bossfight").Exists());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BossFightSeedTest, testing::Values(1, 2, 3));
 
 TEST_F(BossFightTest, AGameClosedDuringAnEntryOrALossGoesOnFromTheSavedStage) {
   AwaitStage(BossFight::SUN);
