@@ -11,6 +11,7 @@
 #include "game/puzzles/boss_fight.h"
 #include "game/puzzles/triangle_ring.h"
 #include "game/rules/audio.h"
+#include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
 
@@ -221,6 +222,15 @@ TEST_F(BossFightTest, AGameClosedDuringAnEntryOrALossGoesOnFromTheSavedStage) {
   Play("expect room mg_bossfight \n expect obj_int_lock.input false");
   EXPECT_EQ(Balls(), 1);
   EXPECT_EQ(Fight().wins, 0);
+}
+
+TEST_F(BossFightTest, InTheStorageTheHintShowsTheWayIntoTheFight) {
+  AwaitStage(BossFight::SUN);
+  Play("expect obj_int_lock.input false \n click grm_bossfight_storage \n expect room rm_storage \n wait 200");
+  Take(Kind::Sound);
+  Play("click obj_int_button_hint_impl");
+  EXPECT_EQ(cmn().hints.ShownTarget("rm_storage"), "gmg_storage_bossfight");
+  EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/levels/common/audio/aud_clk_hint"));
 }
 
 TEST_F(BossFightTest, SkipInTheFirstBoutWinsTheFightAndTheStorageLosesItsGate) {

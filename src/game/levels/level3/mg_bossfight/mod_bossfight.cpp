@@ -3,6 +3,7 @@
 #include "game/kit/minigame.h"
 #include "game/levels/level3/mg_bossfight/bossfight_puzzle.h"
 #include "game/levels/level3/modules.h"
+#include "game/rules/hints.h"
 
 namespace casebook::level3 {
 namespace {
@@ -15,6 +16,10 @@ class BossFight final : public Minigame {
   void Script() override {
     Host(MakeBossFightPuzzle,
          {.parent = "storage", .leads_to = "rm_storage", .in_parent = {Delete("gmg_storage_bossfight")}});
+    // Its hint names the fight as the place where it is won, so that in the storage the hint shows the way in.
+    HintEntry hint = here.Hint(HintType::Win);
+    hint.use_place = hint.zz_gate;
+    cmn.hints.Set("win_bossfight", hint);
   }
 };
 
