@@ -33,7 +33,15 @@ inline const std::vector<Chapter> CHAPTERS{
          "obj_insidehothouse_part_",
          "obj_insidehothouse_pipe_",
      }},
-    {"level3", "story_to_chapter3.play", "story.play", ""},
+    {"level3",
+     "story_to_chapter3.play",
+     "story.play",
+     "",
+     {
+         // A stroke of light that is still being drawn on the storage's device is judged only as it ends: a launch
+         // finds the panel without it, its points pressable again.
+         "obj_storage_stage_",
+     }},
 };
 
 }  // namespace wander
