@@ -41,6 +41,9 @@ inline const std::vector<Chapter> CHAPTERS{
          // A stroke of light that is still being drawn on the storage's device is judged only as it ends: a launch
          // finds the panel without it, its points pressable again.
          "obj_storage_stage_",
+         // The labyrinth's plan, while it is open over the corridor, takes the doors' presses; a launch finds it
+         // folded away at the bottom.
+         "spr_labyrinths_room_",
      }},
 };
 
