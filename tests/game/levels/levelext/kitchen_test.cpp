@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/kit/steps.h"
+#include "game/levels/heads_up.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/rules/hints.h"
 #include "game/shared/mod_room.h"
@@ -136,6 +137,19 @@ TEST_F(KitchenExtTest, TheHintLeadsToWhatIsThereAtEveryStep) {
   const int steps = ExpectTheHintToLeadToEachStepOf(
       {KITCHEN}, {{"use_ladle_ext", "inv_ladle_ext"}, {"use_saltcellaramulet_ext", "inv_saltcellaramulet_ext"}});
   EXPECT_EQ(steps, 24);  // The kitchen's rows in the order.
+}
+
+using GardenAndKitchenTest = HeadsUpCheck<LevelExtTest>;
+
+// The heads-up display leaves free whatever the garden, the kitchen and their close-ups ask the player to press, as
+// each first stands, and once the garden's chain has reached the kitchen.
+TEST_F(GardenAndKitchenTest, TheHeadsUpDisplayLeavesFreeWhatTheyAskFor) {
+  ExpectNothingUnderTheDisplayAt(
+      {{"rm_garden_ext", "see_garden_ext_anm_1", {"swing_ext", "window_lvl4_ext", "strangebush_ext", "sandbox_ext"}},
+       {"rm_garden_ext", "use_flatkey_ext", {"swing_ext", "strangebush_ext", "sandbox_ext"}},
+       {KITCHEN, "see_kitchen_ext_anm_1", {"kitchentable_ext", "skeleton_ext", "witheredflowers_ext", "stove_ext"}},
+       {KITCHEN, "use_musicalnote_ext", {"kitchentable_ext", "skeleton_ext", "witheredflowers_ext"}}},
+      [this](const HeadsUpPlace& place) { StartAt(place.first_event, place.room); });
 }
 
 }  // namespace
