@@ -32,6 +32,15 @@ class LivingRoomTest : public LevelExtTest {
     for (const std::string& item : items) Hand(item);
     Wait(1);
   }
+  // The room and its close-ups; the morphing object and the collectible blink.
+  Scenery LivingRoom() {
+    return {.roots = {ROOM, "zz_hangman_ext", "zz_strangetoys_ext", "zz_strangetoys_ext_2", "zz_brokenstatue_ext",
+                      "zz_portrait_lvl4_ext", "zz_table_lvl4_ext"},
+            .restless = [](const host::Object& object) {
+              return object.Name() == "obj_livingroom_ext_morph" || object.Name() == "obj_livingroom_ext_collect";
+            }};
+  }
+  void BackInTheRoom() { Play("expect room rm_livingroom_ext \n wait 2"); }
   bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }
   ProgressRecord& Record(const std::string& event) { return cmn().progress.Record(event); }
   std::vector<std::string> OpenCloseUps() { return cmn().subroom.list_zz(); }
@@ -96,12 +105,9 @@ TEST_F(LivingRoomTest, EachStretchPlaysAndARelaunchShowsTheRoomAsItWasLeft) {
     SCOPED_TRACE(stretch);
     StartHere(first_event, items);
     PlayStretch(stretch);
-    for (int pass = 0; pass < 2; ++pass) {
-      for (const std::string& name : gone) EXPECT_FALSE(Object(name).Exists()) << name << " pass " << pass;
-      for (const std::string& name : shown) EXPECT_DOUBLE_EQ(Object(name).Alpha(), 1) << name << " pass " << pass;
-      if (pass == 0) Restart();
-    }
-    EXPECT_EQ(cmn().room.GetCurrentRoom(), ROOM);
+    for (const std::string& name : gone) EXPECT_FALSE(Object(name).Exists()) << name;
+    for (const std::string& name : shown) EXPECT_DOUBLE_EQ(Object(name).Alpha(), 1) << name;
+    ExpectTheSameAfterARelaunch(LivingRoom(), [this] { BackInTheRoom(); });
   }
 }
 

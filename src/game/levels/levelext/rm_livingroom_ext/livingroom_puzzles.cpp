@@ -104,6 +104,13 @@ class ToyBoxPuzzle final : public Puzzle {
     return {Sound("aud_win_mg"), Sound("levelext/sfx/aud_win_strangetoys_2_ext"),
             Play("anm_strangetoys_ext_open_paper", "open_paper")};
   }
+  // The open box keeps its four buttons pressed in.
+  Steps SolvedLook() override {
+    Steps look;
+    for (int button = 1; button <= ToyBoxButtons::LENGTH; ++button)
+      look += {NoInput(Area(button)), MoveTo(Sprite(button), BUTTON_IN)};
+    return look;
+  }
 
  private:
   static constexpr auto HINT = "obj_strangetoys_ext_hint";

@@ -228,16 +228,16 @@ class LivingRoom final : public Room {
     PickUp("hoodplate_ext", table);
     PickUp("ritualitem2_ext", table);
 
-    const Step buttons = Embed(
-        "table_lvl4_ext", table, MakeTableButtons,
-        {.hint = "obj_table_lvl4_ext_hint",
-         .style = {.buttons = false, .counts_win = false},
-         .end = {
-             Opaque("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
-             Takeable("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
-             Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
-             Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
-             Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr", "obj_table_lvl4_ext_mmg")}});
+    const Step buttons =
+        Embed("table_lvl4_ext", table, MakeTableButtons,
+              {.hint = "obj_table_lvl4_ext_hint",
+               .style = {.buttons = false, .counts_win = false},
+               .end = {Opaque("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
+                       Takeable("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
+                       Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
+                       Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
+                       Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr",
+                              "obj_table_lvl4_ext_mmg", "obj_table_lvl4_ext_hint")}});
     Use("numberset_ext", table,
         {.sound = "levelext/sfx/aud_use_numberset_livingroom",
          .action = {Opaque("anm_table_lvl4_ext_list_using"), Play("anm_table_lvl4_ext_list_using", "list_using")},
