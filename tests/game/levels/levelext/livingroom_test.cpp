@@ -10,7 +10,6 @@
 #include "game/puzzles/press_sequence.h"
 #include "game/puzzles/toy_track.h"
 #include "game/rules/dialogues.h"
-#include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
@@ -256,53 +255,28 @@ TEST_F(LivingRoomTest, AUseWhoseTurnHasNotComeIsRefusedEvenOnTheGate) {
               testing::ElementsAre("bbt_brokenstatue_ext_use_glue_ext_ce", "bbt_brokenstatue_ext_use_glue_ext_ce"));
 }
 
-// At every step of the living room, from a save that the chapter's order leads to, the hint button leads to that step,
-// and what it shows is there: the thing to take or the place to use, the item in the bar, and the gates on the way.
 TEST_F(LivingRoomTest, TheHintLeadsToWhatIsThereAtEveryStep) {
-  int steps = 0;
-  for (const ProgressRow& row : levelext::EventOrder()) {
-    if (row.room != ROOM) continue;
-    SCOPED_TRACE(row.event);
-    ++steps;
-    profile = {};
-    StartAt(row.event, ROOM);
-    Play("wait 1");
-    const std::optional<NextStep> next = cmn().hints.Next();
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->event, row.event);
-    if (next->event != row.event) continue;
-    for (const std::string& object :
-         {next->entry.get_obj, next->entry.use_place, next->entry.zz_gate, next->entry.subzz_gate}) {
-      if (!object.empty() && !object.starts_with("int_") && !object.starts_with("obj_int_")) {
-        EXPECT_TRUE(Object(object).Exists()) << object;
-      }
-    }
-    if (next->entry.type == HintType::Use) Play("now expect has " + next->entry.inv_obj);
-  }
-  EXPECT_GE(steps, 35);
+  EXPECT_EQ(ExpectTheHintToLeadToEachStepOf({ROOM}), 35);  // Its rows in the order.
 }
 
 // The heads-up display leaves free whatever the room and its close-ups ask the player to press, now or later, in a
-// window 1366 and 1024 wide.
+// window 1366 and 1024 wide; the works behind the strange toys among them.
 TEST_F(LivingRoomTest, TheHeadsUpDisplayLeavesFreeWhatItAsksFor) {
+  // Each close-up can still be opened at the statue's glue.
+  ExpectNothingUnderTheDisplayAt(
+      {{ROOM,
+        "use_glue_ext",
+        {"hangman_ext", "strangetoys_ext", "brokenstatue_ext", "portrait_lvl4_ext", "table_lvl4_ext"}}},
+      [this](const HeadsUpPlace& place) { StartAt(place.first_event, place.room); });
   for (const int width : HEADS_UP_WIDTHS) {
     SCOPED_TRACE(width);
     profile = {};
     options.window_width = width;
-    StartHere("use_glue_ext");  // Each close-up can still be opened.
-    ExpectNothingUnderTheDisplay(ROOM, width);
-    for (const char* close_up :
-         {"hangman_ext", "strangetoys_ext", "brokenstatue_ext", "portrait_lvl4_ext", "table_lvl4_ext"}) {
-      SCOPED_TRACE(close_up);
-      Play(std::string("click gzz_livingroom_ext_") + close_up + " \n wait 1.5");
-      ExpectNothingUnderTheDisplay(std::string("zz_") + close_up, width);
-      if (std::string(close_up) == "strangetoys_ext") {
-        Play("click gzz_strangetoys_ext_strangetoys_ext_2 \n wait 1.5");
-        ExpectNothingUnderTheDisplay("zz_strangetoys_ext_2", width);
-        Play("click obj_int_frame_subroom_button_zz_strangetoys_ext_2 \n wait 1");
-      }
-      Play(std::string("click obj_int_frame_subroom_button_zz_") + close_up + " \n wait 1");
-    }
+    StartHere("use_gear_ext");
+    Play(
+        "click gzz_livingroom_ext_strangetoys_ext \n wait 1.5 \n click gzz_strangetoys_ext_strangetoys_ext_2 \n wait "
+        "1.5");
+    ExpectNothingUnderTheDisplay("zz_strangetoys_ext_2", width);
   }
 }
 
