@@ -39,6 +39,9 @@ Step PlayOnce(Channel channel, NameView path) {
 }  // namespace
 
 Step Sound(NameView path) { return PlayOnce(Channel::Sfx, path); }
+Step Sound(NameView path, double fade_in) {
+  return With(path, [=](Hub& cmn, Text sound) { cmn.audio.PlayAudio(Channel::Sfx, sound, false, fade_in); });
+}
 Step Voice(NameView path) { return PlayOnce(Channel::Voc, path); }
 
 Step StartAmbience(NameView path, double fade) {

@@ -9,6 +9,7 @@ namespace casebook {
 
 // Paths lie below "assets/audio/". An empty one is silent.
 Step Sound(NameView path);
+Step Sound(NameView path, double fade_in);
 Step Voice(NameView path);
 Step StartAmbience(NameView path, double fade = 0);
 Step StopAmbience(NameView path, double fade = 0);

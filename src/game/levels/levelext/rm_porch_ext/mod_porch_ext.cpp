@@ -12,6 +12,8 @@ namespace {
 constexpr auto SIGN_LOOP = "levelext/env/aud_zz_sign_lvl4_env";
 constexpr double SIGN_LOOP_FADE = 0.2;
 constexpr double SPRAY_LOOP_FADE = 0.4;
+constexpr double SPRAY_SOUND_FADE = 0.7;
+constexpr double AMBIENCE_FADE = 0.2;
 
 // "levelext/sfx/aud_use_<item>_porch_ext".
 std::string UseSound(const std::string& item) { return "levelext/sfx/aud_use_" + item + "_porch_ext"; }
@@ -22,7 +24,7 @@ class Porch final : public Room {
 
  private:
   void Script() override {
-    Ambience({"levelext/env/aud_porch_env"}, SIGN_LOOP_FADE);
+    Ambience({"levelext/env/aud_porch_env"}, AMBIENCE_FADE);
     Ambient({"obj_porch_ext_anim",
              "anm_porch_ext_zz_entrancedoor_plants",
              "anm_porch_ext_wires_before",
@@ -186,10 +188,11 @@ class Porch final : public Room {
     sign.OnPreClose({StopAmbience(SIGN_LOOP, SIGN_LOOP_FADE)});
 
     Use("spray_ext", sign,
-        {.sound = UseSound("spray_ext"),
-         .action = {Transparent("anm_sign_lvl4_ext_bee"), Opaque("anm_sign_lvl4_ext_bee_death"),
-                    Start("anm_sign_lvl4_ext_bee_death", "bee_death"), Opaque("vid_sign_lvl4_ext_spray"),
-                    Video("vid_sign_lvl4_ext_spray"), StopAmbience(SIGN_LOOP, SPRAY_LOOP_FADE)},
+        {.sound = "",
+         .action = {Sound(UseSound("spray_ext"), SPRAY_SOUND_FADE), Transparent("anm_sign_lvl4_ext_bee"),
+                    Opaque("anm_sign_lvl4_ext_bee_death"), Start("anm_sign_lvl4_ext_bee_death", "bee_death"),
+                    Opaque("vid_sign_lvl4_ext_spray"), Video("vid_sign_lvl4_ext_spray"),
+                    StopAmbience(SIGN_LOOP, SPRAY_LOOP_FADE)},
          .end = {Takeable("spr_sign_lvl4_ext_hatamulet2_ext"),
                  Delete("anm_sign_lvl4_ext_bee_death", "anm_sign_lvl4_ext_bee_hh", "anm_sign_lvl4_ext_bee",
                         "vid_sign_lvl4_ext_spray")},
@@ -242,13 +245,15 @@ class Porch final : public Room {
                  .panel_in = 215,
                  .reward = "get_jack_lvl4_ext",
                  .end = {Delete("spr_porch_ext_zz_paddle_ext_mini_ho")}});
-    Click("cap_ext", puddle,
-          {.area = "obj_puddle_ext_clk_cap_ext",
-           .sound = "levelext/sfx/aud_clk_cap",
-           .action = {Play("anm_puddle_ext_cap_opening", "cap_opening")},
-           .end = {Opaque("obj_puddle_ext_ho", "spr_porch_ext_zz_paddle_ext_opened_cap"), Input("obj_puddle_ext_ho"),
-                   Delete("anm_puddle_ext_cap_opening", "spr_porch_ext_zz_paddle_ext_cap")},
-           .then = {search}});
+    Click(
+        "cap_ext", puddle,
+        {.area = "obj_puddle_ext_clk_cap_ext",
+         .keeps_area = true,  // Until the cap is off, under the lock.
+         .sound = "levelext/sfx/aud_clk_cap",
+         .action = {Play("anm_puddle_ext_cap_opening", "cap_opening")},
+         .end = {Opaque("obj_puddle_ext_ho", "spr_porch_ext_zz_paddle_ext_opened_cap"), Input("obj_puddle_ext_ho"),
+                 Delete("obj_puddle_ext_clk_cap_ext", "anm_puddle_ext_cap_opening", "spr_porch_ext_zz_paddle_ext_cap")},
+         .then = {search}});
 
     Use("tape_ext", puddle,
         {.begin = {Delete("anm_puddle_ext_zz_tape_hh")},
