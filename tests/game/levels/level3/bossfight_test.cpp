@@ -14,6 +14,7 @@
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
+#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {
@@ -241,6 +242,26 @@ TEST_F(BossFightTest, SkipInTheFirstBoutWinsTheFightAndTheStorageLosesItsGate) {
   Restart();
   Play("expect room rm_storage");
   EXPECT_FALSE(Object("gmg_storage_bossfight").Exists());
+}
+
+// From the storage, before the fight has opened.
+class BossFightWayInTest : public BossFightTest {
+ protected:
+  void SetUp() override { Start("level3"); }
+};
+
+// The map, opened as the storage gives way to the fight, leads on elsewhere while the fight's opening holds the lock;
+// whoever leaves so leaves no lock behind, and finds the opening played again on the way back.
+TEST_F(BossFightWayInTest, AFightLeftDuringItsOpeningLeavesNoLockAndPlaysItAgain) {
+  Play("click gmg_storage_bossfight \n now click obj_int_button_map_button \n click obj_map_btn_bonus_collectibles2");
+  Play("expect room rm_collectibles2 \n wait 5");
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+  EXPECT_EQ(Stage(), 0);
+  Play("click obj_collectibles2_btn_exit \n expect not room rm_collectibles2 \n wait 1");
+  if (cmn().room.GetCurrentRoom() != "mg_bossfight") Play("click gmg_storage_bossfight \n expect room mg_bossfight");
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  AwaitStage(BossFight::SUN);
+  Play("expect obj_int_lock.input false");
 }
 
 class BossFightHeadsUpTest : public HeadsUpCheck<BossFightTest>, public testing::WithParamInterface<int> {

@@ -142,11 +142,16 @@ class BossFightPuzzle final : public Puzzle {
   }
 
   // Nothing of the fight runs on while it is off screen: a bout would be lost there, and take the lock in another
-  // room. Coming back rebuilds the stage, and starts a bout afresh.
+  // room. Coming back rebuilds the stage, plays a stage's entry that was due again, and starts a bout afresh. What
+  // held the lock as the fight was left (an entry, a lost bout, the pause before the next) is over, and so is its
+  // lock, or it would stay on in the room that the player went to.
   void OnHide() override {
+    const bool held_lock = Fight().animstage > Stage() || resetting_ || scene[Anm("wrong")].Playing();
     for (const char* timer : {"elements", "arrow", "gametimer", "resetskip"}) Timer(timer).SetPlaying(false);
     scene[Anm("wrong")].StopPlaying().SetAlpha(0);
     EndShot();
+    resetting_ = false;
+    if (held_lock) cmn.items.Lock(false);
   }
 
   void Restart() override {
