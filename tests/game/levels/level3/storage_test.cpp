@@ -206,6 +206,19 @@ TEST_F(StorageTest, AStrokeDraggedOutOfTheFieldIsUndoneAndKeepsWhatWasFinished) 
 
 // A relaunch in the middle of the second panel comes back to it with its green path still counted, though its light
 // has gone, and the green points take no stroke.
+// The open device lies over the whole of the globe's gate, which would open a close-up over the panels.
+TEST_F(StorageTest, TheOpenDeviceCoversTheGlobesGate) {
+  SetUpDevice();
+  Play("click obj_int_dialog_task \n wait 0.5");
+  for (double x = 266; x <= 394; x += 4) {
+    for (double y = 421; y <= 539; y += 4) {
+      ASSERT_NE(engine().pointer.HitTest({x, y}), "gzz_storage_globe") << x << "," << y;
+    }
+  }
+  Play("click 276,536 \n wait 1");
+  EXPECT_TRUE(CloseUps().empty());
+}
+
 TEST_F(StorageTest, TheDeviceComesBackAtItsPanelWithWhatWasFinished) {
   SetUpDevice();
   Play(std::string(FIRST_PANEL) + " \n wait 1 \n " + SECOND_GREEN + " \n wait 0.5");
