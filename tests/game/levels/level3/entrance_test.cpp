@@ -157,6 +157,17 @@ TEST_F(EntranceTest, TheFuseBoardKeepsOnlyItsOwnPlacesAcrossAVisitUntilReset) {
   EXPECT_FALSE(IsDone(cmn(), "win_fuses"));
 }
 
+// A player takes a segment by its middle, where its own small zone lies: the press still lifts the segment.
+TEST_F(EntranceTest, ASegmentPressedInItsMiddleIsLiftedAndSeated) {
+  OpenFuseBoard();
+  for (const int segment : {1, 5}) {
+    const host::Vec2 middle = Object("spr_alarm_puz_" + std::to_string(segment)).StagePosition();
+    Play("drag " + std::to_string(middle.x) + "," + std::to_string(middle.y) + " obj_alarm_zone_" +
+         std::to_string(segment) + " \n wait 0.2");
+  }
+  EXPECT_EQ(Seated(), (std::vector<bool>{true, false, false, false, true, false, false}));
+}
+
 // The seventh segment wins: the gears turn, the box closes for good and the gate to the courtyard opens.
 TEST_F(EntranceTest, TheLastSegmentOpensTheGate) {
   OpenFuseBoard();
