@@ -48,6 +48,25 @@ class Level3ItemViewsTest : public Level3Test {
   }
 };
 
+// Each slot's dashed frame tells the colour it wants, so the piece that lies in it must leave the frame in sight: a
+// piece fits inside its zone with room for the frame's stroke all round.
+TEST_F(Level3ItemViewsTest, EveryCubeSlotsFrameShowsAroundThePieceInIt) {
+  StartWith({"get_mysticalmanipulator"});
+  for (const char* item : {"inv_protectionamulet", "inv_azazelbracelet", "inv_mysticalmanipulator"}) Have(item);
+  Open("protectionamulet");
+  Play(R"(use inv_azazelbracelet obj_deploy_inv_protectionamulet_use_azazelbracelet
+          use inv_mysticalmanipulator obj_deploy_inv_protectionamulet_use_mysticalmanipulator
+          expect done use_mysticalmanipulator)");
+  constexpr double FRAME_STROKE = 8;
+  const host::Vec2 zone = Object("obj_deploy_inv_protectionamulet_zone_1_1").DrawnSize();
+  for (int piece = 1; piece <= 16; ++piece) {
+    SCOPED_TRACE(piece);
+    const host::Object drawn = Object("obj_deploy_inv_protectionamulet_puzzle_" + std::to_string(piece));
+    EXPECT_LE(drawn.DrawnSize().x * drawn.Scale().x, zone.x - FRAME_STROKE);
+    EXPECT_LE(drawn.DrawnSize().y * drawn.Scale().y, zone.y - FRAME_STROKE);
+  }
+}
+
 TEST_F(Level3ItemViewsTest, TheAmuletTakesTheBraceletThenTheManipulatorAndItsCubesMakeItStrong) {
   StartWith({"get_mysticalmanipulator"});
   Have("inv_protectionamulet");
