@@ -1,5 +1,5 @@
-// Whether a bubble that pops out of a close-up opens inside the close-up's frame and covers none of the things that lie
-// in the close-up beside it.
+// What an object covers on the stage, and whether a bubble that pops out of a close-up opens inside the close-up's
+// frame and covers none of the things that lie in the close-up beside it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,22 @@
 #include "host/object.h"
 
 namespace casebook {
+
+// What an object covers on the stage, as drawn.
+struct StageBox {
+  double left, top, right, bottom;
+
+  explicit StageBox(const host::Object& object) {
+    const host::Vec2 middle = object.StagePosition();
+    const host::Vec2 half{object.DrawnSize().x * object.Scale().x / 2, object.DrawnSize().y * object.Scale().y / 2};
+    *this = {middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
+  }
+  StageBox(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
+
+  bool Apart(const StageBox& other) const {
+    return other.right <= left || other.left >= right || other.bottom <= top || other.top >= bottom;
+  }
+};
 
 struct InsetCase {
   std::string before;  // The save holds every event ahead of this one.
@@ -25,22 +41,12 @@ struct InsetCase {
 template <class Base>
 class InsetsCheck : public Base, public testing::WithParamInterface<InsetCase> {
  protected:
-  struct Box {
-    double left, top, right, bottom;
-  };
-
-  Box StageBox(const std::string& name) {
-    const host::Object object = this->Object(name);
-    const host::Vec2 middle = object.StagePosition();
-    const host::Vec2 half{object.DrawnSize().x * object.Scale().x / 2, object.DrawnSize().y * object.Scale().y / 2};
-    return {middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
-  }
   // A group has no size of its own: it covers what it holds.
-  Box Covered(const std::string& group) {
-    Box box{1e9, 1e9, -1e9, -1e9};
+  StageBox Covered(const std::string& group) {
+    StageBox box{1e9, 1e9, -1e9, -1e9};
     for (const std::string& child : this->Object(group).Children()) {
       if (this->Object(child).DrawnSize().x == 0) continue;
-      const Box one = StageBox(child);
+      const StageBox one(this->Object(child));
       box = {std::min(box.left, one.left), std::min(box.top, one.top), std::max(box.right, one.right),
              std::max(box.bottom, one.bottom)};
     }
@@ -53,17 +59,14 @@ class InsetsCheck : public Base, public testing::WithParamInterface<InsetCase> {
     this->Play("click " + inset.gate + " \n expect " + inset.inset +
                ".alpha 1 \n expect obj_int_lock.input false \n wait 0.5");
 
-    const Box bubble = Covered(inset.inset);
-    const Box frame = StageBox(inset.close_up);
+    const StageBox bubble = Covered(inset.inset);
+    const StageBox frame(this->Object(inset.close_up));
     EXPECT_GE(bubble.left, frame.left);
     EXPECT_GE(bubble.top, frame.top);
     EXPECT_LE(bubble.right, frame.right);
     EXPECT_LE(bubble.bottom, frame.bottom);
     for (const std::string& thing : inset.beside) {
-      const Box box = StageBox(thing);
-      const bool apart =
-          box.right <= bubble.left || box.left >= bubble.right || box.bottom <= bubble.top || box.top >= bubble.bottom;
-      EXPECT_TRUE(apart) << thing << " lies under " << inset.inset;
+      EXPECT_TRUE(bubble.Apart(StageBox(this->Object(thing)))) << thing << " lies under " << inset.inset;
     }
   }
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/insets.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/progress.h"
 #include "game/shared/interface/mod_interface.h"
@@ -87,10 +88,19 @@ TEST_F(StorageTest, TheCollectorIsStruckDownAndJamesTakesOverWhileBrownStepsAsid
           expect anm_storage_brown_front_static.visible true)");
   EXPECT_FALSE(Object("obj_storage_clk_after_attack").Exists());
   EXPECT_TRUE(Object("obj_storage_gates").Input());
+  // Brown stands clear of the places that are still to be searched.
+  const auto clear_of_the_places = [&](const std::string& brown) {
+    for (const char* place :
+         {"gzz_storage_globe", "gzz_storage_knight", "gzz_storage_stand_lvl3", "gzz_storage_arch"}) {
+      EXPECT_TRUE(StageBox(Object(place)).Apart(StageBox(Object(brown)))) << brown << " over " << place;
+    }
+  };
+  clear_of_the_places("anm_storage_brown_front_static");
 
   Restart();
   EXPECT_FALSE(Object("anm_storage_brown_front_static").Visible());
   EXPECT_TRUE(Object("anm_storage_all_brown").Visible());
+  clear_of_the_places("anm_storage_all_brown");
 }
 
 TEST_F(StorageTest, BothMittensInEitherOrderLiftTheKnightsVisor) {
