@@ -189,5 +189,10 @@ TEST_F(AtticTest, TheSlatsResumeResetAndSkip) {
   EXPECT_THAT(CloseUps(), testing::ElementsAre("zz_kidsbed_ext"));
 }
 
+// At every step of the attic and the backyard the hint button leads to that step, and what it shows is there.
+TEST_F(AtticTest, TheHintLeadsToEachStepOfTheAtticAndTheBackyard) {
+  EXPECT_EQ(ExpectTheHintToLeadToEachStepOf({ATTIC, "rm_backyard_ext"}), 40);  // Their rows in the order.
+}
+
 }  // namespace
 }  // namespace casebook
