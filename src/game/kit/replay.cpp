@@ -117,9 +117,11 @@ void ExitReplay(Hub& cmn) { cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA); }
 
 ModuleRow ReplayScene(const std::string& story, const std::string& scene_path, const HoFrame::Factory& make,
                       const ReplaySceneRow& row) {
+  host::Scene::Rename rename = StemOf(story);
+  rename.first = row.own_names;
   return {story + REPLAY_SUFFIX,
           [=](Hub& hub, const std::string& name) { return std::make_unique<ReplaySceneHost>(hub, name, make, row); },
-          scene_path, StemOf(story)};
+          scene_path, rename};
 }
 
 ModuleRow ReplayGame(const std::string& story, const std::string& scene_path, const PuzzleFrame::Factory& make,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/kit/ho_frame.h"
@@ -26,6 +27,8 @@ struct ReplaySceneRow {
   std::string ambience;           // The only loop while it is played.
   std::string ambience_beside;    // A loop beside the others, stopped again as the scene is left.
   bool hides_item_panel = false;  // As it is left, beside the task panel.
+  // Objects of the story's scene under another stem, and the copy's stem for them: {"villains", "shadedesk_scr"}.
+  std::vector<std::pair<std::string, std::string>> own_names;
 };
 
 // How a puzzle's copy differs from the story's minigame.

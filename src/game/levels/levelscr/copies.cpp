@@ -1,6 +1,7 @@
 // The table of copies: what each is a copy of, and where it plays otherwise than the story's scene or minigame.
 #include "game/kit/ho_scene.h"
 #include "game/kit/replay.h"
+#include "game/kit/scene_steps.h"
 #include "game/levels/level1/mg_cryptex/cryptex_puzzle.h"
 #include "game/levels/level1/mg_shacksearch/shacksearch_puzzle.h"
 #include "game/levels/level1/mg_trapdeactivation/trap_puzzle.h"
@@ -18,6 +19,8 @@
 #include "game/levels/levelext/mg_chains_lvl4_ext/gears_puzzle.h"
 #include "game/levels/levelext/modules.h"
 #include "game/levels/levelscr/mod_levelscr.h"
+#include "game/rules/audio.h"
+#include "game/shared/hub.h"
 #include "game/shared/interface/level_widgets.h"
 
 namespace casebook::levelscr {
@@ -31,6 +34,14 @@ Copy Scene(int chapter, const std::string& level, const std::string& story, cons
 Copy Game(int chapter, const std::string& level, const std::string& story, const PuzzleFrame::Factory& make,
           const ReplayGameRow& row = {}, const std::string& stem = {}) {
   return {chapter, true, ReplayGame(story, ModulePath(level, story), make, row, stem)};
+}
+
+constexpr double LABYRINTH_AMBIENCE_FADE = 0.5;
+// The story's button rides on the inventory bar; the copy's stands where the bar would have it.
+constexpr host::Vec2 LABYRINTH_BACK_BUTTON{170, 700};
+
+Step OnlyAmbience(const std::string& loop, double fade) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.audio.EnvPlay({loop}, fade); });
 }
 
 }  // namespace
@@ -60,11 +71,13 @@ std::vector<Copy> Copies() {
 
       Game(3, L3, "mg_bossfight", level3::MakeBossFightPuzzle),
       Game(3, L3, "mg_briefcase", level3::MakeBriefcasePuzzle),
-      Game(3, L3, "mg_labyrinths", level3::MakeLabyrinthPuzzle),
+      Game(3, L3, "mg_labyrinths", level3::MakeLabyrinthPuzzle,
+           {.first = {OnlyAmbience("level3/env/aud_mg_labyrinths_env", LABYRINTH_AMBIENCE_FADE)},
+            .last = {MoveTo("spr_labyrinths_scr_exit_button", LABYRINTH_BACK_BUTTON)}}),
       Game(3, L3, "mg_mgemblem", level3::MakeEmblemPuzzle),
       Scene(3, L3, "ho_agencygarden", level3::MakeAgencyGarden, {.ambience = "level3/env/aud_agencygarden_env"}),
       Scene(3, L3, "ho_alfardimixtures", level3::MakeAlfardiMixtures),
-      Scene(3, L3, "ho_shadedesk", level3::MakeShadeDesk),
+      Scene(3, L3, "ho_shadedesk", level3::MakeShadeDesk, {.own_names = {{"villains", "shadedesk_scr"}}}),
 
       Game(BONUS, EXT, "mg_behindhangman_ext",
            [](PuzzleFrame& frame) { return levelext::MakeLampsPuzzle(frame, {.sounds = false}); }, {.skips = true}),

@@ -1,5 +1,4 @@
 // Chapter 2's scenes under the replay's stem "<base>_scr", each won twice by its walkthrough stretch, renamed.
-#include "game/levels/level2/modules.h"
 #include "game/levels/scene_stem_test.h"
 
 namespace casebook {
@@ -8,10 +7,7 @@ namespace {
 class SceneStemTest : public SceneStemBase {};
 
 TEST_F(SceneStemTest, EachSceneIsWonTwiceFromItsBeginning) {
-  const Case cases[] = {{"behindmonsterbed", level2::MakeBehindMonsterBed},
-                        {"collectorchildrenstuff", level2::MakeCollectorChildrenStuff},
-                        {"shackles", level2::MakeShackles},
-                        {"wellbucket", level2::MakeWellBucket}};
+  const Case cases[] = {{"behindmonsterbed"}, {"collectorchildrenstuff"}, {"shackles"}, {"wellbucket"}};
   WinEachTwice("level2", ProgressType::Std, cases);
 }
 

@@ -37,8 +37,11 @@ class VillainStash final : public BoxesScene {
     Folder();
     Rattles("hh_cap", "level1/sfx/aud_xx_ho_part1");
     Rattles("hh_lamp", "level1/sfx/aud_xx_ho_part2");
-    // The replay gives the pointer back once the last ring has faded in, while the win's own effect still runs.
-    if (IsReplay(cmn)) OnceFound(Spr("cryptex_win"), {Wait(LAST_RING_FADES_IN), [this] { cmn.items.Lock(false); }});
+    // The replay gives the pointer back once the last ring has faded in, while the win's own effect still runs: on
+    // the frame after the one in which the ring's placing ends and the scene takes the lock for its win.
+    if (IsReplay(cmn)) {
+      OnceFound(Spr("cryptex_win"), {Wait(LAST_RING_FADES_IN), Wait(0), [this] { cmn.items.Lock(false); }});
+    }
   }
 
   void Bag() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/kit/ho_room.h"
+#include "game/kit/replay.h"
 #include "game/kit/strip_scene.h"
 #include "game/levels/level3/modules.h"
 
@@ -20,8 +21,14 @@ class ShadeDesk final : public StripScene {
   void Script() override {
     for (const char* task : TASKS) Task(task);
     Strip();
-    Note("newspaper", {.picture = "spr_villains_newspaper"});
-    Note("paper", {.picture = "spr_villains_paper"});
+    // The story's papers bear the villains' names; the copy's are named after the copy itself.
+    if (IsReplay(cmn)) {
+      Note("newspaper");
+      Note("paper");
+    } else {
+      Note("newspaper", {.picture = "spr_villains_newspaper"});
+      Note("paper", {.picture = "spr_villains_paper"});
+    }
   }
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/kit/replay.h"
 #include "game/kit/steps.h"
 #include "game/puzzles/boss_aiming.h"
 #include "game/puzzles/boss_fight.h"
@@ -130,7 +131,8 @@ class BossFightPuzzle final : public Puzzle {
 
   void OnShow() override {
     cmn.audio.StopMusEnv();
-    if (first_opening_) {
+    // The first theme belongs to the story's first fight; a replay goes straight to the second.
+    if (first_opening_ && !IsReplay(cmn)) {
       Timer("first_env").SetPlaying(true);
       cmn.audio.PlayMusEnv(FIGHT_MUSIC, false, FIGHT_MUSIC_LENGTH);
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/kit/replay.h"
 #include "game/puzzles/dark_labyrinth.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
@@ -128,7 +129,11 @@ class LabyrinthPuzzle final : public Puzzle {
     for (int room = 1; room <= DarkLabyrinth::ROOMS; ++room) BuildRoom(room);
     BindPiece(
         Spr("exit_button"), [this] { StepBack(); },
-        [this](bool over) { FadeByDistance(scene[Spr("exit_button") + "_focus"], over, LIGHT_TIME); });
+        [this](bool over) {
+          // The copy's button, which stays in the scene, points the way back.
+          if (over && IsReplay(cmn)) cmn.cursors.ShowCursor(CURSOR_DOWN);
+          FadeByDistance(scene[Spr("exit_button") + "_focus"], over, LIGHT_TIME);
+        });
     scene[Spr("map")].OnPress([this] { ToggleMap(); }).OnHover([this] { Peek(true); }, [this] { Peek(false); });
   }
 
@@ -299,8 +304,7 @@ class LabyrinthPuzzle final : public Puzzle {
     const int from = Maze().Current();
     if (!Maze().Walk(door.room)) return;
     const int to = door.room;
-    const std::string sound =
-        "level3/sfx/aud_steps" + std::to_string(cmn.engine.random.Between(1, STEP_SOUNDS)) + "_mg_labyrinths";
+    const std::string sound = StepSound();
     const Step walk = [this, from, to, way = door.way] {
       std::vector<std::string> walking = WithScares(from);
       walking[0] = Obj("back");
@@ -369,7 +373,14 @@ class LabyrinthPuzzle final : public Puzzle {
       }
       Arrive(to, BACK_SHOW, BACK_BLACK_UNTIL, BACK_END);
     };
-    Run({Sound("level3/sfx/aud_clk_backstep_mg_labyrinths"), Locked({back, Wait(BACK_END)}), [this] { Arrived(); }});
+    // The copy walks back audibly too.
+    const Step steps = IsReplay(cmn) ? Sound(StepSound()) : Nothing();
+    Run({Sound("level3/sfx/aud_clk_backstep_mg_labyrinths"), steps, Locked({back, Wait(BACK_END)}),
+         [this] { Arrived(); }});
+  }
+
+  std::string StepSound() {
+    return "level3/sfx/aud_steps" + std::to_string(cmn.engine.random.Between(1, STEP_SOUNDS)) + "_mg_labyrinths";
   }
 
   // The end of a step or a step back.
