@@ -16,6 +16,7 @@
 #include "game/levels/level3/mg_mgemblem/emblem_puzzle.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/levelext/mg_behindhangman_ext/lamps_puzzle.h"
+#include "game/levels/levelext/mg_bossfight_lvl4_ext/runes_puzzle.h"
 #include "game/levels/levelext/mg_chains_lvl4_ext/gears_puzzle.h"
 #include "game/levels/levelext/modules.h"
 #include "game/levels/levelscr/mod_levelscr.h"
@@ -37,6 +38,7 @@ Copy Game(int chapter, const std::string& level, const std::string& story, const
 }
 
 constexpr double LABYRINTH_AMBIENCE_FADE = 0.5;
+constexpr double GEARS_HOME_WITHIN = 0.15;
 // The story's button rides on the inventory bar; the copy's stands where the bar would have it.
 constexpr host::Vec2 LABYRINTH_BACK_BUTTON{170, 700};
 
@@ -81,10 +83,13 @@ std::vector<Copy> Copies() {
 
       Game(BONUS, EXT, "mg_behindhangman_ext",
            [](PuzzleFrame& frame) { return levelext::MakeLampsPuzzle(frame, {.sounds = false}); }, {.skips = true}),
+      Game(BONUS, EXT, "mg_bossfight_lvl4_ext",
+           [](PuzzleFrame& frame) { return levelext::MakeRunesPuzzle(frame, {.story = false}); }, {.skips = true}),
       Game(
           BONUS, EXT, "mg_chains_lvl4_ext",
           [](PuzzleFrame& frame) {
-            return levelext::MakeGearsPuzzle(frame, {.sounds = "", .final_stem = "chains_lvl4_ext_scr"});
+            return levelext::MakeGearsPuzzle(
+                frame, {.sounds = "", .final_stem = "chains_lvl4_ext_scr", .home_within = GEARS_HOME_WITHIN});
           },
           {}, "chains_lvl4"),
       Scene(BONUS, EXT, "ho_brokencamera_ext", levelext::MakeBrokenCamera),

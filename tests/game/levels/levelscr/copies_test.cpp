@@ -5,6 +5,8 @@
 
 #include "game/levels/levelscr/replay_test.h"
 #include "game/rules/cursors.h"
+#include "game/shared/hub.h"
+#include "game/shared/modules.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -21,6 +23,7 @@ struct Difference {
   std::vector<std::string> sounds;     // Heard from the opening on.
   std::vector<std::string> unheard;    // Never heard.
   std::vector<std::string> narration;  // Shown.
+  bool silent = false;                 // No narration at all.
   std::string then = {};               // Further lines that must hold at the end.
 };
 
@@ -37,6 +40,9 @@ TEST_P(CopiesTest, PlaysAsTheCopyDoes) {
   for (const std::string& sound : row.unheard) EXPECT_THAT(sounds, Not(Contains(HasSubstr(sound))));
   const std::vector<std::string> narration = Take(Kind::Narration);
   for (const std::string& line : row.narration) EXPECT_THAT(narration, Contains(line));
+  if (row.silent) {
+    EXPECT_THAT(narration, testing::IsEmpty());
+  }
   if (!row.then.empty()) Play(row.then);
 }
 
@@ -88,6 +94,45 @@ const Difference DIFFERENCES[] = {
      .then = "expect spr_labyrinths_scr_map.y 932 \n expect spr_labyrinths_scr_dark.exists false \n"
              "expect obj_labyrinths_scr_use_map.exists false \n expect spr_labyrinths_scr_exit_button.parent "
              "mg_labyrinths_scr"},
+    // The story's line of the sheet starts marked, and its tools sound as the porch's.
+    {.name = "TheBrokenCamerasSheetIsMarkedInAnUnmarkedLine",
+     .copy_of = "ho_brokencamera_ext",
+     .moves = "expect state progress.scr.win_brokencamera_ext_scr.unmark.sheet.done 0 \n"
+              "drag spr_brokencamera_ext_scr_lighter obj_brokencamera_ext_scr_use_lighter",
+     .sounds = {"levelext/sfx/aud_use_lighter"},
+     .unheard = {"_ho_porch", "levelext/env/"},
+     .then = "expect txt_int_taskpanel_task_11.blue 1"},
+    // The story's gears win once gears 1 to 3 are lined up with the fourth, wherever it stands.
+    {.name = "TheGearsWinOnlyAtTheirHome",
+     .copy_of = "mg_chains_lvl4_ext",
+     .moves = "move obj_chains_lvl4_scr_arrows_gear_1_obj_right \n press \n wait 0.98 \n release \n"
+              "move obj_chains_lvl4_scr_arrows_gear_2_obj_left \n press \n wait 1.3 \n release \n"
+              "move obj_chains_lvl4_scr_arrows_gear_3_obj_left \n press \n wait 1.1 \n release \n"
+              "move obj_chains_lvl4_scr_arrows_gear_4_obj_right \n press \n wait 2.72 \n release \n wait 2",
+     .unheard = {"aud_use_gear", "aud_win_chains"},
+     // All four stand at 0.5: lined up, and not at home.
+     .then = "expect room mg_chains_lvl4_ext_scr \n expect state progress.scr.win_chains_lvl4_ext_scr.done false \n"
+             "move obj_chains_lvl4_scr_arrows_gear_1_obj_left \n press \n wait 0.5 \n release \n"
+             "move obj_chains_lvl4_scr_arrows_gear_3_obj_left \n press \n wait 0.5 \n release \n"
+             "move obj_chains_lvl4_scr_arrows_gear_4_obj_left \n press \n wait 1.25 \n release \n"
+             "expect room rm_extra"},
+    // The story's fight speaks and plays its own sounds.
+    {.name = "TheFinalFightIsSilentButForTheAmuletsShot",
+     .copy_of = "mg_bossfight_lvl4_ext",
+     .moves = "click obj_bossfight_lvl4_ext_scr_area_1_1_1 \n click obj_bossfight_lvl4_ext_scr_area_1_1_2 \n"
+              "click obj_bossfight_lvl4_ext_scr_area_1_2_1 \n click obj_bossfight_lvl4_ext_scr_area_1_2_2 \n"
+              "click obj_bossfight_lvl4_ext_scr_area_1_3_1 \n click obj_bossfight_lvl4_ext_scr_area_1_3_2 \n"
+              "click obj_bossfight_lvl4_ext_scr_area_1_4_1 \n click obj_bossfight_lvl4_ext_scr_area_1_4_2 \n"
+              "expect state progress.scr.win_bossfight_lvl4_ext_scr.cur_level 2 \n expect obj_int_lock.input false",
+     .sounds = {"aud_shot_amulet"},
+     .unheard = {"_voc", "_mg_bossfight"},
+     .silent = true},
+    // The story's lamps sound as they are lifted, put in and lit.
+    {.name = "TheLampBoardIsQuietAndItsSkipWinsIt",
+     .copy_of = "mg_behindhangman_ext",
+     .moves = "drag obj_behindhangman_ext_scr_small_5 obj_behindhangman_ext_scr_small_3_15 \n wait 1",
+     .unheard = {"levelext/sfx/"},
+     .then = "now expect room mg_behindhangman_ext_scr"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replay, CopiesTest, testing::ValuesIn(DIFFERENCES),
@@ -105,6 +150,50 @@ TEST_F(ReplayTest, TheLabyrinthsStepBackIsShownAndHeard) {
   Play("click spr_labyrinths_scr_exit_button \n expect obj_int_lock.input false");
   EXPECT_THAT(Take(Kind::Sound),
               testing::IsSupersetOf({HasSubstr("aud_clk_backstep_mg_labyrinths"), HasSubstr("level3/sfx/aud_steps")}));
+}
+
+// A press on the flare while the case's cap opens finds it once, as in the story.
+TEST_F(ReplayTest, TheSuitcasesFlareIsFoundOnce) {
+  StartTheMenu();
+  Replay("ho_jamessuitcase_ext");
+  for (const char* box : {"4", "8", "11", "1", "10", "12", "2", "5", "6", "3", "7", "9"}) {
+    Play(std::string("click spr_jamessuitcase_ext_scr_subject_") + box);
+  }
+  for (const char* bullet : {"1", "2", "3", "4"}) {
+    Play(std::string("drag spr_jamessuitcase_ext_scr_bullet_panel_") + bullet +
+         " obj_jamessuitcase_ext_scr_use_bullet_" + bullet +
+         (bullet[0] == '4' ? "" : " \n expect obj_int_lock.input false"));
+  }
+  const host::Vec2 flare = Object("spr_jamessuitcase_ext_scr_bullet_win").StagePosition();
+  const std::string press = "now click " + std::to_string(flare.x) + "," + std::to_string(flare.y);
+  Play(press + " \n now wait 0.3 \n " + press);
+  Play("expect done win_jamessuitcase_ext_scr \n wait 1.5");
+  int flares = 0;
+  for (const FoundObject& found : Record("win_jamessuitcase_ext_scr").found) flares += found.task == "bullet_win";
+  EXPECT_EQ(flares, 1);
+  Play("click obj_int_dialog_ho_button \n expect room rm_extra");
+}
+
+// A pick while a completed pair shows is not judged with it again, as in the story: the pair is taken once.
+TEST_F(ReplayTest, TheFinalFightTakesEachPairOnce) {
+  StartTheMenu();
+  Replay("mg_bossfight_lvl4_ext");
+  const std::string area = "obj_bossfight_lvl4_ext_scr_area_1_";
+  Play("click " + area + "1_1 \n click " + area + "1_2 \n now expect obj_int_lock.input true");
+  const host::Vec2 next = Object(area + "2_1").StagePosition();
+  Play("now wait 0.1 \n now click " + std::to_string(next.x) + "," + std::to_string(next.y) + " \n wait 1");
+  Play("expect state progress.scr.win_bossfight_lvl4_ext_scr.found_items.0.1 " + area + "1_2");
+  Play("expect state progress.scr.win_bossfight_lvl4_ext_scr.found_items.0.2 null");
+}
+
+// The lamp board's skip, which no button offers in the replay, wins it.
+TEST_F(ReplayTest, TheLampBoardsSkipWinsIt) {
+  StartTheMenu();
+  Replay("mg_behindhangman_ext");
+  Play("expect obj_int_lock.input false");
+  engine().Run([&] { cmn().modules.Find("mg_behindhangman_ext_scr")->Skip(); });
+  Play("expect room rm_extra");
+  EXPECT_TRUE(Record("win_behindhangman_ext_scr").done);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/kit/ho_room.h"
 #include "game/kit/ho_scene.h"
+#include "game/kit/replay.h"
 #include "game/levels/levelext/modules.h"
 
 namespace casebook::levelext {
@@ -23,7 +24,9 @@ class BrokenCamera final : public HoScene {
     Task("smile", {.objects = {Spr("smile1"), Spr("smile2"), Spr("smile3")}});
     Task("card", {.objects = {Spr("card1"), Spr("card2"), Spr("card3")}});
     for (const char* task : IN_THE_OPEN) Task(task);
-    Task("sheet", {.marked = true, .lead = {{Spr("envelope")}}});
+    // The copy marks the sheet as well, but its line starts in the normal colour.
+    Task("sheet", {.marked = !IsReplay(cmn), .lead = {{Spr("envelope")}}});
+    if (IsReplay(cmn)) MarkedStep("sheet", {});
     Task("camera_part");
 
     Lighter();
@@ -39,22 +42,24 @@ class BrokenCamera final : public HoScene {
     Tool("lighter",
          {.reveals = "candle",
           .use = {.begin = {Delete(Spr("lighter")), Opaque(lighting)},
-                  .sound = "levelext/sfx/aud_use_lighter_ho_porch",
+                  .sound = IsReplay(cmn) ? "levelext/sfx/aud_use_lighter" : "levelext/sfx/aud_use_lighter_ho_porch",
                   .action = {Play(lighting, "lighter_using")},
                   .end = {If(!Found("candle"), {Uncover(Spr("candle")), Restore(flame)}), Delete(lighting)}}});
-    OnPress(Obj("use_lighter"), {Say("bbt_brokecamera_use_lighter")});
+    OnPress(Obj("use_lighter"),
+            {Say(IsReplay(cmn) ? "bbt_brokencamera_scr_use_lighter" : "bbt_brokecamera_use_lighter")});
   }
 
   void Button() {
     const std::string pressing = Anm("button_using");
-    Tool("button", {.reveals = "slon",
-                    .use = {.begin = {Delete(Spr("button")), Opaque(pressing)},
-                            .sound = "levelext/sfx/aud_use_button_ho_porch",
-                            .action = {Play(pressing, "button_using")},
-                            .end = {If(!Found("slon"),
-                                       {Uncover(Spr("slon")), Opaque(Anm("button_lf")), Rewind(Anm("button_all"))}),
-                                    Delete(pressing)}}});
-    OnPress(Obj("use_button"), {Say("bbt_brokecamera_use_button")});
+    Tool("button",
+         {.reveals = "slon",
+          .use = {
+              .begin = {Delete(Spr("button")), Opaque(pressing)},
+              .sound = IsReplay(cmn) ? "levelext/sfx/aud_use_button" : "levelext/sfx/aud_use_button_ho_porch",
+              .action = {Play(pressing, "button_using")},
+              .end = {If(!Found("slon"), {Uncover(Spr("slon")), Opaque(Anm("button_lf")), Rewind(Anm("button_all"))}),
+                      Delete(pressing)}}});
+    OnPress(Obj("use_button"), {Say(IsReplay(cmn) ? "bbt_brokencamera_scr_use_button" : "bbt_brokecamera_use_button")});
   }
 };
 

@@ -115,6 +115,10 @@ class RunesPuzzle final : public Puzzle {
     return Spr("area") + "_" + std::to_string(s) + "_" + std::to_string(a.group) + "_" + std::to_string(a.member);
   }
   std::string VoicePath(const std::string& name) const { return names_.voices + name; }
+  // What only the story's fight says and plays.
+  Step Speech(NameView text) const { return names_.story ? Say(text) : Nothing(); }
+  Step Spoken(const std::string& voice) const { return names_.story ? Voice(VoicePath(voice)) : Nothing(); }
+  Step Effect(const std::string& sound) const { return names_.story ? Sound(names_.sounds + sound) : Nothing(); }
 
   // The saved part of the board lives in the record; the rest is kept here between moves.
   void Sync() {
@@ -129,9 +133,9 @@ class RunesPuzzle final : public Puzzle {
   }
 
   void Opening() {
-    Run({Say("bbt_bossfight_lvl4_ext_attack"), Voice(VoicePath("aud_christina_3_4lvl_voc")),
-         Sound(names_.sounds + "aud_see_talisman_mg_bossfight"), Start(Anm("our_hands"), "arm"),
-         Start(Anm("christi1"), "christi1"), Opaque(Anm("christi1")), Transparent(Anm("christi2"), Anm("christi3"))});
+    Run({Speech("bbt_bossfight_lvl4_ext_attack"), Spoken("aud_christina_3_4lvl_voc"),
+         Effect("aud_see_talisman_mg_bossfight"), Start(Anm("our_hands"), "arm"), Start(Anm("christi1"), "christi1"),
+         Opaque(Anm("christi1")), Transparent(Anm("christi2"), Anm("christi3"))});
   }
 
   // The boss's figure of the stage: the first, then the second in stage 2 and the third from stage 3 on.
@@ -152,6 +156,7 @@ class RunesPuzzle final : public Puzzle {
   }
 
   void RandomVoice(const auto& list) {
+    if (!names_.story) return;
     const int length = static_cast<int>(list.size());
     int index = 0;
     do {
@@ -169,6 +174,7 @@ class RunesPuzzle final : public Puzzle {
   }
 
   void StopVoices() {
+    if (!names_.story) return;
     for (int n = 1; n <= VOICE_COUNT; ++n) {
       cmn.audio.StopAudio(Channel::Voc, VoicePath("aud_fight_1_" + std::to_string(n) + "_voc"), 0.5);
     }
@@ -182,7 +188,7 @@ class RunesPuzzle final : public Puzzle {
               ShowSign();
             },
             Swap(Anm("our_hands"), Anm("our_hands_sign")),
-            Sound(names_.sounds + "aud_see_talisman_mg_bossfight"),
+            Effect("aud_see_talisman_mg_bossfight"),
             Play(Anm("our_hands_sign"), "sign"),
             [this, s] {
               if (s % 2 == 1) RandomVoice(AFTER_STROKE);
@@ -196,8 +202,8 @@ class RunesPuzzle final : public Puzzle {
     const std::string after = s == 1 ? Anm("christi2") : Anm("christi3");
     const std::string struck = s == 1 ? Anm("christi_win_1") : Anm("christi_win_2");
     const std::string sequence = s == 1 ? "christi_win1" : s == 2 ? "christi_win2" : "christi_win3";
-    return {Say("bbt_bossfight_lvl4_ext_fail"),
-            Voice(VoicePath("aud_christina_4_4lvl_voc")),
+    return {Speech("bbt_bossfight_lvl4_ext_fail"),
+            Spoken("aud_christina_4_4lvl_voc"),
             [this, s] {
               if (s != 1) RandomVoice(DURING_STROKE);
               ShowSign();
@@ -218,9 +224,9 @@ class RunesPuzzle final : public Puzzle {
   Steps Penalty(int s) {
     const std::string figure = s == 1 ? Anm("christi1") : s == 2 ? Anm("christi2") : Anm("christi3");
     const std::string sequence = "christi_loss" + std::to_string(s == 4 ? 3 : s);
-    return {Say("bbt_bossfight_lvl4_ext_true"),
-            Voice(VoicePath("aud_christina_5_4lvl_voc")),
-            Sound(names_.sounds + "aud_use_wrong_rune_mg_bossfight"),
+    return {Speech("bbt_bossfight_lvl4_ext_true"),
+            Spoken("aud_christina_5_4lvl_voc"),
+            Effect("aud_use_wrong_rune_mg_bossfight"),
             [this, s] {
               if (s % 2 == 0) RandomVoice(DURING_STROKE);
             },
@@ -360,7 +366,7 @@ class RunesPuzzle final : public Puzzle {
     }
     if (outcome.verdict != Pick::Complete) return;
     const int s = outcome.stage_won ? board_.cur_level - 1 : board_.cur_level;
-    Run({Sound(names_.sounds + "aud_take_rune_mg_bossfight")});
+    Run({Effect("aud_take_rune_mg_bossfight")});
     if (s % 2 == 0) ShowSign();
     Steps pops;
     for (const Area a : outcome.cleared) {
@@ -383,7 +389,7 @@ class RunesPuzzle final : public Puzzle {
     if (s == 3) {
       between += Sign(3);
     } else {
-      between += Steps{Sound(names_.sounds + "aud_attack_boss_mg_bossfight")} + Stroke(s);
+      between += Steps{names_.story ? Effect("aud_attack_boss_mg_bossfight") : Sound("aud_shot_amulet")} + Stroke(s);
       if (s != RuneBoard::STAGES) between += Sign(s);
     }
     Run({Locked(between), [this] { BeginStage(true); }});

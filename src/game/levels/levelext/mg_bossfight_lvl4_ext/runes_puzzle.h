@@ -11,6 +11,9 @@ namespace casebook::levelext {
 struct RunesNames {
   std::string voices;  // Before "aud_christina_<n>_4lvl_voc" and the fight's voices.
   std::string sounds;  // Before the fight's own sounds.
+  // The story's fight speaks, and plays its own sounds. The replay's copy does neither, and its strokes sound as the
+  // amulet's shot.
+  bool story = true;
 };
 
 std::unique_ptr<Puzzle> MakeRunesPuzzle(PuzzleFrame& frame, const RunesNames& names);

@@ -49,7 +49,10 @@ class GearsPuzzle final : public Puzzle {
 
   void Restart() override { Gears().Default(); }
   void Solve() override { Gears().SetAll(0); }
-  bool IsSolved() override { return Gears().LinedUpWith(REFERENCE, LINED_UP); }
+  bool IsSolved() override {
+    if (names_.home_within > 0) return Gears().AllAt(0, names_.home_within);
+    return Gears().LinedUpWith(REFERENCE, LINED_UP);
+  }
 
   // The gears turn home in a second, under the lock: a press meanwhile would start turns of its own.
   Steps Skipping(const Step& solve) override {
