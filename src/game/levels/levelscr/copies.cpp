@@ -84,7 +84,10 @@ std::vector<Copy> Copies() {
       Game(BONUS, EXT, "mg_behindhangman_ext",
            [](PuzzleFrame& frame) { return levelext::MakeLampsPuzzle(frame, {.sounds = false}); }, {.skips = true}),
       Game(BONUS, EXT, "mg_bossfight_lvl4_ext",
-           [](PuzzleFrame& frame) { return levelext::MakeRunesPuzzle(frame, {.story = false}); }, {.skips = true}),
+           [](PuzzleFrame& frame) {
+             return levelext::MakeRunesPuzzle(frame, {.voices = "levelext/voc/", .story = false});
+           },
+           {.skips = true}),
       Game(
           BONUS, EXT, "mg_chains_lvl4_ext",
           [](PuzzleFrame& frame) {

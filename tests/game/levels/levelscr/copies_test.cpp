@@ -116,7 +116,8 @@ const Difference DIFFERENCES[] = {
              "move obj_chains_lvl4_scr_arrows_gear_3_obj_left \n press \n wait 0.5 \n release \n"
              "move obj_chains_lvl4_scr_arrows_gear_4_obj_left \n press \n wait 1.25 \n release \n"
              "expect room rm_extra"},
-    // The story's fight speaks and plays its own sounds.
+    // The story's fight speaks, plays its own sounds and has a music for each stage; the copy keeps only the fight's
+    // voices.
     {.name = "TheFinalFightIsSilentButForTheAmuletsShot",
      .copy_of = "mg_bossfight_lvl4_ext",
      .moves = "click obj_bossfight_lvl4_ext_scr_area_1_1_1 \n click obj_bossfight_lvl4_ext_scr_area_1_1_2 \n"
@@ -124,8 +125,8 @@ const Difference DIFFERENCES[] = {
               "click obj_bossfight_lvl4_ext_scr_area_1_3_1 \n click obj_bossfight_lvl4_ext_scr_area_1_3_2 \n"
               "click obj_bossfight_lvl4_ext_scr_area_1_4_1 \n click obj_bossfight_lvl4_ext_scr_area_1_4_2 \n"
               "expect state progress.scr.win_bossfight_lvl4_ext_scr.cur_level 2 \n expect obj_int_lock.input false",
-     .sounds = {"aud_shot_amulet"},
-     .unheard = {"_voc", "_mg_bossfight"},
+     .sounds = {"aud_shot_amulet", "levelext/voc/aud_fight_1_"},
+     .unheard = {"_4lvl_voc", "_mg_bossfight", "levelext/sfx/"},
      .silent = true},
     // The story's lamps sound as they are lifted, put in and lit.
     {.name = "TheLampBoardIsQuietAndItsSkipWinsIt",

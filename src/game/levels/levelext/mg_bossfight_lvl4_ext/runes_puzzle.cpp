@@ -102,8 +102,12 @@ class RunesPuzzle final : public Puzzle {
     Sync();
     board_.Skip();
     Store();
-    return {Transparent(Anm("christi1"), Anm("christi2")), [this] { Update(); }, Locked(Stroke(4)),
-            [this] { StopVoices(); }, solve};
+    return {Transparent(Anm("christi1"), Anm("christi2")),
+            [this] { Update(); },
+            names_.story ? Nothing() : Sound("aud_shot_amulet"),
+            Locked(Stroke(4)),
+            [this] { StopVoices(); },
+            solve};
   }
 
   Steps Finale() override { return {Sound("aud_win_mg"), Fade(Obj("areas"), 1, 0, 0.3), Wait(0.7)}; }
@@ -156,7 +160,6 @@ class RunesPuzzle final : public Puzzle {
   }
 
   void RandomVoice(const auto& list) {
-    if (!names_.story) return;
     const int length = static_cast<int>(list.size());
     int index = 0;
     do {
@@ -166,15 +169,15 @@ class RunesPuzzle final : public Puzzle {
     Run({Voice(VoicePath(list[index - 1]))});
   }
 
-  // Each stage has its music, looped; a won fight has the last one.
+  // Each stage of the story's fight has its music, looped; a won fight has the last one.
   void StageMusic() {
+    if (!names_.story) return;
     cmn.audio.StopMusEnv();
     cmn.audio.PlayMusEnv(names_.sounds + "aud_christina_mg_bossfight_" + std::to_string(board_.cur_level) + "_mus",
                          true);
   }
 
   void StopVoices() {
-    if (!names_.story) return;
     for (int n = 1; n <= VOICE_COUNT; ++n) {
       cmn.audio.StopAudio(Channel::Voc, VoicePath("aud_fight_1_" + std::to_string(n) + "_voc"), 0.5);
     }

@@ -11,8 +11,8 @@ namespace casebook::levelext {
 struct RunesNames {
   std::string voices;  // Before "aud_christina_<n>_4lvl_voc" and the fight's voices.
   std::string sounds;  // Before the fight's own sounds.
-  // The story's fight speaks, and plays its own sounds. The replay's copy does neither, and its strokes sound as the
-  // amulet's shot.
+  // The story's fight speaks, and plays its own sounds and music. The replay's copy does none of these: only the
+  // fight's voices are heard, and its strokes sound as the amulet's shot.
   bool story = true;
 };
 
