@@ -145,7 +145,8 @@ class OutsideHotel final : public Room {
          .end = {Takeable("spr_well_caneumbrella"), ToEnd("anm_well_zz_umbrella")},
          .feedback = {Play("anm_well_zz_hh", "hh")},
          .feedback_sound = "level2/sfx/aud_hh_use_gear"});
-    PickUp("caneumbrella", well, {.scene = {Delete("spr_outsidehotel_zz_well_umbrella")}, .then = {fold_rim}});
+    PickUp("caneumbrella", well,
+           {.scene = {Delete("spr_outsidehotel_zz_well_umbrella", "anm_well_zz_umbrella")}, .then = {fold_rim}});
 
     Use("gear", well,
         {.begin = {Delete("anm_well_hh", "vid_well_mechanism_hh"), Opaque("anm_well_bucket", "vid_well_gear")},
