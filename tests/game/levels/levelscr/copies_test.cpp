@@ -60,6 +60,30 @@ const std::string VILLAIN_STASH_RINGS =
     "drag spr_villainstash_scr_cryptex_panel_2 obj_villainstash_scr_use_cryptex_2 \n"
     "drag spr_villainstash_scr_cryptex_panel_3 obj_villainstash_scr_use_cryptex_3";
 
+const std::string AGENCY_GARDEN_GROUPS =
+    "click spr_agencygarden_scr_item_1_1 \n click spr_agencygarden_scr_item_1_2 \n click spr_agencygarden_scr_item_1_3 "
+    "\n"
+    "click spr_agencygarden_scr_item_1_4 \n click spr_agencygarden_scr_item_1_5 \n click spr_agencygarden_scr_item_1_6 "
+    "\n"
+    "click spr_agencygarden_scr_item_1_7 \n click spr_agencygarden_scr_box \n click obj_agencygarden_scr_clk_box_big \n"
+    "click spr_agencygarden_scr_item_1_8 \n click spr_agencygarden_scr_item_2_1 \n click spr_agencygarden_scr_item_2_2 "
+    "\n"
+    "click spr_agencygarden_scr_item_2_3 \n click spr_agencygarden_scr_paper \n click obj_agencygarden_scr_clk_paper \n"
+    "click spr_agencygarden_scr_item_2_4 \n click spr_agencygarden_scr_item_3_1 \n click spr_agencygarden_scr_item_3_2 "
+    "\n"
+    "click spr_agencygarden_scr_item_3_3 \n click spr_agencygarden_scr_item_3_4 \n click spr_agencygarden_scr_item_3_5";
+
+const std::string SHACKLES_PIECES =
+    "click spr_shackles_scr_piece_3_cover \n click spr_shackles_scr_piece_4_cover \n click "
+    "spr_shackles_scr_piece_5_cover \n"
+    "click spr_shackles_scr_piece_6_cover \n click spr_shackles_scr_piece_7_cover \n click "
+    "spr_shackles_scr_piece_8_cover \n"
+    "click spr_shackles_scr_piece_9_cover \n click spr_shackles_scr_piece_10_cover \n click "
+    "spr_shackles_scr_piece_eye1 \n"
+    "click spr_shackles_scr_piece_eye2 \n click spr_shackles_scr_piece_scissors1 \n click "
+    "spr_shackles_scr_piece_scissors2 \n"
+    "click spr_shackles_scr_piece_1_cover \n click spr_shackles_scr_piece_2_cover";
+
 const Difference DIFFERENCES[] = {
     {.name = "TheFilmReelRunsBesideTheLaboratory",
      .copy_of = "ho_blackislandmysteries",
@@ -69,6 +93,24 @@ const Difference DIFFERENCES[] = {
      .copy_of = "ho_villainstash",
      .moves = VILLAIN_STASH_RINGS + "\n now wait 0.2 \n now expect obj_int_lock.input true \n now wait 0.15",
      .then = "now expect obj_int_lock.input false \n click obj_int_dialog_ho_button \n expect room rm_extra"},
+    // The story's counter line reads its texts under the story's ids.
+    {.name = "TheShacklesCounterReadsTheCopysOwnLines",
+     .copy_of = "ho_shackles",
+     .moves = SHACKLES_PIECES + "\n expect txt_shackles_scr_taskpanel.text_id str_shackles_scr_task",
+     .unheard = {"/env/"},
+     .then = "click spr_shackles_scr_piece_1_item \n click spr_shackles_scr_piece_2_item \n"
+             "expect txt_shackles_scr_taskpanel.text_id str_shackles_scr_final"},
+    // The garden's group names and the dog's line are the story's, the line said as the replay says it.
+    {.name = "TheAgencyGardensDogSpeaksTheStorysLine",
+     .copy_of = "ho_agencygarden",
+     .moves =
+         AGENCY_GARDEN_GROUPS + "\n expect obj_int_lock.input false \n click obj_agencygarden_scr_use_bone \n wait 2",
+     .sounds = {"level3/env/aud_agencygarden_env", "level3/sfx/aud_hh_use_bone"},
+     .narration = {"bbt_agencygarden_use_bone_sc"}},
+    // The story's scenes of the bonus chapter keep the room's ambience on; their copies play none.
+    {.name = "TheToysHaveNoAmbience", .copy_of = "ho_christinestoys_ext", .unheard = {"/env/"}},
+    {.name = "TheSuitcaseHasNoAmbience", .copy_of = "ho_jamessuitcase_ext", .unheard = {"/env/"}},
+    {.name = "TheShedHasNoAmbience", .copy_of = "ho_scaryshed_ext", .unheard = {"/env/"}},
     {.name = "TheShackSearchStartsTheMinigamesMusic",
      .copy_of = "mg_shacksearch",
      .sounds = {"mus_env/aud_mg_mus", "aud_opn_mg"}},

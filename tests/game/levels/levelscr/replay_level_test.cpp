@@ -75,13 +75,17 @@ TEST_F(ReplayLevelTest, AReplayLeftHalfWayIsPlayedAgainFromItsBeginning) {
   Replay("ho_blackislandmysteries");
   Play("drag spr" + stem + "tweezers obj" + stem + "use_tweezers \n click obj" + stem + "clk_plus");
   Play("expect obj_int_lock.input false \n click spr" + stem + "pendant \n expect obj_int_lock.input false");
+  Play("drag spr" + stem + "pippete obj" + stem + "use_pippete \n click spr" + stem + "password");
+  Play("click obj" + stem + "clk_x \n expect obj_int_lock.input false");
   Play("expect state progress.scr.win_blackislandmysteries_scr.count_plus 2");
+  Play("expect state progress.scr.win_blackislandmysteries_scr.count_pass 1");
   Play("click obj_int_button_menu \n expect room rm_extra");
-  EXPECT_EQ(Record("win_blackislandmysteries_scr").found.size(), 1u);
+  EXPECT_EQ(Record("win_blackislandmysteries_scr").found.size(), 2u);
 
   Replay("ho_blackislandmysteries");
   EXPECT_TRUE(Record("win_blackislandmysteries_scr").found.empty());
   Play("expect state progress.scr.win_blackislandmysteries_scr.count_plus 1");
+  Play("expect state progress.scr.win_blackislandmysteries_scr.count_pass 0");
   EXPECT_TRUE(Object("spr" + stem + "tweezers").Exists());
   EXPECT_TRUE(Object("spr" + stem + "pendant").Input());
   EXPECT_EQ(Object("anm" + stem + "1t2").Alpha(), 1);

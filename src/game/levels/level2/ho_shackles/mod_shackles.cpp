@@ -152,10 +152,10 @@ class Shackles final : public HoScene {
     text.SetAlpha(1).SetVisible(true);
     const int left = AMULET_PIECES - places.PiecesTaken();
     if (left > 0) {
-      text.SetTextId("str_shackles_task", {std::to_string(left)});
+      text.SetTextId("str_" + frame().Key() + "_task", {std::to_string(left)});
       return;
     }
-    text.SetTextId("str_shackles_final");
+    text.SetTextId("str_" + frame().Key() + "_final");
     scene[Spr("key")].SetInput(true).SetDraggable(true);
     Run({Input(Obj("use_key")), Opaque(Spr("cap_open")), Transparent(Spr("cap_close"))});
   }
