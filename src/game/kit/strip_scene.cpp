@@ -23,11 +23,17 @@ void StripScene::AfterFind(const std::string& task) {
                                [this, task] { CloseGap(task); });
 }
 
+// An icon already resting in its slot, or on its way there, is left alone: finds close together slide it once.
 void StripScene::CloseGap(const std::string& found_task) {
   scene[Picture(found_task)].Delete();
+  heading_.erase(found_task);
   for (int slot = 0; const std::string& task : TasksLeft()) {
-    const bool live = slot < layout_.live_slots;
-    scene[Picture(task)].AnimateTo(Property::X, SlotX(slot++), SLIDE_TIME, Curve::EaseInOut, [this, task, live] {
+    const int target = slot++;
+    const auto known = heading_.find(task);
+    if (known != heading_.end() && known->second == target) continue;
+    heading_[task] = target;
+    const bool live = target < layout_.live_slots;
+    scene[Picture(task)].AnimateTo(Property::X, SlotX(target), SLIDE_TIME, Curve::EaseInOut, [this, task, live] {
       if (live) GoLive(task);
     });
   }
@@ -44,7 +50,9 @@ std::vector<std::string> StripScene::TasksLeft() const {
 // The player may have left in the middle of a fade or a slide.
 void StripScene::Arrange() {
   for (const FoundObject& found : Record().found) scene[Picture(found.task)].Delete();
+  heading_.clear();
   for (int slot = 0; const std::string& task : TasksLeft()) {
+    heading_[task] = slot;
     scene[Picture(task)].StopAnimation(Property::X).SetX(SlotX(slot));
     scene[Spr(task)].SetInput(false);
     if (slot++ < layout_.live_slots) GoLive(task);

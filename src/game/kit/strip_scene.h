@@ -1,6 +1,7 @@
 // The kind of hidden-object scene that shows its tasks as a row of pictures, which closes up as they are found.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class StripScene : public HoScene {
   void Arrange();
 
   StripLayout layout_;
+  std::map<std::string, int> heading_;  // By task: the slot that its icon rests in or slides to.
 };
 
 }  // namespace casebook

@@ -217,6 +217,27 @@ TEST_F(ReplayTest, TheSuitcasesFlareIsFoundOnce) {
   Play("click obj_int_dialog_ho_button \n expect room rm_extra");
 }
 
+// Two finds 0.2 s apart: the icons behind them slide once, two slots, and rest there as the first slide ends.
+TEST_F(ReplayTest, TheStripSlidesItsIconsOnceForQuickFinds) {
+  StartTheMenu();
+  Replay("ho_royalstash");
+  Play("expect obj_int_lock.input false \n expect spr_royalstash_scr_crown.input true");
+  const auto at = [&](const std::string& name) {
+    const host::Vec2 place = Object(name).StagePosition();
+    return std::to_string(place.x) + "," + std::to_string(place.y);
+  };
+  const std::string bird = at("spr_royalstash_scr_bird"), crown = at("spr_royalstash_scr_crown");
+  Play("now click " + bird + " \n now wait 0.2 \n now click " + crown + " \n now wait 0.85");
+  std::vector<double> slots;
+  for (const char* task : {"cup", "heart", "mirror", "moon", "music_key", "pearl"}) {
+    slots.push_back(Object(std::string("spr_royalstash_scr_taskpanel_") + task).Position().x);
+  }
+  EXPECT_THAT(slots, testing::ElementsAre(-245, -125, -5, 115, 235, 355));
+  Play("wait 1");
+  EXPECT_TRUE(Object("spr_royalstash_scr_music_key").Input());
+  EXPECT_FALSE(Object("spr_royalstash_scr_pearl").Input());
+}
+
 // A pick while a completed pair shows is not judged with it again, as in the story: the pair is taken once.
 TEST_F(ReplayTest, TheFinalFightTakesEachPairOnce) {
   StartTheMenu();
