@@ -23,7 +23,7 @@ const Chapter& CHAPTER = CHAPTERS.front();
 
 class WanderTest : public testing::Test {
  protected:
-  const host::Options options = OptionsOfSeed({.asset_dirs = {"assets"}}, 1);
+  const host::Options options = OptionsOfSeed({.asset_dirs = {"assets"}}, CHAPTER, 1);
   std::string record;
   std::string last_line;
   Recorder recorder{options, [this](const std::string& line) { record += (last_line = line) + "\n"; }};

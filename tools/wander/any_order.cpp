@@ -140,16 +140,17 @@ class Rambler {
 
 }  // namespace
 
-host::Options OptionsOfSeed(host::Options options, std::uint64_t seed) {
+host::Options OptionsOfSeed(host::Options options, const Chapter& chapter, std::uint64_t seed) {
   options.seed = seed;
-  options.edition = seed % 2 == 0 ? host::Edition::Standard : host::Edition::Collectors;
+  const bool standard = seed % 2 == 0 && !chapter.IsForCollectorsOnly();
+  options.edition = standard ? host::Edition::Standard : host::Edition::Collectors;
   if (seed % 3 == 0) options.window_width = 1024;
   return WithQuickRecharge(options);
 }
 
 void PlayInAnyOrder(Recorder& recorder, const Chapter& chapter, std::uint64_t seed) {
   // An opening that plays the chapters before has lines for the collector's edition alone.
-  const bool standard = OptionsOfSeed({}, seed).edition == host::Edition::Standard;
+  const bool standard = OptionsOfSeed({}, chapter, seed).edition == host::Edition::Standard;
   for (const Line& line : ReadWalkthrough(chapter.opening)) {
     if (!standard || !line.IsMarked("collectors")) recorder.Play(line);
   }

@@ -9,8 +9,8 @@
 
 namespace wander {
 
-// The seed also chooses the edition and the width of the window.
-host::Options OptionsOfSeed(host::Options options, std::uint64_t seed);
+// The seed also chooses the width of the window, and the edition where the chapter is in both.
+host::Options OptionsOfSeed(host::Options options, const Chapter& chapter, std::uint64_t seed);
 
 // From a first launch. Throws `Failure`.
 void PlayInAnyOrder(Recorder& recorder, const Chapter& chapter, std::uint64_t seed);

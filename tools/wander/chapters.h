@@ -14,6 +14,11 @@ struct Chapter {
   std::string next_level;   // The saved `chapter` after the hand-over; none where the chapter ends the story.
   // Things to press that are rightly otherwise after a relaunch, by the start of their names.
   std::vector<std::string> redrawn{};
+  // For a chapter of the collector's edition alone: what the standard edition plays in its place, from a first launch
+  // to a menu that offers no way in.
+  std::string no_way_in{};
+
+  bool IsForCollectorsOnly() const { return !no_way_in.empty(); }
 };
 
 inline const std::vector<Chapter> CHAPTERS{
@@ -45,6 +50,16 @@ inline const std::vector<Chapter> CHAPTERS{
          // folded away at the bottom.
          "spr_labyrinths_room_",
      }},
+    // The bonus chapter begins where the main story ends, at the main menu.
+    {.level = "levelext",
+     .opening = "story_to_bonus.play",
+     .walkthrough = "story_and_bonus.play",
+     .redrawn =
+         {
+             // A fight left half-way through a stage takes it up again from its start, with every area back.
+             "obj_bossfight_lvl4_ext_area_",
+         },
+     .no_way_in = "bonus_standard.play"},
 };
 
 }  // namespace wander

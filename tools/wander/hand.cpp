@@ -26,6 +26,8 @@ const std::string DISMISSERS[] = {
     "wnd_int_strategy_guide_image",
     "dialog_gdpr_button_accept",
     "dialog_options_button_right",
+    // Once the main story is won, its card would only offer to start it afresh.
+    "dialog_playchoice_ext_button_play",
     "dialog_playchoice_std_button_play",
     "menu_but_play",
     "obj_intro_logo",

@@ -60,7 +60,7 @@ bool Run(const Request& request) {
 
   for (std::uint64_t seed = request.first_seed; seed - request.first_seed < request.seeds; ++seed) {
     workers.Start("seed " + std::to_string(seed), [&] {
-      Recorder recorder(OptionsOfSeed(options, seed), AppendToRecord);
+      Recorder recorder(OptionsOfSeed(options, chapter, seed), AppendToRecord);
       PlayInAnyOrder(recorder, chapter, seed);
       return "finished";
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "game/shared/saved_state.h"
@@ -20,10 +21,11 @@ const std::string CONSENT = "dialog_gdpr_button_accept";
 struct Way {
   std::string name;
   std::function<void(host::Options&)> launch;
-  std::string left_out;                                    // The mark of the lines that do not apply.
-  std::map<std::string, std::vector<std::string>> before;  // Commands to put ahead of a line of the walkthrough.
-  std::string answers;                                     // A button that is pressed whenever it is in the way.
-  std::function<bool(const casebook::Hub&)> took_effect;   // Asked at the end.
+  std::string left_out;  // The mark of the lines that do not apply.
+  // Commands to put ahead of the first of the walkthrough's lines that is so, as what they choose is kept.
+  std::map<std::string, std::vector<std::string>> before;
+  std::string answers;                                    // A button that is pressed whenever it is in the way.
+  std::function<bool(const casebook::Hub&)> took_effect;  // Asked at the end.
 };
 
 const std::vector<Way>& Ways() {
@@ -42,7 +44,9 @@ const std::vector<Way>& Ways() {
        .answers = TUTORIAL_YES,
        .took_effect =
            [](const Hub& cmn) {
-             const casebook::ProgressRecord* tutorial = cmn.ox_global.Current().Find("see_tutorial");
+             // Every chapter keeps the tutorial in the main story's record.
+             const casebook::ProgressRecord* tutorial =
+                 cmn.ox_global.progress[casebook::ProgressType::Std].Find("see_tutorial");
              return tutorial && tutorial->start && !tutorial->done;
            }},
       {.name = "reduced_effects",
@@ -82,9 +86,13 @@ void PlayThisWay(const std::string& name, host::Options options, const Chapter& 
     recorder.player().Click(*button);
   });
 
+  // The standard edition must not let the player into a chapter that it does not have.
+  const bool shut_out = options.edition == host::Edition::Standard && chapter.IsForCollectorsOnly();
   try {
-    for (const Line& line : ReadWalkthrough(chapter.walkthrough)) {
-      if (const auto extra = way.before.find(line.command); extra != way.before.end()) {
+    std::set<std::string> put_ahead;
+    for (const Line& line : ReadWalkthrough(shut_out ? chapter.no_way_in : chapter.walkthrough)) {
+      const auto extra = way.before.find(line.command);
+      if (extra != way.before.end() && put_ahead.insert(line.command).second) {
         for (const std::string& command : extra->second) recorder.Do(command);
       }
       if (way.left_out.empty() || !line.IsMarked(way.left_out)) recorder.Play(line);
