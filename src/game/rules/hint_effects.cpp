@@ -44,6 +44,7 @@ void HintEffects::ShowInScene(const std::string& target, const std::string& pare
 }
 
 void HintEffects::ShowInInventory(const std::string& item) {
+  cmn.engine.bus.Send(Event_Hint_Shown{item});
   cmn.interface.InventoryOpen();
   cmn.interface.InventoryShowObject(item);
   Create(item, INVENTORY_RES)

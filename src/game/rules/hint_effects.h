@@ -12,7 +12,7 @@ namespace casebook {
 // The close button of a close-up's frame is this followed by the close-up's name.
 inline const std::string CLOSE_BUTTON_OF = "obj_int_frame_subroom_button_";
 
-// Sent for every effect in the scene, for the debug console.
+// Sent for every effect, in the scene or on an item of the bar, for the debug console.
 struct Event_Hint_Shown {
   std::string target;
 };
