@@ -18,13 +18,17 @@ constexpr auto CARD = "obj_int_dialog_ho_root";
 
 void DialogHo::Init(double depth) { Hang(depth); }
 
-void DialogHo::Show(const std::string& picture, const std::string& ho_name, host::Callback on_press) {
+void DialogHo::Show(const std::string& picture, const std::string& ho_name, host::Callback on_press,
+                    const std::string& caption) {
   if (!on_press) on_press = [this] { MouseDown(); };
   for (const char* target : {"obj_int_dialog_ho_button", "obj_int_dialog_ho_exit", "obj_int_dialog_ho_focus"}) {
     scene[target].OnPress(on_press);
   }
   ho_name_ = ho_name;
   scene[picture].AttachTo("obj_int_dialog_ho").SetEnabled(true).SetInput(false).SetPosition({});
+  host::Object name = scene["txt_int_dialog_ho_caption"];
+  name.SetVisible(!caption.empty());
+  if (!caption.empty()) name.SetTextId(caption);
   scene[CONTENT].SetEnabled(true);
   cmn.audio.PlaySfx("aud_win_ho");
   PopCardIn(scene[BODY], scene[CARD], [this] { cmn.items.Lock(false); });

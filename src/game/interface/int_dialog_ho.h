@@ -17,7 +17,9 @@ class DialogHo : public Widget {
 
   // The caller holds the input lock, and the dialog releases it once it has grown. A press on the button, the picture
   // or the screen around runs `on_press`, or else `MouseDown`.
-  void Show(const std::string& picture, const std::string& ho_name, host::Callback on_press = {});
+  // `caption` is the text id of what the card gives; without one it names nothing.
+  void Show(const std::string& picture, const std::string& ho_name, host::Callback on_press = {},
+            const std::string& caption = {});
   void Hide();
   void MouseDown();  // Hides it and sends `Event_DialogHo_Hide`.
 

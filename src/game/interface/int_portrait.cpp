@@ -113,6 +113,11 @@ void PortraitOverlay::Refresh() {
     scene["vid_portrait_" + key + "_focus"].SetActive(lit).SetVisible(lit);
     scene["spr_portrait_" + key].SetRes("assets/interface/resources/portrait/big_portrait_" + PortraitKey(cmn, agent));
     scene["spr_portrait_" + key + "_small"].SetRes(SMALL_PORTRAIT_RES + PortraitKey(cmn, agent));
+    // The player picks by name as much as by face; an agent not yet met has neither.
+    const bool met = PortraitKey(cmn, agent) == key;
+    host::Object name = scene["txt_portrait_" + key + "_name"];
+    name.SetVisible(met);
+    if (met) name.SetTextId("str_int_dialog_portrait_" + key);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/progress_record.h"
+#include "host/engine.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -119,7 +121,10 @@ void MiniScene::Win() {
   // The reward counts as taken from here on: a game that is closed on the dialog has it in the bar at the next load.
   cmn.progress.SetEventDone(row_.reward);
   const Steps hand_over{[this] { cmn.items.GetItem(); }, Raise(row_.reward), [this] { cmn.interface.DialogHoHide(); }};
-  cmn.interface.DialogHoShowReward("spr_" + stem_ + "_win", hand_over.Bound(cmn));
+  // The card names what it gives by the item's own name in the bar.
+  const std::string name = "pop_inv_" + row_.reward.substr(row_.reward.find('_') + 1);
+  cmn.interface.DialogHoShowReward("spr_" + stem_ + "_win", hand_over.Bound(cmn),
+                                   cmn.engine.texts.Has(name) ? name : std::string());
   cmn.items.Lock(true);  // Until the dialog has grown.
   Steps{Sound("aud_win_miniho"), MarkDone(event_), Raise(event_)}.Run(cmn);
 }

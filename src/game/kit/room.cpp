@@ -109,7 +109,7 @@ View& Room::CloseUp(NameView name, const CloseUpRow& row) {
   const std::string stem(name);
   const View::Gate gate{"gzz_" + outer.stem + "_" + stem, "zz_" + stem};
   scene[gate.close_up].AttachTo(host::ROOM_HUB);
-  cmn.gates.DescribeCloseUp(gate.close_up, row.look);
+  cmn.gates.DescribeCloseUp(gate.close_up, row.look, row.at_drop);
 
   View& view = AddView(cmn.modules.DefineCloseUp(gate.close_up));
   view.stem = stem;
@@ -193,7 +193,9 @@ void Room::PlayAs(NameView name, const PlayAsRow& row) {
   const std::string event = "see_" + std::string(name);
   const Steps change_agent{BecomeAgent(row.agent), OfferAgentSwitch(false)};
   const Step finish = Outcome(event, change_agent, row.end);
-  const Step swap = Locked(Steps{Sound(CHANGE_OF_AGENT)} + row.action);
+  // What was said before the switch is about the agent who hands over: it goes as the other takes over.
+  const Step quiet = Step::AtOnce([](Hub& cmn) { cmn.interface.BBTHide(); });
+  const Step swap = Locked(Steps{quiet, Sound(CHANGE_OF_AGENT)} + row.action);
   const Step card = Step::Holding([announce = row.announce](Hub& cmn, host::Callback go_on) {
     cmn.interface.DialogPortraitShow(std::move(go_on));
     announce.Run(cmn);

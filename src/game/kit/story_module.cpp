@@ -106,7 +106,7 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
                      }
                      for (const View::Gate& gate : view.gates) {
                        if (!view.Dropped(item, gate.name)) continue;
-                       cmn.gates.GotoZz(gate.close_up);
+                       cmn.gates.GotoZz(gate.close_up, /*by_drop=*/true);
                        return true;
                      }
                      for (const auto& [dropped, answer] : answers) {

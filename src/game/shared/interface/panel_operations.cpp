@@ -194,8 +194,9 @@ void PanelOperations::DialogHoShow(const std::string& place) {
   if (auto* dialog = cmn.interface.Find<DialogHo>()) dialog->Show("spr_" + ho_name + "_win", ho_name);
 }
 
-void PanelOperations::DialogHoShowReward(const std::string& picture, host::Callback on_press) {
-  if (auto* dialog = cmn.interface.Find<DialogHo>()) dialog->Show(picture, {}, std::move(on_press));
+void PanelOperations::DialogHoShowReward(const std::string& picture, host::Callback on_press,
+                                         const std::string& caption) {
+  if (auto* dialog = cmn.interface.Find<DialogHo>()) dialog->Show(picture, {}, std::move(on_press), caption);
 }
 
 void PanelOperations::DialogHoHide() {

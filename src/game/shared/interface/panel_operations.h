@@ -73,7 +73,8 @@ class PanelOperations : public Service {
   void DialogHoShow(const std::string& place = {});
   // For the reward of a search inside a close-up: a press runs `on_press`, which must call `DialogHoHide`, and no
   // message is sent. Later showings close as usual again.
-  void DialogHoShowReward(const std::string& picture, host::Callback on_press);
+  // `caption` is the text id of what the card gives, if it names it.
+  void DialogHoShowReward(const std::string& picture, host::Callback on_press, const std::string& caption = {});
   void DialogHoHide();
 
   // The item panel.

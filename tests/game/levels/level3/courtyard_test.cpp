@@ -79,6 +79,8 @@ TEST_F(CourtyardTest, TheWalletIsMarkedOnceTheLatchPartIsThere) {
   StartAt("get_latchpart", COURTYARD);
   Play("click gzz_courtyard_slope");
   for (int n = 1; n <= 12; ++n) Play("click spr_slope_ho_object_" + std::to_string(n) + "_1");
+  // The reward card names what it gives.
+  Play("expect txt_int_dialog_ho_caption.text_id pop_inv_wallet \n expect txt_int_dialog_ho_caption.visible true");
   Play("click obj_int_dialog_ho_button \n expect has inv_wallet \n click obj_int_frame_subroom_button_zz_slope");
   EXPECT_FALSE(marked());
   Play("click gzz_courtyard_thirdfloor \n click spr_thirdfloor_latchpart \n expect has inv_latchpart");

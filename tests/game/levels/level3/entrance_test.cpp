@@ -119,6 +119,48 @@ TEST_F(EntranceTest, AnIntroCutShortPlaysAgainAndGivesTheStartItemsOnce) {
   EXPECT_EQ(bar.size(), 4U);
 }
 
+// Brown's line about taking over goes as he takes over, and the picker names each agent.
+TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents) {
+  StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
+  Play(R"(click obj_entrancetoheadquarters_clk_after_intro
+          expect int_blackbartext_impl.alpha 1
+          click obj_int_button_portrait
+          expect txt_portrait_agent_name.visible true)");
+  EXPECT_EQ(Object("txt_portrait_agent_name").TextId(), "str_int_dialog_portrait_agent");
+  EXPECT_EQ(Object("txt_portrait_zada_name").TextId(), "str_int_dialog_portrait_zada");
+  Play("click obj_portrait_agent \n expect int_blackbartext_impl.alpha 0");
+}
+
+// A press on the pedestal's gate opens it in the usual frame; the knights dropped on the gate open it without one.
+TEST_F(EntranceTest, ThePedestalOpensFramedAtAPressAndFramelessForTheKnights) {
+  StartAt("use_knightfigurine1", ENTRANCE);
+  const auto close_button = [this] { return Object("obj_int_frame_subroom_button_zz_pedestal").StagePosition(); };
+  Play("click gzz_entrancetoheadquarters_pedestal \n expect obj_int_lock.input false");
+  const host::Vec2 framed = close_button();
+  Play(R"(click obj_int_frame_subroom_button_zz_pedestal
+          expect obj_int_lock.input false
+          use inv_knightfigurine1 gzz_entrancetoheadquarters_pedestal
+          expect obj_int_lock.input false)");
+  EXPECT_NEAR(close_button().x, 512 + 180, 1);
+  EXPECT_NEAR(close_button().y, 384 - 136, 1);
+  EXPECT_GT(framed.x - close_button().x, 100);
+}
+
+// Each badge has a slot of its own shape; the other one says so and stays in the bar.
+TEST_F(EntranceTest, ABadgeInTheOtherSlotIsAnsweredAndKept) {
+  StartAt("use_rustybadge_lvl3", "rm_courtyard");
+  Hand("inv_shiningbadge");
+  Play(R"(click grm_courtyard_entrancetoheadquarters
+          click gzz_entrancetoheadquarters_emblem
+          use inv_shiningbadge obj_emblem_use_rustybadge_lvl3
+          expect txt_int_blackbartext.text_id bbt_emblem_use_shiningbadge_wrong
+          expect has inv_shiningbadge
+          use inv_rustybadge_lvl3 obj_emblem_use_shiningbadge
+          expect txt_int_blackbartext.text_id bbt_emblem_use_rustybadge_lvl3_wrong
+          expect has inv_rustybadge_lvl3
+          expect not done use_shiningbadge)");
+}
+
 // A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar.
 TEST_F(EntranceTest, AToolThatIsNotDueOpensNothing) {
   const struct {

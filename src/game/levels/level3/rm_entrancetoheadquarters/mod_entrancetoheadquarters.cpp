@@ -125,8 +125,8 @@ class EntranceToHeadquarters final : public Room {
          .sound = UseSound("rubberglove"),
          .action = {Video("vid_alarm_glowe")},
          .end = {Opaque("spr_alarm_pruners"), Takeable("spr_alarm_pruners"),
-                 Delete("vid_alarm_glowe", "spr_entrancetoheadquarters_zz_alarm_pruner")},
-         .then = {pruners},
+                 Delete("vid_alarm_glowe", "spr_alarm_pruners_behind", "spr_entrancetoheadquarters_zz_alarm_pruner")},
+         .then = {Say("bbt_alarm_use_rubberglove_done"), pruners},
          .feedback = {Play("anm_alarm_glove_hh", "glove_hh")}});
 
     const Step fuses = Embed(
@@ -260,12 +260,14 @@ class EntranceToHeadquarters final : public Room {
     UseSet(emblem,
            {.uses = {{"rustybadge_lvl3",
                       {.guard = Done("use_shield"),
+                       .wrong = {{.item = "inv_shiningbadge", .text = "bbt_emblem_use_shiningbadge_wrong"}},
                        .sound = UseSound("rustybadge_lvl3"),
                        .action = {Play("anm_emblem_badge2", "badge2")},
                        .end = {ToEnd("anm_emblem_badge2"), Opaque("spr_entrancetoheadquarters_zz_emblem_rust_bage")},
                        .feedback = {Play("anm_emblem_hh_rust_badge", "hh_badge2")}}},
                      {"shiningbadge",
                       {.guard = Done("use_shield"),
+                       .wrong = {{.item = "inv_rustybadge_lvl3", .text = "bbt_emblem_use_rustybadge_lvl3_wrong"}},
                        .sound = UseSound("shiningbadge"),
                        .action = {Play("anm_emblem_badge1", "badge1")},
                        .end = {ToEnd("anm_emblem_badge1"), Opaque("spr_entrancetoheadquarters_zz_emblem_bage")},
@@ -280,7 +282,7 @@ class EntranceToHeadquarters final : public Room {
   // A horse on a pedestal, with three empty places for the knights; whole, they open its side on the second fuse.
   void Pedestal() {
     const View& pedestal =
-        CloseUp("pedestal", {.look = Frameless({595, 421}, {512, 384}, {180, -136}), .emptied_by = {"get_fuse2"}});
+        CloseUp("pedestal", {.at_drop = Frameless({595, 421}, {512, 384}, {180, -136}), .emptied_by = {"get_fuse2"}});
     Use("knightfigurine1", pedestal,
         {.begin = {Delete("anm_pedestal_hh"), Opaque("anm_pedestal_figures_using")},
          .sound = UseSound("knightfigurine1"),
