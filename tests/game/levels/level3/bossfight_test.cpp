@@ -110,6 +110,7 @@ TEST_F(BossFightTest, TheFirstOpeningPlaysTheIceAndTheSunThenTheMoonAreWonByAimi
 
 TEST_F(BossFightTest, TheRingIsSolvedByItsShortestWayAndKeepsItsLayoutAcrossAVisitAndAReset) {
   WinSunAndMoon();
+  const host::Vec2 first_place = Object("spr_bossfight_stage_3_add_1").Position();
   TurnRings({1, 2, 1});
   const std::vector<int> layout = Fight().states3;
   Play(
@@ -118,7 +119,7 @@ TEST_F(BossFightTest, TheRingIsSolvedByItsShortestWayAndKeepsItsLayoutAcrossAVis
   EXPECT_EQ(Fight().states3, layout);
   Reset();
   EXPECT_EQ(Fight().states3, TriangleRing::Start().cells);
-  EXPECT_EQ(Object("spr_bossfight_stage_3_add_1").Position(), Object("spr_bossfight_stage_3_add_1").Position());
+  EXPECT_EQ(Object("spr_bossfight_stage_3_add_1").Position(), first_place);
   TurnRings(RING_SOLUTION);
   EXPECT_EQ(Fight().animstage, BossFight::CHAIN);
   AwaitStage(BossFight::CHAIN);
@@ -153,10 +154,11 @@ TEST_F(BossFightTest, NothingOfTheFightRunsWhileItIsOffScreen) {
 
 TEST_F(BossFightTest, AShotFliesFromTheAmuletAndTheResetRestartsTheBout) {
   ReachTheChain();
+  const std::string loaded = Object("spr_bossfight_amulet_ball").Res();
   Play("move 300,500 \n wait 0.1 \n press \n release");
-  EXPECT_TRUE(Object("spr_bossfight_flying_ball").Exists());
+  ASSERT_TRUE(Object("spr_bossfight_flying_ball").Exists());
   EXPECT_DOUBLE_EQ(Object("spr_bossfight_amulet").Position().x, 300);
-  EXPECT_EQ(Fight().state.loaded_ball_color, Fight().state.loaded_ball_color);
+  EXPECT_EQ(Object("spr_bossfight_flying_ball").Res(), loaded);  // The shot is the ball that was loaded.
   Play("wait 1.6");
   EXPECT_FALSE(Object("spr_bossfight_flying_ball").Exists());
   Play("wait 5");
