@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/kit/steps.h"
+#include "game/levels/insets.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/rules/hints.h"
 #include "game/shared/level_loader.h"
@@ -140,6 +141,28 @@ TEST_F(PorchTest, TheSignStaysOpenWhileTheGearOrThePieceIsStillInIt) {
     Play("click " + last + " \n wait 1.5");
     EXPECT_FALSE(cmn().subroom.IsInSubRoom());
     EXPECT_FALSE(Object("gzz_porch_ext_sign_lvl4_ext").Exists());
+  }
+}
+
+// The sign part opens the box: its lid lifts away, and nothing that the close-up still shows lies over the gear and
+// the lever.
+TEST_F(PorchTest, TheOpenedBoxShowsTheGearAndTheLever) {
+  StartAt("use_signpart_ext", PORCH);
+  Hand("inv_signpart_ext");
+  Play(R"(click gzz_porch_ext_sign_lvl4_ext
+          use inv_signpart_ext obj_sign_lvl4_ext_use_signpart_ext
+          expect done use_signpart_ext
+          expect obj_int_lock.input false
+          wait 0.5)");
+  for (const char* thing : {"spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"}) {
+    const host::Object item = Object(thing);
+    const StageBox box(item);
+    for (const std::string& other : Object("zz_sign_lvl4_ext").Children()) {
+      const host::Object above = Object(other);
+      if (other == thing || above.Depth() <= item.Depth() || !above.Visible() || above.Alpha() == 0) continue;
+      if (above.DrawnSize().x == 0) continue;
+      EXPECT_TRUE(box.Apart(StageBox(above))) << other << " lies over " << thing;
+    }
   }
 }
 

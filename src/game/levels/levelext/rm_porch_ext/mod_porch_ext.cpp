@@ -199,11 +199,13 @@ class Porch final : public Room {
          .feedback = {PlayAndVanish("anm_sign_lvl4_ext_bee_hh", "bee_hh")}});
     PickUp("hatamulet2_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_hat")}});
 
+    // The lid lifts off and is gone, so that what the box holds is in plain sight.
     Use("signpart_ext", sign,
-        {.sound = UseSound("signpart_ext"),
+        {.begin = {Delete("anm_sign_lvl4_ext_hh_key")},
+         .sound = UseSound("signpart_ext"),
          .action = {Opaque("anm_sign_lvl4_ext_use_key"), Play("anm_sign_lvl4_ext_use_key", "use_key")},
          .end = {Takeable("spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"),
-                 Settle("anm_sign_lvl4_ext_use_key"),
+                 Delete("anm_sign_lvl4_ext_use_key"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_box", "spr_porch_ext_zz_sign_lvl4_ext_key")},
          .feedback = {Play("anm_sign_lvl4_ext_hh_key", "hh_key")}});
     PickUp("gear1_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_mechanism")}});
