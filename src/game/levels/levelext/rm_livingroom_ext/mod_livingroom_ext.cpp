@@ -190,7 +190,8 @@ class LivingRoom final : public Room {
          .feedback = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")}});
   }
 
-  // The portrait: the lever lifts it on a door with a wheel hole and shows the doll's head; the valve opens the door.
+  // The portrait: the lever, once in its slot, lifts it off a door with a wheel hole and shows the doll's head; the
+  // valve opens the door.
   void Portrait() {
     const View& portrait = CloseUp("portrait_lvl4_ext", {.emptied_by = {"get_goldenknob_ext", "get_gear2_ext"}});
     PickUp("goldenknob_ext", portrait, {.scene = {Delete("spr_livingroom_ext_zz_portrait_ext_vertushok")}});
@@ -203,9 +204,10 @@ class LivingRoom final : public Room {
          .action = {Transparent("anm_portrait_lvl4_ext_lever_hh"), Opaque("anm_portrait_lvl4_ext_lever_using"),
                     Play("anm_portrait_lvl4_ext_lever_using", "lever_using")},
          .end = {Opaque("spr_portrait_lvl4_ext_dollhead_lvl4_ext"), Takeable("spr_portrait_lvl4_ext_dollhead_lvl4_ext"),
-                 Enable("obj_portrait_lvl4_ext_use_valve_lvl4_ext"), Settle("anm_portrait_lvl4_ext_lever_using"),
-                 Opaque("spr_livingroom_ext_zz_portrait_ext_portrait_up"),
-                 Delete("anm_portrait_lvl4_ext_lever_hh", "spr_livingroom_ext_zz_portrait_ext_portrait")},
+                 Enable("obj_portrait_lvl4_ext_use_valve_lvl4_ext"),
+                 Opaque("spr_livingroom_ext_zz_portrait_ext_portrait_up", "spr_portrait_lvl4_ext_lever_in"),
+                 Delete("anm_portrait_lvl4_ext_lever_using", "anm_portrait_lvl4_ext_lever_hh",
+                        "spr_livingroom_ext_zz_portrait_ext_portrait")},
          .feedback = {Play("anm_portrait_lvl4_ext_lever_hh", "lever_hh")},
          .feedback_area = "obj_portrait_lvl4_ext_info_portrait"});
     Use("valve_lvl4_ext", portrait,
