@@ -19,6 +19,7 @@
 #include "game/shared/names.h"
 #include "host/diagnostics.h"
 #include "host/engine.h"
+#include "host/inspector.h"
 #include "host/keyboard.h"
 #include "host/platform.h"
 #include "host/pointer.h"
@@ -150,6 +151,19 @@ std::string Bot::BotGetNextProgresName() const {
   return {};
 }
 
+void Bot::Force(const std::string& event) {
+  const auto index = IndexOf(event);
+  if (!index) return;
+  LogNotPlayed("forced", event);
+  console_.ProgressExecute(*index, *index);
+}
+
+// An opened item's view stands where a close-up would: the item is its gate.
+std::string Bot::OpenCloseUp() const {
+  const std::string close_up = cmn.subroom.GetCurrentSubRoom();
+  return close_up.empty() ? cmn.interface.GetCurrentInv() : close_up;
+}
+
 std::size_t Bot::DoneCount() const {
   return static_cast<std::size_t>(std::ranges::count_if(
       cmn.game.progress_names_room, [this](const ProgressRow& row) { return cmn.progress.IsEventDone(row.event); }));
@@ -271,7 +285,7 @@ void Bot::TableA(const std::string& event, const HintEntry& entry) {
 void Bot::Dialogue(const HintEntry& entry) {
   if (cmn.dialogues.IsRunning()) {
     BotMouseClick(DIALOGUE_POINT);
-  } else if (!entry.zz_gate.empty() && cmn.subroom.GetCurrentSubRoom() != entry.zz) {
+  } else if (!entry.zz_gate.empty() && OpenCloseUp() != entry.zz) {
     Click(entry.zz_gate);
   } else {
     Click(entry.use_place);
@@ -282,7 +296,9 @@ void Bot::Dialogue(const HintEntry& entry) {
 void Bot::TableB(const std::string& event, const HintEntry& entry) {
   if (Begins(event, "dlg_")) return Dialogue(entry);
   if (entry.zz_gate.empty()) return HintAction();
-  if (!OpenInv && Begins(entry.zz_gate, "inv")) {
+  const std::string close_up = OpenCloseUp();
+  // A second click on the item would put its open view away again.
+  if (!OpenInv && Begins(entry.zz_gate, "inv") && close_up != entry.zz) {
     if (!entry.inv_obj.empty()) {
       if (BotInvObjShow(entry.inv_obj)) {
         Click(entry.zz_gate);
@@ -294,8 +310,9 @@ void Bot::TableB(const std::string& event, const HintEntry& entry) {
     }
     return BotStepWait();
   }
-  const std::string close_up = cmn.subroom.GetCurrentSubRoom();
   if (!close_up.empty() && close_up == entry.zz) {
+    // Nothing of its place can be clicked in its own open view: the event is done by force.
+    if (!host::Inspector(cmn.engine).FindHitSpot(entry.use_place).point) Force(event);
     Click(entry.use_place);
     return BotStepWait();
   }
@@ -309,11 +326,11 @@ void Bot::HintedUse(const HintEntry& entry) {
 }
 
 void Bot::TableC(const HintEntry& entry) {
-  const std::string close_up = cmn.subroom.GetCurrentSubRoom();
+  const std::string close_up = OpenCloseUp();
   if (Begins(entry.zz_gate, "inv")) {
     BotInvObjShow(entry.inv_obj);
     if (!OpenInv) {
-      Click(entry.zz_gate);
+      if (close_up != entry.zz) Click(entry.zz_gate);
       OpenInv = true;
     } else if (!BotTryObjUse(entry.inv_obj, entry.use_place)) {
       TryObjDragDrop(entry.inv_obj, entry.use_place);
@@ -350,13 +367,21 @@ void Bot::TableD(const HintEntry& entry) {
     return BotStepWait();
   }
   if (!entry.zz_gate.empty() && !entry.subzz.empty()) {
-    if (cmn.subroom.GetCurrentSubRoom() == entry.zz && !entry.zz.empty()) {
+    if (OpenCloseUp() == entry.zz && !entry.zz.empty()) {
       Click(entry.subzz_gate);
       return BotStepWait();
     }
     return HintAction();
   }
-  MG_skip();
+  // A search inside an opened item has neither the skip nor the hidden-object win key, nor a hint to click: it is done
+  // by force, as ten clicks on a target would do.
+  if (!entry.zz.empty() && cmn.interface.GetCurrentInv() == entry.zz) {
+    Force(BotGetNextProgresName());
+    return BotStepWait();
+  }
+  // Minigames that show their controls were skipped before the event case. Without them the skip key and button do
+  // nothing, as in a puzzle that has no buttons, so the hint leads on: to its gate, or to clicks that end in force.
+  HintAction();
 }
 
 void Bot::HintAction() {
@@ -389,9 +414,7 @@ void Bot::HintAction() {
     clicks_before_skip = 0;
     for (const ProgressRow& row : cmn.game.progress_names_room) {
       if (cmn.progress.IsEventDone(row.event) || Begins(row.event, "tutorial_")) continue;
-      LogNotPlayed("forced", row.event);
-      const std::size_t index = *IndexOf(row.event);
-      console_.ProgressExecute(index, index);
+      Force(row.event);
       break;
     }
     if (cmn.subroom.IsInSubRoom()) {
@@ -498,6 +521,17 @@ bool Bot::BotTryObjUse(const std::string& item, const std::string& place) {
 
 void Bot::TryObjDragDrop(const std::string& item, const std::string& place) {
   if (item.empty() || place.empty() || !scene[item].Exists() || !scene[place].Exists()) return;
+  // An item in a bar that has slid away, or scrolled past, is brought into view before it is taken.
+  if (GetObjectPrefix(item) == "inv" && !host::Inspector(cmn.engine).FindHitSpot(item).point) {
+    cmn.interface.InventoryOpen();
+    cmn.interface.InventoryShowObject(item);
+    return After(DRAG_RELEASE_DELAY, [this, item, place] { Drag(item, place); });
+  }
+  Drag(item, place);
+}
+
+void Bot::Drag(const std::string& item, const std::string& place) {
+  if (!scene[item].Exists() || !scene[place].Exists()) return;
   const host::Vec2 from = ScreenPosition(item);
   const host::Vec2 to = ScreenPosition(place);
   BotMouseDown(from);
@@ -542,7 +576,12 @@ bool Bot::TakesInput(const std::string& object) const {
   return top == host::LEVEL_LAYER || top == host::OUTER_INTERFACE_LAYER || top == host::APPLICATION_LAYER;
 }
 
-host::Vec2 Bot::ScreenPosition(const std::string& object) const { return scene[object].StagePosition(); }
+// Where the pointer really reaches the object, which an area's offset or a picture over its middle may move away from
+// its origin; its origin when nothing of it can be reached.
+host::Vec2 Bot::ScreenPosition(const std::string& object) const {
+  const host::Inspector::Spot spot = host::Inspector(cmn.engine).FindHitSpot(object);
+  return spot.point.value_or(scene[object].StagePosition());
+}
 
 void Bot::Click(const std::string& object) {
   if (object.empty() || !scene[object].Exists()) return;

@@ -99,6 +99,7 @@ class Bot : public Service {
   void TableC(const HintEntry& entry);
   void TableD(const HintEntry& entry);
   void HintedUse(const HintEntry& entry);
+  void Drag(const std::string& item, const std::string& place);
   void Dialogue(const HintEntry& entry);
   void Click(const std::string& object);
   void Key(int code) const;
@@ -110,6 +111,8 @@ class Bot : public Service {
   void LogNotPlayed(const std::string& what, const std::string& event) const;
   std::optional<std::size_t> IndexOf(const std::string& event) const;
   std::size_t DoneCount() const;
+  std::string OpenCloseUp() const;
+  void Force(const std::string& event);
 
   BotConsole& console_;
   const double bot_start_;

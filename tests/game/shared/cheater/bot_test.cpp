@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/rules/dialogues.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/cheater/bot_utils.h"
@@ -100,6 +101,27 @@ TEST_F(BotTest, ForcesAnEventThatTenClicksDidNotAdvance) {
   click("obj_hall_door");
   EXPECT_THAT(console_->calls, ElementsAre("execute clk_hall_bell"));
   EXPECT_THAT(BotLines(), Contains("BotLog: not played: forced 'clk_hall_bell'"));
+}
+
+// A room dialogue is started by a click on what its hint shows, and each phrase goes on with a click on the dialogue.
+TEST_F(BotTest, StartsARoomDialogueAndTalksItThrough) {
+  AddAsset("assets/strings/bot_test.xml",
+           R"(<strings><s id="str_hall_guard_1">Halt.</s><s id="str_hall_guard_2">Pass.</s></strings>)");
+  AddRoom("rm_hall2", "", R"(<group name="dlg_hall_guard"><group name="obj_hall_guard_characters"/></group>)");
+  AddEvents({"dlg_hall_guard"});
+  OnInit([](Hub& cmn) {
+    cmn.hints.Set("dlg_hall_guard", {.use_place = "obj_hall_door", .room = "rm_hall"});
+    cmn.scene["obj_hall_door"].OnPress([&cmn] {
+      cmn.dialogues.DialogCharacterStart(
+          {.who = "guard", .closing_step = 3, .idle_object = "obj_hall_door", .on_end = [&cmn] {
+             cmn.progress.SetEventDone("dlg_hall_guard");
+           }});
+    });
+  });
+  Start();
+  StartBot();
+  Wait(8 * Bot::BOT_STEP_WAIT);
+  EXPECT_TRUE(cmn().progress.IsEventDone("dlg_hall_guard"));
 }
 
 // A minigame that cannot be skipped holds the bot; those steps count, so that an unattended run ends.
