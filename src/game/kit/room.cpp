@@ -194,8 +194,7 @@ void Room::PlayAs(NameView name, const PlayAsRow& row) {
   const Steps change_agent{BecomeAgent(row.agent), OfferAgentSwitch(false)};
   const Step finish = Outcome(event, change_agent, row.end);
   // What was said before the switch is about the agent who hands over: it goes as the other takes over.
-  const Step quiet = Step::AtOnce([](Hub& cmn) { cmn.interface.BBTHide(); });
-  const Step swap = Locked(Steps{quiet, Sound(CHANGE_OF_AGENT)} + row.action);
+  const Step swap = Locked(Steps{Unsay(), Sound(CHANGE_OF_AGENT)} + row.action);
   const Step card = Step::Holding([announce = row.announce](Hub& cmn, host::Callback go_on) {
     cmn.interface.DialogPortraitShow(std::move(go_on));
     announce.Run(cmn);

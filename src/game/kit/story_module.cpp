@@ -74,15 +74,17 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
 
   const std::string also_place(row.also_place);
 
-  const Steps use{Animated(
-      event, view,
-      {.bar = Steps{If(row.spent, {TakeAway(item)})} + row.bar,
-       .begin =
-           Steps{If(row.place_spent, {also_place.empty() ? Delete(place) : Delete(place, also_place)})} + row.begin,
-       .sound = Or(row.sound, SoundOf(event)),
-       .animation = row.action,
-       .end = row.end,
-       .then = row.then})};
+  // A refusal said before is no answer to this drop: it goes as the use begins.
+  const Steps use{
+      Unsay(),
+      Animated(event, view,
+               {.bar = Steps{If(row.spent, {TakeAway(item)})} + row.bar,
+                .begin = Steps{If(row.place_spent, {also_place.empty() ? Delete(place) : Delete(place, also_place)})} +
+                         row.begin,
+                .sound = Or(row.sound, SoundOf(event)),
+                .animation = row.action,
+                .end = row.end,
+                .then = row.then})};
   std::vector<std::pair<std::string, Steps>> answers;
   for (const WrongItem& wrong : row.wrong) {
     const Steps refusal =

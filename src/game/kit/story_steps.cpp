@@ -57,6 +57,10 @@ Step Say(NameView text_id) {
   return With(text_id, [](Hub& cmn, Text id) { cmn.narration.ShowBbt(id); });
 }
 
+Step Unsay() {
+  return Step::AtOnce([](Hub& cmn) { cmn.interface.BBTHide(); });
+}
+
 Step Reaction(const ReactionRow& row) {
   return Sequence({Say(row.text), Locked(Steps{Sound(row.sound)} + row.action)});
 }

@@ -15,6 +15,7 @@ Step StartAmbience(NameView path, double fade = 0);
 Step StopAmbience(NameView path, double fade = 0);
 
 Step Say(NameView text_id);  // On the narration bar; an empty one says nothing.
+Step Unsay();                // Takes the line off the narration bar.
 
 // What a press answers with: its text, then its sound and its action under the input lock.
 struct ReactionRow {

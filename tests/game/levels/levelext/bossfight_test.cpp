@@ -1,5 +1,6 @@
 // The final fight, with a plain backyard around it that has the gate in, and the credits after it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/kit/steps.h"
@@ -7,6 +8,7 @@
 #include "game/levels/levelext/modules.h"
 #include "game/puzzles/rune_board.h"
 #include "game/rules/audio.h"
+#include "game/rules/hints.h"
 
 namespace casebook {
 namespace {
@@ -36,6 +38,17 @@ class FinalFightTest : public BonusMinigameTest {
     return open;
   }
 };
+
+TEST_F(FinalFightTest, TheWinsHintNamesTheFightAndTheOutrosOnlyItsGate) {
+  for (const auto& [event, zz] :
+       {std::pair{"win_bossfight_lvl4_ext", "mg_bossfight_lvl4_ext"}, std::pair{"see_outro_lvl4", ""}}) {
+    const HintEntry* hint = cmn().hints.Find(event);
+    ASSERT_NE(hint, nullptr) << event;
+    EXPECT_EQ(hint->zz, zz) << event;
+    EXPECT_EQ(hint->zz_gate, "gmg_backyard_ext_bossfight_lvl4_ext") << event;
+    EXPECT_EQ(hint->room, "rm_backyard_ext") << event;
+  }
+}
 
 TEST_F(FinalFightTest, TheFirstOpeningSpeaksThenMakesTheSignBeforeStageOneTakesClicks) {
   EXPECT_EQ(Board().cur_level, 1);

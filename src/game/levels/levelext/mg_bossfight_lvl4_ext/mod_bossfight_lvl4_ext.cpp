@@ -45,7 +45,9 @@ class BossFight final : public Minigame {
     HintEntry hint = here.Hint(HintType::Win);
     hint.use_place = "gmg_backyard_ext_bossfight_lvl4_ext";
     hint.zz_gate = "gmg_backyard_ext_bossfight_lvl4_ext";
-    for (const std::string& event : {WIN, OUTRO}) cmn.hints.Set(event, hint);
+    cmn.hints.Set(WIN, hint);
+    hint.zz.clear();  // The outro plays over the backyard: its hint names the way in, not the fight.
+    cmn.hints.Set(OUTRO, hint);
   }
 };
 
