@@ -144,6 +144,32 @@ TEST_F(PorchTest, TheSignStaysOpenWhileTheGearOrThePieceIsStillInIt) {
   }
 }
 
+// The torn wire hangs over the steps until it falls in its film; from then on it lies on the front door's handle, also
+// after a relaunch, and no longer over the steps.
+TEST_F(PorchTest, TheWireLiesOnTheHandleOnlyOnceItHasFallen) {
+  StartAt("see_porch_ext_anm_1", PORCH);
+  Play("wait 1 \n click gzz_porch_ext_entrancedoor_ext \n wait 1");
+  EXPECT_EQ(Object("anm_entrancedoor_ext_back").Alpha(), 0);
+  EXPECT_EQ(Object("spr_porch_ext_wire_hanging").Alpha(), 1);
+  Play(R"(click obj_int_frame_subroom_button_zz_entrancedoor_ext
+          click obj_porch_ext_see_porch_ext_anm_1
+          expect done see_porch_ext_anm_1)");
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    EXPECT_FALSE(Object("spr_porch_ext_wire_hanging").Exists());
+    Play("wait 1 \n click gzz_porch_ext_entrancedoor_ext \n wait 1");
+    EXPECT_EQ(Object("anm_entrancedoor_ext_back").Alpha(), 1);
+    EXPECT_EQ(Object("anm_porch_ext_wires_after").Alpha(), 1);
+    Restart();
+    BackOnThePorch();
+  }
+  // The glove pulls it off for good.
+  profile = {};
+  StartAt("clk_entrancedoor", PORCH);
+  EXPECT_FALSE(Object("anm_porch_ext_wires_after").Exists());
+  EXPECT_FALSE(Object("anm_entrancedoor_ext_back").Exists());
+}
+
 // The sign part opens the box: its lid lifts away, and nothing that the close-up still shows lies over the gear and
 // the lever.
 TEST_F(PorchTest, TheOpenedBoxShowsTheGearAndTheLever) {

@@ -86,8 +86,11 @@ class Porch final : public Room {
                          Start("anm_porch_ext_see_porch_ext_anm_ziva", "DoAnim_ziva"),
                          Start("anm_porch_ext_see_porch_ext_anm_2", "DoAnim_1"),
                          Play("anm_porch_ext_see_porch_ext_anm_1", "DoAnim")},
+              // The wire that hung over the steps now lies on the front door's handle.
               .end = {Delete("anm_porch_ext_wires_before", "anm_porch_ext_see_porch_ext_anm_1",
-                             "anm_porch_ext_see_porch_ext_anm_ziva", "anm_porch_ext_see_porch_ext_anm_2"),
+                             "anm_porch_ext_see_porch_ext_anm_ziva", "anm_porch_ext_see_porch_ext_anm_2",
+                             "spr_porch_ext_wire_hanging"),
+                      Unless("use_rubberglove_lvl4_ext", Opaque("anm_entrancedoor_ext_back")),
                       Enable("obj_porch_ext_clk_ziva_1"), Opaque("anm_porch_ext_ziva", "anm_porch_ext_wires_after"),
                       Activate("anm_porch_ext_wires_after")},
               .then = {Say("bbt_porch_see_ext_anm_1")}});
@@ -113,7 +116,8 @@ class Porch final : public Room {
          .action = {Transparent("anm_entrancedoor_ext_back"), Opaque("vid_entrancedoor_ext_glowe"),
                     Video("vid_entrancedoor_ext_glowe")},
          .end = {Enable("obj_entrancedoor_ext_clk_entrancedoor"),
-                 Delete("vid_entrancedoor_ext_glowe", "anm_entrancedoor_ext_back", "anm_entrancedoor_ext_hh")},
+                 Delete("vid_entrancedoor_ext_glowe", "anm_entrancedoor_ext_back", "anm_entrancedoor_ext_hh",
+                        "anm_porch_ext_wires_after")},
          .feedback = {PlayInstead({"anm_entrancedoor_ext_back"}, "anm_entrancedoor_ext_hh", "hh")}});
     Click("entrancedoor", door,
           {.area = "obj_entrancedoor_ext_clk_entrancedoor",
