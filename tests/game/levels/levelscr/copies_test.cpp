@@ -250,14 +250,22 @@ TEST_F(ReplayTest, TheFinalFightTakesEachPairOnce) {
   Play("expect state progress.scr.win_bossfight_lvl4_ext_scr.found_items.0.2 null");
 }
 
-// The lamp board's skip, which no button offers in the replay, wins it.
-TEST_F(ReplayTest, TheLampBoardsSkipWinsIt) {
+// The lamp board's and the final fight's skip, which no button offers in the replay, wins them; the fight's with its
+// last strike.
+TEST_F(ReplayTest, TheSkipWinsTheCopiesThatHaveOne) {
   StartTheMenu();
-  Replay("mg_behindhangman_ext");
-  Play("expect obj_int_lock.input false");
-  engine().Run([&] { cmn().modules.Find("mg_behindhangman_ext_scr")->Skip(); });
-  Play("expect room rm_extra");
-  EXPECT_TRUE(Record("win_behindhangman_ext_scr").done);
+  for (const std::string key : {"behindhangman_ext", "bossfight_lvl4_ext"}) {
+    SCOPED_TRACE(key);
+    Replay("mg_" + key);
+    Play("expect obj_int_lock.input false");
+    Take(Kind::Sound);
+    engine().Run([&] { cmn().modules.Find("mg_" + key + "_scr")->Skip(); });
+    Play("expect room rm_extra");
+    EXPECT_TRUE(Record("win_" + key + "_scr").done);
+    if (key == "bossfight_lvl4_ext") {
+      EXPECT_THAT(Take(Kind::Sound), Contains(HasSubstr("aud_shot_amulet")));
+    }
+  }
 }
 
 }  // namespace

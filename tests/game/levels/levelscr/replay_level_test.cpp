@@ -4,6 +4,7 @@
 
 #include "game/levels/levelscr/mod_levelscr.h"
 #include "game/levels/levelscr/replay_test.h"
+#include "game/shared/interface/mod_interface.h"
 #include "game/shared/names.h"
 #include "game/shared/saved_state.h"
 #include "host/texts.h"
@@ -36,6 +37,9 @@ TEST_F(ReplayLevelTest, EachCopyOpensFromTheExtrasAndTheMenuButtonLeadsBack) {
     EXPECT_FALSE(Object("int_button_skip").Visible());
     EXPECT_FALSE(Object("int_inventory").Visible());
     EXPECT_FALSE(Object("int_button_hint").Exists());
+    for (const InterfaceWidget absent : {InterfaceWidget::BtnHint, InterfaceWidget::BtnMap, InterfaceWidget::Slider}) {
+      EXPECT_FALSE(cmn().interface.HasWidget(absent));
+    }
     EXPECT_EQ(Object("obj_int_button_info_impl_root").Visible(), copy.minigame);
     EXPECT_EQ(Object("obj_int_button_reset_impl_root").Visible(), copy.minigame);
 
