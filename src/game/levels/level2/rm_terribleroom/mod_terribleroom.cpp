@@ -90,7 +90,8 @@ class TerribleRoom final : public Room {
     Use("headlight", toys,
         {.begin = {Delete("anm_terribletoys_car_hh"), Opaque("anm_terribletoys_car_open")},
          .action = {Play("anm_terribletoys_car_open", "car_open")},
-         .end = {Takeable("spr_terribletoys_metallicfragment"), Opaque("spr_terribletoys_metallicfragment"),
+         .end = {Takeable("spr_terribletoys_metallicfragment"),
+                 Opaque("spr_terribletoys_metallicfragment", "spr_terribletoys_headlight"),
                  ToEnd("anm_terribletoys_car_open"), Opaque("spr_terribleroom_zz_terribletoys_hood_1"),
                  Delete("spr_terribleroom_zz_terribletoys_hood")},
          .feedback = {Play("anm_terribletoys_car_hh", "car_hh")}});
