@@ -50,8 +50,12 @@ TEST_F(LevelExtItemViewsTest, TheFlareGunOpensTakesTheFlareAndIsTakenLoaded) {
   Play(R"(use inv_flare_ext obj_deploy_inv_flaregun_ext_use_flare_ext
           wait 2.5
           expect done use_flare_ext
-          expect not has inv_flare_ext
-          click spr_deploy_inv_flaregun_ext_loadedflaregun_ext
+          expect not has inv_flare_ext)");
+  // Loaded, it is one gun, not the open one under it.
+  EXPECT_FALSE(Object("spr_deploy_inv_flaregun_ext_gun").Exists());
+  EXPECT_FALSE(Object("anm_deploy_inv_flaregun_ext_close").Exists());
+  EXPECT_TRUE(Object("spr_deploy_inv_flaregun_ext_loadedflaregun_ext").Visible());
+  Play(R"(click spr_deploy_inv_flaregun_ext_loadedflaregun_ext
           wait 1.5
           expect has inv_loadedflaregun_ext
           expect not has inv_flaregun_ext)");

@@ -28,7 +28,8 @@ class FlareGun final : public ItemView {
          .begin = {Res(here.way.zz_gate, "assets/levels/levelext/rm_jamescar_ext/zz_pocket_ext/inv/inv_flaregun_ext"),
                    Delete(Anm("hh_patron")), Show(cartridge)},
          .action = {Play(cartridge, "patron"), Delete(open, cartridge), Show(close), Play(close, "close")},
-         .end = {Takeable(loaded), Show(loaded), Show(close), ToEnd(close), Delete(open, cartridge)},
+         // The loaded gun takes the place of the open one and its barrel.
+         .end = {Takeable(loaded), Show(loaded), Delete(open, cartridge, close, Spr("gun"))},
          .feedback = {Play(Anm("hh_patron"), "hh_patron")}});
 
     PickUp("loadedflaregun_ext", here);
