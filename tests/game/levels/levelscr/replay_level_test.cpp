@@ -95,6 +95,15 @@ TEST_F(ReplayLevelTest, AReplayLeftHalfWayIsPlayedAgainFromItsBeginning) {
   EXPECT_EQ(Object("anm" + stem + "1t2").Alpha(), 1);
 }
 
+// On a phone the back key leaves a replay as the menu button does.
+TEST_F(ReplayLevelTest, TheBackKeyLeavesTheReplay) {
+  options.platform = "android";
+  StartTheMenu();
+  Replay("ho_royalstash");
+  Play("expect obj_int_lock.input false \n click spr_royalstash_scr_bird \n back \n expect room rm_extra");
+  EXPECT_FALSE(Record("win_royalstash_scr").done);
+}
+
 TEST_F(ReplayLevelTest, TheCopiesReadTheStorysLinesUnderTheirOwnIds) {
   StartTheMenu();
   Replay("ho_blackislandmysteries");
