@@ -68,7 +68,9 @@ Bot::Bot(Hub& hub, BotConsole& console)
 }
 
 Bot::~Bot() {
-  for (const std::string& timer : timers_) scene[timer].Delete();
+  for (const std::string& timer : timers_) {
+    if (scene[timer].Exists()) scene[timer].Delete();  // A level switch has taken them all already.
+  }
 }
 
 // Configuration and the automatic start.
@@ -377,6 +379,10 @@ void Bot::TableD(const HintEntry& entry) {
   // by force, as ten clicks on a target would do.
   if (!entry.zz.empty() && cmn.interface.GetCurrentInv() == entry.zz) {
     Force(BotGetNextProgresName());
+    // A search won by force is no longer running, and would leave its panels over the bar.
+    cmn.interface.TaskPanelHide();
+    cmn.interface.ItemPanelHide();
+    cmn.interface.DeployInvHide();
     return BotStepWait();
   }
   // Minigames that show their controls were skipped before the event case. Without them the skip key and button do

@@ -1,0 +1,187 @@
+// The auto-play bot plays each chapter of the real game, in a cheat build on the virtual clock, up to the point where
+// the chapter hands over, and its log names every step that it did not play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/interface/int_dialog_video.h"
+#include "game/levels/levels.h"
+#include "game/rules/progress.h"
+#include "game/shared/cheater/bot.h"
+#include "game/shared/console_messages.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/hub.h"
+#include "game/shared/interface/mod_interface.h"
+#include "game/shared/level.h"
+#include "game/shared/level_loader.h"
+#include "game/shared/mod_common.h"
+#include "game/shared/mod_room.h"
+#include "game/shared/names.h"
+#include "game/shared/saved_state.h"
+#include "host/bus.h"
+#include "host/engine.h"
+#include "host/messages.h"
+#include "playtest/player.h"
+#include "playtest/script.h"
+
+namespace casebook {
+namespace {
+
+constexpr int BOT_KEY = 192;
+constexpr int SKIP_VIDEO_KEY = 83;
+
+// Stands in for the debug console: it carries a bot from every level start on, and marks events as its step does.
+class BenchConsole : public BotConsole {
+ public:
+  explicit BenchConsole(playtest::Player& player) : player_(player) {
+    host::Bus& bus = player.engine().bus;
+    reset_ = bus.Subscribe<CheaterReset>([this] {
+      bot.reset();
+      bot = std::make_unique<Bot>(Cmn(), *this);
+      bot->BotInit();
+    });
+    key_ = bus.Subscribe<host::CheatKey>([this](const host::CheatKey& key) {
+      if (key.code == BOT_KEY && bot) bot->HotKey();
+      if (key.code == SKIP_VIDEO_KEY) {
+        if (auto* video = Cmn().interface.Find<VideoDialog>()) video->SkipClick();
+      }
+    });
+  }
+
+  void ProgressStep() override {
+    const auto& order = Cmn().game.progress_names_room;
+    for (std::size_t index = 0; index < order.size(); ++index) {
+      if (!Cmn().progress.IsEventDone(order[index].event)) return ProgressExecute(index, index);
+    }
+  }
+
+  void ProgressExecute(std::size_t first, std::size_t last) override {
+    Hub& cmn = Cmn();
+    cmn.interface.InventorySkipFlights(true);
+    for (std::size_t index = first; index <= last; ++index) {
+      const std::string& event = cmn.game.progress_names_room[index].event;
+      if (cmn.progress.IsEventDone(event)) continue;
+      cmn.progress.SetEventDone(event);
+      cmn.events.AddSubscribersToQueue(event);
+    }
+    cmn.events.CallRoomEventHandlers(cmn.room.GetCurrentRoom());
+    cmn.interface.InventorySkipFlights(false);
+  }
+
+  std::unique_ptr<Bot> bot;
+
+ private:
+  Hub& Cmn() { return *player_.game().hub(); }
+
+  playtest::Player& player_;
+  host::Subscription reset_;
+  host::Subscription key_;
+};
+
+struct Chapter {
+  std::string level;
+  std::string profile;              // Empty for a new game.
+  std::vector<std::string> way_in;  // Playtest lines from the launch into the chapter.
+};
+
+void PrintTo(const Chapter& chapter, std::ostream* out) { *out << chapter.level; }
+
+// Each chapter ends where it hands over: at the next chapter's level, or at the credits.
+class BotChaptersTest : public GameTest, public testing::WithParamInterface<Chapter> {
+ protected:
+  void SetUp() override {
+    options.cheats = true;
+    levels = Levels();
+  }
+
+  void Enter() {
+    const Chapter& chapter = GetParam();
+    if (!chapter.profile.empty()) {
+      std::filesystem::copy("tests/walkthroughs/profiles/" + chapter.profile, options.data_dir,
+                            std::filesystem::copy_options::recursive);
+    }
+    Launch();
+    console_ = std::make_unique<BenchConsole>(player());
+    for (const std::string& line : chapter.way_in) {
+      if (line.starts_with("include ")) {
+        playtest::Script(player()).RunFile(line.substr(std::size("include ") - 1));
+      } else {
+        Play(line);
+      }
+    }
+    ASSERT_EQ(cmn().level.Name(), chapter.level);
+    for (const ModuleRow& row : cmn().game.rooms) {
+      const std::string prefix = GetObjectPrefix(row.name);
+      if (prefix == "ho" || prefix == "mg") scenes_.push_back(row.name);
+    }
+  }
+
+  // Plays until the level has changed, or the bot has stopped.
+  void PlayThrough() {
+    const std::string level = cmn().level.Name();
+    Play("key " + std::to_string(BOT_KEY));
+    const double patience = player().SetPatience(20000);
+    player().WaitFor([&]() -> std::string {
+      if (!player().game().hub()) return "switching";
+      if (cmn().level.Name() != level) return {};
+      return console_->bot && !console_->bot->IsRunning() ? std::string() : "playing in " + cmn().room.GetCurrentRoom();
+    });
+    player().SetPatience(patience);
+    for (const std::string& line : Take(Kind::Debug)) {
+      if (line.starts_with("BotLog") || line.starts_with("Game Block")) log_.push_back(line);
+    }
+  }
+
+  // The events that the log says were not played.
+  std::set<std::string> NotPlayed() const {
+    std::set<std::string> events;
+    const std::regex line("BotLog: not played: .* '(.*)'");
+    for (const std::string& entry : log_) {
+      if (std::smatch match; std::regex_match(entry, match, line)) events.insert(match[1]);
+    }
+    return events;
+  }
+
+  std::unique_ptr<BenchConsole> console_;
+  std::vector<std::string> scenes_;  // The chapter's hidden-object scenes and minigames.
+  std::vector<std::string> log_;
+};
+
+TEST_P(BotChaptersTest, PlaysTheChapterToItsHandOverAndSaysWhatItDidNotPlay) {
+  Enter();
+  PlayThrough();
+  for (const std::string& line : log_) EXPECT_FALSE(line.starts_with("Game Block")) << line;
+  const std::string next = GetParam().level == "level1" ? "level2" : GetParam().level == "level2" ? "level3" : "";
+  if (next.empty()) {
+    EXPECT_THAT(log_, testing::Contains(testing::StartsWith("BotLog: BotStep: GameOver")));
+  } else {
+    EXPECT_EQ(cmn().level.Name(), next);
+  }
+  // The bot plays no minigame and no search: each one that the story has it win is named as skipped or forced.
+  const std::set<std::string> not_played = NotPlayed();
+  const ProgressStore& story = ox_global().progress[ox_global().currentprogress];
+  for (const std::string& scene : scenes_) {
+    const std::string win = "win_" + GetObjectName(scene);
+    const auto record = story.events.find(win);
+    if (record == story.events.end() || !record->second.done) continue;
+    EXPECT_TRUE(not_played.contains(win)) << win;
+  }
+  for (const std::string& event : not_played) {
+    const auto record = story.events.find(event);
+    EXPECT_TRUE(record != story.events.end() && record->second.done) << event << " is named but not done";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, BotChaptersTest,
+                         testing::Values(Chapter{"level1", "", {"include tests/walkthroughs/new_game.play"}}),
+                         [](const testing::TestParamInfo<Chapter>& info) { return info.param.level; });
+
+}  // namespace
+}  // namespace casebook
