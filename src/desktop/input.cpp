@@ -44,7 +44,7 @@ void FeedKey(const SDL_KeyboardEvent& event, host::Keyboard& keyboard) {
   const SDL_Keycode key = event.keysym.sym;
   if (event.repeat && key != SDLK_BACKSPACE) return;
   if (key == SDLK_ESCAPE) keyboard.Back();
-  if (const auto code = KeyCode(key)) keyboard.Key(*code);
+  if (const auto code = KeyCode(key)) keyboard.Key(*code, (event.keysym.mod & KMOD_ALT) != 0);
 }
 
 // The pointer stays on the stage, so that nothing can be pressed or dropped where it cannot be seen.

@@ -18,6 +18,7 @@ bool Diagnostics::Entry::IsError() const {
 void Diagnostics::Error(const std::string& line) { Debug(ERROR_MARK + line); }
 
 void Diagnostics::Record(Kind kind, const std::string& text) {
+  if (kind == Kind::Debug && debug_output_) return debug_output_(text);
   const Entry entry{kind, text};
   if (listeners_.empty() && unheard_.size() < MAX_UNHEARD) unheard_.push_back(entry);
   for (const Listener& listener : listeners_) listener(entry);
@@ -27,5 +28,7 @@ void Diagnostics::Listen(Listener listener) {
   for (const Entry& entry : std::exchange(unheard_, {})) listener(entry);
   listeners_.push_back(std::move(listener));
 }
+
+void Diagnostics::ReplaceDebugOutput(Output output) { debug_output_ = std::move(output); }
 
 }  // namespace host

@@ -39,8 +39,14 @@ class Diagnostics {
   using Listener = std::function<void(const Entry&)>;
   void Listen(Listener listener);
 
+  // From now on every debug line, errors included, goes to `output` alone and no longer reaches the listeners; what
+  // the host records of sounds, narration, the bridge and faults still does. It lasts until the next replacement.
+  using Output = std::function<void(const std::string&)>;
+  void ReplaceDebugOutput(Output output);
+
  private:
   std::vector<Listener> listeners_;
+  Output debug_output_;
   std::vector<Entry> unheard_;
 };
 

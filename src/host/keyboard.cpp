@@ -29,8 +29,12 @@ void Retype(Engine& engine, Node& node, std::string_view text) {
 
 }  // namespace
 
-void Keyboard::Key(int code) {
+void Keyboard::Key(int code, bool alt) {
   engine_.CatchUp();
+  if (alt && code == KEY_F1) {
+    if (engine_.platform.IsCheatBuild()) engine_.Deliver([&] { engine_.bus.Send(ConsoleToggle{}); });
+    return;
+  }
   if (Node* node = FindFocused(engine_.scene.graph())) {
     const std::string& text = engine_.scene.graph().layout.TextOf(*node);
     if (code == KEY_ENTER) {
@@ -39,7 +43,9 @@ void Keyboard::Key(int code) {
       Retype(engine_, *node, FirstCharacters(text, CountCharacters(text) - 1));
     }
   }
-  if (engine_.platform.IsCheatBuild()) engine_.Deliver([&] { engine_.bus.Send(CheatKey{code}); });
+  if (!engine_.platform.IsCheatBuild()) return;
+  engine_.Deliver([&] { engine_.bus.Send(CheatKey{code}); });
+  engine_.Deliver([&] { engine_.bus.Send(ConsoleKey{code}); });
 }
 
 void Keyboard::Type(const std::string& utf8) {

@@ -16,8 +16,9 @@ class Keyboard {
  public:
   explicit Keyboard(Engine& engine) : engine_(engine) {}
 
-  // Goes to the editable text that has the focus among those that take input and, in cheat builds, out as `CheatKey`.
-  void Key(int code);
+  // Goes to the editable text that has the focus among those that take input and, in cheat builds, out as `CheatKey`
+  // and `ConsoleKey`. Alt+F1 goes out as `ConsoleToggle` alone, in cheat builds only.
+  void Key(int code, bool alt = false);
   void Type(const std::string& utf8);
   void Back();  // Sends `BackButton`.
 

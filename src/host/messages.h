@@ -16,9 +16,16 @@ struct TexturesUpdated {};  // The stage's width may have changed.
 struct ScreenshotSaved {
   std::string file;
 };
+// Both are sent for every key press of a cheat build, in this order: the framework and the widgets answer the first,
+// the debug console the second.
 struct CheatKey {
   int code = 0;
 };
+struct ConsoleKey {
+  int code = 0;
+};
+// Alt+F1 in a cheat build, which shows or hides the debug console. It is neither a cheat key nor a console key.
+struct ConsoleToggle {};
 // Sent while the request for the change is still running.
 struct ScreenModeChanged {
   bool fullscreen_switched = false;

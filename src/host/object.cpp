@@ -86,6 +86,16 @@ Object Object::Clone(const std::string& suffix, bool with_children) const {
   return {*scene_, name_ + suffix};
 }
 
+Object Object::CopyAs(const std::string& name) const {
+  Scene::Graph& graph = scene_->graph();
+  Change([&](Node& node) {
+    Blueprint copy = graph.Copy(node, "", /*with_children=*/false);
+    copy.entries.front().node->name = name;
+    graph.Build(std::move(copy));
+  });
+  return {*scene_, name};
+}
+
 // Placement.
 
 const Object& Object::SetX(double x) const { return Set(Property::X, x); }

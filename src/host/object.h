@@ -91,6 +91,9 @@ class Object {
   std::vector<std::string> Children() const;  // In attach order.
   // An unattached copy with the same handlers; every name in it gets the suffix.
   Object Clone(const std::string& suffix, bool with_children = true) const;
+  // An unattached copy of this object alone under another name, in place of any object of that name; it keeps the
+  // handlers, and a binding names the copy as its sender.
+  Object CopyAs(const std::string& name) const;
 
   // Placement.
   const Object& SetX(double x) const;

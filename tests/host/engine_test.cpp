@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "host/bus.h"
+#include "host/diagnostics.h"
 #include "host/keyboard.h"
 #include "host/messages.h"
 #include "host/profiles.h"
@@ -149,14 +150,35 @@ TEST(Keyboard, TypesIntoTheFocusedFieldThatTakesInput) {
   EXPECT_THAT(stage.scene["behind"].Text(), IsEmpty());
 }
 
-TEST(Keyboard, ReportsCheatKeysInCheatBuildsOnly) {
+TEST(Keyboard, ReportsCheatAndConsoleKeysInCheatBuildsOnly) {
   for (const bool cheats : {false, true}) {
     Stage stage({.cheats = cheats});
-    int code = 0;
-    const Subscription keys = stage.engine.bus.Subscribe<CheatKey>([&](CheatKey key) { code = key.code; });
+    std::string heard;
+    Bus& bus = stage.engine.bus;
+    const Subscription cheat =
+        bus.Subscribe<CheatKey>([&](CheatKey key) { heard += " cheat" + std::to_string(key.code); });
+    const Subscription console =
+        bus.Subscribe<ConsoleKey>([&](ConsoleKey key) { heard += " console" + std::to_string(key.code); });
+    const Subscription toggle = bus.Subscribe<ConsoleToggle>([&] { heard += " toggle"; });
     stage.engine.keyboard.Key(KEY_F1);
-    EXPECT_EQ(code, cheats ? KEY_F1 : 0);
+    stage.engine.keyboard.Key(KEY_F1, /*alt=*/true);
+    stage.engine.keyboard.Key('Q', /*alt=*/true);
+    EXPECT_EQ(heard, cheats ? " cheat112 console112 toggle cheat81 console81" : "");
   }
+}
+
+TEST(Diagnostics, AReplacedDebugOutputTakesEveryDebugLineAndNoFault) {
+  Diagnostics diagnostics;
+  std::vector<std::string> heard;
+  std::vector<std::string> replaced;
+  diagnostics.Listen([&](const Diagnostics::Entry& entry) { heard.push_back(entry.text); });
+  diagnostics.Debug("before");
+  diagnostics.ReplaceDebugOutput([&](const std::string& line) { replaced.push_back(line); });
+  diagnostics.Debug("after");
+  diagnostics.Error("no save");
+  diagnostics.Record(Diagnostics::Kind::UnknownName, "spr_x");
+  EXPECT_THAT(heard, ElementsAre("before", "spr_x"));
+  EXPECT_THAT(replaced, ElementsAre("after", "ERROR: no save"));
 }
 
 }  // namespace

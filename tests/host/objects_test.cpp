@@ -105,6 +105,17 @@ TEST_F(ObjectsTest, ClonesKeepHandlersUnderTheirOwnNames) {
   EXPECT_THAT(notes, ElementsAre("pressed lid_2", "pressed lid"));
 }
 
+TEST_F(ObjectsTest, ACopyUnderAnotherNameTakesTheLookAndHandlersButNoChildren) {
+  Show(R"x(<area name="lid" size="20 20" alpha="0.5" press="Note(pressed)"><group name="knob"/></area>)x");
+  const Object copy = scene["lid"].CopyAs("cover");
+  EXPECT_EQ(copy.Parent(), "");
+  EXPECT_THAT(copy.Children(), IsEmpty());
+  EXPECT_DOUBLE_EQ(copy.Alpha(), 0.5);
+  copy.AttachTo("room").SetX(100);
+  Click({100, 0});
+  EXPECT_THAT(notes, ElementsAre("pressed cover"));
+}
+
 TEST_F(ObjectsTest, HandlersCanBeSavedReplacedAndCleared) {
   Show(R"x(<area name="a" size="20 20" press="Note(own)" release="Note(up)"/>)x");
   const Callback own = scene["a"].Handler(Event::Press);

@@ -144,9 +144,9 @@ void Player::Release() {
   Step();
 }
 
-void Player::Key(int code) {
+void Player::Key(int code, bool alt) {
   RequireRunning();
-  engine().keyboard.Key(code);
+  engine().keyboard.Key(code, alt);
   Step();
 }
 

@@ -61,7 +61,7 @@ class Player {
   void Move(const Target& target);
   void Press();
   void Release();
-  void Key(int code);
+  void Key(int code, bool alt = false);
   void Type(const std::string& utf8);
   void Back();
 

@@ -80,7 +80,9 @@ const std::map<std::string, Action (*)(Words&)>& Commands() {
       {"release", [](Words&) -> Action { return &Player::Release; }},
       {"key",
        [](Words& w) -> Action {
-         return [code = TakeNumberUpTo(w, "a key code", MAX_KEY_CODE)](Player& p) { p.Key(static_cast<int>(code)); };
+         const bool alt = w.TakeIf("alt");
+         const auto code = static_cast<int>(TakeNumberUpTo(w, "a key code", MAX_KEY_CODE));
+         return [code, alt](Player& p) { p.Key(code, alt); };
        }},
       {"type", [](Words& w) -> Action { return [text = w.TakeRest("a text")](Player& p) { p.Type(text); }; }},
       {"back", [](Words&) -> Action { return &Player::Back; }},

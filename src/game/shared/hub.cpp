@@ -23,6 +23,7 @@
 #include "game/rules/stopwatches.h"
 #include "game/rules/tutorial_control.h"
 #include "game/rules/videos.h"
+#include "game/shared/cheater/cheater.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
@@ -120,5 +121,10 @@ Hub::Hub(host::Engine& engine, SavedState& ox_global)
       secret(services_->secret) {}
 
 Hub::~Hub() = default;
+
+void Hub::ReplaceConsole(std::unique_ptr<Cheater> console) {
+  cheater_.reset();  // The old console's objects go before the new one makes its own.
+  cheater_ = std::move(console);
+}
 
 }  // namespace casebook

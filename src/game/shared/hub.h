@@ -14,6 +14,7 @@ namespace casebook {
 class Achievements;
 class Agents;
 class Audio;
+class Cheater;
 class Collectibles;
 class Cursors;
 class DeployInventory;
@@ -103,6 +104,13 @@ class Hub {
   Collectibles& collectibles;
   Morphs& morphs;
   SecretHunt& secret;
+
+  // The debug console of a cheat build, from the end of the level's start on; null while none is loaded.
+  Cheater* cheater() const { return cheater_.get(); }
+  void ReplaceConsole(std::unique_ptr<Cheater> console);
+
+ private:
+  std::unique_ptr<Cheater> cheater_;  // Last, so that it goes first, while the services are still there.
 };
 
 }  // namespace casebook

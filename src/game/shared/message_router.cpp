@@ -11,6 +11,7 @@
 #include "game/rules/minigames.h"
 #include "game/rules/tutorial_control.h"
 #include "game/shared/back_button.h"
+#include "game/shared/cheater/cheater.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/options_window.h"
@@ -120,6 +121,7 @@ void MessageRouter::RouteWidgetMessages() {
 
 void MessageRouter::RouteHostMessages() {
   Route<host::CheatKey>(HandleCheatKey);
+  Route<CheaterReset>(ReloadConsole);
   Route<host::ScreenModeChanged>(HandleScreenMode);
   Route<host::ApplicationClosing>([this](Hub& cmn) {
     cmn.profile.ApplicationClose();
