@@ -163,8 +163,8 @@ void Cheater::Init() {
   UpdateRoom(currentroom_);
   Subscribe();
   on_screen_ = false;
-  bot_ = std::make_unique<AutoPlayBot>(cmn, *this);
-  bot_->Init();
+  bot_ = std::make_unique<Bot>(cmn, *this);
+  bot_->BotInit();
 }
 
 void Cheater::Destroy() {
@@ -187,10 +187,6 @@ void Cheater::Subscribe() {
       [this](const CheaterUpdateSubroom& news) { StartUpdateSubroom(news.close_up); }));
   subscriptions_.push_back(
       bus.Subscribe<Event_Lock_Changed>([this](const Event_Lock_Changed& news) { UpdateLock(news.locked); }));
-  subscriptions_.push_back(bus.Subscribe<Event_Hint_Shown>([this](const Event_Hint_Shown& news) {
-    target_name = news.target;
-    hint_target = true;
-  }));
 }
 
 // Readouts.
@@ -245,7 +241,7 @@ void Cheater::KeyPress(int code) {
     case KEY_F12: review_->ReviewMode(); break;
     case KEY_HINT_ENTRY: WriteHintEntry(/*use_only=*/false); break;
     case KEY_HINT_USE: WriteHintEntry(/*use_only=*/true); break;
-    case KEY_BOT: bot_->StartStop(); break;
+    case KEY_BOT: bot_->HotKey(); break;
     case KEY_PAD_PLUS:
     case KEY_PLUS: review_->ReviewMarkUp(); break;
     case KEY_PAD_MINUS:
@@ -540,7 +536,8 @@ void Cheater::ShowRoomsList(std::optional<int> shift) {
 void Cheater::ShowMusicList(std::optional<int> shift) {
   if (!shift) FreshShow(ConsoleList::Music);
   // The first column is built anew from the sounds of the moment.
-  scene["cheater_music_column_1"].Delete();
+  const host::Object first = scene["cheater_music_column_1"];
+  if (first.Exists()) first.Delete();
   std::vector<Entry> entries;
   for (const Channel channel : {Channel::Sfx, Channel::Env, Channel::MusEnv}) {
     for (const std::string& path : cmn.audio.GetAudio(channel)) entries.push_back({.text = path});
@@ -657,8 +654,10 @@ void Cheater::ShowProgress(std::optional<int> shift) {
   if (!is_show_done_ && done_amount_ != 0 && reached_end) {
     // Records left over from a fill that listed the done events too.
     for (int n = length - done_amount_ + 1; n <= length; ++n) {
-      scene["spr_cheater_progress_" + std::to_string(n)].Detach();
-      scene["txt_cheater_progress_" + std::to_string(n)].Detach();
+      for (const char* kind : {"spr", "txt"}) {
+        const host::Object record = scene[std::string(kind) + "_cheater_progress_" + std::to_string(n)];
+        if (record.Exists()) record.Detach();
+      }
     }
   }
   scene["obj_cheater_progress_arrow_right"].SetVisible(stopped).SetInput(stopped);

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/cheater/bot.h"
 #include "game/shared/service.h"
 #include "host/bus.h"
 #include "host/callback.h"
 
 namespace casebook {
 
-class AutoPlayBot;
 class ConsoleKeyboard;
 class ConsoleReview;
 
@@ -24,7 +24,7 @@ enum class ConsoleList { Room, Progress, Music };
 // The four panel buttons, each with the list that it opens.
 enum class ConsolePanel { Room, Progress, Execute, Music };
 
-class Cheater final : public Service {
+class Cheater final : public Service, public BotConsole {
  public:
   static constexpr int LINE_MAX_COUNT = 35;   // Lines in one list column.
   static constexpr int COLUMN_MAX_COUNT = 5;  // Columns shown at once.
@@ -44,14 +44,11 @@ class Cheater final : public Service {
 
   // Fast-forwarding. Indices are places in the level's event order, from 0.
   void ProgressExecute(std::optional<std::size_t> first, std::size_t last);
-  void ProgressStep();
+  void ProgressExecute(std::size_t first, std::size_t last) override { ProgressExecute(std::optional(first), last); }
+  void ProgressStep() override;
   std::size_t ProgressFind() const;  // The first undone event; the last one when all are done.
   std::string ProgressFindName() const;
   bool is_progress_executing_now = false;
-
-  // What the last hint effect points at, and whether the auto-play bot has yet to act on it.
-  std::string target_name;
-  bool hint_target = false;
 
   const std::string& CurrentRoom() const { return currentroom_; }
   bool IsOnScreen() const { return on_screen_; }
@@ -76,6 +73,7 @@ class Cheater final : public Service {
 
   ConsoleKeyboard& keyboard() { return *keyboard_; }
   ConsoleReview& review() { return *review_; }
+  Bot& bot() { return *bot_; }
 
  private:
   // One line of a list, and what the list gives it.
@@ -120,7 +118,7 @@ class Cheater final : public Service {
 
   std::unique_ptr<ConsoleKeyboard> keyboard_;
   std::unique_ptr<ConsoleReview> review_;
-  std::unique_ptr<AutoPlayBot> bot_;
+  std::unique_ptr<Bot> bot_;
   std::vector<host::Subscription> subscriptions_;
 };
 

@@ -14,7 +14,7 @@
 #include "game/interface/int_dialog_video.h"
 #include "game/levels/levels.h"
 #include "game/rules/progress.h"
-#include "game/shared/cheater/bot.h"
+#include "game/shared/cheater/cheater.h"
 #include "game/shared/console_messages.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/hub.h"
@@ -35,55 +35,6 @@ namespace casebook {
 namespace {
 
 constexpr int BOT_KEY = 192;
-constexpr int SKIP_VIDEO_KEY = 83;
-
-// Stands in for the debug console: it carries a bot from every level start on, and marks events as its step does.
-class BenchConsole : public BotConsole {
- public:
-  explicit BenchConsole(playtest::Player& player) : player_(player) {
-    host::Bus& bus = player.engine().bus;
-    reset_ = bus.Subscribe<CheaterReset>([this] {
-      bot.reset();
-      bot = std::make_unique<Bot>(Cmn(), *this);
-      bot->BotInit();
-    });
-    key_ = bus.Subscribe<host::CheatKey>([this](const host::CheatKey& key) {
-      if (key.code == BOT_KEY && bot) bot->HotKey();
-      if (key.code == SKIP_VIDEO_KEY) {
-        if (auto* video = Cmn().interface.Find<VideoDialog>()) video->SkipClick();
-      }
-    });
-  }
-
-  void ProgressStep() override {
-    const auto& order = Cmn().game.progress_names_room;
-    for (std::size_t index = 0; index < order.size(); ++index) {
-      if (!Cmn().progress.IsEventDone(order[index].event)) return ProgressExecute(index, index);
-    }
-  }
-
-  void ProgressExecute(std::size_t first, std::size_t last) override {
-    Hub& cmn = Cmn();
-    cmn.interface.InventorySkipFlights(true);
-    for (std::size_t index = first; index <= last; ++index) {
-      const std::string& event = cmn.game.progress_names_room[index].event;
-      if (cmn.progress.IsEventDone(event)) continue;
-      cmn.progress.SetEventDone(event);
-      cmn.events.AddSubscribersToQueue(event);
-    }
-    cmn.events.CallRoomEventHandlers(cmn.room.GetCurrentRoom());
-    cmn.interface.InventorySkipFlights(false);
-  }
-
-  std::unique_ptr<Bot> bot;
-
- private:
-  Hub& Cmn() { return *player_.game().hub(); }
-
-  playtest::Player& player_;
-  host::Subscription reset_;
-  host::Subscription key_;
-};
 
 struct Chapter {
   std::string level;
@@ -108,7 +59,6 @@ class BotChaptersTest : public GameTest, public testing::WithParamInterface<Chap
                             std::filesystem::copy_options::recursive);
     }
     Launch();
-    console_ = std::make_unique<BenchConsole>(player());
     for (const std::string& line : chapter.way_in) {
       if (line.starts_with("include ")) {
         playtest::Script(player()).RunFile(line.substr(std::size("include ") - 1));
@@ -131,7 +81,8 @@ class BotChaptersTest : public GameTest, public testing::WithParamInterface<Chap
     player().WaitFor([&]() -> std::string {
       if (!player().game().hub()) return "switching";
       if (cmn().level.Name() != level) return {};
-      return console_->bot && !console_->bot->IsRunning() ? std::string() : "playing in " + cmn().room.GetCurrentRoom();
+      return cmn().cheater() && !cmn().cheater()->bot().IsRunning() ? std::string()
+                                                                    : "playing in " + cmn().room.GetCurrentRoom();
     });
     player().SetPatience(patience);
     for (const std::string& line : Take(Kind::Debug)) {
@@ -149,7 +100,6 @@ class BotChaptersTest : public GameTest, public testing::WithParamInterface<Chap
     return events;
   }
 
-  std::unique_ptr<BenchConsole> console_;
   std::vector<std::string> scenes_;  // The chapter's hidden-object scenes and minigames.
   std::vector<std::string> log_;
 };
