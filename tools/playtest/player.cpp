@@ -10,6 +10,7 @@
 
 #include "desktop/fonts.h"
 #include "desktop/screenshot.h"
+#include "desktop/screenshot_requests.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_common.h"
 #include "host/display.h"
@@ -67,10 +68,11 @@ struct Player::Surroundings {
 // From one launch to the next.
 struct Player::Run {
   Run(const host::Options& options, desktop::Fonts& fonts, const casebook::LevelTable& levels)
-      : engine(options, &fonts), game(engine, levels) {}
+      : engine(options, &fonts), game(engine, levels), screenshots(engine, fonts, options.data_dir + "/screenshots") {}
 
   host::Engine engine;
   casebook::Game game;
+  desktop::ScreenshotRequests screenshots;  // Those that the game asks for, as the window saves them.
   host::Inspector inspector{engine};
   bool closed = false;
 };
@@ -229,6 +231,7 @@ void Player::Step(double seconds) {
     return;
   }
   if (!engine().QuitRequested()) engine().Advance(seconds);
+  run_->screenshots.Serve();
   if (watcher_) watcher_();
   if (engine().QuitRequested()) Close();
 }

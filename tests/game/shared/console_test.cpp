@@ -288,6 +288,29 @@ TEST_F(ConsoleTest, HotKeysOneAndThreeWriteTheNextStepsHintEntry) {
   EXPECT_THAT(std::vector(lines.end() - 2, lines.end()), ElementsAre("", ""));  // A pick-up uses nothing.
 }
 
+TEST_F(ConsoleTest, SSkipsTheVideoOnShowBeforeItsLabelAppearsButNotDuringAReview) {
+  Start();
+  Key(83);  // No video: nothing happens.
+  int skips = 0;
+  cmn().scene.Create(host::Kind::Video, "vid_test");
+  cmn().interface.DialogVideoShow(
+      "vid_test", false, [&] { ++skips; }, /*skip_delay=*/30);
+  Key(KEY_PAUSE);
+  Key(83);
+  EXPECT_EQ(skips, 0);
+  console().review().ReleaseReview();
+  Key(83);
+  EXPECT_EQ(skips, 1);
+}
+
+TEST_F(ConsoleTest, TheGraveAccentStartsAndStopsTheBot) {
+  Start();
+  Play("key 192");
+  EXPECT_TRUE(console().bot().IsRunning());
+  Play("key 192");
+  EXPECT_FALSE(console().bot().IsRunning());
+}
+
 // The on-screen keyboard, key by key: each row is a series of presses and the command field's text after them.
 TEST_F(ConsoleTest, TheOnScreenKeyboardTypesWithAOneShotShiftAndTwoLayouts) {
   Start();
@@ -333,8 +356,13 @@ TEST_F(ConsoleTest, EnterOnlyWritesTheCommandToTheLog) {
 
 TEST_F(ConsoleTest, TheReviewModeFreezesTheLevelMarksNotesAndEndsWithTheScreenshot) {
   Start();
-  int requests = 0;
-  const host::Subscription requested = engine().bus.Subscribe<host::ScreenshotRequest>([&] { ++requests; });
+  // What the screenshot shows is what stands when it is asked for.
+  std::vector<std::string> shown;
+  const host::Subscription requested = engine().bus.Subscribe<host::ScreenshotRequest>([&] {
+    for (const int n : {1, 2}) {
+      if (Object("spr_cheater_review_field_mark_" + std::to_string(n)).Exists()) shown.push_back(std::to_string(n));
+    }
+  });
   Key(KEY_PAUSE);
   ConsoleReview& review = console().review();
   EXPECT_TRUE(review.Enabled() && cmn().scene.LevelPaused());
@@ -353,12 +381,8 @@ TEST_F(ConsoleTest, TheReviewModeFreezesTheLevelMarksNotesAndEndsWithTheScreensh
   EXPECT_EQ(Object("spr_cheater_review_field_back_2").Position().x, 513 - 186);
   Key(KEY_Q);  // No step during a review.
   EXPECT_FALSE(Done("get_key"));
-  Key(KEY_PAUSE);  // An empty note goes with its mark before the screenshot is asked for.
-  EXPECT_FALSE(Object("spr_cheater_review_field_mark_2").Exists());
-  EXPECT_TRUE(Object("spr_cheater_review_field_mark_1").Exists());
-  EXPECT_EQ(requests, 1);
-
-  engine().bus.Send(host::ScreenshotSaved{"shot.png"});
+  Key(KEY_PAUSE);  // An empty note goes with its mark before the screenshot is asked for; once saved, all goes.
+  EXPECT_THAT(shown, ElementsAre("1"));
   EXPECT_FALSE(review.Enabled() || cmn().scene.LevelPaused());
   EXPECT_FALSE(Object(ConsoleReview::FIELD).Exists());
   EXPECT_EQ(Object("txt_cheater_review_field").Parent(), "");

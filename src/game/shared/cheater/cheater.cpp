@@ -6,7 +6,6 @@
 #include "game/interface/int_dialog_video.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
-#include "game/rules/hint_effects.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/cheater/bot.h"
