@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Level2, AnswersTest,
                                          Answer{"use_activatorpart", "rm_secondfloor", "gzz_secondfloor_coffeetable",
                                                 "obj_coffeetable_globe", "bbt_coffeetable_globe"},
                                          Answer{"opn_terribleroom", "rm_secondfloor", "", "obj_secondfloor_chandelier",
-                                                "bbt_secondfloor_chandelier"}));
+                                                "bbt_secondfloor_chandelier"},
+                                         Answer{"use_hintfragment", "rm_distortedhall", "gzz_distortedhall_hotbed",
+                                                "obj_hotbed_flask", "bbt_hotbed_flask"}));
 
 }  // namespace
 }  // namespace casebook

@@ -135,9 +135,11 @@ class DistortedHall final : public Room {
         {.action = {Meanwhile({FlyIn("spr_hotbed_paperpart2")}), Meanwhile({FlyIn("spr_hotbed_paperpart3")}),
                     FlyIn("spr_hotbed_paperpart1")},
          .end = {Show("spr_hotbed_paperpart1", "spr_hotbed_paperpart2", "spr_hotbed_paperpart3"),
-                 Takeable("spr_hotbed_ammonia"), Opaque("spr_distortedhall_zz_hotbed_paper2")},
+                 Takeable("spr_hotbed_ammonia"), Delete("obj_hotbed_flask"),
+                 Opaque("spr_distortedhall_zz_hotbed_paper2")},
          .feedback = {Nothing()}});
     PickUp("ammonia", hotbed);
+    OnPress("obj_hotbed_flask", {Reaction({.text = "bbt_hotbed_flask"})});
 
     Use("wrench2", hotbed,
         {.begin = {Opaque("vid_hotbed_wrench")},
