@@ -91,6 +91,7 @@ TEST_F(ScriptTest, SaysWhyALineFails) {
   Start();
   const std::pair<const char*, const char*> cases[] = {
       {"now click obj_nowhere", "obj_nowhere is missing"},
+      {"now click obj_nowhere  # collectors", "obj_nowhere is missing"},
       {"now click obj_hidden", "hidden"},
       {"click obj_under", "obj_under is covered by obj_over (waited 60 s)"},
       {"now drag obj_over obj_hidden", "hidden"},
@@ -115,6 +116,14 @@ TEST_F(ScriptTest, SaysWhyALineFails) {
       {"include nowhere.play", "cannot read nowhere.play"},
   };
   for (const auto& [line, reason] : cases) EXPECT_THAT(ErrorOf(line), HasSubstr(reason)) << line;
+}
+
+TEST_F(ScriptTest, ALineMarkedCollectorsIsPlayedInThatEditionAlone) {
+  options.edition = host::Edition::Standard;
+  Start();
+  EXPECT_EQ(ErrorOf("now click obj_nowhere  #collectors, where it lies"), "no error");
+  EXPECT_THAT(ErrorOf("now click obj_nowhere  # not for the collectors"), HasSubstr("missing"));
+  EXPECT_THAT(ErrorOf("now expect obj_nowhere.text \"# collectors\""), HasSubstr("missing"));
 }
 
 TEST_F(ScriptTest, AFailureNamesItsFileAndLineThroughIncludes) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/files.h"
+#include "host/options.h"
 #include "playtest/conditions.h"
 #include "playtest/player.h"
 #include "playtest/queries.h"
@@ -123,6 +124,11 @@ std::string Trimmed(const std::string& line) {
   return first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A line marked "collectors" is played in that edition only, so that one walkthrough serves both.
+bool IsForAnotherEdition(const Words& words, host::Edition edition) {
+  return edition != host::Edition::Collectors && words.comment().starts_with("collectors");
+}
+
 }  // namespace
 
 std::optional<Value> Script::RunLine(const std::string& line) {
@@ -173,7 +179,7 @@ Script::Outcome Script::Try(const std::string& line) {
   Outcome outcome;
   try {
     Words words(line);
-    if (words.AtEnd()) return outcome;
+    if (words.AtEnd() || IsForAnotherEdition(words, player_.options().edition)) return outcome;
     outcome.value = Execute(words);
   } catch (const PlacedFailure& failure) {
     outcome.error = failure.what();

@@ -29,8 +29,13 @@ std::string Join(const std::vector<std::string>& parts, const std::string& betwe
 Words::Words(const std::string& line) {
   bool in_word = false;
   bool quoted = false;
-  for (const char letter : line) {
-    if (!quoted && letter == '#') break;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const char letter = line[at];
+    if (!quoted && letter == '#') {
+      const std::size_t first = line.find_first_not_of(" \t\r", at + 1);
+      if (first != std::string::npos) comment_ = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+      break;
+    }
     if (!quoted && std::isspace(static_cast<unsigned char>(letter))) {
       in_word = false;
       continue;

@@ -25,9 +25,12 @@ class Words {
   double TakeNumber(const std::string& what);
   std::string TakeRest(const std::string& what);  // Joined by single blanks.
   void RequireEnd() const;
+  // What follows the '#', without the blanks around it.
+  const std::string& comment() const { return comment_; }
 
  private:
   std::vector<std::string> words_;
+  std::string comment_;
   std::size_t next_ = 0;
 };
 
