@@ -349,6 +349,12 @@ void Bot::TableC(const HintEntry& entry) {
   }
   if (!entry.zz_gate.empty()) return HintAction();
   if (cmn.room.GetRecordedRoom() == entry.room) {
+    // The place lies in the room, behind whatever view is open: a drag there would be spent on the view, and after six
+    // of them the item would be refused for good. The view is put away first.
+    if (!close_up.empty()) {
+      BotMouseClick(NOWHERE);
+      return BotStepWait();
+    }
     HintedUse(entry);
     return BotStepWait();
   }

@@ -40,6 +40,7 @@ struct Chapter {
   std::string level;
   std::string profile;              // Empty for a new game.
   std::vector<std::string> way_in;  // Playtest lines from the launch into the chapter.
+  std::string next;                 // The level that it hands over to; empty for the credits.
 };
 
 void PrintTo(const Chapter& chapter, std::ostream* out) { *out << chapter.level; }
@@ -108,7 +109,7 @@ TEST_P(BotChaptersTest, PlaysTheChapterToItsHandOverAndSaysWhatItDidNotPlay) {
   Enter();
   PlayThrough();
   for (const std::string& line : log_) EXPECT_FALSE(line.starts_with("Game Block")) << line;
-  const std::string next = GetParam().level == "level1" ? "level2" : GetParam().level == "level2" ? "level3" : "";
+  const std::string& next = GetParam().next;
   if (next.empty()) {
     EXPECT_THAT(log_, testing::Contains(testing::StartsWith("BotLog: BotStep: GameOver")));
   } else {
@@ -129,9 +130,16 @@ TEST_P(BotChaptersTest, PlaysTheChapterToItsHandOverAndSaysWhatItDidNotPlay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, BotChaptersTest,
-                         testing::Values(Chapter{"level1", "", {"include tests/walkthroughs/new_game.play"}}),
-                         [](const testing::TestParamInfo<Chapter>& info) { return info.param.level; });
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, BotChaptersTest,
+    testing::Values(Chapter{"level1", "", {"include tests/walkthroughs/new_game.play"}, "level2"},
+                    Chapter{"level2", "chapter1_won", {"include tests/walkthroughs/continue.play"}, "level3"},
+                    Chapter{"level3", "chapter2_won", {"include tests/walkthroughs/continue.play"}},
+                    Chapter{"levelext",
+                            "main_story_won",
+                            {"include tests/walkthroughs/intro.play", "click dialog_common_button_center",
+                             "click menu_but_play", "click dialog_playchoice_ext_button_play"}}),
+    [](const testing::TestParamInfo<Chapter>& info) { return info.param.level; });
 
 }  // namespace
 }  // namespace casebook

@@ -17,6 +17,7 @@
 #include "game/shared/hub.h"
 #include "game/shared/level.h"
 #include "game/shared/mod_room.h"
+#include "game/shared/mod_subroom.h"
 #include "host/engine.h"
 #include "host/platform.h"
 
@@ -122,6 +123,17 @@ TEST_F(BotTest, StartsARoomDialogueAndTalksItThrough) {
   StartBot();
   Wait(8 * Bot::BOT_STEP_WAIT);
   EXPECT_TRUE(cmn().progress.IsEventDone("dlg_hall_guard"));
+}
+
+// The door lies in the room behind the open desk: the bot puts the desk away before it drags the key there, rather
+// than spend its drags of the key on the desk.
+TEST_F(BotTest, PutsAViewAwayBeforeItUsesAnItemInTheRoomBehind) {
+  Start();
+  Play("click spr_hall_key \n click gzz_hall_desk \n click spr_desk_box \n expect done get_box");
+  ASSERT_EQ(cmn().subroom.GetCurrentSubRoom(), "zz_desk");
+  StartBot();
+  Wait(12 * Bot::BOT_STEP_WAIT);
+  EXPECT_TRUE(cmn().progress.IsEventDone("use_key"));
 }
 
 // A minigame that cannot be skipped holds the bot; those steps count, so that an unattended run ends.
