@@ -100,9 +100,12 @@ TEST_F(EmblemTest, TheWalkthroughPlaysAndTheEntranceShowsTheEmblemWhole) {
   EXPECT_EQ(Object("spr_entrancetoheadquarters_mg_3").Alpha(), 1);
 }
 
+// Skipped, it looks as it does when won by play: the whole emblem round the open cap, not its empty frame.
 TEST_F(EmblemTest, AWonEmblemLeftWithoutItsWedgeOpensOnItAgainAfterALoad) {
   Skip();
   Play("expect done win_mgemblem \n expect obj_int_lock.input false");
+  EXPECT_EQ(Object("spr_mgemblem_solved").Alpha(), 1);
+  EXPECT_FALSE(Object("obj_mgemblem_puzes").Exists());
   EXPECT_EQ(Emblem().states, (EmblemLinks{[] {
                                 EmblemLinks solved;
                                 solved.Solve();
@@ -116,6 +119,7 @@ TEST_F(EmblemTest, AWonEmblemLeftWithoutItsWedgeOpensOnItAgainAfterALoad) {
   Enter();
   EXPECT_FALSE(Object("obj_mgemblem_zones").Input());
   EXPECT_EQ(Object("obj_mgemblem_puzes").Alpha(), 0);
+  EXPECT_EQ(Object("spr_mgemblem_solved").Alpha(), 1);
   EXPECT_GT(Object("anm_mgemblem_cap_open").Frame(), 0);
   Play("click spr_mgemblem_wedge \n expect room rm_entrancetoheadquarters \n expect has wedge");
 }

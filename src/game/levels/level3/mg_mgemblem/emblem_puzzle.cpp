@@ -63,14 +63,18 @@ class EmblemPuzzle final : public Puzzle {
   void Solve() override { Emblem().Solve(); }
   bool IsSolved() override { return Emblem().IsSolved(); }
 
-  // The whole emblem, now one piece, swings open on the wedge.
+  // The emblem, now whole and one piece, shows its cap, which lifts off the wedge.
   Steps Finale() override {
-    return {Sound("aud_win_mg"), Opaque(Cap()), Delete(Obj("puzes")), Sound("level3/sfx/aud_win_mg_mgemblem"),
+    return {Sound("aud_win_mg"),
+            Opaque(Whole()),
+            Opaque(Cap()),
+            Delete(Obj("puzes")),
+            Sound("level3/sfx/aud_win_mg_mgemblem"),
             Play(Cap(), "cap_open")};
   }
 
   Steps SolvedLook() override {
-    return {Transparent(Obj("puzes")), Opaque(Cap()), ToEnd(Cap()), NoInput(Obj("zones"))};
+    return {Transparent(Obj("puzes")), Opaque(Whole()), Opaque(Cap()), ToEnd(Cap()), NoInput(Obj("zones"))};
   }
 
  private:
@@ -78,6 +82,7 @@ class EmblemPuzzle final : public Puzzle {
   std::string Zone(int link) const { return Obj("zone", link); }
   std::string Piece(int piece) const { return Spr("puz", piece); }
   std::string Cap() const { return Anm("cap_open"); }
+  std::string Whole() const { return Spr("solved"); }
 
   // The move is made at the press; the pieces follow the link round and are laid out again by the new state.
   void Turn(int link) {
