@@ -161,6 +161,17 @@ TEST_F(EntranceTest, ABadgeInTheOtherSlotIsAnsweredAndKept) {
           expect not done use_shiningbadge)");
 }
 
+// The badges' slots show only once the shield has turned the emblem, when they first take the badges.
+TEST_F(EntranceTest, TheShieldShowsTheBadgeSlots) {
+  StartAt("use_shield", ENTRANCE);
+  Play("click gzz_entrancetoheadquarters_emblem \n wait 1");
+  EXPECT_EQ(Object("obj_emblem_slot_rustybadge_lvl3").Alpha(), 0);
+  EXPECT_EQ(Object("obj_emblem_slot_shiningbadge").Alpha(), 0);
+  Play("use inv_shield obj_emblem_use_shield \n expect done use_shield \n expect obj_int_lock.input false");
+  EXPECT_EQ(Object("obj_emblem_slot_rustybadge_lvl3").Alpha(), 1);
+  EXPECT_EQ(Object("obj_emblem_slot_shiningbadge").Alpha(), 1);
+}
+
 // A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar.
 TEST_F(EntranceTest, AToolThatIsNotDueOpensNothing) {
   const struct {

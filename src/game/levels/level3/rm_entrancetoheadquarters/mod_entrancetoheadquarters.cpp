@@ -249,6 +249,7 @@ class EntranceToHeadquarters final : public Room {
          .action = {Play("anm_emblem_emblem", "emblem")},
          .end = {Opaque("spr_emblem_fuse1", "spr_emblem_rubberglove"),
                  Takeable("spr_emblem_fuse1", "spr_emblem_rubberglove"), ToEnd("anm_emblem_emblem"),
+                 Opaque("obj_emblem_slot_rustybadge_lvl3", "obj_emblem_slot_shiningbadge"),
                  Input("obj_emblem_use_rustybadge_lvl3", "obj_emblem_use_shiningbadge"),
                  Set("spr_entrancetoheadquarters_zz_emblem_slot_shield", host::Property::Y, 164),
                  Opaque("spr_entrancetoheadquarters_zz_emblem_shield")},
