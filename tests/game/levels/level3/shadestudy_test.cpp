@@ -39,10 +39,12 @@ TEST_F(ShadeStudyTest, TheCabinetsBoxesWaitForThePassKey) {
   Play("use inv_shademonogram gzz_shadestudy_fillingcabinet \n wait 1");
   EXPECT_THAT(CloseUps(), IsEmpty()) << "the monogram does not open the locked cabinet";
 
-  Play(R"(use inv_passkey gzz_shadestudy_fillingcabinet
-          wait 1
-          use inv_passkey obj_fillingcabinet_use_passkey
+  Play("use inv_passkey gzz_shadestudy_fillingcabinet \n wait 1");
+  EXPECT_EQ(Object("spr_fillingcabinet_lamp_closed").Alpha(), 1) << "its lamp is as red as the room shows it";
+  Play(R"(use inv_passkey obj_fillingcabinet_use_passkey
           expect done use_passkey
+          expect spr_fillingcabinet_lamp_open.alpha 1
+          expect spr_fillingcabinet_lamp_closed.exists false
           click obj_fillingcabinet_clk_shadeshelves
           click spr_fillingcabinet_badgepart3
           expect has inv_badgepart1
@@ -51,6 +53,22 @@ TEST_F(ShadeStudyTest, TheCabinetsBoxesWaitForThePassKey) {
   Close("fillingcabinet");
   EXPECT_EQ(Object("spr_fillingcabinet_narrative_big").Alpha(), 0) << "closing the cabinet puts the note away";
   EXPECT_TRUE(Object("gzz_shadestudy_fillingcabinet").Exists()) << "two boxes are still shut";
+}
+
+// The window and the table's shut drawer answer a look; the drawer no longer once the handle has opened it.
+TEST_F(ShadeStudyTest, TheWindowAndTheShutDrawerAnswerALook) {
+  StartAt("use_turningknob", "rm_shadestudy");
+  Play(R"(click obj_shadestudy_clk_window
+          expect txt_int_blackbartext.text_id bbt_shadestudy_clk_window
+          click gzz_shadestudy_table_lvl3
+          wait 1
+          click obj_table_lvl3_clk_drawer
+          expect txt_int_blackbartext.text_id bbt_table_lvl3_clk_drawer
+          use inv_turningknob obj_table_lvl3_use_turningknob
+          expect done use_turningknob
+          expect obj_table_lvl3_clk_drawer.exists false
+          click spr_table_lvl3_foodamulet
+          expect has inv_foodamulet)");
 }
 
 TEST_F(ShadeStudyTest, TheWholeBadgeOpensTheSafeWhosePaperSlidesOffThePickLock) {

@@ -26,6 +26,9 @@ class ShadeStudy final : public Room {
     RandomAmbience(
         {.period = 39.2, .clips = {1, 2, 3}, .lightning = "anm_shadestudy_lightning", .stops_at_close = true});
 
+    // The window only answers a look.
+    OnPress("obj_shadestudy_clk_window", {Say("bbt_shadestudy_clk_window")});
+
     Shade();
     FilingCabinet();
     StashInWall();
@@ -60,8 +63,9 @@ class ShadeStudy final : public Room {
          .action = {Play("anm_fillingcabinet_use_card_gate", "use_card_gate")},
          .end = {Input("obj_fillingcabinet_use_shademonogram", "obj_fillingcabinet_use_drawer_handle",
                        "obj_fillingcabinet_clk_shadeshelves"),
-                 ToEnd("anm_fillingcabinet_use_card_gate"), Opaque("spr_shadestudy_zz_fillingcabinet_gateopen"),
-                 Delete("spr_shadestudy_zz_fillingcabinet_gateclosed")},
+                 ToEnd("anm_fillingcabinet_use_card_gate"),
+                 Opaque("spr_shadestudy_zz_fillingcabinet_gateopen", "spr_fillingcabinet_lamp_open"),
+                 Delete("spr_shadestudy_zz_fillingcabinet_gateclosed", "spr_fillingcabinet_lamp_closed")},
          .feedback = {Play("anm_fillingcabinet_hh_gate", "hh_gate")}});
 
     Click("shadeshelves", cabinet,
@@ -140,8 +144,10 @@ class ShadeStudy final : public Room {
          .sound = "level3/sfx/aud_use_turningknob_shadestudy",
          .action = {Play("anm_table_lvl3_handle_using", "handle_using")},
          .end = {Show("spr_table_lvl3_foodamulet"), Takeable("spr_table_lvl3_foodamulet"),
-                 Frame("anm_table_lvl3_handle_using", host::LAST_FRAME)},
+                 Frame("anm_table_lvl3_handle_using", host::LAST_FRAME), Delete("obj_table_lvl3_clk_drawer")},
          .feedback = {Play("anm_table_lvl3_handle_hh", "handle_hh")}});
+    // Until the handle turns, the drawer tells what opens it.
+    OnPress("obj_table_lvl3_clk_drawer", {Say("bbt_table_lvl3_clk_drawer")});
     PickUp("foodamulet", table);
 
     Use("detectivefigurine", table,
