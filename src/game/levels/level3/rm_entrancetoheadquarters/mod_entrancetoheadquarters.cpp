@@ -219,11 +219,11 @@ class EntranceToHeadquarters final : public Room {
 
     Use("spear", bush,
         {.guard = Done("get_knightfigurine2"),
-         .begin = {Transparent("anm_bush_hh_spear"), Opaque("anm_bush_open_arms", "spr_bush_spear")},
+         .begin = {Transparent("anm_bush_hh_spear"), Opaque("anm_bush_open_arms", "anm_bush_spear")},
          .sound = UseSound("spear"),
-         .action = {Play("anm_bush_open_arms", "open_arms")},
-         .end = {Reveal("spr_bush_narrative"), Takeable("spr_bush_shield"), Settle("anm_bush_open_arms"),
-                 Opaque("spr_entrancetoheadquarters_zz_bush_spear"),
+         .action = {Start("anm_bush_spear", "raise"), Play("anm_bush_open_arms", "open_arms")},
+         .end = {Reveal("spr_bush_narrative"), Takeable("spr_bush_shield"),
+                 Settle("anm_bush_open_arms", "anm_bush_spear"), Opaque("spr_entrancetoheadquarters_zz_bush_spear"),
                  Delete("anm_bush_hh_spear", "spr_entrancetoheadquarters_zz_bush_arm3",
                         "spr_entrancetoheadquarters_zz_bush_arm1")},
          .feedback = {Play("anm_bush_hh_spear", "hh_spear")}});
