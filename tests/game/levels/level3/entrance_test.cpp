@@ -172,6 +172,17 @@ TEST_F(EntranceTest, TheShieldShowsTheBadgeSlots) {
   EXPECT_EQ(Object("obj_emblem_slot_shiningbadge").Alpha(), 1);
 }
 
+// The wedge holds the lever arm until the lever is pulled out, and then drops away with it.
+TEST_F(EntranceTest, TheLeverTakenLeavesNoWedgeInTheDrain) {
+  StartAt("use_wedge", ENTRANCE);
+  Play(R"(click gzz_entrancetoheadquarters_sewerage
+          use inv_wedge obj_sewerage_use_wedge
+          expect anm_sewerage_wedgelast1.alpha 1
+          click spr_sewerage_crookedlever
+          expect has inv_crookedlever
+          expect anm_sewerage_wedgelast1.exists false)");
+}
+
 // A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar.
 TEST_F(EntranceTest, AToolThatIsNotDueOpensNothing) {
   const struct {

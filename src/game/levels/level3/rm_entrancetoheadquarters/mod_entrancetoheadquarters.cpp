@@ -183,7 +183,9 @@ class EntranceToHeadquarters final : public Room {
          .end = {Opaque("spr_sewerage_crookedlever"), Takeable("spr_sewerage_crookedlever"),
                  Opaque("anm_sewerage_wedgelast1"), Delete("anm_sewerage_hhleverarm", "anm_sewerage_wedge")},
          .feedback = {Play("anm_sewerage_hhleverarm", "hhleverarm")}});
-    PickUp("crookedlever", sewer, {.scene = {Delete("spr_entrancetoheadquarters_zz_sewerage_heandle")}});
+    // Pulled out, the lever lets the wedge drop down the drain: nothing is left there to take again.
+    PickUp("crookedlever", sewer,
+           {.scene = {Delete("spr_entrancetoheadquarters_zz_sewerage_heandle", "anm_sewerage_wedgelast1")}});
 
     Use("cheese", sewer,
         {.begin = {Transparent("anm_sewerage_mouse"), Opaque("anm_sewerage_cheese")},
