@@ -1,5 +1,6 @@
 // Where a copy plays otherwise than the story's scene or minigame: one row for each difference, each played in its
 // copy. The story's side of each is its chapter's own test.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,17 @@ const Difference DIFFERENCES[] = {
          AGENCY_GARDEN_GROUPS + "\n expect obj_int_lock.input false \n click obj_agencygarden_scr_use_bone \n wait 2",
      .sounds = {"level3/env/aud_agencygarden_env", "level3/sfx/aud_hh_use_bone"},
      .narration = {"bbt_agencygarden_use_bone_sc"}},
+    // The story's clew, slingshot, bag and chain slide open; their copies' zooms are paper, as every other.
+    {.name = "TheCollectorsClewOpensAsPaper",
+     .copy_of = "ho_collectorchildrenstuff",
+     .moves = "click spr_collectorchildrenstuff_scr_clew \n click spr_collectorchildrenstuff_scr_clew_big",
+     .sounds = {"aud_clk_paper", "aud_clk_paper2"},
+     .unheard = {"aud_ho_slide"}},
+    {.name = "TheVillainsChainOpensAsPaper",
+     .copy_of = "ho_villainstash",
+     .moves = "click spr_villainstash_scr_chain \n click spr_villainstash_scr_chain_big",
+     .sounds = {"aud_clk_paper", "aud_clk_paper2"},
+     .unheard = {"aud_ho_slide"}},
     // The story's scenes of the bonus chapter keep the room's ambience on; their copies play none.
     {.name = "TheToysHaveNoAmbience", .copy_of = "ho_christinestoys_ext", .unheard = {"/env/"}},
     {.name = "TheSuitcaseHasNoAmbience", .copy_of = "ho_jamessuitcase_ext", .unheard = {"/env/"}},
@@ -195,7 +207,8 @@ TEST_F(ReplayTest, TheLabyrinthsStepBackIsShownAndHeard) {
               testing::IsSupersetOf({HasSubstr("aud_clk_backstep_mg_labyrinths"), HasSubstr("level3/sfx/aud_steps")}));
 }
 
-// A press on the flare while the case's cap opens finds it once, as in the story.
+// A press on the flare while the case's cap opens finds nothing: the flare is found once, as the cap is open, as in
+// the story.
 TEST_F(ReplayTest, TheSuitcasesFlareIsFoundOnce) {
   StartTheMenu();
   Replay("ho_jamessuitcase_ext");
@@ -209,11 +222,14 @@ TEST_F(ReplayTest, TheSuitcasesFlareIsFoundOnce) {
   }
   const host::Vec2 flare = Object("spr_jamessuitcase_ext_scr_bullet_win").StagePosition();
   const std::string press = "now click " + std::to_string(flare.x) + "," + std::to_string(flare.y);
+  const auto flares = [&] {
+    return std::ranges::count_if(Record("win_jamessuitcase_ext_scr").found,
+                                 [](const FoundObject& found) { return found.task == "bullet_win"; });
+  };
   Play(press + " \n now wait 0.3 \n " + press);
+  EXPECT_EQ(flares(), 0);  // The cap is still opening.
   Play("expect done win_jamessuitcase_ext_scr \n wait 1.5");
-  int flares = 0;
-  for (const FoundObject& found : Record("win_jamessuitcase_ext_scr").found) flares += found.task == "bullet_win";
-  EXPECT_EQ(flares, 1);
+  EXPECT_EQ(flares(), 1);
   Play("click obj_int_dialog_ho_button \n expect room rm_extra");
 }
 

@@ -1,7 +1,9 @@
 // The replay level: each copy is entered from the extras and left back to them, afresh at every visit, and nothing
 // of the stories changes.
+#include <filesystem>
 #include <string>
 
+#include "game/levels/levels.h"
 #include "game/levels/levelscr/mod_levelscr.h"
 #include "game/levels/levelscr/replay_test.h"
 #include "game/shared/interface/mod_interface.h"
@@ -9,15 +11,28 @@
 #include "game/shared/saved_state.h"
 #include "host/texts.h"
 #include "host/value.h"
+#include "playtest/script.h"
 
 namespace casebook {
 namespace {
 
+// The field at which two states part, as a path ("progress.std.win_cryptex.done"); empty when they are the same.
+std::string FirstDifference(const host::Value& before, const host::Value& after, const std::string& path = "state") {
+  const host::Value::Record* fields = before.AsRecord();
+  if (!fields || !after.AsRecord()) return before == after ? "" : path;
+  for (const auto& [key, value] : *fields) {
+    const host::Value* now = after.Find(key);
+    if (!now) return path + "." + key;
+    if (std::string below = FirstDifference(value, *now, path + "." + key); !below.empty()) return below;
+  }
+  return after.AsRecord()->size() == fields->size() ? "" : path;
+}
+
 class ReplayLevelTest : public ReplayTest {
  protected:
   // All that the saved state holds but the replay's own progress and what the narration has said.
-  host::Value Stories() {
-    SavedState state = ox_global();
+  host::Value Stories() { return Stories(ox_global()); }
+  static host::Value Stories(SavedState state) {
     state.progress[ProgressType::Scr] = {};
     state.currentprogress = ProgressType::Std;
     state.bbt.clear();
@@ -93,6 +108,18 @@ TEST_F(ReplayLevelTest, AReplayLeftHalfWayIsPlayedAgainFromItsBeginning) {
   EXPECT_TRUE(Object("spr" + stem + "tweezers").Exists());
   EXPECT_TRUE(Object("spr" + stem + "pendant").Input());
   EXPECT_EQ(Object("anm" + stem + "1t2").Alpha(), 1);
+}
+
+// All 28 copies, each won by the walkthrough's own moves in a profile that has won both stories, leave the stories,
+// the achievements and the collectibles as they were.
+TEST_F(ReplayLevelTest, TheWalkthroughsReplaysChangeNothingOfTheStories) {
+  levels = Levels();
+  std::filesystem::copy("tests/walkthroughs/profiles/both_stories_won", options.data_dir,
+                        std::filesystem::copy_options::recursive);
+  Launch();
+  const host::Value before = Stories(Stored());
+  playtest::Script(player()).RunFile("tests/walkthroughs/replay.play");
+  EXPECT_EQ(FirstDifference(before, Stories(Stored())), "");
 }
 
 // On a phone the back key leaves a replay as the menu button does.
