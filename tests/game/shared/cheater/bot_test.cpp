@@ -13,9 +13,11 @@
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/cheater/bot_utils.h"
+#include "game/shared/cheater/cheater.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/hub.h"
 #include "game/shared/level.h"
+#include "game/shared/level_loader.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 #include "host/engine.h"
@@ -195,6 +197,22 @@ TEST_F(BotTest, StartsByItselfOnlyWithANumberConfigured) {
     bot_->BotStop();
     EXPECT_EQ(engine().QuitRequested(), row.starts);
   }
+}
+
+// From the menu a configured bot picks its chapter by the function key, and starts in the chapter by itself.
+TEST_F(BotTest, AConfiguredBotPicksItsChapterFromTheMenu) {
+  options.cheats = true;
+  options.config["bot.start"] = "2";
+  StartMenu();
+  Wait(Bot::FORCE_START_DELAY + 0.5);
+  Play("expect room rm_hall");
+  EXPECT_EQ(cmn().level.Name(), "level2");
+  Wait(Bot::FORCE_START_DELAY);
+  ASSERT_NE(cmn().cheater(), nullptr);
+  EXPECT_TRUE(cmn().cheater()->bot().IsRunning());
+  EXPECT_FALSE(engine().QuitRequested());
+  cmn().cheater()->bot().BotStop();
+  EXPECT_TRUE(engine().QuitRequested());
 }
 
 TEST(BotUtilities, DivideAndSearchAndWriteOut) {

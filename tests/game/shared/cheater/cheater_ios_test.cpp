@@ -225,9 +225,15 @@ TEST_F(CheaterIosTest, FinishMarksBothStoriesWonAndTheDragSwitchesGoToTheHost) {
 }
 
 // Without a profile, a chapter jump first makes one, then presses the chapter's function key.
-TEST_F(CheaterIosTest, AChapterJumpMakesAProfileWhenThereIsNoneAndF6GoesNowhere) {
+TEST_F(CheaterIosTest, InTheMenuAChapterJumpMakesAProfileWhenThereIsNoneAndF6GoesNowhere) {
   Launch();
   Load();
+  // In the menu there is nothing to travel to or to complete.
+  Press("visible");
+  EXPECT_FALSE(Object("wnd_dialog_cheater_next").Input());
+  EXPECT_EQ(Object("wnd_dialog_cheater_next").GetColor(), (host::Color{0.5, 0.5, 0.5}));
+  Press("rooms");
+  EXPECT_EQ(Object("obj_dialog_cheater_list_full").Alpha(), 0);
   Press("levelalt");
   Wait(1);
   EXPECT_THAT(engine().profiles.List(), ElementsAre("Cheater"));
