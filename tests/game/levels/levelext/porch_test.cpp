@@ -126,6 +126,31 @@ TEST_F(PorchTest, AnAmuletBeforeTheSprayOpensNothing) {
   EXPECT_EQ(Object("anm_backdoor_ext_stash_open").Alpha(), 0);
 }
 
+// The box's cap is seen only once the pole has brought the box in, since it takes no press before; a relaunch keeps
+// it so either way.
+TEST_F(PorchTest, TheBoxsCapShowsOnlyOnceTheBoxIsIn) {
+  StartAt("use_pole_ext", PORCH);
+  Hand("inv_pole_ext");
+  for (const bool pulled : {false, true}) {
+    SCOPED_TRACE(pulled ? "pulled in" : "afloat");
+    if (pulled)
+      Play(
+          "use inv_pole_ext gzz_porch_ext_puddle_ext \n use inv_pole_ext obj_puddle_ext_use_pole_ext \n expect done "
+          "use_pole_ext");
+    for (int launch = 0; launch < 2; ++launch) {
+      if (launch == 1) {
+        Restart();
+        BackOnThePorch();
+      }
+      if (!cmn().subroom.IsInSubRoom()) Play("click gzz_porch_ext_puddle_ext \n wait 1");
+      EXPECT_EQ(Object("anm_puddle_ext_cap_opening").Alpha(), pulled ? 1 : 0);
+      EXPECT_EQ(Object("spr_porch_ext_zz_paddle_ext_cap").Alpha(), pulled ? 1 : 0);
+      EXPECT_EQ(Object("obj_puddle_ext_clk_cap_ext").Input(), pulled);
+      Play("click obj_int_frame_subroom_button_zz_puddle_ext \n wait 1");
+    }
+  }
+}
+
 // The sign closes for good once the tape, the puzzle piece and the first gear are out of it, whichever is last; a
 // gear left behind keeps it open, so that the living room's toys can still be wound.
 TEST_F(PorchTest, TheSignStaysOpenWhileTheGearOrThePieceIsStillInIt) {

@@ -238,7 +238,8 @@ class Porch final : public Room {
          .sound = UseSound("pole_ext"),
          .action = {Opaque("anm_puddle_ext_stick_using"), Play("anm_puddle_ext_stick_using", "stick_using")},
          .end = {Input("obj_puddle_ext_clk_cap_ext"),
-                 Opaque("spr_puddle_ext_box_big", "spr_porch_ext_zz_paddle_ext_box"),
+                 Opaque("spr_puddle_ext_box_big", "anm_puddle_ext_cap_opening", "spr_porch_ext_zz_paddle_ext_box",
+                        "spr_porch_ext_zz_paddle_ext_cap"),
                  Delete("anm_puddle_ext_stick_using", "anm_porch_ext_zz_puddle_box_floating")},
          .feedback = {PlayInstead({"anm_puddle_ext_box_floating"}, "anm_puddle_ext_box_hh", "box_hh")}});
 
