@@ -88,6 +88,18 @@ TEST_F(FinalFightTest, TheWalkthroughWinsTheFightAndTheOutroLeadsToTheCredits) {
   EXPECT_EQ(Board().cur_level, RuneBoard::WON);
 }
 
+// The outro stands in the fight at the full-screen scale, and entering the fight doubles it once, as the room switch
+// does for every listed video: a second entry leaves it as it is.
+TEST_F(FinalFightTest, EnteringTheFightDoublesItsOutroOnce) {
+  for (int entry = 1; entry <= 2; ++entry) {
+    SCOPED_TRACE(entry);
+    EXPECT_DOUBLE_EQ(Object("vid_bossfight_lvl4_outro_lvl4").Scale().x, 2.666);
+    Play("click " + Area(1, 2, 1));  // Once the opening's sign is made, the fight can be left.
+    Goto("rm_backyard_ext");
+    Play("click gmg_backyard_ext_bossfight_lvl4_ext \n expect room mg_bossfight_lvl4_ext");
+  }
+}
+
 // Left during the final stroke, the fight opens at stage 5: it goes on to the win, without the drift of a stage.
 TEST_F(FinalFightTest, AFightLeftDuringTheFinalStrokeGoesOnToItsWin) {
   const int groups[] = {4, 4, 7};
