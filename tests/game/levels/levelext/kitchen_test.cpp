@@ -130,6 +130,31 @@ TEST_F(KitchenExtTest, ClosingTheTablePutsThePhotoBackOnlyOnceItIsOutOfTheBag) {
   EXPECT_TRUE(Object("spr_kitchentable_ext_foto").Input());
 }
 
+// The chest inside the skeleton opens without a frame, at its fixed place with its close button beside it, whether
+// its gate is pressed or the notes are dropped on it; the notes then open it on the claxon.
+TEST_F(KitchenExtTest, TheNotesOpenTheSkeletonsChestFrameless) {
+  StartAt("use_musicalnote_ext", KITCHEN);
+  Hand("inv_musicalnote_ext");
+  const auto close_button = [this] { return Object("obj_int_frame_subroom_button_zz_skeleton_ext_2").StagePosition(); };
+  Play(R"(click gzz_kitchen_ext_skeleton_ext
+          click gzz_skeleton_ext_skeleton_ext_2
+          expect obj_int_lock.input false)");
+  for (int way = 0; way < 2; ++way) {
+    if (way == 1) {
+      Play(R"(click obj_int_frame_subroom_button_zz_skeleton_ext_2
+              expect obj_int_lock.input false
+              use inv_musicalnote_ext gzz_skeleton_ext_skeleton_ext_2
+              expect obj_int_lock.input false)");
+    }
+    EXPECT_NEAR(close_button().x, 800 + 182, 1) << way;
+    EXPECT_NEAR(close_button().y, 280 - 164, 1) << way;
+  }
+  Play(R"(use inv_musicalnote_ext obj_skeleton_ext_use_musicalnote_ext
+          expect done use_musicalnote_ext
+          click spr_skeleton_ext_claxon_ext
+          expect has inv_claxon_ext)");
+}
+
 // At every step of the kitchen, from a save that the chapter's order leads to, the hint button leads to that step,
 // and what it shows is there: the thing to take or the place to use, the item in the bar, and the gates of the
 // close-ups around it. Only the attic's gifts are handed over.
