@@ -88,6 +88,16 @@ TEST_F(FinalFightTest, TheWalkthroughWinsTheFightAndTheOutroLeadsToTheCredits) {
   EXPECT_EQ(Board().cur_level, RuneBoard::WON);
 }
 
+// The fight keeps its record under the bonus chapter's progress, also while another one is current.
+TEST_F(FinalFightTest, TheFightIsRecordedUnderTheBonusChapterWhateverProgressIsCurrent) {
+  cmn().progress.current = ProgressType::Std;
+  Play("click " + Area(1, 2, 1) + " \n click " + Area(1, 2, 2) + " \n wait 1");
+  ProgressRecord* fight = ox_global().progress[ProgressType::Ext].Find("win_bossfight_lvl4_ext");
+  ASSERT_TRUE(fight);
+  EXPECT_EQ(fight->State<RuneBoard>().found_items[0].size(), 2u);
+  EXPECT_FALSE(ox_global().progress[ProgressType::Std].Find("win_bossfight_lvl4_ext"));
+}
+
 // The outro stands in the fight at the full-screen scale, and entering the fight doubles it once, as the room switch
 // does for every listed video: a second entry leaves it as it is.
 TEST_F(FinalFightTest, EnteringTheFightDoublesItsOutroOnce) {
