@@ -72,6 +72,25 @@ TEST_F(FinalFightTest, AWrongPickUndoesTheStageAndARuneClickedTwiceIsNoPair) {
   EXPECT_EQ(Open(1, 4, 2), 8);
 }
 
+// From a stage's last find to the next stage's start the lock holds: nothing can be picked, reset or skipped in the
+// gap, and the next stage opens with no finds of its own.
+TEST_F(FinalFightTest, TheLockHoldsFromAStagesLastFindToTheNextStagesStart) {
+  for (int g = 1; g <= 4; ++g) Play("click " + Area(1, g, 1) + " \n click " + Area(1, g, 2));
+  bool locked = false;
+  for (double t = 0; Board().cur_level == 1 || Open(2, 4, RuneBoard::GroupSize(2)) == 0; t += 0.05) {
+    ASSERT_LT(t, 20) << "stage 2 never opens";
+    if (Object("obj_int_lock").Input()) {
+      locked = true;
+    } else {
+      ASSERT_FALSE(locked) << "the lock let go at " << t << " s before stage 2 opened";
+    }
+    Wait(0.05);
+  }
+  EXPECT_TRUE(locked);
+  EXPECT_EQ(Board().cur_level, 2);
+  EXPECT_TRUE(Board().found_items[1].empty());
+}
+
 TEST_F(FinalFightTest, ALeftFightResumesAtTheStartOfItsStageWithTheStagesWonKept) {
   for (int g = 1; g <= 4; ++g) Play("click " + Area(1, g, 1) + " \n click " + Area(1, g, 2));
   Play("click " + Area(2, 1, 1) + " \n click " + Area(2, 1, 2) + " \n click " + Area(2, 1, 3) + " \n wait 1");
