@@ -6,6 +6,7 @@
 
 #include "game/rules/hud_rules.h"
 #include "game/shared/interface/hover_glow.h"
+#include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 
 namespace casebook {
@@ -62,6 +63,9 @@ void SlidingTab::BindButton(host::Callback on_press) {
 }
 
 void SlidingTab::Visit(const std::string& room) const {
+  // Between two rooms the press takes nothing: the room being entered is about to open, perhaps under the lock of its
+  // opening, which a second switch would cut off with the lock still held.
+  if (cmn.room.IsSwitching()) return;
   cmn.hud.EnterRmWithoutInterface(room);
   if (cmn.subroom.IsInSubRoom()) cmn.subroom.CloseSubRoomAll();
 }

@@ -9,6 +9,7 @@
 #include "game/puzzles/rune_board.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
+#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {
@@ -115,6 +116,21 @@ TEST_F(FinalFightTest, TheFightIsRecordedUnderTheBonusChapterWhateverProgressIsC
   ASSERT_TRUE(fight);
   EXPECT_EQ(fight->State<RuneBoard>().found_items[0].size(), 2u);
   EXPECT_FALSE(ox_global().progress[ProgressType::Std].Find("win_bossfight_lvl4_ext"));
+}
+
+// A press on the collectibles' counter while the fight's gate is being gone through takes nothing: the fight opens and
+// makes its sign under the lock, and the player is left in front of it rather than locked out in the album.
+TEST_F(FinalFightTest, TheCollectiblesCounterTakesNoPressWhileTheFightIsBeingEntered) {
+  Play("click " + Area(1, 2, 1));  // Once the opening's sign is made, the fight can be left.
+  Goto("rm_backyard_ext");
+  Play(R"(click obj_int_button_all_collectibles_button
+          expect obj_int_button_collectibles_button.input true
+          click gmg_backyard_ext_bossfight_lvl4_ext
+          now click obj_int_button_collectibles_button
+          expect room mg_bossfight_lvl4_ext
+          wait 10
+          expect obj_int_lock.input false)");
+  EXPECT_EQ(cmn().room.GetCurrentRoom(), "mg_bossfight_lvl4_ext");
 }
 
 // The outro stands in the fight at the full-screen scale, and entering the fight doubles it once, as the room switch
