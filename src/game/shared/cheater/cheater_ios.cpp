@@ -263,7 +263,8 @@ void CheaterIos::CheIOS_ProgressExecute(std::optional<std::size_t> first, std::s
     cmn.events.AddSubscribersToQueue(events[number - 1].event);
     queued = true;
   }
-  if (queued) cmn.events.CallRoomEventHandlers(cmn.room.GetCurrentRoom());
+  // The room that the framework last went to: handlers of other places wait until the player is there.
+  if (queued) cmn.events.CallRoomEventHandlers(cmn.room.GetRecordedRoom());
 }
 
 // Lists.

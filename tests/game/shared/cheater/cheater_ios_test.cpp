@@ -109,6 +109,17 @@ TEST_F(CheaterIosTest, TappingAnEventCompletesItAndEveryUndoneOneBeforeItWithThe
   EXPECT_EQ(Object("obj_dialog_cheater_progress_4").Position().y, 0);
 }
 
+TEST_F(CheaterIosTest, HandlersOfAnotherRoomWaitUntilThePlayerIsThere) {
+  Start();
+  Goto("rm_garden");
+  Load();
+  panel_->CheIOS_ProgressExecute(1, 3);
+  EXPECT_TRUE(cmn().progress.IsEventDone("use_key"));
+  EXPECT_TRUE(Object("obj_hall_door").Exists());
+  Goto("rm_hall");
+  EXPECT_FALSE(Object("obj_hall_door").Exists());
+}
+
 TEST_F(CheaterIosTest, ARoomRowTravels) {
   Start();
   Load();
