@@ -53,14 +53,15 @@ class ReplaySceneHost final : public Module {
 
   // Every way out of the replay is a level switch, so these two run only for a room switch.
   void PreClose() override {
-    frame_->FadeMusic();
+    if (row_.music_on_leaving) cmn.audio.PlayMusEnv();
     if (!row_.ambience_beside.empty()) cmn.audio.StopAudio(Channel::Env, row_.ambience_beside, SIDE_AMBIENCE_FADE);
     frame_->Leave();
     if (row_.hides_item_panel) cmn.interface.ItemPanelHide();
   }
 
   void Close() override {
-    frame_->EndMusic();
+    if (row_.stops_all_music) cmn.audio.StopAllMus();
+    cmn.audio.PlayMusEnv();
     frame_->Close();
   }
 

@@ -27,6 +27,10 @@ struct ReplaySceneRow {
   std::string ambience;           // The only loop while it is played.
   std::string ambience_beside;    // A loop beside the others, stopped again as the scene is left.
   bool hides_item_panel = false;  // As it is left, beside the task panel.
+  // Should the copy be left for another room, which the replay level never does: the ambient music comes back as it
+  // is left, and all music stops once it is gone. These are the copy's own, whatever the story's scene does.
+  bool music_on_leaving = true;
+  bool stops_all_music = true;
   // Objects of the story's scene under another stem, and the copy's stem for them: {"villains", "shadedesk_scr"}.
   std::vector<std::pair<std::string, std::string>> own_names;
 };

@@ -42,6 +42,9 @@ constexpr double GEARS_HOME_WITHIN = 0.15;
 // The story's button rides on the inventory bar; the copy's stands where the bar would have it.
 constexpr host::Vec2 LABYRINTH_BACK_BUTTON{170, 700};
 
+// Left for another room, the music plays on as it was.
+const ReplaySceneRow KEEPS_MUSIC{.music_on_leaving = false, .stops_all_music = false};
+
 Step OnlyAmbience(const std::string& loop, double fade) {
   return Step::AtOnce([=](Hub& cmn) { cmn.audio.EnvPlay({loop}, fade); });
 }
@@ -57,7 +60,7 @@ std::vector<Copy> Copies() {
       Game(1, L1, "mg_trapdeactivation", level1::MakeTrapPuzzle, {.first = {MinigameMusic()}}),
       Scene(1, L1, "ho_blackislandmysteries", level1::MakeBlackIslandMysteries,
             {.ambience_beside = "level1/env/aud_filmreel_env"}),
-      Scene(1, L1, "ho_hermajestydesk", level1::MakeHerMajestyDesk),
+      Scene(1, L1, "ho_hermajestydesk", level1::MakeHerMajestyDesk, KEEPS_MUSIC),
       Scene(1, L1, "ho_royalstash", level1::MakeRoyalStash, {.hides_item_panel = true}),
       Scene(1, L1, "ho_villainstash", level1::MakeVillainStash),
 
@@ -68,8 +71,9 @@ std::vector<Copy> Copies() {
             {.ambience = "level2/env/aud_ho_terribleroom_env"}),
       Scene(2, L2, "ho_collectorchildrenstuff", level2::MakeCollectorChildrenStuff,
             {.ambience = "level2/env/aud_ho_hut2_env"}),
-      Scene(2, L2, "ho_shackles", level2::MakeShackles, {.hides_item_panel = true}),
-      Scene(2, L2, "ho_wellbucket", level2::MakeWellBucket, {.ambience = "level2/env/aud_ho_outsidehotel_env"}),
+      Scene(2, L2, "ho_shackles", level2::MakeShackles, {.hides_item_panel = true, .stops_all_music = false}),
+      Scene(2, L2, "ho_wellbucket", level2::MakeWellBucket,
+            {.ambience = "level2/env/aud_ho_outsidehotel_env", .music_on_leaving = false}),
 
       Game(3, L3, "mg_bossfight", level3::MakeBossFightPuzzle),
       Game(3, L3, "mg_briefcase", level3::MakeBriefcasePuzzle),
@@ -98,7 +102,7 @@ std::vector<Copy> Copies() {
       Scene(BONUS, EXT, "ho_brokencamera_ext", levelext::MakeBrokenCamera),
       Scene(BONUS, EXT, "ho_christinestoys_ext", levelext::MakeChristinesToys),
       Scene(BONUS, EXT, "ho_jamessuitcase_ext", levelext::MakeJamesSuitcase),
-      Scene(BONUS, EXT, "ho_scaryshed_ext", levelext::MakeScaryShed),
+      Scene(BONUS, EXT, "ho_scaryshed_ext", levelext::MakeScaryShed, KEEPS_MUSIC),
   };
 }
 

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "game/levels/levelscr/replay_test.h"
+#include "game/rules/audio.h"
 #include "game/rules/cursors.h"
 #include "game/shared/hub.h"
+#include "game/shared/mod_room.h"
 #include "game/shared/modules.h"
 #include "host/pointer.h"
+#include "host/sound.h"
 
 namespace casebook {
 namespace {
@@ -192,6 +195,38 @@ const Difference DIFFERENCES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Replay, CopiesTest, testing::ValuesIn(DIFFERENCES),
                          [](const auto& row) { return row.param.name; });
+
+// Left for another room, which the replay level never does, each copy gives the music back as its own row says, where
+// the story's scene does otherwise or the rows stand apart: the shackles', the garden's and the monster bed's story
+// scenes let the music play on.
+struct Leaving {
+  std::string copy_of;
+  bool music_on_leaving;
+  bool stops_all_music;
+};
+
+class LeavingTest : public ReplayTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingTest, TheMusicComesBackAsTheCopysRowSays) {
+  const Leaving& row = GetParam();
+  const std::string music = "level3/sfx/aud_fight_2_mus";
+  StartTheMenu();
+  Replay(row.copy_of);
+  Play("expect obj_int_lock.input false");
+  engine().Run([&] { cmn().audio.PlayAudio(Channel::Mus, music, /*loop=*/true); });
+  Take(Kind::Sound);
+  engine().Run([&] { cmn().room.GotoRoom("mg_cryptex_scr"); });  // Whose opening leaves the music alone.
+  EXPECT_EQ(testing::Matches(Contains(HasSubstr("mus_env/aud_track")))(Take(Kind::Sound)), row.music_on_leaving);
+  Wait(2);
+  EXPECT_EQ(engine().sound.IsPlaying("assets/audio/" + music), !row.stops_all_music);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, LeavingTest,
+                         testing::Values(Leaving{"ho_hermajestydesk", false, false},
+                                         Leaving{"ho_scaryshed_ext", false, false}, Leaving{"ho_shackles", true, false},
+                                         Leaving{"ho_wellbucket", false, true}, Leaving{"ho_agencygarden", true, true},
+                                         Leaving{"ho_behindmonsterbed", true, true}),
+                         [](const auto& row) { return row.param.copy_of; });
 
 // The labyrinth's back button points down and the step back is heard as footsteps too.
 TEST_F(ReplayTest, TheLabyrinthsStepBackIsShownAndHeard) {

@@ -122,6 +122,18 @@ TEST_F(ReplayLevelTest, TheWalkthroughsReplaysChangeNothingOfTheStories) {
   EXPECT_EQ(FirstDifference(before, Stories(Stored())), "");
 }
 
+// A replay level entered with no copy named opens the first copy, which leads back to the extras as any other.
+TEST_F(ReplayLevelTest, WithNoCopyNamedTheFirstOpens) {
+  StartTheMenu();
+  engine().Run([&] {
+    ox_global().currentprogress = ProgressType::Scr;
+    ox_global().progress[ProgressType::Scr].common.currentroom.clear();
+  });
+  Enter("levelscr");
+  Play("expect room mg_cryptex_scr \n expect obj_int_lock.input false \n click obj_int_button_menu");
+  Play("expect room rm_extra");
+}
+
 // On a phone the back key leaves a replay as the menu button does.
 TEST_F(ReplayLevelTest, TheBackKeyLeavesTheReplay) {
   options.platform = "android";
