@@ -152,6 +152,10 @@ TEST_F(ReplayLevelTest, TheCopiesReadTheStorysLinesUnderTheirOwnIds) {
   EXPECT_EQ(texts.Get("bbt_wrongapply_1_sc"), texts.Get("bbt_wrongapply_1"));
   Play("click spr_blackislandmysteries_scr_kitty");
   EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_blackislandmysteries_scr_kitty_sc"));
+
+  Replay("mg_cryptex");
+  Play("expect obj_int_lock.input false \n click obj_int_button_info \n expect txt_int_dialog.text_id ifo_cryptex_scr");
+  EXPECT_EQ(cmn().engine.texts.Get("ifo_cryptex_scr"), cmn().engine.texts.Get("ifo_cryptex"));
 }
 
 }  // namespace
