@@ -104,6 +104,13 @@ const Difference DIFFERENCES[] = {
      .unheard = {"/env/"},
      .then = "click spr_shackles_scr_piece_1_item \n click spr_shackles_scr_piece_2_item \n"
              "expect txt_shackles_scr_taskpanel.text_id str_shackles_scr_final"},
+    // The story's key turns under the lock, so that its player cannot leave before the coil is found.
+    {.name = "TheShacklesKeyTurnsWithoutTheLock",
+     .copy_of = "ho_shackles",
+     .moves = SHACKLES_PIECES +
+              "\n click spr_shackles_scr_piece_1_item \n click spr_shackles_scr_piece_2_item \n"
+              "drag spr_shackles_scr_key obj_shackles_scr_use_key \n now expect obj_int_lock.input false",
+     .then = "expect done win_shackles_scr"},
     // The garden's group names and the dog's line are the story's, the line said as the replay says it.
     {.name = "TheAgencyGardensDogSpeaksTheStorysLine",
      .copy_of = "ho_agencygarden",

@@ -6,6 +6,7 @@
 
 #include "game/kit/ho_room.h"
 #include "game/kit/ho_scene.h"
+#include "game/kit/replay.h"
 #include "game/levels/level2/modules.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
@@ -133,15 +134,16 @@ class Shackles final : public HoScene {
     });
   }
 
-  // The lock holds until the coil is found, so that the player cannot leave meanwhile; the win then keeps it.
+  // The lock holds until the coil is found, so that the player cannot leave meanwhile; the win then keeps it. The
+  // replay's copy, which keeps nothing, turns the key without it.
   void UseKey() {
     const std::string key = Spr("key");
     const std::string turning = Anm("use_key");
     const std::string ziva = Anm("ziva_background");
+    const Steps turn{Sound("level2/sfx/aud_use_key_mbox"), Play(turning, "use_key"),
+                     [this] { Find(Spr("piece_coil"), "coil"); }};
     Run({NoInput(key, Obj("use_key")), Transparent(key), Opaque(turning), Rewind(ziva), Pause(ziva),
-         Locked({Sound("level2/sfx/aud_use_key_mbox"), Play(turning, "use_key"),
-                 [this] { Find(Spr("piece_coil"), "coil"); }}),
-         [this] { cmn.items.Lock(true); }});
+         IsReplay(cmn) ? Sequence(turn) : Locked(turn), [this] { cmn.items.Lock(true); }});
   }
 
   void UpdatePanel() {
