@@ -1,5 +1,8 @@
 #include "host/value.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -61,6 +64,64 @@ bool FromTree(const Json& json, int depth, Value& value) {
   return true;
 }
 
+// Text that JSON takes as it is; anything else is left to the library, which escapes and mends broken UTF-8.
+bool IsPlain(const std::string& text) {
+  return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+void AppendText(const std::string& text, std::string& json) {
+  if (!IsPlain(text)) {
+    json += FlatJson(text).dump(-1, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
+    return;
+  }
+  ((json += '"') += text) += '"';
+}
+
+// In place of the comma after the last item, if there is one.
+void Close(char bracket, std::string& json) {
+  if (json.back() == ',') {
+    json.back() = bracket;
+  } else {
+    json += bracket;
+  }
+}
+
+// As the library would write the same tree on one line, without building its copy of the tree first: a save is
+// written in every level switch and after every step of the story.
+void AppendJson(const Value& value, std::string& json) {
+  if (const auto* flag = value.AsBool()) {
+    json += *flag ? "true" : "false";
+  } else if (const auto* number = value.AsNumber()) {
+    const FlatJson tree = NumberToJson(*number);
+    if (!tree.is_number_integer()) {
+      json += tree.dump();
+      return;
+    }
+    std::array<char, 24> digits;
+    json.append(digits.data(), std::to_chars(digits.begin(), digits.end(), tree.get<std::int64_t>()).ptr);
+  } else if (const auto* text = value.AsText()) {
+    AppendText(*text, json);
+  } else if (const auto* list = value.AsList()) {
+    json += '[';
+    for (const Value& item : *list) {
+      AppendJson(item, json);
+      json += ',';
+    }
+    Close(']', json);
+  } else if (const auto* record = value.AsRecord()) {
+    json += '{';
+    for (const auto& [key, item] : *record) {
+      AppendText(key, json);
+      json += ':';
+      AppendJson(item, json);
+      json += ',';
+    }
+    Close('}', json);
+  } else {
+    json += "null";
+  }
+}
+
 }  // namespace
 
 const Value* Value::Find(const std::string& key) const {
@@ -78,7 +139,10 @@ Value& Value::operator[](const std::string& key) {
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }
 
 std::string ToJson(const Value& value, int indent) {
-  return ToTree(value).dump(indent, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
+  if (indent >= 0) return ToTree(value).dump(indent, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
+  std::string json;
+  AppendJson(value, json);
+  return json;
 }
 
 std::optional<Value> ParseJson(const std::string& text) {

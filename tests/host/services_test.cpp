@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/archive.h"
@@ -27,6 +28,7 @@
 #include "host/random.h"
 #include "host/sound.h"
 #include "host/texts.h"
+#include "host/value.h"
 
 namespace host {
 namespace {
@@ -103,6 +105,32 @@ TEST(ArchiveTest, AWrongTypeFailsTheLoadAndChangesNothing) {
 TEST(ArchiveTest, ANumberThatJsonLacksDoesNotSpoilTheSave) {
   Tile tile;
   EXPECT_TRUE(FromValue(*ParseJson(ToJson(ToValue(Tile{.at = {NAN, INFINITY}}))), tile));
+}
+
+// A save is written as it always was, so that the files of older versions compare equal to new ones.
+TEST(ValueTest, WritesJsonOnOneLine) {
+  const std::vector<std::pair<Value, std::string>> cases{
+      {Value(), "null"},
+      {Value(true), "true"},
+      {Value(-3), "-3"},
+      {Value(0.1), "0.1"},
+      {Value(1e21), "1e+21"},
+      {Value(9007199254740993.0), "9007199254740992"},
+      {Value(-1.5e-7), "-1.5e-07"},
+      {Value(NAN), "0"},
+      {Value(""), "\"\""},
+      {Value("Алёна \"quoted\" \\ tab\t\x01"), "\"Алёна \\\"quoted\\\" \\\\ tab\\t\\u0001\""},
+      {Value("broken \xff"), "\"broken \xef\xbf\xbd\""},
+      {Value(Value::List{}), "[]"},
+      {Value(Value::Record{}), "{}"},
+      {Value(Value::List{1, "a", Value::List{Value()}, Value::Record{{"k", false}}}), "[1,\"a\",[null],{\"k\":false}]"},
+      {Value(Value::Record{{"b", 2}, {"a\n", Value::Record{}}, {"c", Value::List{}}}),
+       "{\"a\\n\":{},\"b\":2,\"c\":[]}"},
+  };
+  for (const auto& [value, json] : cases) {
+    EXPECT_EQ(ToJson(value), json);
+    EXPECT_EQ(ParseJson(ToJson(value)), ParseJson(ToJson(value, 2))) << json;
+  }
 }
 
 TEST(BusTest, SubscriptionsMayChangeDuringASend) {
