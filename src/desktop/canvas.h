@@ -13,6 +13,11 @@ class Canvas {
   void Draw(const host::DrawList& list, double gamma = 1);
   Image Picture() const;
 
+  // For measuring what the renderer adds to SDL's own work: the calls of each frame drawn from now on are kept there,
+  // and can be issued again while the sprites that they use are still in the cache.
+  void Record(DrawCalls* calls) { renderer_.Record(calls); }
+  void Replay(const DrawCalls& calls) { calls.Replay(target_.get()); }
+
  private:
   Owned<SDL_Surface, SDL_FreeSurface> surface_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> target_;

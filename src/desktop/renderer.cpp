@@ -95,16 +95,18 @@ void Renderer::Draw(const host::DrawList& list, double gamma) {
   gamma_ = gamma;
   sprites_.SetGamma(gamma);
 
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(target_);
+  frame_.Forget();
+  Issue(DrawCalls::Clear{});
   const SDL_Rect stage = InWindow(viewport_.Stage());
   for (const host::DrawItem& item : list.items) {
     const SDL_Rect wanted = item.clip ? InWindow(*item.clip) : stage;
     if (ToByte(item.alpha) == 0 || !SDL_IntersectRect(&stage, &wanted, &clip_)) continue;
-    SDL_RenderSetClipRect(target_, &clip_);
+    Issue(DrawCalls::Clip{clip_});
     std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
   }
-  SDL_RenderSetClipRect(target_, nullptr);
+  frame_.LeaveOutCovered({0, 0, window.width, window.height});
+  frame_.Issue(target_);
+  if (recording_) *recording_ = frame_;
   sprites_.EndFrame();
 }
 
@@ -159,9 +161,7 @@ bool Renderer::FillIfFlat(const host::Picture& picture, const Quad& quad, const 
   if (!SDL_IntersectRect(&bounds, &clip_, &area)) return true;
 
   const SDL_Color color = ColorOf({ink.color * stand_in.color, ink.alpha * stand_in.opacity, ink.additive});
-  SDL_SetRenderDrawBlendMode(target_, BlendMode(ink.additive, color.a == SDL_ALPHA_OPAQUE));
-  SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(target_, &area);
+  Issue(DrawCalls::Fill{area, color, BlendMode(ink.additive, color.a == SDL_ALPHA_OPAQUE)});
   return true;
 }
 
@@ -180,18 +180,13 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   SDL_Texture* texture = sprite.texture.get();
   const SDL_Color color = ColorOf(ink);
   const bool covers = sprite.opaque && color.a == SDL_ALPHA_OPAQUE && rectangle && pose.IsUpright();
-  SDL_SetTextureBlendMode(texture, BlendMode(ink.additive, covers));
-  if (!rectangle) return StampSkewed(sprite, quad, ink, part);
+  const SDL_BlendMode blend = BlendMode(ink.additive, covers);
+  if (!rectangle) return StampSkewed(sprite, blend, quad, ink, part);
 
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
   const Vec2 centre = (quad[0] + quad[3]) * 0.5;
   const Size size = sprite.image.size();
-  if (part == WHOLE && sprite.pose == pose) {
-    const SDL_Rect to = Around(centre, size);
-    SDL_RenderCopy(target_, texture, nullptr, &to);
-    return;
-  }
+  if (part == WHOLE && sprite.pose == pose)
+    return Issue(DrawCalls::Copy{texture, color, blend, {}, Around(centre, size)});
 
   SDL_Rect to = Around(centre, pose.size);
   const Size cut = PixelsFor({part.width * size.width, part.height * size.height});
@@ -199,22 +194,23 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   if (pose.IsUpright()) {
     CutDown(from.x, from.w, to.x, to.w, clip_.x, clip_.w);
     CutDown(from.y, from.h, to.y, to.h, clip_.y, clip_.h);
-    SDL_RenderCopy(target_, texture, &from, &to);
+    Issue(DrawCalls::Copy{texture, color, blend, from, to});
   } else {
-    SDL_RenderCopyEx(target_, texture, &from, &to, pose.degrees, nullptr,
-                     pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    Issue(DrawCalls::Copy{texture, color, blend, from, to, pose.degrees,
+                          pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, true});
   }
 }
 
-void Renderer::StampSkewed(const Sprite& sprite, const Quad& quad, const Ink& ink, const Rect& part) {
-  constexpr std::array TRIANGLES{0, 1, 2, 2, 1, 3};
+void Renderer::StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad& quad, const Ink& ink,
+                           const Rect& part) {
   const auto point = [](Vec2 v) { return SDL_FPoint{static_cast<float>(v.x), static_cast<float>(v.y)}; };
   const Quad source = CornersOf(part);
-  std::array<SDL_Vertex, 4> vertices;
-  for (std::size_t i = 0; i < quad.size(); ++i) vertices[i] = {point(quad[i]), ColorOf(ink), point(source[i])};
-  SDL_RenderGeometry(target_, sprite.texture.get(), vertices.data(), vertices.size(), TRIANGLES.data(),
-                     TRIANGLES.size());
+  DrawCalls::Geometry geometry{sprite.texture.get(), blend};
+  for (std::size_t i = 0; i < quad.size(); ++i) geometry.vertices[i] = {point(quad[i]), ColorOf(ink), point(source[i])};
+  Issue(geometry);
 }
+
+void Renderer::Issue(const DrawCalls::Call& call) { frame_.Add(call); }
 
 SDL_Color Renderer::ColorOf(const Ink& ink) const {
   const auto channel = [this](double value) { return ToByte(ApplyGamma(value, gamma_)); };

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "desktop/draw_calls.h"
 #include "desktop/sprite_cache.h"
 #include "desktop/viewport.h"
 #include "host/draw_list.h"
@@ -21,6 +22,8 @@ class Renderer {
   // Fills the whole target, but does not present it.
   void Draw(const host::DrawList& list, double gamma = 1);
   std::size_t CachedBytes() const { return sprites_.Bytes(); }
+  // Keeps each frame's SDL calls there from now on, or stops with null.
+  void Record(DrawCalls* calls) { recording_ = calls; }
 
  private:
   // Top left, top right, bottom left, bottom right.
@@ -41,8 +44,9 @@ class Renderer {
   bool FillIfFlat(const host::Picture& picture, const Quad& quad, const Ink& ink);
   // `part` is in fractions of the artwork.
   void Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, const host::Rect& part = {0, 0, 1, 1});
-  void StampSkewed(const Sprite& sprite, const Quad& quad, const Ink& ink, const host::Rect& part);
+  void StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad& quad, const Ink& ink, const host::Rect& part);
   SDL_Color ColorOf(const Ink& ink) const;
+  void Issue(const DrawCalls::Call& call);
 
   SDL_Renderer* target_;
   Fonts& fonts_;
@@ -50,6 +54,8 @@ class Renderer {
   Viewport viewport_{{}, host::STAGE_WIDTH};
   SDL_Rect clip_{};
   double gamma_ = 1;
+  DrawCalls frame_;
+  DrawCalls* recording_ = nullptr;
 };
 
 }  // namespace desktop

@@ -1,0 +1,201 @@
+#include "desktop/draw_calls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace desktop {
+namespace {
+
+constexpr std::array<int, 6> TRIANGLES{0, 1, 2, 2, 1, 3};
+// Fewer pixels are not worth a call of their own, nor the search through what lies above them.
+constexpr long LEAST_COVER = 16'384;
+constexpr long LEAST_CUT = 16'384;
+constexpr std::size_t MOST_COVERS = 4;
+
+long AreaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The pixels that a call may change, within its clip; and whether it sets every one of them, whatever lay below.
+struct Reach {
+  SDL_Rect area{};
+  bool opaque = false;
+  bool cuttable = false;  // Drawn piece by piece through clips, it paints the very same pixels.
+};
+
+struct Reacher {
+  SDL_Rect target;
+  SDL_Rect clip;
+
+  Reach operator()(const DrawCalls::Clear&) const { return {target, true, true}; }  // It heeds no clip.
+  Reach operator()(const DrawCalls::Clip&) const { return {}; }
+  Reach operator()(const DrawCalls::Fill& fill) const {
+    return {Intersection(fill.rect, clip), fill.blend == SDL_BLENDMODE_NONE, true};
+  }
+  Reach operator()(const DrawCalls::Copy& copy) const {
+    if (copy.turned) {
+      // The turned rectangle's bounds, and a margin for the rounding and the smoothing.
+      const double turn = copy.degrees * std::numbers::pi / 180;
+      const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+      const double width = copy.to.w * c + copy.to.h * s, height = copy.to.w * s + copy.to.h * c;
+      const double x = copy.to.x + copy.to.w / 2.0 - width / 2, y = copy.to.y + copy.to.h / 2.0 - height / 2;
+      const SDL_Rect bounds{static_cast<int>(std::floor(x)) - 2, static_cast<int>(std::floor(y)) - 2,
+                            static_cast<int>(std::ceil(width)) + 5, static_cast<int>(std::ceil(height)) + 5};
+      return {Intersection(bounds, clip)};
+    }
+    int width = 0, height = 0;
+    if (copy.from) {
+      width = copy.from->w, height = copy.from->h;
+    } else {
+      SDL_QueryTexture(copy.texture, nullptr, nullptr, &width, &height);
+    }
+    return {Intersection(copy.to, clip), copy.blend == SDL_BLENDMODE_NONE, width == copy.to.w && height == copy.to.h};
+  }
+  Reach operator()(const DrawCalls::Geometry& geometry) const {
+    float left = geometry.vertices[0].position.x, right = left;
+    float top = geometry.vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& vertex : geometry.vertices) {
+      left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
+      top = std::min(top, vertex.position.y), bottom = std::max(bottom, vertex.position.y);
+    }
+    const SDL_Rect bounds{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                          static_cast<int>(std::ceil(right - left)) + 3, static_cast<int>(std::ceil(bottom - top)) + 3};
+    return {Intersection(bounds, clip)};
+  }
+};
+
+// What is left of `area` around `hole`, which lies within it: up to four bands.
+std::vector<SDL_Rect> Around(const SDL_Rect& area, const SDL_Rect& hole) {
+  std::vector<SDL_Rect> parts{
+      {area.x, area.y, area.w, hole.y - area.y},
+      {area.x, hole.y + hole.h, area.w, area.y + area.h - hole.y - hole.h},
+      {area.x, hole.y, hole.x - area.x, hole.h},
+      {hole.x + hole.w, hole.y, area.x + area.w - hole.x - hole.w, hole.h},
+  };
+  std::erase_if(parts, [](const SDL_Rect& part) { return part.w <= 0 || part.h <= 0; });
+  return parts;
+}
+
+struct Issuer {
+  SDL_Renderer* target;
+
+  void operator()(const DrawCalls::Clear&) const {
+    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(target);
+  }
+  void operator()(const DrawCalls::Clip& clip) const {
+    SDL_RenderSetClipRect(target, clip.rect ? &*clip.rect : nullptr);
+  }
+  void operator()(const DrawCalls::Fill& fill) const {
+    SDL_SetRenderDrawBlendMode(target, fill.blend);
+    SDL_SetRenderDrawColor(target, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+    SDL_RenderFillRect(target, &fill.rect);
+  }
+  void operator()(const DrawCalls::Copy& copy) const {
+    SDL_SetTextureBlendMode(copy.texture, copy.blend);
+    SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(copy.texture, copy.color.a);
+    const SDL_Rect* from = copy.from ? &*copy.from : nullptr;
+    if (copy.turned) {
+      SDL_RenderCopyEx(target, copy.texture, from, &copy.to, copy.degrees, nullptr, copy.flip);
+    } else {
+      SDL_RenderCopy(target, copy.texture, from, &copy.to);
+    }
+  }
+  void operator()(const DrawCalls::Geometry& geometry) const {
+    SDL_SetTextureBlendMode(geometry.texture, geometry.blend);
+    SDL_RenderGeometry(target, geometry.texture, geometry.vertices.data(), geometry.vertices.size(), TRIANGLES.data(),
+                       TRIANGLES.size());
+  }
+};
+
+}  // namespace
+
+void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issuer{target}, call); }
+
+void DrawCalls::LeaveOutCovered(SDL_Rect target) {
+  // What each call reaches, from the bottom up.
+  std::vector<Reach> reaches(calls_.size());
+  std::vector<SDL_Rect> clips(calls_.size());
+  SDL_Rect clip = target;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    if (const auto* change = std::get_if<Clip>(&calls_[i])) {
+      clip = change->rect ? Intersection(*change->rect, target) : target;
+    }
+    clips[i] = clip;
+    reaches[i] = std::visit(Reacher{target, clip}, calls_[i]);
+  }
+
+  // From the top down, each call as the pieces of it that nothing opaque above it covers. Empty for a call left out.
+  std::vector<std::vector<SDL_Rect>> pieces(calls_.size());
+  std::vector<SDL_Rect> covers;
+  for (std::size_t i = calls_.size(); i-- > 0;) {
+    if (std::holds_alternative<Clip>(calls_[i])) continue;
+    const Reach& reach = reaches[i];
+    if (AreaOf(reach.area) == 0) continue;
+    if (std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return Holds(cover, reach.area); })) continue;
+    pieces[i] = {reach.area};
+    if (reach.cuttable && AreaOf(reach.area) >= LEAST_CUT) {
+      const auto overlap = [&](const SDL_Rect& cover) { return AreaOf(Intersection(cover, reach.area)); };
+      const auto most = std::ranges::max_element(covers, {}, overlap);
+      if (most != covers.end() && overlap(*most) >= LEAST_CUT) {
+        pieces[i] = Around(reach.area, Intersection(*most, reach.area));
+        std::erase_if(pieces[i], [&](const SDL_Rect& piece) {
+          return std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return Holds(cover, piece); });
+        });
+      }
+    }
+    if (reach.opaque && AreaOf(reach.area) >= LEAST_COVER) {
+      covers.push_back(reach.area);
+      std::ranges::sort(covers, std::greater{}, AreaOf);
+      if (covers.size() > MOST_COVERS) covers.pop_back();
+    }
+  }
+
+  // Each piece through its own clip. A clear becomes a fill, which unlike a clear heeds the clip.
+  kept_.clear();
+  std::optional<SDL_Rect> shown_clip;
+  const auto set_clip = [&](const SDL_Rect& wanted) {
+    if (shown_clip && SDL_RectEquals(&*shown_clip, &wanted)) return;
+    kept_.push_back(Clip{wanted});
+    shown_clip = wanted;
+  };
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const bool whole = pieces[i].size() == 1 && SDL_RectEquals(&pieces[i][0], &reaches[i].area);
+    if (std::holds_alternative<Clear>(calls_[i]) && whole) {
+      kept_.push_back(calls_[i]);
+      continue;
+    }
+    for (const SDL_Rect& piece : pieces[i]) {
+      if (std::holds_alternative<Clear>(calls_[i])) {
+        set_clip(target);
+        kept_.push_back(Fill{piece, {0, 0, 0, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_NONE});
+        continue;
+      }
+      set_clip(whole ? clips[i] : piece);
+      kept_.push_back(calls_[i]);
+    }
+  }
+  kept_.push_back(Clip{});
+  std::swap(calls_, kept_);
+}
+
+void DrawCalls::Issue(SDL_Renderer* target) const {
+  for (const Call& call : calls_) Issue(target, call);
+}
+
+void DrawCalls::Replay(SDL_Renderer* target) const {
+  Issue(target);
+  SDL_RenderFlush(target);
+}
+
+}  // namespace desktop

@@ -1,0 +1,63 @@
+// The SDL calls that draw a frame, bottom first. Before they are issued, whatever a later opaque rectangle covers is
+// left out. Kept, they can be issued again by themselves: what the frame costs SDL, without the renderer's own work of
+// choosing and painting sprites. The textures belong to the renderer's cache and must still be there for a replay.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "desktop/sdl.h"
+
+namespace desktop {
+
+class DrawCalls {
+ public:
+  struct Clear {};
+  struct Clip {
+    std::optional<SDL_Rect> rect;  // None for the whole target.
+  };
+  struct Fill {
+    SDL_Rect rect;
+    SDL_Color color;
+    SDL_BlendMode blend;
+  };
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    std::optional<SDL_Rect> from;
+    SDL_Rect to;
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool turned = false;
+  };
+  struct Geometry {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    std::array<SDL_Vertex, 4> vertices;
+  };
+  using Call = std::variant<Clear, Clip, Fill, Copy, Geometry>;
+
+  // What the renderer does for each of its calls, whether or not they are kept.
+  static void Issue(SDL_Renderer* target, const Call& call);
+
+  void Add(const Call& call) { calls_.push_back(call); }
+  void Forget() { calls_.clear(); }
+  std::size_t size() const { return calls_.size(); }
+  const std::vector<Call>& calls() const { return calls_; }
+
+  // Leaves out what would be painted over before the frame is shown, and cuts what is covered in part out of the
+  // larger copies that need no scaling, so that the pixels of the frame stay exactly as they were.
+  void LeaveOutCovered(SDL_Rect target);
+  void Issue(SDL_Renderer* target) const;
+  // Issues them all again, and flushes.
+  void Replay(SDL_Renderer* target) const;
+
+ private:
+  std::vector<Call> calls_;
+  std::vector<Call> kept_;  // Scratch, kept for its capacity.
+};
+
+}  // namespace desktop

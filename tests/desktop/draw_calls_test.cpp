@@ -1,0 +1,123 @@
+#include "desktop/draw_calls.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+constexpr int WIDTH = 640, HEIGHT = 480;
+constexpr SDL_Rect WHOLE{0, 0, WIDTH, HEIGHT};
+constexpr SDL_Color WHITE{255, 255, 255, 255};
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Target = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+// Two canvases, so that the same calls can be drawn with and without what is covered.
+class DrawCallsTest : public testing::Test {
+ protected:
+  struct Canvas {
+    Surface surface{SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_XRGB8888)};
+    Target target{SDL_CreateSoftwareRenderer(surface.get())};
+  };
+
+  // A gradient with a soft alpha, or opaque, so that no blit can take a short cut for plain colours.
+  Texture Make(SDL_Renderer* target, int width, int height, bool opaque) {
+    Texture texture(SDL_CreateTexture(target, opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height));
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const auto alpha = static_cast<Uint32>(opaque ? 255 : (x * 7 + y * 3) % 256);
+        pixels[static_cast<std::size_t>(y) * width + x] =
+            alpha << 24 | static_cast<Uint32>(x % 256) << 16 | static_cast<Uint32>(y % 256) << 8 | 0x40;
+      }
+    }
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
+    return texture;
+  }
+
+  // The textures of each canvas, in the same order.
+  std::vector<Texture> MakeAll(SDL_Renderer* target) {
+    std::vector<Texture> textures;
+    textures.push_back(Make(target, WIDTH, HEIGHT, false));  // A glow over all of it.
+    textures.push_back(Make(target, 300, 200, false));       // Turned.
+    textures.push_back(Make(target, 100, 80, false));        // Under the cover.
+    textures.push_back(Make(target, 50, 40, false));         // Scaled up, partly under it.
+    textures.push_back(Make(target, 320, 240, true));        // The cover.
+    textures.push_back(Make(target, 60, 60, false));         // Above the cover.
+    return textures;
+  }
+
+  static DrawCalls CallsWith(const std::vector<Texture>& t) {
+    DrawCalls calls;
+    calls.Add(DrawCalls::Clear{});
+    calls.Add(DrawCalls::Clip{SDL_Rect{0, 0, WIDTH, HEIGHT}});
+    calls.Add(DrawCalls::Copy{t[0].get(), WHITE, SDL_BLENDMODE_ADD, {}, WHOLE});
+    calls.Add(DrawCalls::Copy{t[1].get(),
+                              WHITE,
+                              SDL_BLENDMODE_BLEND,
+                              SDL_Rect{0, 0, 300, 200},
+                              {170, 140, 300, 200},
+                              12.5,
+                              SDL_FLIP_NONE,
+                              true});
+    calls.Add(DrawCalls::Clip{SDL_Rect{20, 20, 600, 440}});
+    calls.Add(DrawCalls::Fill{WHOLE, {10, 20, 30, 204}, SDL_BLENDMODE_BLEND});
+    calls.Add(DrawCalls::Copy{t[2].get(), {200, 220, 240, 128}, SDL_BLENDMODE_BLEND, {}, {250, 200, 100, 80}});
+    calls.Add(DrawCalls::Copy{t[3].get(), WHITE, SDL_BLENDMODE_BLEND, {}, {120, 100, 150, 120}});
+    calls.Add(DrawCalls::Copy{t[4].get(), WHITE, SDL_BLENDMODE_NONE, {}, {160, 120, 320, 240}});
+    calls.Add(DrawCalls::Copy{t[5].get(), WHITE, SDL_BLENDMODE_ADD, {}, {300, 260, 60, 60}});
+    calls.Add(DrawCalls::Clip{});
+    return calls;
+  }
+
+  static std::vector<Uint32> Pixels(const Canvas& canvas, const DrawCalls& calls) {
+    calls.Replay(canvas.target.get());
+    const auto* begin = static_cast<const Uint32*>(canvas.surface->pixels);
+    return {begin, begin + WIDTH * HEIGHT};
+  }
+
+  static long Copies(const DrawCalls& calls, SDL_Texture* texture) {
+    return std::ranges::count_if(calls.calls(), [&](const DrawCalls::Call& call) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      return copy && copy->texture == texture;
+    });
+  }
+
+  Canvas all, culled;
+  std::vector<Texture> all_textures = MakeAll(all.target.get());
+  std::vector<Texture> culled_textures = MakeAll(culled.target.get());
+};
+
+TEST_F(DrawCallsTest, WhatIsCoveredIsLeftOutAndTheFrameStaysTheSame) {
+  const DrawCalls every = CallsWith(all_textures);
+  DrawCalls kept = CallsWith(culled_textures);
+  kept.LeaveOutCovered(WHOLE);
+
+  EXPECT_EQ(Pixels(culled, kept), Pixels(all, every));
+  EXPECT_EQ(Copies(kept, culled_textures[2].get()), 0) << "wholly covered";
+  EXPECT_EQ(Copies(kept, culled_textures[0].get()), 4) << "cut around the cover";
+  EXPECT_EQ(Copies(kept, culled_textures[1].get()), 1) << "turned, so drawn whole";
+  EXPECT_EQ(Copies(kept, culled_textures[3].get()), 1) << "scaled, so drawn whole";
+  EXPECT_EQ(Copies(kept, culled_textures[5].get()), 1);
+}
+
+TEST_F(DrawCallsTest, ABackdropOverEverythingTakesThePlaceOfTheClear) {
+  const Texture& backdrop = culled_textures[4];
+  DrawCalls calls;
+  calls.Add(DrawCalls::Clear{});
+  calls.Add(DrawCalls::Copy{backdrop.get(), WHITE, SDL_BLENDMODE_NONE, {}, {0, 0, 320, 240}});
+  calls.Add(DrawCalls::Copy{backdrop.get(), WHITE, SDL_BLENDMODE_NONE, {}, {0, 0, 320, 240}});
+  calls.LeaveOutCovered({0, 0, 320, 240});
+  EXPECT_EQ(Copies(calls, backdrop.get()), 1) << "drawn twice";
+  EXPECT_FALSE(std::ranges::any_of(calls.calls(), [](const auto& call) {
+    return std::holds_alternative<DrawCalls::Clear>(call) || std::holds_alternative<DrawCalls::Fill>(call);
+  }));
+}
+
+}  // namespace
+}  // namespace desktop
