@@ -95,6 +95,16 @@ Image PaintText(const host::DrawText& text, Vec2 size, Size pixels, Fonts& fonts
   return Fitted(std::move(image), pixels);
 }
 
+// A glow whose alpha changes by less than a couple of levels from one pixel to the next, at a scale of a pixel a unit.
+// Its steepest slope is 1.54 times its opacity over half its short side.
+bool IsSoft(const host::Picture& picture, Vec2 size) {
+  constexpr double MOST_LEVELS_PER_PIXEL = 2;
+  const host::StandIn& look = picture.stand_in;
+  const bool bare_glow = picture.file.empty() && look.shape == host::StandIn::Shape::Glow && !look.border &&
+                         look.emoji.empty() && look.caption.empty();
+  return bare_glow && 1.54 * look.opacity * 255 / (std::min(size.x, size.y) / 2) < MOST_LEVELS_PER_PIXEL;
+}
+
 }  // namespace
 
 Artwork PictureArtwork(const host::Picture& picture, Vec2 size, Fonts& fonts) {
@@ -103,7 +113,7 @@ Artwork PictureArtwork(const host::Picture& picture, Vec2 size, Fonts& fonts) {
                                      look.border.value_or(host::Color{-1}), look.emoji, look.caption)
                                : Key("file", picture.file),
           size, [&picture, size, &fonts](Size pixels) { return PaintPicture(picture, size, pixels, fonts); },
-          picture.file.ends_with(".svg") ? picture.file : std::string_view()};
+          picture.file.ends_with(".svg") ? picture.file : std::string_view(), IsSoft(picture, size)};
 }
 
 Artwork FrameArtwork(const host::DrawFrame& frame, Fonts& fonts) {

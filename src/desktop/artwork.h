@@ -18,6 +18,9 @@ struct Artwork {
   host::Vec2 size;  // In stage units, before its object is scaled.
   std::function<Image(Size)> paint;
   std::string_view svg{};  // Its file, if it is nothing but an SVG: that can be painted without the fonts.
+  // Nothing in it is sharp, so that it looks the same sampled at the nearest pixel, which SDL turns several times
+  // faster.
+  bool soft = false;
 };
 
 // Around a text's box, for its shadow.

@@ -97,7 +97,7 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
     Image image = Paint(artwork, slot.pose.size, std::move(slot.painting));
     if (!slot.pose.IsUpright()) image = image.Turned(slot.pose.degrees, slot.pose.mirrored);
     const bool opaque = image.IsOpaque();
-    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque});
+    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft});
     bytes_ += BytesOf(*slot.sprite);
   }
   if (!slot.sprite->texture) Upload(*slot.sprite);
@@ -109,7 +109,7 @@ void SpriteCache::Upload(Sprite& sprite) const {
   const Uint32 format = sprite.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
   sprite.texture.reset(Require(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height),
                                "cannot make a texture"));
-  SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(sprite.texture.get(), sprite.soft ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const auto upload = [&sprite](const Image& image) {
     SDL_UpdateTexture(sprite.texture.get(), nullptr, image.surface()->pixels, image.surface()->pitch);
   };

@@ -26,6 +26,7 @@ struct Sprite {
   Pose pose;
   Image image;  // Kept, so that a change of gamma need not paint everything again.
   bool opaque = false;
+  bool soft = false;  // As its artwork.
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
 };
 
