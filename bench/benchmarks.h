@@ -4,20 +4,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <string>
 
 namespace bench {
 
-// frames.cpp. Both start ahead of that line of the walkthrough.
-void Frame(benchmark::State& state, std::size_t line);
-void Draw(benchmark::State& state, std::size_t line);
+// Those with a line start ahead of that line of the game's walkthrough.
+
+// frames.cpp
+void DrawFloor(benchmark::State& state);
+void Place(benchmark::State& state, std::size_t line);
 
 // chapter.cpp
-void Load(benchmark::State& state);
-void Save(benchmark::State& state);
+void Load(benchmark::State& state, const std::string& chapter, std::size_t line);
+void Save(benchmark::State& state, std::size_t line);
 void Walkthrough(benchmark::State& state);
 
 // window.cpp. They need a display, and measure the memory of the whole process: run each alone.
-void WindowChapter(benchmark::State& state);
+void WindowGame(benchmark::State& state);
 void WindowSwitches(benchmark::State& state);
 
 }  // namespace bench

@@ -1,4 +1,4 @@
-// What it costs to load, to save and to play a whole chapter.
+// What it costs to load, to save and to play the whole game.
 #include <optional>
 #include <string>
 
@@ -14,9 +14,9 @@
 namespace bench {
 
 // From the menu of a new launch, which has read none of the chapter's files, until the saved room is on screen.
-void Load(benchmark::State& state) {
+void Load(benchmark::State& state, const std::string& chapter, std::size_t line) {
   Playthrough play;
-  play.PlayToLastMove();
+  play.PlayTo(line);
   const std::string room = play.player().hub().room.GetCurrentRoom();
   play.player().Close();
 
@@ -25,22 +25,29 @@ void Load(benchmark::State& state) {
     state.PauseTiming();
     player.emplace(play.player().options(), casebook::Levels());
     state.ResumeTiming();
-    player->engine().Deliver([&] { player->hub().level.LevelSwitch(LEVEL); });
+    player->engine().Deliver([&] { player->hub().level.LevelSwitch(chapter); });
     playtest::Script(*player).RunLine("expect room " + room);
   }
 }
 
 // The file is written and renamed, but a player's temporary folder is not flushed.
-void Save(benchmark::State& state) {
+void Save(benchmark::State& state, std::size_t line) {
   Playthrough play;
-  play.PlayToLastMove();
+  play.PlayTo(line);
   for (auto _ : state) {
     if (!play.player().engine().profiles.Save()) state.SkipWithError("the save failed");
   }
 }
 
+// Against the game's own clock: how many times faster than a player it goes.
 void Walkthrough(benchmark::State& state) {
-  for (auto _ : state) Playthrough().PlayToEnd();
+  double game_seconds = 0;
+  for (auto _ : state) {
+    Playthrough play;
+    play.PlayToEnd();
+    game_seconds = play.player().Time();
+  }
+  state.counters["game_s"] = game_seconds;
 }
 
 }  // namespace bench

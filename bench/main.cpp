@@ -1,28 +1,41 @@
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/benchmarks.h"
 #include "bench/playthrough.h"
 
 namespace {
 
-constexpr int FRAMES = 120;
+constexpr int FLOOR_FRAMES = 60;
 
 void Register() {
   using benchmark::kMillisecond;
   using benchmark::RegisterBenchmark;
-  for (const auto& [place, line] : bench::Playthrough().FindBusiestLines()) {
-    RegisterBenchmark(("Frame/" + place).c_str(), bench::Frame, line)->Iterations(FRAMES)->Unit(kMillisecond);
-    RegisterBenchmark(("Draw/" + place).c_str(), bench::Draw, line)->Iterations(FRAMES)->Unit(kMillisecond);
-  }
-  RegisterBenchmark("Load", bench::Load)->Iterations(20)->Unit(kMillisecond);
-  RegisterBenchmark("Save", bench::Save)->Iterations(200)->Unit(kMillisecond);
-  RegisterBenchmark("Walkthrough", bench::Walkthrough)->Iterations(3)->Unit(kMillisecond);
   // They open a window and take minutes, so they run only when they are asked for by name.
-  if (!benchmark::GetBenchmarkFilter().starts_with("Window")) return;
-  RegisterBenchmark("WindowChapter", bench::WindowChapter)->Iterations(1)->Unit(kMillisecond);
-  RegisterBenchmark("WindowSwitches", bench::WindowSwitches)->Iterations(1)->Unit(kMillisecond);
+  if (benchmark::GetBenchmarkFilter().starts_with("Window")) {
+    RegisterBenchmark("WindowGame", bench::WindowGame)->Iterations(1)->Unit(kMillisecond);
+    RegisterBenchmark("WindowSwitches", bench::WindowSwitches)->Iterations(1)->Unit(kMillisecond);
+    return;
+  }
+  const bench::Survey survey = bench::Playthrough().PlayToEndSurveying();
+  RegisterBenchmark("Floor", bench::DrawFloor)->Iterations(FLOOR_FRAMES)->Unit(kMillisecond);
+  // In the order of the walkthrough, which they play forwards.
+  std::vector<std::pair<std::size_t, std::string>> places;
+  for (const auto& [place, line] : survey.busiest) places.emplace_back(line, place);
+  std::ranges::sort(places);
+  for (const auto& [line, place] : places) {
+    RegisterBenchmark(("Place/" + place).c_str(), bench::Place, line)->Iterations(1)->Unit(kMillisecond);
+  }
+  for (const auto& [chapter, line] : survey.last_moves) {
+    RegisterBenchmark(("Load/" + chapter).c_str(), bench::Load, chapter, line)->Iterations(20)->Unit(kMillisecond);
+    RegisterBenchmark(("Save/" + chapter).c_str(), bench::Save, line)->Iterations(200)->Unit(kMillisecond);
+  }
+  RegisterBenchmark("Walkthrough", bench::Walkthrough)->Iterations(2)->Unit(kMillisecond);
 }
 
 }  // namespace

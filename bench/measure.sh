@@ -1,12 +1,14 @@
 #!/bin/bash
 # Measures every figure that the game is held to, and exits with 1 when one is missed. It wants a quiet machine.
-# Arguments choose among: play window build
+# Arguments choose among: play window build. With BENCH_BUILD set to a release build folder, that is measured as it
+# is; without, the checkout's own release build is brought up to date first.
 set -euo pipefail
 source "$(dirname "$0")/../tools/setup.sh"
 cd "$root"
 export LC_ALL=C SDL_AUDIODRIVER=dummy
 
 scratch=$(mktemp -d)
+binaries=${BENCH_BUILD:-build/release}
 missed=0
 
 # report WHAT FIGURE LIMIT UNIT [REMARK]
@@ -20,34 +22,57 @@ seconds_since() { awk "BEGIN { print $EPOCHREALTIME - $1 }"; }
 
 # bench FILTER
 bench() {
-  build/release/bench --benchmark_filter="$1" --benchmark_format=json >"$scratch/results" 2>"$scratch/log" ||
+  "$binaries/bench" --benchmark_filter="$1" --benchmark_format=json >"$scratch/results" 2>"$scratch/log" ||
     { cat "$scratch/log" >&2 && exit 1; }
 }
 
 result() { jq -er "$1" "$scratch/results"; }
 
-# report_slowest WHAT PATTERN LIMIT_MS
+# report_slowest WHAT PATTERN LIMIT_MS [FIELD]
 report_slowest() {
-  local slowest
-  slowest="[.benchmarks[] | select(.name | test(\"$2\"))] | max_by(.cpu_time)"
-  report "$1" "$(result "$slowest.cpu_time")" "$3" ms \
-    "$(result "$slowest | \"\(.name | sub(\"/iter.*\"; \"\")), \(.real_time * 1000 | round / 1000) ms by the clock\"")"
+  local slowest field=${4:-cpu_time}
+  slowest="[.benchmarks[] | select(.name | test(\"$2\"))] | max_by(.$field)"
+  report "$1" "$(result "$slowest.$field")" "$3" ms "$(result "$slowest | .name | sub(\"/iter.*\"; \"\")")"
+}
+
+# The busiest frame of every room, close-up, scene and minigame, a table for each chapter: its time, and that time
+# against a floor of bare SDL drawing and against the same SDL calls issued by themselves, both measured in between
+# the frames of the place itself. Then the worst of each.
+places() {
+  local places='.benchmarks[] | select(.name | startswith("Place/"))'
+  local chapter
+  printf 'The floor, by itself: %.2f ms a frame\n' "$(result '.benchmarks[] | select(.name | startswith("Floor")) | .cpu_time')"
+  for chapter in $(result "[$places | .name | split(\"/\")[1]] | unique | .[]"); do
+    printf '\n%-30s %8s %8s %8s %9s %6s\n' "$chapter" "frame ms" "floor ms" "/ floor" "/ replay" calls
+    result "$places | select(.name | split(\"/\")[1] == \"$chapter\") |
+      [(.name | split(\"/\")[2]), .draw_ms, .floor_ms, .draw_ms / .floor_ms, .draw_ms / .replay_ms, .calls] | @tsv" |
+      awk -F'\t' '{ printf "%-30s %8.2f %8.2f %8.2f %9.2f %6d\n", $1, $2, $3, $4, $5, $6 }'
+  done
+  echo
+  local worst
+  worst="[$places | .against = .draw_ms / .floor_ms] | max_by(.against)"
+  report "the busiest frame against the floor" "$(result "$worst.against")" 2 x "$(result "$worst.name | sub(\"/iter.*\"; \"\")")"
+  worst="[$places | .against = .draw_ms / .replay_ms] | max_by(.against)"
+  report "the busiest frame against its bare replay" "$(result "$worst.against")" 1.25 x \
+    "$(result "$worst.name | sub(\"/iter.*\"; \"\")")"
+  report_slowest "a frame without drawing" ^Place/ 0.1 frame_ms
 }
 
 play() {
   bench .
-  report_slowest "a frame without drawing" ^Frame/ 0.1
-  report_slowest "a frame drawn with a close-up open" ^Draw/zz_ 8
-  report_slowest "a frame drawn anywhere" ^Draw/ 8
-  report_slowest "loading a nearly finished chapter" ^Load 50
-  report_slowest "a save without the flush" ^Save 2
-  report_slowest "the whole walkthrough" ^Walkthrough 2000
+  places
+  report_slowest "loading a nearly finished chapter" ^Load/ 50
+  report_slowest "a save without the flush" ^Save/ 2
+  # At most 2 ms for each second of play: 500 times as fast as a player.
+  local walk='.benchmarks[] | select(.name | startswith("Walkthrough"))'
+  report "the whole game's walkthrough, a second of play" "$(result "$walk | .cpu_time / .game_s")" 2 ms \
+    "$(result "$walk | \"\\(.cpu_time | round) ms for \\(.game_s | round) s of play\"")"
 }
 
 # The first line of the pointer's trace follows the first frame.
 launch_time() {
   local start=$EPOCHREALTIME game line
-  coproc { exec build/release/casebook --data-dir "$scratch/data" --config debug.pointer=true 2>&1; }
+  coproc { exec "$binaries/casebook" --data-dir "$scratch/data" --config debug.pointer=true 2>&1; }
   game=$COPROC_PID
   while read -r line <&"${COPROC[0]}" && [[ $line != pointer* ]]; do :; done
   [[ $line == pointer* ]] && seconds_since "$start" && kill "$game" && wait "$game"
@@ -62,12 +87,13 @@ window() {
 
   times=$(for _ in 1 2 3 4 5; do launch_time || exit; done | sort -n)
   report "launch to first frame" "$(sed -n 3p <<<"$times")" 0.5 s "the median of 5"
-  bench WindowChapter
-  report "peak memory over the whole chapter" "$(result .benchmarks[0].peak_MB)" 200 MB \
+  bench WindowGame
+  report "peak memory over the whole game" "$(result .benchmarks[0].peak_MB)" 200 MB \
     "$(result '.benchmarks[0] | "\(.hitches) of \(.frames) frames over 50 ms, the worst \(.worst_ms | round) ms"')"
   bench WindowSwitches
   # Containers and the allocator's own lists do not end on the very byte where they began.
-  report "growth over 100 level switches" "$(result .benchmarks[0].heap_growth_kB)" 50 kB
+  report "growth over 100 level switches" "$(result .benchmarks[0].heap_growth_kB)" 50 kB \
+    "round the menu and $(($(result .benchmarks[0].levels) - 1)) chapters"
 }
 
 # In a copy of the sources, so as to leave the working tree and its build alone.
@@ -92,8 +118,10 @@ need_packages jq xvfb git
 for group in "$@"; do
   case $group in
     play | window)
-      build release casebook >/dev/null
-      build release bench >/dev/null
+      if [[ -z ${BENCH_BUILD:-} ]]; then
+        build release casebook >/dev/null
+        build release bench >/dev/null
+      fi
       "$group"
       ;;
     build) build_times ;;

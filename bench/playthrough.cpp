@@ -12,8 +12,8 @@
 
 namespace bench {
 
-Playthrough::Playthrough()
-    : lines_(wander::ReadWalkthrough(LEVEL + ".play")),
+Playthrough::Playthrough(const std::string& walkthrough)
+    : lines_(wander::ReadWalkthrough(walkthrough)),
       player_({.asset_dirs = {desktop::DefaultAssetsDir()}}, casebook::Levels()) {}
 
 void Playthrough::PlayTo(std::size_t line) {
@@ -21,32 +21,36 @@ void Playthrough::PlayTo(std::size_t line) {
   for (; next_line_ < line; ++next_line_) script.RunLines(lines_[next_line_].command, lines_[next_line_].place);
 }
 
-void Playthrough::PlayToLastMove() {
-  const auto last = std::find_if(lines_.rbegin(), lines_.rend(), [](const auto& line) { return line.IsAction(); });
-  PlayTo(lines_.rend() - last - 1);
-}
-
-std::map<std::string, std::size_t> Playthrough::FindBusiestLines() {
-  std::map<std::string, std::size_t> lines;
+Survey Playthrough::PlayToEndSurveying() {
+  Survey survey;
   std::map<std::string, std::size_t> most_items;
   host::DrawList list;
   while (next_line_ < lines_.size()) {
     const std::size_t line = next_line_;
+    const std::string chapter = Chapter();
     const std::string place = PlaceInFront();
     player_.engine().Draw(list);
     PlayTo(line + 1);
+    if (chapter.empty() || !lines_[line].IsAction() || Chapter() != chapter) continue;
+    survey.last_moves[chapter] = line;
     // After a move in the same place, since a room that is about to be left would not stay to be measured.
-    if (place.empty() || !lines_[line].IsAction() || PlaceInFront() != place) continue;
-    if (list.items.size() > most_items[place]) {
+    if (PlaceInFront() == place && list.items.size() > most_items[place]) {
       most_items[place] = list.items.size();
-      lines[place] = line;
+      survey.busiest[place] = line;
     }
   }
-  return lines;
+  return survey;
+}
+
+std::string Playthrough::Chapter() const {
+  if (!player_.IsRunning()) return {};
+  const std::string& level = player_.hub().level.Name();
+  return std::ranges::find(CHAPTERS, level) == CHAPTERS.end() ? std::string() : level;
 }
 
 std::string Playthrough::PlaceInFront() const {
-  return player_.hub().level.Name() == LEVEL ? player_.hub().subroom.PlaceInFront() : std::string();
+  const std::string chapter = Chapter();
+  return chapter.empty() ? chapter : chapter + "/" + player_.hub().subroom.PlaceInFront();
 }
 
 }  // namespace bench

@@ -77,8 +77,8 @@ double AllocatedBytes() {
 
 }  // namespace
 
-// Every frame of the walkthrough is shown.
-void WindowChapter(benchmark::State& state) {
+// Every frame of the game's walkthrough is shown.
+void WindowGame(benchmark::State& state) {
   Playthrough play;
   Screen screen(play.player().engine());
   std::vector<double> times;
@@ -98,10 +98,11 @@ void WindowChapter(benchmark::State& state) {
   state.counters["peak_MB"] = PeakResidentBytes() / MEGABYTE;
 }
 
-// Between the menu and the nearly finished chapter. Without a `Player`, whose log grows.
+// From the end of the game, round the menu and every chapter, each with its saved state. Without a `Player`, whose
+// log grows.
 void WindowSwitches(benchmark::State& state) {
   Playthrough play;
-  play.PlayToLastMove();
+  play.PlayToEnd();
   play.player().Close();
 
   desktop::Fonts fonts;
@@ -110,11 +111,15 @@ void WindowSwitches(benchmark::State& state) {
   casebook::Game game(engine, casebook::Levels());
   Screen screen(engine);
   engine.Launch(game);
+  std::vector<std::string> round(CHAPTERS.begin(), CHAPTERS.end());
+  round.push_back(casebook::MENU_LEVEL);
+  std::size_t next = 0;
   const auto switch_levels = [&](int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i, next = (next + 1) % round.size()) {
       engine.Deliver([&] {
-        casebook::LevelLoader& level = game.hub()->level;
-        level.Name() == LEVEL ? level.LevelSwitch(casebook::MENU_LEVEL, casebook::FROM_GAME) : level.LevelSwitch(LEVEL);
+        const std::string& level = round[next];
+        level == casebook::MENU_LEVEL ? game.hub()->level.LevelSwitch(level, casebook::FROM_GAME)
+                                      : game.hub()->level.LevelSwitch(level);
       });
       for (int frame = 0; frame < FRAMES_PER_LEVEL; ++frame) {
         engine.Advance(LONG_FRAME);
@@ -130,6 +135,7 @@ void WindowSwitches(benchmark::State& state) {
   for (auto _ : state) switch_levels(SWITCHES);
   state.counters["heap_growth_kB"] = (AllocatedBytes() - allocated) / 1e3;
   state.counters["peak_growth_kB"] = (PeakResidentBytes() - peak) / 1e3;
+  state.counters["levels"] = static_cast<double>(round.size());
 }
 
 }  // namespace bench
