@@ -1,11 +1,18 @@
-// That wander notices a broken game, and that its records replay.
+// That wander notices a broken game, that its records replay, and that it plays as a player might.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <ostream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "game/levels/levels.h"
 #include "game/rules/items.h"
+#include "game/shared/dialogs/dialogs.h"
 #include "host/scene.h"
 #include "playtest/queries.h"
 #include "wander/any_order.h"
@@ -50,8 +57,8 @@ class BrokenGameTest : public WanderTest, public testing::WithParamInterface<Bre
 
 TEST_P(BrokenGameTest, FailsTheFinisherAndTheLastLineOfItsRecord) {
   for (const Line& line : ReadWalkthrough(CHAPTER.opening)) recorder.Play(line);
-  Hand hand(recorder);
-  hand.Settle(CHAPTER);
+  Hand hand(recorder, CHAPTER);
+  hand.Settle();
   GetParam().apply(recorder.player().hub());
 
   EXPECT_THAT([&] { Finisher(hand, CHAPTER).Finish(); },
@@ -66,6 +73,71 @@ INSTANTIATE_TEST_SUITE_P(
                              "get_perfume; the last obstacle: gzz_palacehall_table is missing"},
                     Breakage{"handler", [](Hub& cmn) { cmn.scene["spr_royalportrait_strangepaper"].OnPress({}); },
                              "no progress towards get_strangepaper"}));
+
+// Its yes would quit the game.
+TEST_F(WanderTest, TheFinisherAnswersAQuestionNo) {
+  for (const Line& line : ReadWalkthrough(CHAPTER.opening)) recorder.Play(line);
+  Hand hand(recorder, CHAPTER);
+  hand.Settle();
+  recorder.player().hub().dialog.DialogWindowShow("common", "quit");
+
+  Finisher(hand, CHAPTER).Finish();
+  EXPECT_TRUE(recorder.player().IsRunning());
+}
+
+// The hunt opens after the whole story, so its games start from the files that one opening has left, as a long run of
+// seeds does: a relaunch leads back into the hunt through the extras.
+class HuntTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    opening_ = (std::filesystem::temp_directory_path() / ("casebook_hunt_" + std::to_string(getpid()))).string();
+    Recorder recorder(InFolder(opening_, 1), [](const std::string&) {});
+    PlayOpening(recorder, HUNT);
+    recorder.player().Close();
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(opening_); }
+
+  // By room and task before the cubes, the numbers of the pieces in the order in which they were first pressed.
+  static std::map<std::string, std::vector<int>> PiecesTaken(std::uint64_t seed) {
+    const std::string folder = opening_ + "_" + std::to_string(seed);
+    std::filesystem::copy(opening_, folder, std::filesystem::copy_options::recursive);
+    std::map<std::string, std::vector<int>> pieces;
+    const std::regex piece(R"(^click .*# spr_(\w+_secret_(?!cube)\w+)_(\d)$)");
+    {
+      Recorder recorder(InFolder(folder, seed), [&](const std::string& line) {
+        std::smatch match;
+        if (!std::regex_match(line, match, piece)) return;
+        // A kill may lose what was taken since the last save, and then it is taken again.
+        std::vector<int>& numbers = pieces[match[1]];
+        if (std::ranges::count(numbers, std::stoi(match[2])) == 0) numbers.push_back(std::stoi(match[2]));
+      });
+      PlayInAnyOrder(recorder, HUNT, seed, /*opened=*/true);
+      EXPECT_TRUE(Sight(recorder.player()).HasHandedOver(HUNT));
+    }
+    std::filesystem::remove_all(folder);
+    return pieces;
+  }
+
+  static inline const Chapter& HUNT = CHAPTERS.back();
+  static inline std::string opening_;
+
+ private:
+  static host::Options InFolder(const std::string& folder, std::uint64_t seed) {
+    host::Options options = OptionsOfSeed({.asset_dirs = {"assets"}}, HUNT, seed);
+    options.data_dir = folder;
+    return options;
+  }
+};
+
+// The hint always shows the first that is left in the room. Seed 8 kills the game, and comes back to a task whose hint
+// is not yet set.
+TEST_F(HuntTest, TakesThePiecesOfARoomInAnyOrder) {
+  bool out_of_order = false;
+  for (const std::uint64_t seed : {4, 8}) {
+    for (const auto& [task_in_room, numbers] : PiecesTaken(seed)) out_of_order |= !std::ranges::is_sorted(numbers);
+  }
+  EXPECT_TRUE(out_of_order);
+}
 
 }  // namespace
 }  // namespace wander

@@ -7,6 +7,8 @@
 
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level.h"
+#include "game/shared/names.h"
+#include "game/shared/saved_state.h"
 #include "host/random.h"
 #include "wander/finisher.h"
 #include "wander/mischief.h"
@@ -25,6 +27,8 @@ constexpr double MAP_CHANCE = 0.3;
 constexpr int MOVES_FOR_A_STEP = 30;
 constexpr int REFUSALS_FOR_A_STEP = 8;
 constexpr double IDLE_TIME = 0.3;
+constexpr double WATCH_TIME = 0.25;
+constexpr double MISTAKE_CHANCE = 0.1;
 
 // Each seed ranks the events, and always goes for the first that looks possible. Unlike a fresh draw at each step,
 // that leaves some things lying until nothing else can be done.
@@ -76,6 +80,9 @@ class Rambler {
     if (entry.inv_obj.starts_with("inv_") && !(player.Has(entry.inv_obj) && sight_[entry.inv_obj].Draggable())) {
       return false;
     }
+    // The pieces of the hunt blink, and a player waits for them to show.
+    if (entry.type == HintType::GetSecret)
+      return sight_.Room() == entry.room || !sight_.PassageTowards(entry.room).empty();
     const bool way_is_open = entry.room == casebook::ITEM_VIEW_ROOM
                                  ? player.Has(entry.zz_gate)
                                  : (sight_.Room() == entry.room || !sight_.PassageTowards(entry.room).empty()) &&
@@ -103,7 +110,11 @@ class Rambler {
   }
 
   bool MoveTowards(const std::string& event) {
-    const HintEntry entry = *sight_.cmn().hints.Find(event);
+    // The hint of one of the hunt's tasks comes with its card, which a relaunch shows again.
+    const HintEntry* found = sight_.cmn().hints.Find(event);
+    if (!found) return false;
+    const HintEntry entry = *found;
+    if (entry.type == HintType::GetSecret) return HuntPiece();
     const bool in_its_item = !entry.zz.empty() && sight_.cmn().interface.GetCurrentInv() == entry.zz;
     if (entry.type != HintType::Win || !in_its_item || guide_.IsPuzzleRunning())
       return guide_.MoveTowards({event, entry});
@@ -115,6 +126,37 @@ class Rambler {
     return std::ranges::any_of(shuffled, [this](const std::string& thing) { return hand_.Press(thing); });
   }
 
+  // The hint shows a task's pieces in a fixed order, but a player takes them as they come, room by room.
+  bool HuntPiece() {
+    const casebook::SecretRecord& hunt = sight_.cmn().ox_global.secret;
+    std::vector<std::string> here;
+    std::vector<std::string> rooms_left;
+    for (const auto& [room, tasks] : hunt.location) {
+      const auto taken = tasks.find(hunt.curren_task);
+      if (taken == tasks.end() || std::ranges::count(taken->second, false) == 0) continue;
+      rooms_left.push_back(room);
+      for (std::size_t number = 1; room == sight_.Room() && number <= taken->second.size(); ++number) {
+        const std::string piece =
+            "spr_" + casebook::GetObjectName(room) + "_" + hunt.curren_task + "_" + std::to_string(number);
+        if (!taken->second[number - 1] && sight_[piece].Exists()) here.push_back(piece);
+      }
+    }
+    if (here.empty()) {
+      if (rooms_left.empty()) return false;
+      if (std::ranges::count(rooms_left, hunt_room_) == 0) hunt_room_ = rooms_left.at(RandomIndex(rooms_left.size()));
+      const std::string passage = sight_.PassageTowards(hunt_room_);
+      return !passage.empty() && hand_.PressAt(passage);
+    }
+    if (std::ranges::count(here, hunt_piece_) == 0) hunt_piece_ = here.at(RandomIndex(here.size()));
+    if (sight_.HitSpot(hunt_piece_).point) return hand_.Press(hunt_piece_);
+    // While it wears its disguise, a press on that gets nothing.
+    if (Happens(MISTAKE_CHANCE)) hand_.PressAt(hunt_piece_ + "_morph");
+    hand_.recorder().Wait(WATCH_TIME);
+    return true;
+  }
+
+  std::size_t RandomIndex(std::size_t size) { return random_.Between(0, static_cast<int>(size) - 1); }
+
   void MaybeMisbehave() {
     if (!Happens(restlessness_)) return;
     // The menu is left alone: it can start the story afresh.
@@ -123,7 +165,7 @@ class Rambler {
     }
     if (IsOver()) return;
     if (Happens(QUIT_CHANCE)) hand_.recorder().Do(Happens(0.5) ? "restart" : "kill");
-    if (!sight_.IsIn(chapter_)) hand_.Settle(chapter_);
+    if (!sight_.IsIn(chapter_)) hand_.Settle();
   }
 
   Hand& hand_;
@@ -135,7 +177,9 @@ class Rambler {
   Mischief mischief_{hand_, random_};
   const double restlessness_ = MOST_RESTLESS * random_.Fraction();
   std::vector<std::string> ranking_;
-  NameSet out_of_reach_;  // Tried in vain since the last progress.
+  NameSet out_of_reach_;   // Tried in vain since the last progress.
+  std::string hunt_room_;  // Where the next piece of the hunt is sought.
+  std::string hunt_piece_;
 };
 
 }  // namespace
@@ -148,16 +192,24 @@ host::Options OptionsOfSeed(host::Options options, const Chapter& chapter, std::
   return WithQuickRecharge(options);
 }
 
-void PlayInAnyOrder(Recorder& recorder, const Chapter& chapter, std::uint64_t seed) {
-  // An opening that plays the chapters before has lines for the collector's edition alone.
-  const bool standard = OptionsOfSeed({}, chapter, seed).edition == host::Edition::Standard;
-  for (const Line& line : ReadWalkthrough(chapter.opening)) {
-    if (!standard || !line.IsMarked("collectors")) recorder.Play(line);
+void PlayInAnyOrder(Recorder& recorder, const Chapter& chapter, std::uint64_t seed, bool opened) {
+  Hand hand(recorder, chapter);
+  if (opened) {
+    hand.Settle();  // Back into the chapter from the menu.
+  } else {
+    PlayOpening(recorder, chapter);
   }
-  Hand hand(recorder);
   Rambler(hand, chapter, seed).Ramble();
   recorder.Do("where", "from here on it follows the hints");
   Finisher(hand, chapter).Finish();
+}
+
+void PlayOpening(Recorder& recorder, const Chapter& chapter) {
+  // An opening that plays the chapters before has lines for the collector's edition alone.
+  const bool standard = recorder.player().options().edition == host::Edition::Standard;
+  for (const Line& line : ReadWalkthrough(chapter.opening)) {
+    if (!standard || !line.IsMarked("collectors")) recorder.Play(line);
+  }
 }
 
 }  // namespace wander

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/saved_state.h"
+
 namespace wander {
 
 // Scripts are named from the folder of the walkthroughs.
@@ -11,12 +13,16 @@ struct Chapter {
   std::string level;
   std::string opening;      // From a first launch into the chapter.
   std::string walkthrough;  // From a first launch to its end.
-  std::string next_level;   // The saved `chapter` after the hand-over; none where the chapter ends the story.
+  std::string next_level;   // The saved `chapter` after the hand-over; none where the chapter ends its story.
   // Things to press that are rightly otherwise after a relaunch, by the start of their names.
   std::vector<std::string> redrawn{};
   // For a chapter of the collector's edition alone: what the standard edition plays in its place, from a first launch
   // to a menu that offers no way in.
   std::string no_way_in{};
+  // What leads from the main menu back into a chapter that the play button does not reach, pressed in this order of
+  // preference.
+  std::vector<std::string> way_in{};
+  casebook::ProgressType progress = casebook::ProgressType::Std;  // The story that it belongs to.
 
   bool IsForCollectorsOnly() const { return !no_way_in.empty(); }
 };
@@ -59,7 +65,23 @@ inline const std::vector<Chapter> CHAPTERS{
              // A fight left half-way through a stage takes it up again from its start, with every area back.
              "obj_bossfight_lvl4_ext_area_",
          },
-     .no_way_in = "bonus_standard.play"},
+     .no_way_in = "bonus_standard.play",
+     .progress = casebook::ProgressType::Ext},
+    // The hunt through the secret rooms opens in the extras once the bonus chapter is won.
+    {.level = "secretroom",
+     .opening = "story_to_hunt.play",
+     .walkthrough = "hunt_casual.play",
+     .redrawn =
+         {
+             // The pieces of a task blink between their disguise and their true look, on timers of their own.
+             "spr_courtyard_secret_",
+             "spr_entrancetoheadquarters_secret_",
+             "spr_shadestudy_secret_",
+             "spr_storage_secret_",
+         },
+     .no_way_in = "hunt_standard.play",
+     .way_in = {"dialog_common_button_left", "btn_extra_secretroom", "menu_but_extra"},
+     .progress = casebook::ProgressType::Secret},
 };
 
 }  // namespace wander

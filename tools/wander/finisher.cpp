@@ -38,7 +38,7 @@ bool Finisher::Move() {
   if (cmn.interface.IsInMap()) return hand_.Press(CLOSE_MAP);
   if (cmn.hints.IsTeleportOffered() && hand_.Press(TELEPORT)) return true;
   if (guide_.IsPuzzleRunning()) return guide_.SkipPuzzle();
-  if (sight_[PORTRAIT_PANEL].Input()) return guide_.MoveTowards(*step);
+  if (sight_.TakesInput(PORTRAIT_PANEL)) return guide_.MoveTowards(*step);
   if (sight_.IsInSearchScene()) return guide_.Search();
   if (asked_for_ == step->event && guide_.IsInRoomOf(step->entry)) return guide_.MoveTowards(*step);
 
@@ -52,9 +52,10 @@ void Finisher::GiveUp() {
   const std::optional<casebook::NextStep> step = sight_.cmn().hints.Next();
   hand_.recorder().Fail(
       "no progress" + (step ? " towards " + step->event : "") + "; the last obstacle: " + hand_.obstacle(),
-      step                          ? "expect done " + step->event
-      : chapter_.next_level.empty() ? "expect state progress.std.common.gamewin true"
-                                    : "expect state progress.std.common.chapter " + chapter_.next_level);
+      step ? "expect done " + step->event
+      : chapter_.next_level.empty()
+          ? "expect state progress." + casebook::NameOf(chapter_.progress) + ".common.gamewin true"
+          : "expect state progress." + casebook::NameOf(chapter_.progress) + ".common.chapter " + chapter_.next_level);
 }
 
 host::Options WithQuickRecharge(host::Options options) {

@@ -32,7 +32,7 @@ bool Guide::MoveTowards(const NextStep& step) {
 
   if (cmn.interface.IsInMap()) return IsInRoomOf(entry) ? hand_.Press(CLOSE_MAP) : TravelByMap(entry.room);
   if (cmn.hints.IsTeleportOffered() && hand_.Press(CLOSE_TELEPORT)) return true;
-  if (sight_[PORTRAIT_PANEL].Input() && (entry.zz != PORTRAIT_PANEL || !IsInRoomOf(entry))) {
+  if (sight_.TakesInput(PORTRAIT_PANEL) && (entry.zz != PORTRAIT_PANEL || !IsInRoomOf(entry))) {
     return hand_.Press(CLOSE_PORTRAITS);
   }
   if (!open_item.empty()) return open_item == entry.zz ? Perform(step) : hand_.Press(CLOSE_ITEM);
@@ -96,7 +96,7 @@ bool Guide::MoveInRoom(const NextStep& step) {
   if (!top.empty() && top == entry.zz && !entry.subzz.empty()) return hand_.PressAt(entry.subzz_gate);
 
   const bool inside = !top.empty() || entry.zz.empty() || sight_.Room() == entry.zz;
-  if (inside || (entry.zz == PORTRAIT_PANEL && sight_[PORTRAIT_PANEL].Input())) return Perform(step);
+  if (inside || (entry.zz == PORTRAIT_PANEL && sight_.TakesInput(PORTRAIT_PANEL))) return Perform(step);
   return hand_.PressAt(entry.zz_gate);
 }
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "game/shared/interface/mod_interface.h"
+#include "game/shared/level.h"
+#include "game/shared/level_loader.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 #include "wander/chapters.h"
@@ -12,6 +14,7 @@ namespace wander {
 namespace {
 
 const std::string INVENTORY_BAR = "spr_int_inventory";
+const std::string PLAY_BUTTON = "menu_but_play";
 constexpr host::Vec2 NOWHERE{512, 4};
 constexpr double SHOVE = 200;
 constexpr double FIRST_LOOK = 0.1;
@@ -29,7 +32,7 @@ const std::string DISMISSERS[] = {
     // Once the main story is won, its card would only offer to start it afresh.
     "dialog_playchoice_ext_button_play",
     "dialog_playchoice_std_button_play",
-    "menu_but_play",
+    PLAY_BUTTON,  // Or the chapter's own way in.
     "obj_intro_logo",
     "obj_credits_btn_quit",
     "obj_achievements_btn_exit",
@@ -44,6 +47,10 @@ const std::string DISMISSERS[] = {
     "obj_int_dialog_portrait_button",
     "obj_int_dialog_ho_button",
     "obj_int_dialog_task",
+    "obj_int_dialog_secret_button",
+    // Its questions are answered no, which changes nothing, and its notices taken.
+    "dialog_common_button_right",
+    "dialog_common_button_center",
 };
 
 }  // namespace
@@ -87,10 +94,16 @@ bool Hand::Dismiss() {
     return true;
   }
   return std::ranges::any_of(DISMISSERS, [this](const std::string& object) {
-    const std::optional<host::Vec2> point = sight_.HitSpot(object).point;
-    if (point) recorder_.Click(*point, object);
-    return point.has_value();
+    if (object != PLAY_BUTTON || chapter_.way_in.empty()) return PressToDismiss(object);
+    if (sight_.cmn().level.Name() != casebook::MENU_LEVEL) return false;
+    return std::ranges::any_of(chapter_.way_in, [this](const std::string& step) { return PressToDismiss(step); });
   });
+}
+
+bool Hand::PressToDismiss(const std::string& object) {
+  const std::optional<host::Vec2> point = sight_.HitSpot(object).point;
+  if (point) recorder_.Click(*point, object);
+  return point.has_value();
 }
 
 void Hand::AwaitInput() {
@@ -102,9 +115,9 @@ void Hand::AwaitInput() {
   }
 }
 
-void Hand::Settle(const Chapter& chapter) {
+void Hand::Settle() {
   const double deadline = recorder_.player().Time() + LONGEST_UNREST;
-  for (double quiet = 0; quiet < QUIET_TIME && !sight_.HasHandedOver(chapter);) {
+  for (double quiet = 0; quiet < QUIET_TIME && !sight_.HasHandedOver(chapter_);) {
     if (recorder_.player().Time() > deadline)
       recorder_.Fail("the game does not come to rest", "now move " + MENU_BUTTON);
     const bool restless = Dismiss() || sight_.IsBusy() || !sight_.IsInStoryRoom() ||

@@ -12,7 +12,9 @@ namespace wander {
 // it, such as scrolling the bar by a slot: ask again until the game shows the result.
 class Hand {
  public:
-  explicit Hand(Recorder& recorder) : recorder_(recorder), sight_(recorder.player()) {}
+  // The chapter says how to find the way back into it.
+  Hand(Recorder& recorder, const Chapter& chapter)
+      : recorder_(recorder), sight_(recorder.player()), chapter_(chapter) {}
 
   Recorder& recorder() const { return recorder_; }
   const Sight& sight() const { return sight_; }
@@ -30,15 +32,17 @@ class Hand {
   // Fails when the game does not give the input back.
   void AwaitInput();
   // Dismisses and waits until the player has had a quiet moment in a room, or the story is left for good.
-  void Settle(const Chapter& chapter);
+  void Settle();
 
  private:
+  bool PressToDismiss(const std::string& object);
   bool Uncover(const std::string& object);
   bool IsOutOfView(const std::string& item) const;
   bool BringIntoView(const std::string& item);
 
   Recorder& recorder_;
   Sight sight_;
+  const Chapter& chapter_;
   std::string obstacle_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -20,6 +21,11 @@ namespace {
 
 using namespace wander;
 
+host::Options WithFolder(host::Options options, const std::string& data_folder) {
+  options.data_dir = data_folder;
+  return options;
+}
+
 struct Request {
   std::string level;
   std::uint64_t first_seed = 1;
@@ -27,6 +33,7 @@ struct Request {
   bool quit_anywhere = false;
   int stride = 1;
   bool every_way = false;
+  bool opening_once = false;
   int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
   std::string scripts;
 };
@@ -43,15 +50,41 @@ void Describe(CLI::App& app, Request& request) {
   what.add_flag("--every-way", request.every_way, "Play the walkthrough in other editions, modes and windows");
 
   app.add_option("--first-seed", request.first_seed, "The first of the seeds (1)")->needs(seeds);
+  CLI::Option* scripts =
+      app.add_option("--scripts", request.scripts, "Put the scripts of failures there, in place of printing them")
+          ->option_text("DIR");
+  app.add_flag("--opening-once", request.opening_once,
+               "Play the opening once for each edition and window, and launch each game on the files that it left "
+               "(whose scripts it puts there too)")
+      ->needs(seeds)
+      ->needs(scripts);
   app.add_option("--stride", request.stride, "Quit only at one step in so many")
       ->needs(quit)
       ->check(CLI::PositiveNumber);
   app.add_option("--jobs", request.jobs, "How many games run at once (one to a core)")->check(CLI::PositiveNumber);
-  app.add_option("--scripts", request.scripts, "Put the scripts of failures there, in place of printing them")
-      ->option_text("DIR");
 }
 
-bool Run(const Request& request) {
+// Where the seed's game starts on the files that the opening leaves, the name of their folder. The first seed of each
+// edition and window plays the opening, and the script of that is put beside the failures' scripts.
+std::string OpeningFolder(const Request& request, const host::Options& options, const Chapter& chapter,
+                          std::uint64_t seed) {
+  const host::Options seeded = OptionsOfSeed(options, chapter, seed);
+  const std::string folder = "opening_" +
+                             std::string(seeded.edition == host::Edition::Standard ? "standard" : "collectors") + "_" +
+                             std::to_string(seeded.window_width);
+  if (std::filesystem::exists(folder)) return folder;
+
+  const std::filesystem::path script = std::filesystem::path(request.scripts) / (folder + ".play");
+  std::filesystem::create_directories(request.scripts);
+  std::ofstream record(script);
+  Recorder recorder(WithFolder(seeded, folder), [&](const std::string& line) { record << line << '\n'; });
+  PlayOpening(recorder, chapter);
+  recorder.player().Close();
+  return folder;
+}
+
+bool Run(Request request) {
+  if (!request.scripts.empty()) request.scripts = std::filesystem::absolute(request.scripts);  // Before moving away.
   const Chapter& chapter = *std::ranges::find(CHAPTERS, request.level, &Chapter::level);
   const host::Options options{.asset_dirs = {std::filesystem::absolute(desktop::DefaultAssetsDir())},
                               .data_dir = DATA_FOLDER,
@@ -59,9 +92,16 @@ bool Run(const Request& request) {
   Workers workers(request.jobs, request.scripts);
 
   for (std::uint64_t seed = request.first_seed; seed - request.first_seed < request.seeds; ++seed) {
+    const std::string opening = request.opening_once ? OpeningFolder(request, options, chapter, seed) : "";
     workers.Start("seed " + std::to_string(seed), [&] {
-      Recorder recorder(OptionsOfSeed(options, chapter, seed), AppendToRecord);
-      PlayInAnyOrder(recorder, chapter, seed);
+      if (opening.empty()) {
+        Recorder recorder(OptionsOfSeed(options, chapter, seed), AppendToRecord);
+        PlayInAnyOrder(recorder, chapter, seed);
+      } else {
+        Recorder recorder(WithFolder(OptionsOfSeed(options, chapter, seed), opening), AppendToRecord);
+        AppendToRecord("# Launched with --data-dir on the files that " + opening + ".play leaves, played so first.");
+        PlayInAnyOrder(recorder, chapter, seed, /*opened=*/true);
+      }
       return "finished";
     });
   }

@@ -30,6 +30,7 @@ struct Standing {
       : room(sight.Room()),
         inventory(sight.Inventory()),
         done(sight.DoneEvents()),
+        pieces(sight.TakenPieces()),
         pressable(sight.Pressable(room)),
         in_close_up(sight.cmn().subroom.IsInSubRoom()),
         in_note(sight.cmn().notes.IsOpen()) {}
@@ -37,6 +38,7 @@ struct Standing {
   std::string room;
   NameSet inventory;
   NameSet done;
+  NameSet pieces;
   NameSet pressable;
   bool in_close_up;
   bool in_note;
@@ -45,7 +47,7 @@ struct Standing {
 class QuitPoint {
  public:
   QuitPoint(Workers& workers, Recorder& recorder, const Chapter& chapter)
-      : workers_(workers), recorder_(recorder), hand_(recorder), sight_(hand_.sight()), chapter_(chapter) {}
+      : workers_(workers), recorder_(recorder), hand_(recorder, chapter), sight_(hand_.sight()), chapter_(chapter) {}
 
   std::string MeasureAnimation() {
     double time = 0;
@@ -61,12 +63,12 @@ class QuitPoint {
   }
 
   std::string QuitAtRest(Ending ending) {
-    hand_.Settle(chapter_);
+    hand_.Settle();
     const bool over = sight_.HasHandedOver(chapter_);
     const std::optional<Standing> before = over ? std::nullopt : std::optional<Standing>(sight_);
     const bool is_new = Relaunch(ending);
     if (before) {
-      hand_.Settle(chapter_);
+      hand_.Settle();
       Compare(*before, Standing(sight_), ending);
     }
     return Finish(is_new);
@@ -97,8 +99,10 @@ class QuitPoint {
       return event.starts_with("see_") && !before.done.contains(event);
     };
     const bool moved_on = before.in_close_up && std::erase_if(after.done, is_new_cut_scene) > 0;
-    Compare("done events", before.done, after.done, "done ", "");
-    Compare("inventory", before.inventory, after.inventory, "has ", "");
+    Compare("done events", before.done, after.done, "now expect done %", "now expect not done %");
+    Compare("inventory", before.inventory, after.inventory, "now expect has %", "now expect not has %");
+    // A piece leaves the scene once taken.
+    Compare("pieces taken", before.pieces, after.pieces, "now expect %.exists false", "now expect %.exists true");
     if (before.in_note || moved_on) return;
     NameSet pressable = before.pressable;
     const auto is_redrawn = [this](const std::string& name) {
@@ -107,12 +111,15 @@ class QuitPoint {
     };
     std::erase_if(pressable, is_redrawn);
     std::erase_if(after.pressable, is_redrawn);
-    Compare("things to press", pressable, after.pressable, "", ".input true");
+    Compare("things to press", pressable, after.pressable, "now move %", "now expect not %.input true");
   }
 
-  // `expect`, a name between the two words, is the command that tells whether the set holds it.
-  void Compare(const std::string& what, const NameSet& before, const NameSet& after, const std::string& ahead,
-               const std::string& behind) {
+  // The commands fail for a name, written in place of the %, that the set has lost or gained.
+  void Compare(const std::string& what, const NameSet& before, const NameSet& after, const std::string& if_lost,
+               const std::string& if_gained) {
+    const auto command = [](std::string form, const std::string& name) {
+      return form.replace(form.find('%'), 1, name);
+    };
     std::vector<std::string> lost;
     std::vector<std::string> gained;
     std::ranges::set_difference(before, after, std::back_inserter(lost));
@@ -120,8 +127,7 @@ class QuitPoint {
     if (lost.empty() && gained.empty()) return;
     const std::string reason = "the relaunch changed the " + what + ": lost [" + playtest::Join(lost) + "], gained [" +
                                playtest::Join(gained) + "]";
-    if (lost.empty()) recorder_.Fail(reason, "now expect not " + ahead + gained.front() + behind);
-    recorder_.Fail(reason, ahead.empty() ? "now move " + lost.front() : "now expect " + ahead + lost.front());
+    recorder_.Fail(reason, lost.empty() ? command(if_gained, gained.front()) : command(if_lost, lost.front()));
   }
 
   Workers& workers_;

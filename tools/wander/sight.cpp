@@ -53,8 +53,9 @@ std::string Sight::ObjectAt(host::Vec2 point) const { return player_.engine().po
 
 bool Sight::IsIn(const Chapter& chapter) const { return cmn().level.Name() == chapter.level; }
 bool Sight::HasHandedOver(const Chapter& chapter) const {
-  if (chapter.next_level.empty()) return cmn().ox_global.Common().gamewin;
-  return cmn().ox_global.Common().chapter == chapter.next_level;
+  // The menu may have another story in play, whose ending says nothing of this one.
+  const casebook::CommonRecord& common = cmn().ox_global.progress[chapter.progress].common;
+  return chapter.next_level.empty() ? common.gamewin : common.chapter == chapter.next_level;
 }
 bool Sight::IsInStoryRoom() const { return cmn().game.HasRoom(Room()); }
 bool Sight::IsInSearchScene() const { return GetObjectPrefix(Room()) == "ho"; }
@@ -79,6 +80,10 @@ NameSet Sight::DoneEvents() const {
 std::size_t Sight::Achieved() const {
   std::size_t achieved = 0;
   for (const auto& [event, record] : cmn().ox_global.Current().events) achieved += record.done + record.found.size();
+  // The pieces of the hunt's tasks are kept apart from its events.
+  for (const auto& [room, tasks] : cmn().ox_global.secret.location) {
+    for (const auto& [task, taken] : tasks) achieved += std::ranges::count(taken, true);
+  }
   return achieved;
 }
 
@@ -86,6 +91,20 @@ NameSet Sight::Inventory() const {
   const std::vector<std::string> items = cmn().interface.InventoryItems();
   return {items.begin(), items.end()};
 }
+
+NameSet Sight::TakenPieces() const {
+  NameSet pieces;
+  for (const auto& [room, tasks] : cmn().ox_global.secret.location) {
+    for (const auto& [task, taken] : tasks) {
+      for (std::size_t number = 1; task != casebook::SECRET_TASKS.back().name && number <= taken.size(); ++number) {
+        if (taken[number - 1]) pieces.insert("spr_" + GetObjectName(room) + "_" + task + "_" + std::to_string(number));
+      }
+    }
+  }
+  return pieces;
+}
+
+bool Sight::TakesInput(const std::string& name) const { return (*this)[name].Exists() && (*this)[name].Input(); }
 
 bool Sight::IsSwitchedOn(const std::string& name) const {
   if (!(*this)[name].Exists()) return false;

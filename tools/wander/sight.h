@@ -46,7 +46,11 @@ class Sight {
   NameSet DoneEvents() const;
   std::size_t Achieved() const;  // Events and finds. Going round in circles adds nothing to it.
   NameSet Inventory() const;
+  // Of the hunt's tasks whose pieces leave the scene once taken: all but the cubes, some of which stay out of play.
+  NameSet TakenPieces() const;
 
+  // Of the object itself, and false where a level has none.
+  bool TakesInput(const std::string& name) const;
   // These go by the flags below the room or view, whatever may lie over it and whether or not it is on screen.
   bool IsSwitchedOn(const std::string& name) const;
   NameSet Pressable(const std::string& room) const;
