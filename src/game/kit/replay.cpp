@@ -93,6 +93,7 @@ class ReplayGameHost final : public Module {
   }
 
   void PreClose() override { frame_->Leave(); }
+  void Close() override { row_.closing.Run(cmn); }
   void Reset() override { frame_->Reset(); }
   void Skip() override {
     if (row_.skips) frame_->Skip();

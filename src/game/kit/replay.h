@@ -39,6 +39,7 @@ struct ReplaySceneRow {
 struct ReplayGameRow {
   Steps first;         // As it opens, before its controls show: music, ambience.
   Steps last;          // Once its first position is drawn.
+  Steps closing;       // Once it is gone, should it be left for another room, which the replay level never does.
   bool skips = false;  // The skip operation plays it to its win; no button offers it.
 };
 

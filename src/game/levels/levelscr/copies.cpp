@@ -45,6 +45,10 @@ constexpr host::Vec2 LABYRINTH_BACK_BUTTON{170, 700};
 // Left for another room, the music plays on as it was.
 const ReplaySceneRow KEEPS_MUSIC{.music_on_leaving = false, .stops_all_music = false};
 
+Step LetGo(const std::string& object) {
+  return Step::AtOnce([=](Hub& cmn) { cmn.scene[object].Detach(); });
+}
+
 Step OnlyAmbience(const std::string& loop, double fade) {
   return Step::AtOnce([=](Hub& cmn) { cmn.audio.EnvPlay({loop}, fade); });
 }
@@ -79,7 +83,8 @@ std::vector<Copy> Copies() {
       Game(3, L3, "mg_briefcase", level3::MakeBriefcasePuzzle),
       Game(3, L3, "mg_labyrinths", level3::MakeLabyrinthPuzzle,
            {.first = {OnlyAmbience("level3/env/aud_mg_labyrinths_env", LABYRINTH_AMBIENCE_FADE)},
-            .last = {MoveTo("spr_labyrinths_scr_exit_button", LABYRINTH_BACK_BUTTON)}}),
+            .last = {MoveTo("spr_labyrinths_scr_exit_button", LABYRINTH_BACK_BUTTON)},
+            .closing = {LetGo("spr_labyrinths_scr_exit_button")}}),
       Game(3, L3, "mg_mgemblem", level3::MakeEmblemPuzzle),
       Scene(3, L3, "ho_agencygarden", level3::MakeAgencyGarden, {.ambience = "level3/env/aud_agencygarden_env"}),
       Scene(3, L3, "ho_alfardimixtures", level3::MakeAlfardiMixtures),

@@ -249,6 +249,15 @@ TEST_F(ReplayTest, TheLabyrinthsStepBackIsShownAndHeard) {
               testing::IsSupersetOf({HasSubstr("aud_clk_backstep_mg_labyrinths"), HasSubstr("level3/sfx/aud_steps")}));
 }
 
+// Left for another room, the labyrinth lets go of its back button.
+TEST_F(ReplayTest, TheLabyrinthLeftForAnotherRoomLetsGoOfItsBackButton) {
+  StartTheMenu();
+  Replay("mg_labyrinths");
+  Play("expect obj_int_lock.input false");
+  Goto("mg_cryptex_scr");
+  EXPECT_EQ(Object("spr_labyrinths_scr_exit_button").Parent(), "");
+}
+
 // A press on the flare while the case's cap opens finds nothing: the flare is found once, as the cap is open, as in
 // the story.
 TEST_F(ReplayTest, TheSuitcasesFlareIsFoundOnce) {
