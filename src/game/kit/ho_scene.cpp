@@ -8,6 +8,11 @@
 #include "game/rules/narration.h"
 
 namespace casebook {
+namespace {
+
+constexpr double LIFTED_SCALE = 1.2;
+
+}  // namespace
 
 void HoScene::Task(NameView task, const TaskRow& row) {
   const std::string key(task);
@@ -45,10 +50,13 @@ void HoScene::Tool(NameView name, const ToolRow& row) {
   const std::string top = Obj("overall");
   guarded_.insert(guarded_.end(), {tool.Name(), place});
 
+  // Lifted, it grows a little, so that it is seen to be in hand even while the pointer rests.
+  const host::Vec2 size = tool.Scale();
   const Steps lift{Sound("aud_take_inventory"), Depth(tool.Name(), row.depth),
-                   If(Exists(top), {Attach(tool.Name(), top)}), If(Exists(shadow), {Transparent(shadow)})};
-  const Steps put_down{Depth(tool.Name(), tool.Depth()), If(Exists(top), {Attach(tool.Name(), tool.Parent())}),
-                       If(Exists(shadow), {Opaque(shadow)})};
+                   [tool, size] { tool.SetScale(size * LIFTED_SCALE); }, If(Exists(top), {Attach(tool.Name(), top)}),
+                   If(Exists(shadow), {Transparent(shadow)})};
+  const Steps put_down{Depth(tool.Name(), tool.Depth()), [tool, size] { tool.SetScale(size); },
+                       If(Exists(top), {Attach(tool.Name(), tool.Parent())}), If(Exists(shadow), {Opaque(shadow)})};
   MarkedStepRow use = row.use;
   use.begin = Steps{Delete(place)} + use.begin;
 

@@ -202,9 +202,12 @@ TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
   }
   EXPECT_THAT(Take(Kind::Narration), Contains("bbt_agencygarden_use_bone").Times(2));
 
-  Play("drag " + Spr("bone") + " 300,200");
+  Play("move " + Spr("bone") + " \n press \n move 300,200");
+  EXPECT_DOUBLE_EQ(Object(Spr("bone")).Scale().x, 1.2) << "lifted, it is seen to be in hand";
+  Play("release");
   EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
   EXPECT_EQ(Object(Spr("bone")).Depth(), 50);
+  EXPECT_DOUBLE_EQ(Object(Spr("bone")).Scale().x, 1);
   EXPECT_FALSE(CanReach(Spr("item_knight")));
 
   Play("drag " + Spr("bone") + " " + Obj("use_bone"));
