@@ -22,6 +22,7 @@
 #include "game/shared/menu_flow.h"
 #include "game/shared/menu_rooms.h"
 #include "game/shared/messages.h"
+#include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 #include "game/shared/modules.h"
 #include "game/shared/profile_keeper.h"
@@ -46,7 +47,10 @@ void ToggleAutoHide(Hub& cmn) {
   cmn.hud.ButtonLock_Click();
 }
 
+// Between two rooms the menu takes no press: its window would hold the switch, and leaving the game through it (to the
+// credits) would cut off the opening of the room being entered, with its lock still held.
 void OpenGameMenu(Hub& cmn) {
+  if (cmn.room.IsSwitching()) return;
   if (cmn.ox_global.currentprogress == ProgressType::Scr) {
     cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA);
   } else {

@@ -212,7 +212,8 @@ TEST_F(DialogsTest, ThePlayChoiceContinuesAPlaythroughOrResetsIt) {
   Play("click dialog_playchoice_std_button_play \n expect room rm_garden");
   EXPECT_EQ(cmn().level.Name(), "level2");
 
-  Play("click obj_int_button_menu \n click dialog_options_button_left \n expect room rm_menu");
+  // The menu takes presses once the room has faded in.
+  Play("wait 1 \n click obj_int_button_menu \n click dialog_options_button_left \n expect room rm_menu");
   Play("click obj_menu_play \n click dialog_playchoice_std_button_reset");
   Answer("reset", "left");
   EXPECT_EQ(Stored().progress[Std].common.chapter, "level1");

@@ -118,19 +118,22 @@ TEST_F(FinalFightTest, TheFightIsRecordedUnderTheBonusChapterWhateverProgressIsC
   EXPECT_FALSE(ox_global().progress[ProgressType::Std].Find("win_bossfight_lvl4_ext"));
 }
 
-// A press on the collectibles' counter while the fight's gate is being gone through takes nothing: the fight opens and
-// makes its sign under the lock, and the player is left in front of it rather than locked out in the album.
-TEST_F(FinalFightTest, TheCollectiblesCounterTakesNoPressWhileTheFightIsBeingEntered) {
+// A press on the heads-up display while the fight's gate is being gone through takes nothing: the fight opens and makes
+// its sign under the lock, and no album or menu comes up to leave it by with the lock still held.
+TEST_F(FinalFightTest, TheHeadsUpDisplayTakesNoPressWhileTheFightIsBeingEntered) {
   Play("click " + Area(1, 2, 1));  // Once the opening's sign is made, the fight can be left.
-  Goto("rm_backyard_ext");
-  Play(R"(click obj_int_button_all_collectibles_button
-          expect obj_int_button_collectibles_button.input true
-          click gmg_backyard_ext_bossfight_lvl4_ext
-          now click obj_int_button_collectibles_button
+  for (const std::string button : {"obj_int_button_collectibles_button", "obj_int_button_menu"}) {
+    SCOPED_TRACE(button);
+    Goto("rm_backyard_ext");
+    if (button == "obj_int_button_collectibles_button") {
+      Play("click obj_int_button_all_collectibles_button \n expect " + button + ".input true");
+    }
+    Play("click gmg_backyard_ext_bossfight_lvl4_ext \n now click " + button + R"(
           expect room mg_bossfight_lvl4_ext
           wait 10
           expect obj_int_lock.input false)");
-  EXPECT_EQ(cmn().room.GetCurrentRoom(), "mg_bossfight_lvl4_ext");
+    EXPECT_EQ(cmn().room.GetCurrentRoom(), "mg_bossfight_lvl4_ext");
+  }
 }
 
 // The outro stands in the fight at the full-screen scale, and entering the fight doubles it once, as the room switch

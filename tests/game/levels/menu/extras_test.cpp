@@ -184,7 +184,8 @@ TEST_F(ExtrasTest, AWonHuntBeginsAfreshAndOffersItsHelps) {
   Play("expect room rm_courtyard_secret");
   EXPECT_THAT(cmn().audio.GetAudio(Channel::Env), ElementsAre("level2/env/aud_courtyard_env"));
 
-  Play("click obj_int_button_menu \n click dialog_options_button_credits \n click obj_credits_btn_quit");
+  // The menu takes presses once the room has faded in.
+  Play("wait 1 \n click obj_int_button_menu \n click dialog_options_button_credits \n click obj_credits_btn_quit");
   Play("click spr_courtyard_secret_collectors_mask_1 \n expect spr_courtyard_secret_collectors_mask_1.exists 0");
   Play("click obj_int_button_menu \n click dialog_options_button_left \n click btn_extra_secretroom");
   ExpectMessage("continuesecret");
