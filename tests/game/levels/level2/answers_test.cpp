@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Level2, AnswersTest,
                                          Answer{"opn_terribleroom", "rm_secondfloor", "", "obj_secondfloor_chandelier",
                                                 "bbt_secondfloor_chandelier"},
                                          Answer{"use_hintfragment", "rm_distortedhall", "gzz_distortedhall_hotbed",
-                                                "obj_hotbed_flask", "bbt_hotbed_flask"}));
+                                                "obj_hotbed_flask", "bbt_hotbed_flask"},
+                                         // The toy car's tail, well away from the empty socket at its nose.
+                                         Answer{"use_headlight", "rm_terribleroom", "gzz_terribleroom_terribletoys",
+                                                "332,420", "bbt_terribletoys_use_headlight"}));
 
 }  // namespace
 }  // namespace casebook
