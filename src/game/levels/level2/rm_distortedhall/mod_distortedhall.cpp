@@ -134,7 +134,7 @@ class DistortedHall final : public Room {
     Use("hintfragment", hotbed,
         {.action = {Meanwhile({FlyIn("spr_hotbed_paperpart2")}), Meanwhile({FlyIn("spr_hotbed_paperpart3")}),
                     FlyIn("spr_hotbed_paperpart1")},
-         .end = {Show("spr_hotbed_paperpart1", "spr_hotbed_paperpart2", "spr_hotbed_paperpart3"),
+         .end = {Show("spr_hotbed_paperpart1", "spr_hotbed_paperpart2", "spr_hotbed_paperpart3", "txt_hotbed_label"),
                  Takeable("spr_hotbed_ammonia"), Delete("obj_hotbed_flask"),
                  Opaque("spr_distortedhall_zz_hotbed_paper2")},
          .feedback = {Nothing()}});
