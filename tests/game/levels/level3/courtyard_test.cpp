@@ -73,6 +73,17 @@ TEST_F(CourtyardTest, TheWrenchWaitsForTheSlopesSearchWhichGoesOnWhereItWasLeft)
   EXPECT_EQ(cmn().hints.Find("get_wallet")->get_obj, "spr_slope_ho_object_4_1");
 }
 
+// The slope's little door, drawn above the grass, is part of the slope's way in: the wrench dropped on it opens the
+// slope, where it opens the door.
+TEST_F(CourtyardTest, TheWrenchOnTheSlopesDoorOpensTheSlope) {
+  StartAt("use_wrench_lvl3", COURTYARD);
+  Play(R"(use inv_wrench_lvl3 820,300
+          wait 1
+          expect zz_slope.visible true
+          use inv_wrench_lvl3 obj_slope_use_wrench_lvl3
+          expect done use_wrench_lvl3)");
+}
+
 // The wallet's plus mark says that the latch part can go into it: it is lit once both are in the bar, in either order.
 TEST_F(CourtyardTest, TheWalletIsMarkedOnceTheLatchPartIsThere) {
   const auto marked = [this] { return Object("anm_wallet_plus_light").Alpha() == 1; };
