@@ -100,6 +100,19 @@ TEST_F(EmblemTest, TheWalkthroughPlaysAndTheEntranceShowsTheEmblemWhole) {
   EXPECT_EQ(Object("spr_entrancetoheadquarters_mg_3").Alpha(), 1);
 }
 
+// The plaque that shows the emblem whole is held up close at a press and put back at the next; the win puts it away.
+TEST_F(EmblemTest, ThePlaqueIsHeldUpCloseUntilTheNextPress) {
+  Play("click spr_mgemblem_goal \n wait 1");
+  EXPECT_EQ(Object("spr_mgemblem_goal_big").Alpha(), 1);
+  Play("click spr_mgemblem_goal_big \n wait 1");
+  EXPECT_FALSE(Object("spr_mgemblem_goal_big").Visible());
+  Play("click spr_mgemblem_goal \n wait 1");
+  Skip();
+  Play("expect done win_mgemblem");
+  EXPECT_EQ(Object("spr_mgemblem_goal_big").Alpha(), 0);
+  EXPECT_FALSE(Object("spr_mgemblem_goal_big").Input());
+}
+
 // Skipped, it looks as it does when won by play: the whole emblem round the open cap, not its empty frame.
 TEST_F(EmblemTest, AWonEmblemLeftWithoutItsWedgeOpensOnItAgainAfterALoad) {
   Skip();

@@ -50,6 +50,8 @@ class EmblemPuzzle final : public Puzzle {
           Zone(link), [this, link] { Turn(link); },
           [this, link](bool over) { Fade(scene[Spr("button", link)], over ? 1 : 0, LIGHT_TIME); });
     }
+    scene[Spr("goal")].OnPress([this] { HoldUpPlaque(true); });
+    scene[Spr("goal_big")].OnPress([this] { HoldUpPlaque(false); });
   }
 
   void Update() override {
@@ -66,6 +68,8 @@ class EmblemPuzzle final : public Puzzle {
   // The emblem, now whole and one piece, shows its cap, which lifts off the wedge.
   Steps Finale() override {
     return {Sound("aud_win_mg"),
+            Transparent(Spr("goal_big")),
+            NoInput(Spr("goal_big")),
             Opaque(Whole()),
             Opaque(Cap()),
             Delete(Obj("puzes")),
@@ -83,6 +87,13 @@ class EmblemPuzzle final : public Puzzle {
   std::string Piece(int piece) const { return Spr("puz", piece); }
   std::string Cap() const { return Anm("cap_open"); }
   std::string Whole() const { return Spr("solved"); }
+
+  // The plaque held up close covers the board, and takes the press that puts it back.
+  void HoldUpPlaque(bool up) {
+    const host::Object big = scene[Spr("goal_big")];
+    big.SetVisible(true).SetInput(up);
+    Fade(big, up ? 1 : 0, LIGHT_TIME, [big, up] { big.SetVisible(up); });
+  }
 
   // The move is made at the press; the pieces follow the link round and are laid out again by the new state.
   void Turn(int link) {
