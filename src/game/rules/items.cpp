@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/rules/audio.h"
+#include "game/rules/hint_effects.h"
 #include "game/rules/narration.h"
 #include "game/rules/notes.h"
 #include "game/shared/interface/mod_interface.h"
@@ -29,7 +30,7 @@ Items::Items(Hub& hub) : Service(hub) {
         cmn.engine.Run([&] { throw host::DataError(call.where, "unknown item use '" + name + "'"); });
       }
     }
-    UseItem(uses);
+    UseItem(uses, call.sender);
   });
 }
 
@@ -68,9 +69,15 @@ void Items::AddUse(const std::string& module, const std::string& name, Use use) 
   uses_[module + "." + name] = std::move(use);
 }
 
-void Items::UseItem(const std::vector<Use>& uses) {
+void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   for (const Use& use : uses) {
     if (use()) return;
+  }
+  // An item that the player carries onto the open close-up's close button is put back, and the close-up closes, as
+  // the press that was meant.
+  if (!item.empty() && cmn.subroom.IsInSubRoom() &&
+      scene[item].DroppedOn(CLOSE_BUTTON_OF + cmn.subroom.GetCurrentSubRoom())) {
+    return cmn.subroom.CloseSubRoom();
   }
   cmn.narration.WrongApply();
 }

@@ -39,7 +39,8 @@ class Items : public Service {
   // Makes the use known to scene files as "<module>.<name>". It is looked up at the drop, so the items' scene file may
   // be loaded first.
   void AddUse(const std::string& module, const std::string& name, Use use);
-  void UseItem(const std::vector<Use>& uses);
+  // `item` is what was dropped, when the drop came from the bar.
+  void UseItem(const std::vector<Use>& uses, const std::string& item = {});
 
  private:
   std::unordered_map<std::string, Use> uses_;

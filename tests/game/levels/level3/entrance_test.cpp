@@ -1,4 +1,6 @@
 // The headquarters entrance, stretch by stretch as the walkthrough plays it, and what a game left halfway finds.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -181,6 +183,18 @@ TEST_F(EntranceTest, TheLeverTakenLeavesNoWedgeInTheDrain) {
           click spr_sewerage_crookedlever
           expect has inv_crookedlever
           expect anm_sewerage_wedgelast1.exists false)");
+}
+
+// An item carried onto the open close-up's close button is put back in the bar, and the close-up closes without a
+// word: the player meant the button.
+TEST_F(EntranceTest, AnItemDroppedOnTheCloseButtonClosesTheCloseUp) {
+  StartAt("get_knightfigurine2", ENTRANCE);
+  Play("click gzz_entrancetoheadquarters_bush \n wait 1");
+  Take(Kind::Narration);
+  Play("use inv_spear obj_int_frame_subroom_button_zz_bush \n wait 1.5");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  Play("expect has inv_spear");
+  EXPECT_THAT(Take(Kind::Narration), testing::Not(testing::Contains(testing::StartsWith("bbt_wrongapply"))));
 }
 
 // A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar.
