@@ -154,18 +154,31 @@ host::Vec2 Fonts::Measure(const std::string& utf8, const TextStyle& style) { ret
 Image Fonts::PaintText(const std::string& utf8, const TextStyle& style, double scale) {
   const Layout& layout = state_->LayOut(utf8, style);
   TTF_Font* font = state_->Select(style, scale);
-  Image image(Size::Of(layout.size * scale));
-  const int width = image.size().width;
+  const Size box = Size::Of(layout.size * scale);
   const double line_height = LineHeight(style) * scale;
+  struct Row {
+    Image letters;
+    int top;
+  };
+  std::vector<Row> rows;
+  // The letters of a small font reach past their line, an underscore lowest: the picture grows alike above and below,
+  // so that they stay where their lines put them.
+  int overhang = 0;
   double top = (line_height - TTF_FontHeight(font)) / 2;
   for (const std::string& line : layout.lines) {
     if (WidthOf(font, line) > 0) {
       Image letters(TTF_RenderUTF8_Blended(font, line.c_str(), WHITE));
       // Letters do not scale quite evenly.
-      if (letters.size().width > width) letters = letters.Resized({width, letters.size().height});
-      image.Draw(letters, Round((width - letters.size().width) * ShareOfSlackToTheLeft(style.align)), Round(top));
+      if (letters.size().width > box.width) letters = letters.Resized({box.width, letters.size().height});
+      const Row& row = rows.emplace_back(Row{std::move(letters), Round(top)});
+      overhang = std::max({overhang, -row.top, row.top + row.letters.size().height - box.height});
     }
     top += line_height;
+  }
+  Image image(Size{box.width, box.height + 2 * overhang});
+  for (const auto& [letters, row_top] : rows) {
+    image.Draw(letters, Round((box.width - letters.size().width) * ShareOfSlackToTheLeft(style.align)),
+               row_top + overhang);
   }
   return image;
 }

@@ -144,6 +144,17 @@ TEST_F(Drawing, TextBreaksAtWordsThenAtLetters) {
   EXPECT_EQ(fonts.Measure("жжж", {.wrap_width = 1}), (Vec2{fonts.Measure("ж", {}).x, 3 * line}));
 }
 
+// An underscore lies below the descenders, where a small font reaches past its line.
+TEST_F(Drawing, SmallTextKeepsItsUnderscores) {
+  for (const double size : {10.0, 12.0, 14.0, 20.0}) {
+    const host::TextStyle style{.size = size};
+    const Vec2 box = fonts.Measure("_", style);
+    const Image image = Still({{host::DrawText{"_", style, {100, 100, box.x, box.y}}, {}, {1, 1, 1}}});
+    const auto white = std::ranges::count_if(image.pixels(), [](Pixel p) { return p.r > 128; });
+    EXPECT_GE(white, Round(box.x / 2)) << "size " << size;
+  }
+}
+
 TEST_F(Drawing, TextIsAlignedWithinItsMeasuredBox) {
   const std::string text = "██████\n█";
   for (const auto align : {host::TextStyle::Align::Left, host::TextStyle::Align::Right}) {
