@@ -8,12 +8,13 @@ template <class Accept>
 bool Offer(const Layout& layout, const Node& parent, const Transform& parent_to_stage,
            const std::optional<Rect>& parent_clip, const Node* ignored, const Accept& accept) {
   const std::vector<Node*>& children = parent.ChildrenBottomFirst();
+  std::optional<Pose> parent_pose;
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     Node& node = **child;
     const bool has_area = node.solid || node.input_rect;
     if (!node.visible || !node.input || &node == ignored || (!has_area && node.children.empty())) continue;
 
-    const Transform to_stage = layout.ToStage(node, parent_to_stage);
+    const Transform to_stage = layout.ToStage(node, parent_to_stage, parent_pose);
     const std::optional<Rect> clip = Layout::Clip(node, to_stage, parent_clip);
     if (Offer(layout, node, to_stage, clip, ignored, accept)) return true;
     if (has_area && accept(HitArea{&node, layout.Extent(node, to_stage), clip})) return true;

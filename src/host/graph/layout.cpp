@@ -37,10 +37,16 @@ Transform Layout::ToStage(const Node& node) const {
 }
 
 Transform Layout::ToStage(const Node& node, const Transform& parent_to_stage) const {
+  std::optional<Pose> parent_pose;
+  return ToStage(node, parent_to_stage, parent_pose);
+}
+
+Transform Layout::ToStage(const Node& node, const Transform& parent_to_stage, std::optional<Pose>& parent_pose) const {
   Transform to_parent = Placement(node.position, node.angle, node.scale);
   if (const Sequence* carrier = node.parent ? node.parent->playback.sequence : nullptr) {
     if (node.tag.empty()) {
-      const Pose pose = PoseOf(*node.parent);
+      if (!parent_pose) parent_pose = PoseOf(*node.parent);
+      const Pose& pose = *parent_pose;
       to_parent = Placement(pose.move, pose.turn, {pose.grow, pose.grow}) * to_parent;
     } else {
       to_parent.origin = to_parent.origin + carrier->TagAt(node.tag, ProgressOf(*node.parent));

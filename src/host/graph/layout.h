@@ -23,6 +23,8 @@ class Layout {
 
   Transform ToStage(const Node& node) const;
   Transform ToStage(const Node& node, const Transform& parent_to_stage) const;
+  // For the children of one parent in turn: the parent's pose, which those without a tag take, is worked out once.
+  Transform ToStage(const Node& node, const Transform& parent_to_stage, std::optional<Pose>& parent_pose) const;
   Transform PictureToOwn(const Node& node) const;
   Pose PoseOf(const Node& node) const;
 

@@ -38,9 +38,10 @@ class Painter {
       : graph_(graph), layout_(graph.layout), items_(items) {}
 
   void PaintChildren(const Node& parent, const Brush& around) {
+    std::optional<Pose> parent_pose;
     for (const Node* node : parent.ChildrenBottomFirst()) {
       if (!node->visible || node->alpha <= 0 || node->scale.x == 0 || node->scale.y == 0) continue;
-      const Transform to_stage = layout_.ToStage(*node, around.to_stage);
+      const Transform to_stage = layout_.ToStage(*node, around.to_stage, parent_pose);
       const Color color{around.color.r * node->color.r, around.color.g * node->color.g, around.color.b * node->color.b};
       const Brush brush{to_stage, color, around.alpha * std::min(node->alpha, 1.0) * layout_.PoseOf(*node).fade,
                         Layout::Clip(*node, to_stage, around.clip)};
