@@ -134,7 +134,8 @@ class Garden final : public Room {
          .end = {Show(prop), Takeable(prop),
                  Enable("obj_strangebush_ext_use_flatkey_ext", "obj_strangebush_ext_use_floweramulet1_ext",
                         "obj_strangebush_ext_use_floweramulet2_ext"),
-                 Delete("anm_strangebush_ext_branch_hh", "anm_strangebush_ext_branch_cut")},
+                 Delete("anm_strangebush_ext_branch_hh", "anm_strangebush_ext_branch_cut",
+                        "spr_strangebush_ext_overgrowth_1", "spr_strangebush_ext_overgrowth_2")},
          .feedback = {Play("anm_strangebush_ext_branch_hh", "branch_hh")}});
     PickUp("prop_ext", bush, {.scene = {Delete("spr_garden_ext_zz_strangebush_ext_branch")}});
 
