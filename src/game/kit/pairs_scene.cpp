@@ -123,7 +123,8 @@ void PairsScene::BeginCouple(const std::string& cover) {
   couples.kinds.push_back({kind});
   couples.covers.push_back({cover});
   panel_.ShowHalf(kind);
-  Run({NoInput(cover), Turn({Wait(OPEN_TIME)})});
+  // The first of a couple holds nothing up: the next press may come while it is still opening.
+  Run({NoInput(cover)});
 }
 
 // The couple stays half open in the record until the cover has opened and both things are found.

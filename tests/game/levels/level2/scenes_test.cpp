@@ -303,9 +303,19 @@ class MonsterBedTest : public SceneTest {
   void SetUp() override { Enter("behindmonsterbed"); }
 };
 
+// The first board of a pair holds nothing up: its partner, pressed while it still turns, makes the pair.
+TEST_F(MonsterBedTest, APressWhileTheFirstBoardTurnsIsTaken) {
+  Click({"bow_1_cover"});
+  Wait(0.2);
+  Play("now click " + Spr("bow_2_cover") + " \n wait 1.5");
+  EXPECT_EQ(Record().found.size(), 2);
+}
+
 TEST_F(MonsterBedTest, TheBoardTurnsAsideAndBackForAWrongPair) {
   const host::Object board = Object(Spr("bow_1_cover"));
-  Click({"bow_1_cover", "shell_1_cover"});
+  Click({"bow_1_cover"});
+  Wait(0.5);
+  Click({"shell_1_cover"});
   Wait(0.3);
   EXPECT_NEAR(board.Angle(), -0.4, 0.001);
   EXPECT_FALSE(CanReach(Spr("bell_1_cover")));
