@@ -120,6 +120,19 @@ TEST_F(HorsesTest, APressDuringAJumpIsTheNextJump) {
   EXPECT_EQ(Object("spr_horses_horse").Position(), stand("3_4"));
 }
 
+// The press that completes the tour holds the lock while the horse is still in the air, so that the game does not rest
+// (and save) with the tour complete in the record and the board not won.
+TEST_F(HorsesTest, TheLastPressHoldsTheLockUntilTheBoardIsWon) {
+  Jump({TOUR.begin(), TOUR.end() - 1});
+  Play("now click spr_horses_active_" + TOUR.back());
+  EXPECT_TRUE(Tour().IsSolved());
+  EXPECT_FALSE(cmn().progress.Record("win_horses").done);
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  Play("wait 1");
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  Play("expect done win_horses");
+}
+
 TEST_F(HorsesTest, TheBoardGoesOnAfterALoadAndTheResetStartsItAgain) {
   Jump({"4_6", "3_4", "5_3"});
   Play("expect obj_int_lock.input false");

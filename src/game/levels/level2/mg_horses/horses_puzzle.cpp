@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "game/puzzles/knights_tour.h"
 #include "host/engine.h"
@@ -35,6 +36,7 @@ class HorsesPuzzle final : public Puzzle {
   void Update() override {
     jumping_ = false;
     legs_.clear();
+    if (landing_) std::exchange(landing_, {})();
     Horse().StopAnimation(host::Pair::Position);
     ShowReach();
     Horse().SetPosition(Stand(Tour().cur_pos));
@@ -73,13 +75,16 @@ class HorsesPuzzle final : public Puzzle {
   }
 
   // Each press is a jump in the record at once, and the cells that it leads to can be pressed while the horse is still
-  // in the air: it makes the jumps one after another, each along the first index, then along the second.
+  // in the air: it makes the jumps one after another, each along the first index, then along the second. The press
+  // that completes the tour holds the input lock until the horse has landed and the board is won, so that the game
+  // never comes to rest with the tour complete in the record and the board not yet won.
   void Click(Cell to) {
     const Cell corner{to[0], Tour().cur_pos[1]};
     Tour().Jump(to);
     ShowReach();
     if (IsSolved()) {
       for (const Cell& cell : KnightsTour::Board()) Marker(cell).SetAlpha(0).SetInput(false);
+      Run({Locked({Step::Holding([this](Hub&, host::Callback go_on) { landing_ = std::move(go_on); })})});
     }
     legs_.push_back({corner, to});
     if (!jumping_) NextLeg();
@@ -87,8 +92,10 @@ class HorsesPuzzle final : public Puzzle {
 
   void NextLeg() {
     if (legs_.empty()) {
+      host::Callback landed = std::exchange(landing_, {});
       Update();
       CheckWin();
+      if (landed) landed();
       return;
     }
     jumping_ = true;
@@ -107,7 +114,8 @@ class HorsesPuzzle final : public Puzzle {
     Cell to;
   };
   bool jumping_ = false;
-  std::deque<Leg> legs_;  // In the record already, and still to be made.
+  std::deque<Leg> legs_;    // In the record already, and still to be made.
+  host::Callback landing_;  // Lifts the lock that the completing press took.
 };
 
 }  // namespace
