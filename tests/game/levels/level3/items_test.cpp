@@ -205,17 +205,12 @@ TEST_F(Level3ItemViewsTest, TheFinishedGobletLeadsToTheStorageFromAnotherRoom) {
   Take(Kind::Narration);
   Play("click obj_deploy_inv_ritualgoblet_use_ritualobject1 \n wait 1");
   EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_ritualgoblet_use_ritualobject"));
-  if (!player().Has("inv_ritualobject1")) {
-    for (const char* piece : {"get_ritualobject1", "get_ritualobject2", "get_ritualobject3"}) {
-      LevelInventory::Of(cmn()).GivePiece(piece, "");
-    }
-  }
+  ASSERT_TRUE(player().Has("inv_ritualobject1"));
   Play(
       "use inv_ritualobject1 obj_deploy_inv_ritualgoblet_use_ritualobject1 \n expect done use_ritualobject1 \n wait 1");
   Close();
   EXPECT_EQ(cmn().room.GetCurrentRoom(), "rm_entrancetoheadquarters");  // Nothing is due before the goblet is taken.
   // Taken here, the finished goblet sends the player to the storage, for the film that leads on from there.
-  if (!cmn().modules.Find("rm_storage")) GTEST_SKIP() << "the storage is not there yet";
   Open("ritualgoblet");
   Play("click spr_deploy_inv_ritualgoblet_ritualgoblet_done \n wait 1 \n expect has inv_ritualgoblet_done");
   Play("wait 3 \n expect room rm_storage");
@@ -231,7 +226,6 @@ TEST_F(Level3ItemViewsTest, TheAmuletsStretchPlaysInTheStorageAndTheAttackerCome
 // The goblet's stretch, played in the real storage with the ritual objects that the chapter has given by then.
 TEST_F(Level3ItemViewsTest, TheGobletsStretchPlaysInTheStorageOnToTheSquare) {
   StartAt("use_ritualobject1", "rm_storage");
-  if (!cmn().modules.Find("rm_raincliffsquare")) GTEST_SKIP() << "the square is not there yet";
   PlayStretch("ritualgoblet");
 }
 

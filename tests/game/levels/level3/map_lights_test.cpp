@@ -14,8 +14,6 @@ namespace {
 constexpr std::size_t GIVEN_ROWS = 16;
 
 TEST_F(Level3Test, WhateverTheHintLeadsToLightsItsRoomOnTheMap) {
-  // The chapter is a level once its start room is there to begin in.
-  if (!Levels().contains("level3")) GTEST_SKIP() << "chapter 3 has no start room yet";
   StartAt("beg_level3", "rm_entrancetoheadquarters");
   std::set<std::string> earlier;
   std::size_t index = 0;
