@@ -188,7 +188,7 @@ class Kitchen final : public Room {
                     Meanwhile({Animate(clean, Property::Alpha, {{0, {}, 0}, {1.6, {}, 0}, {1.85, {}, 1}})}),
                     Play(wiping, "lamp")},
          .end = {Show("spr_stove_ext_lamp_lvl4_ext"), Takeable("spr_stove_ext_lamp_lvl4_ext"), Opaque(clean),
-                 Delete(wiping, "anm_stove_ext_back")},
+                 Delete(wiping, "anm_stove_ext_back", "spr_stove_ext_lamp_sooty")},
          .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE)}});
 
     const Step note = PickUp("musicalnote3_ext", stove);
