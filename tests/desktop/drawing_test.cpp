@@ -192,6 +192,21 @@ TEST_F(Drawing, ALargePictureIsThereAtOnceAndSharpSoonAfter) {
   while (!is_sharp()) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
+// In motion it is turned by the nearest pixel, at rest painted in its pose.
+TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.3}, .size = {600, 200}};
+  const std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {Whole(glow, glow.size), At({500, 380}, 0.12)}};
+  const Image moving = FilmFrame(items);
+  const Image still = Still(items);
+  int most = 0;
+  for (std::size_t i = 0; i < still.pixels().size(); ++i) {
+    const Pixel a = moving.pixels()[i], b = still.pixels()[i];
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  EXPECT_LE(most, 3);
+}
+
 TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
   constexpr std::size_t MEGABYTE = 1 << 20;
   const Picture backdrop{.size = {10, 10}};
