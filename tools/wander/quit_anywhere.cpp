@@ -9,6 +9,7 @@
 
 #include "game/rules/notes.h"
 #include "game/shared/mod_subroom.h"
+#include "game/shared/names.h"
 #include "host/engine.h"
 #include "playtest/words.h"
 #include "wander/finisher.h"
@@ -99,6 +100,10 @@ class QuitPoint {
       return event.starts_with("see_") && !before.done.contains(event);
     };
     const bool moved_on = before.in_close_up && std::erase_if(after.done, is_new_cut_scene) > 0;
+    // A minigame takes a move into its record at once, and plays it out after, without the lock: quit while its last
+    // moves are still under way, it is won at the launch.
+    const std::string win_here = "win_" + casebook::GetObjectName(before.room);
+    if (casebook::GetObjectPrefix(before.room) == "mg" && !before.done.contains(win_here)) after.done.erase(win_here);
     Compare("done events", before.done, after.done, "now expect done %", "now expect not done %");
     Compare("inventory", before.inventory, after.inventory, "now expect has %", "now expect not has %");
     // A piece leaves the scene once taken.
