@@ -136,6 +136,25 @@ TEST_F(FinalFightTest, TheHeadsUpDisplayTakesNoPressWhileTheFightIsBeingEntered)
   }
 }
 
+// The map, opened as the backyard gives way to the fight, leads on to the album while the fight's sign holds the lock;
+// whoever leaves so leaves no lock behind, and finds the sign made again on the way back.
+TEST_F(FinalFightTest, AFightLeftDuringItsSignLeavesNoLockAndSignsAgain) {
+  Play("click " + Area(1, 2, 1));  // Once the opening's sign is made, the fight can be left.
+  Goto("rm_backyard_ext");
+  Play("click gmg_backyard_ext_bossfight_lvl4_ext \n now click obj_int_button_map_button");
+  Play("click obj_map_btn_bonus_collectibles2 \n expect room rm_collectibles2 \n wait 5");
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+  Play("click obj_collectibles2_btn_exit \n expect not room rm_collectibles2 \n wait 1");
+  if (cmn().room.GetCurrentRoom() != "mg_bossfight_lvl4_ext") {
+    Play("click gmg_backyard_ext_bossfight_lvl4_ext \n expect room mg_bossfight_lvl4_ext \n wait 1");
+  }
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  // A half of a pair is kept only while the fight is open.
+  Play("click " + Area(1, 2, 1) + " \n click " + Area(1, 2, 2) + " \n wait 1");  // Waits out the sign.
+  EXPECT_EQ(Board().found_items[0].size(), 2u);
+  Play("wait 10 \n expect obj_int_lock.input false");
+}
+
 // The outro stands in the fight at the full-screen scale, and entering the fight doubles it once, as the room switch
 // does for every listed video: a second entry leaves it as it is.
 TEST_F(FinalFightTest, EnteringTheFightDoublesItsOutroOnce) {

@@ -3,10 +3,12 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/puzzles/rune_board.h"
 #include "game/rules/audio.h"
+#include "game/rules/items.h"
 #include "game/shared/interface/fades.h"
 #include "host/engine.h"
 #include "host/random.h"
@@ -73,10 +75,17 @@ class RunesPuzzle final : public Puzzle {
     StageMusic();
     if (first) Opening();
     Figure();
-    Run({Locked(Sign(board_.cur_level)), [this] { BeginStage(true); }});
+    SignUnderLock(board_.cur_level);
   }
 
-  void OnHide() override { StopTimer(); }
+  // Left while its sign holds the lock, as a switch asked for on the way in does at once, the fight gives the lock up,
+  // or it would stay on in the room that the player went to; the way back makes the sign again.
+  void OnHide() override {
+    StopTimer();
+    if (!std::exchange(signing_, false)) return;
+    scene[Anm("our_hands_sign")].StopPlaying();
+    cmn.items.Lock(false);
+  }
 
   void Restart() override {
     StopTimer();
@@ -85,7 +94,7 @@ class RunesPuzzle final : public Puzzle {
     Store();
     Opening();
     Figure();
-    Run({Locked(Sign(1)), [this] { BeginStage(true); }});
+    SignUnderLock(1);
     StopVoices();
   }
   void Begin() override { Restart(); }
@@ -181,6 +190,14 @@ class RunesPuzzle final : public Puzzle {
     for (int n = 1; n <= VOICE_COUNT; ++n) {
       cmn.audio.StopAudio(Channel::Voc, VoicePath("aud_fight_1_" + std::to_string(n) + "_voc"), 0.5);
     }
+  }
+
+  void SignUnderLock(int s) {
+    signing_ = true;
+    Run({Locked(Sign(s)), [this] {
+           signing_ = false;
+           BeginStage(true);
+         }});
   }
 
   // The hands make the sign that leads into stage `s`.
@@ -411,6 +428,7 @@ class RunesPuzzle final : public Puzzle {
   RunesNames names_;
   RuneBoard board_;
   int last_voice_ = 1;
+  bool signing_ = false;  // Under the lock, on the way into a stage from an opening.
 };
 
 }  // namespace
