@@ -1,5 +1,7 @@
 #include "game/puzzles/briefcase_lid.h"
 
+#include <algorithm>
+
 namespace casebook::puzzles {
 
 const std::array<RingBoard::Ring, BriefcaseLid::ZONES> BriefcaseLid::RINGS{{
@@ -44,6 +46,16 @@ bool BriefcaseLid::LightsAnew(const BriefcaseLid& before) const {
 void BriefcaseLid::Solve() {
   states = SOLVED;
   angles = SOLVED_ANGLES;
+}
+
+bool BriefcaseLid::IsWhole() const {
+  std::array<bool, PLACES> seen{};
+  for (int place = 1; place <= PLACES; ++place) {
+    const int piece = At(place);
+    if (piece < 1 || piece > PLACES || seen[piece - 1] || (place > PIECES && piece != place)) return false;
+    seen[piece - 1] = true;
+  }
+  return std::ranges::all_of(angles, [](int angle) { return angle >= 1 && angle <= ANGLES; });
 }
 
 bool BriefcaseLid::IsSolved() const {

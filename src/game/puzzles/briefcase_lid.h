@@ -53,6 +53,9 @@ struct BriefcaseLid {
   bool LightsAnew(const BriefcaseLid& before) const;
   void Solve();
   bool IsSolved() const;
+  // Each piece on one place, the rim lights on their own, and every angle a quarter turn: a save that holds anything
+  // else is no lid to play on.
+  bool IsWhole() const;
 
   template <class A>
   void Fields(A& a) {

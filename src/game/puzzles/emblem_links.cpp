@@ -19,6 +19,15 @@ void EmblemLinks::Solve() {
   angles.fill(UPRIGHT);
 }
 
+bool EmblemLinks::IsWhole() const {
+  std::array<bool, PIECES> seen{};
+  for (const int piece : states) {
+    if (piece < 1 || piece > PIECES || seen[piece - 1]) return false;
+    seen[piece - 1] = true;
+  }
+  return true;
+}
+
 bool EmblemLinks::IsSolved() const {
   for (int place = 1; place <= PIECES; ++place) {
     if (At(place) != place) return false;

@@ -35,6 +35,7 @@ struct EmblemLinks {
   std::vector<int> Turn(int link);
   void Solve();
   bool IsSolved() const;
+  bool IsWhole() const;  // Each piece on one place; a save that holds anything else is no emblem to play on.
 
   template <class A>
   void Fields(A& a) {

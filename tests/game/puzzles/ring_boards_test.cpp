@@ -90,6 +90,28 @@ TEST(BriefcaseLid, AMoveCountsAsLightingOnlyWhenAPieceLightsThatWasDark) {
   }
 }
 
+TEST(BriefcaseLid, OnlyALayoutOfItsOwnPiecesIsALid) {
+  BriefcaseLid solved;
+  solved.Solve();
+  EXPECT_TRUE(BriefcaseLid{}.IsWhole());
+  EXPECT_TRUE(solved.IsWhole());
+  struct Damage {
+    const char* what;
+    int place;
+    int piece;
+    int angle;
+  };
+  for (const Damage damage :
+       {Damage{"no piece", 1, 0, 1}, Damage{"a piece of no lid", 1, 99, 1}, Damage{"a piece twice", 1, 2, 1},
+        Damage{"a rim light moved", 25, 26, 1}, Damage{"a rim light inside", 1, 25, 1}, Damage{"no angle", 1, 24, 0},
+        Damage{"an angle past a full turn", 1, 24, 5}}) {
+    BriefcaseLid lid;
+    lid.states[damage.place - 1] = damage.piece;
+    lid.angles[0] = damage.angle;
+    EXPECT_FALSE(lid.IsWhole()) << damage.what;
+  }
+}
+
 TEST(EmblemLinks, ThreePiecesStartAtHomeAndEveryLinkJoinsTheTwoSides) {
   const EmblemLinks emblem;
   std::vector<int> home;
@@ -129,6 +151,18 @@ TEST(EmblemLinks, SolvedByPlayItLooksAsTheSkipLaysItOut) {
   EXPECT_TRUE(played.IsSolved());
   EXPECT_EQ(played.states, skipped.states);
   EXPECT_EQ(played.angles, skipped.angles);
+}
+
+TEST(EmblemLinks, OnlyALayoutOfItsOwnPiecesIsAnEmblem) {
+  EmblemLinks solved;
+  solved.Solve();
+  EXPECT_TRUE(EmblemLinks{}.IsWhole());
+  EXPECT_TRUE(solved.IsWhole());
+  for (const int piece : {0, 20, 3}) {  // Nothing, a piece of no emblem, and piece 3 a second time.
+    EmblemLinks emblem;
+    emblem.states[0] = piece;
+    EXPECT_FALSE(emblem.IsWhole()) << piece;
+  }
 }
 
 }  // namespace

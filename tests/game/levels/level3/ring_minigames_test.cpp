@@ -14,6 +14,7 @@
 #include "game/puzzles/emblem_links.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
+#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {
@@ -160,6 +161,19 @@ TEST_F(BriefcaseTest, AMatchLightsBothSidesAndOnlyANewOneIsHeard) {
   EXPECT_EQ(Lid().states, BriefcaseLid{}.states);
   EXPECT_EQ(Object("spr_briefcase_puz_25").Res(), "");
   EXPECT_EQ(Object("spr_briefcase_puz_24").Position(), (host::Vec2{181, 106}));
+}
+
+// A save that holds no lid, a piece of none and an angle past a full turn here, is laid out afresh, not played on.
+TEST_F(BriefcaseTest, ALidBrokenInTheSaveStartsAfresh) {
+  Lid().states[0] = 99;
+  Lid().angles[3] = 7;
+  Restart();
+  if (cmn().room.GetCurrentRoom() != game_) Enter();
+  EXPECT_EQ(Lid().states, BriefcaseLid{}.states);
+  EXPECT_EQ(Lid().angles, BriefcaseLid{}.angles);
+  EXPECT_EQ(Object("spr_briefcase_puz_24").Position(), (host::Vec2{181, 106}));
+  Press("obj_briefcase_zone_1");
+  EXPECT_EQ(Lid().At(1), 2);
 }
 
 TEST_F(BriefcaseTest, TheWalkthroughPlaysAndTheGateGoesWithTheMask) {

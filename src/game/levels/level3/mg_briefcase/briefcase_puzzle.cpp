@@ -84,7 +84,12 @@ class BriefcasePuzzle final : public Puzzle {
   }
 
  private:
-  BriefcaseLid& Lid() { return State<BriefcaseLid>(); }
+  // A lid that a damaged save has broken is laid out afresh.
+  BriefcaseLid& Lid() {
+    BriefcaseLid& lid = State<BriefcaseLid>();
+    if (!lid.IsWhole()) lid = {};
+    return lid;
+  }
   std::string Piece(int piece) const { return Spr("puz", piece); }
 
   // The move is made at the press; the rhombi follow the ring round, and are laid out again by the new state.

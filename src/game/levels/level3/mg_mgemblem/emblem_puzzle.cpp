@@ -82,7 +82,12 @@ class EmblemPuzzle final : public Puzzle {
   }
 
  private:
-  EmblemLinks& Emblem() { return State<EmblemLinks>(); }
+  // An emblem that a damaged save has broken is scrambled afresh.
+  EmblemLinks& Emblem() {
+    EmblemLinks& emblem = State<EmblemLinks>();
+    if (!emblem.IsWhole()) emblem = {};
+    return emblem;
+  }
   std::string Zone(int link) const { return Obj("zone", link); }
   std::string Piece(int piece) const { return Spr("puz", piece); }
   std::string Cap() const { return Anm("cap_open"); }
