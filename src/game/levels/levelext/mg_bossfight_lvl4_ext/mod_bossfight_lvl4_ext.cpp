@@ -1,5 +1,5 @@
 // The final fight in the backyard: four stages of drifting runes taken in groups, each won stage a stroke against
-// Christina. The last stroke wins the fight, and the outro leads to the credits.
+// Christine. The last stroke wins the fight, and the outro leads to the credits.
 #include <vector>
 
 #include "game/kit/minigame.h"

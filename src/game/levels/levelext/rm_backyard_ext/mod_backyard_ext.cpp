@@ -1,4 +1,4 @@
-// The backyard under the moon, the last room of the bonus chapter: Christina takes shape over the lawn, the ghost at
+// The backyard under the moon, the last room of the bonus chapter: Christine takes shape over the lawn, the ghost at
 // the skull hands over the brittle amulet, the wrench and the lock knob open the shed on the scary junk, whose seeds
 // feed a bird that shakes the crystal out of the terrace's creepers; the talisman then starts the final fight.
 #include "game/kit/room.h"
@@ -27,14 +27,14 @@ class Backyard final : public Room {
     FirstVisit({Say("bbt_backyard_ext_opn")});
     Morph(28);
 
-    Christina();
+    Christine();
     Shed();
     Terrace();
     Lawn();
   }
 
-  // A press on the lawn, and Christina takes shape; the skull then calls, and the ghost leaves the brittle amulet.
-  void Christina() {
+  // A press on the lawn, and Christine takes shape; the skull then calls, and the ghost leaves the brittle amulet.
+  void Christine() {
     CutScene("backyard_ext_anm_1", here,
              {.area = "obj_backyard_ext_see_backyard_ext_anm_1",
               .action = {Say("bbt_backyard_ext_anm"), Voice("levelext/voc/aud_christina_2_4lvl_voc"),
@@ -115,7 +115,7 @@ class Backyard final : public Room {
             .scene = {Delete("anm_terrace_ext_add", "spr_backyard_ext_zz_terrace_ext_am2")}});
   }
 
-  // The bird on the fence takes the seeds and comes down to be caught; the talisman, held up to Christina, starts the
+  // The bird on the fence takes the seeds and comes down to be caught; the talisman, held up to Christine, starts the
   // final fight, whose gate then stays.
   void Lawn() {
     Use("seeds_ext", here,
