@@ -166,6 +166,9 @@ TEST_F(BossFightTest, AShotFliesFromTheAmuletAndTheResetRestartsTheBout) {
   Reset();
   Play("expect obj_int_lock.input false");
   EXPECT_EQ(Balls(), 1);
+  // Held low on the amulet itself, below the shooting area, the pointer fires too.
+  Play("move spr_bossfight_amulet \n wait 0.1 \n press \n release");
+  EXPECT_TRUE(Object("spr_bossfight_flying_ball").Exists());
 }
 
 class BossFightSeedTest : public BossFightTest, public testing::WithParamInterface<int> {

@@ -82,9 +82,9 @@ class BossFightPuzzle final : public Puzzle {
       scene[Obj("zone", zone)].OnPress([this, zone] { Click(zone); });
       scene[Obj("zone", zone)].OnHover([this, zone] { Light(zone, true); }, [this, zone] { Light(zone, false); });
     }
-    for (const char* part : {"back", "back_left", "back_right"}) {
-      scene[Obj(part)].OnPress([this] { FireNewBall(); });
-      scene[Obj(part)].OnHover(
+    for (const std::string& part : {Obj("back"), Obj("back_left"), Obj("back_right"), Spr("amulet")}) {
+      scene[part].OnPress([this] { FireNewBall(); });
+      scene[part].OnHover(
           [this] {
             cmn.cursors.SetCursor(CURSOR_HAND);
             ArrowAnim();
