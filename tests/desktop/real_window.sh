@@ -20,14 +20,17 @@ fail() {
   exit 1
 }
 
-# await WHAT COMMAND...
-await() {
-  local deadline=$((SECONDS + patience))
+# within SECONDS COMMAND...
+within() {
+  local deadline=$((SECONDS + $1))
   until "${@:2}"; do
-    ((SECONDS < deadline)) || fail "waited in vain for $1"
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
 }
+
+# await WHAT COMMAND...
+await() { within "$patience" "${@:2}" || fail "waited in vain for $1"; }
 
 # playtest makes the same moves alongside, and so can tell where each thing is.
 coproc GUIDE { "$build/playtest" "${options[@]}" -; }
@@ -60,10 +63,19 @@ await_exit() {
   game=
 }
 
+# The game looks for what lies under the pointer only when the pointer moves, so a thing that appears under a still
+# pointer (a dialog that is slow to open on a busy machine) is found by moving off by a pixel and back.
+# reach X Y OBJECT
+reach() {
+  pointer_is "$1 $2 * on $3" && return
+  xdotool mousemove --window "$window" "$1" $(($2 + 1)) sleep 0.05 mousemove --window "$window" "$1" "$2"
+  return 1
+}
+
 # move X Y [OBJECT]
 move() {
   xdotool mousemove --window "$window" "$1" "$2"
-  await "the pointer to reach ${3:-$1,$2}" pointer_is "$1 $2 * on ${3:-*}"
+  await "the pointer to reach ${3:-$1,$2}" reach "$1" "$2" "${3:-*}"
 }
 
 press() {
@@ -76,23 +88,42 @@ release() {
   await "the release" pointer_is '* up on *'
 }
 
-# Goes to where the object comes to rest, and stays until it can be hit there. Leaves that point in x and y.
-point_at() {
+# Where the object comes to rest, in x and y.
+locate() {
   ask "move $1"
   ask "wait 2"
   ask targets
   [[ $answer =~ \"name\":\"$1\",\"x\":([0-9]+)[^,]*,\"y\":([0-9]+) ]] || fail "$1 does not stay within reach"
   x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]}
+}
+
+# Goes to where the object comes to rest, and stays until it can be hit there. Leaves that point in x and y.
+point_at() {
+  locate "$1"
   move "$x" "$y" "$1"
 }
 
+# Clicks each object in turn. The game rightly takes no click while it is busy (a room still fading in, which on a
+# slow machine lags behind playtest's clock), so when an object does not come, the click before it is made again.
 click() {
-  local object
+  local object previous= tries
   for object in "$@"; do
-    point_at "$object"
+    locate "$object"
+    xdotool mousemove --window "$window" "$x" "$y"
+    for tries in 1 2 3; do
+      [[ -n $previous ]] || break
+      within 20 reach "$x" "$y" "$object" && break
+      echo "real window: $object did not come, so the click before it is made again" >&2
+      xdotool mousemove --window "$window" $previous
+      press
+      release
+      xdotool mousemove --window "$window" "$x" "$y"
+    done
+    await "the pointer to reach $object" reach "$x" "$y" "$object"
     press
     release
     ask "click $object"
+    previous="$x $y"
   done
 }
 
