@@ -30,7 +30,7 @@ class BackStreet final : public Room {
     FirstVisit(
         {Say("bbt_villains_opn"), Voice("level3/voc/aud_zzada_3_3lvl_voc"), NextTask("lvl3_4_prevent_catastrophe")});
     Morph(16);
-    CutScene("backstreet_anim", here, {.area = "obj_backstreet_see_anim"});
+    CutScene("backstreet_anim", here, {.area = "obj_backstreet_see_anim", .then = {Say("bbt_backstreet_see_anim")}});
 
     const Step outro = Outro();
     Villains(outro);
