@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/rules/cursors.h"
+#include "game/rules/items.h"
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
 #include "game/rules/stopwatches.h"
@@ -88,6 +89,7 @@ void PuzzleFrame::Leave() {
   const ProgressScope scope(cmn.progress, progress_);
   if (!IsRunning()) return;
   puzzle_->OnHide();
+  puzzle_->LetGoOfLock();
   if (!style_.buttons) return;
   cmn.minigames.MiniGameHide(key_);
   cmn.stopwatches.PassingMgStop(key_);
@@ -127,6 +129,27 @@ void PuzzleFrame::CheckWin() {
     if (style_.buttons && style_.counts_win && !afresh) cmn.stopwatches.PassingMgWin(key_);
   };
   (Steps{Locked(puzzle_->Finale()), mark, Raise(Event(), place_), count_win} + ending_).Run(cmn);
+}
+
+Step Puzzle::HoldingLock(const Steps& steps) {
+  return Step::Holding([this, steps](Hub&, host::Callback go_on) {
+    HoldLock(true);
+    steps.Run(cmn, [this, hold = holds_, go_on = std::move(go_on)] {
+      if (hold != holds_) return;
+      HoldLock(false);
+      go_on();
+    });
+  });
+}
+
+void Puzzle::HoldLock(bool on) {
+  holding_ = on;
+  cmn.items.Lock(on);
+}
+
+void Puzzle::LetGoOfLock() {
+  ++holds_;
+  if (std::exchange(holding_, false)) cmn.items.Lock(false);
 }
 
 void Puzzle::BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light) {

@@ -101,8 +101,20 @@ class Puzzle : public Service, protected PartNames {
   void CheckWin() { frame_.CheckWin(); }  // After a move has ended.
   void Run(const Steps& steps) { steps.Run(cmn); }
 
+  // The input lock, held by the puzzle: as `Locked`, or taken and given up by the puzzle itself. The player can still
+  // leave meanwhile (the map is open to them): the frame then gives up the lock, which would otherwise stay on in the
+  // room that they went to, and drops what was to follow the steps. The way back has to start that over.
+  Step HoldingLock(const Steps& steps);
+  void HoldLock(bool on);
+
  private:
+  friend class PuzzleFrame;
+
+  void LetGoOfLock();  // As the player leaves.
+
   PuzzleFrame& frame_;
+  bool holding_ = false;
+  int holds_ = 0;  // Counts the times the lock was let go, so that what was to follow a hold knows it has been dropped.
 };
 
 }  // namespace casebook

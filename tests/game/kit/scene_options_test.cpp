@@ -5,6 +5,7 @@
 //   mg_vault  the same under the stem "safebox", with one reward, the gold.
 //   ho_den    one cup to find, whose reward is a map that opens, and a newspaper under another scene's name to read.
 //   mg_gate   the button again, played only once its lamp is lit; its win goes back to the yard and opens nothing.
+//   mg_slow   a button whose press holds the lock for two seconds before it wins.
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "game/kit/room.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
 #include "host/settings.h"
 
@@ -49,6 +51,39 @@ class OnePress final : public Puzzle {
   void Solve() override { State<Pressed>().pressed = true; }
   bool IsSolved() override { return State<Pressed>().pressed; }
   Steps Finale() override { return {Wait(0.5)}; }
+};
+
+// The press wins once its lock is over.
+class SlowPress final : public Puzzle {
+ public:
+  using Puzzle::Puzzle;
+
+  void Bind() override {
+    BindPiece(Obj("button"), [this] {
+      Run({HoldingLock({Wait(2)}), [this] {
+             pressed_ = true;
+             CheckWin();
+           }});
+    });
+  }
+  void Update() override {}
+  void Restart() override { pressed_ = false; }
+  void Solve() override { pressed_ = true; }
+  bool IsSolved() override { return pressed_; }
+  Steps Finale() override { return {}; }
+
+ private:
+  bool pressed_ = false;
+};
+
+class Slow final : public Minigame {
+ public:
+  using Minigame::Minigame;
+
+ private:
+  void Script() override {
+    Host([](PuzzleFrame& frame) { return std::make_unique<SlowPress>(frame); }, {.parent = "yard"});
+  }
 };
 
 class Lock final : public Minigame {
@@ -122,6 +157,7 @@ class SceneOptionsTest : public GameTest {
         <plate name="gho_yard_den" at="600 300" caption="Den" press="GotoHo(ho_den)"/>
         <plate name="gmg_yard_vault" at="800 300" caption="Vault" press="GotoMg(mg_vault)"/>
         <plate name="gmg_yard_gate" at="800 450" caption="Gate" press="GotoMg(mg_gate)"/>
+        <plate name="gmg_yard_slow" at="300 450" caption="Slow" press="GotoMg(mg_slow)"/>
         <picture name="obj_dial_button" at="512 550" emoji="🔘" size="60 60"/>)x");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Yard>(hub, name); };
     AddRoom("mg_lock", R"(<backdrop color="#5a3a3a"/><picture name="spr_lock_back" at="512 384" size="10 10"/>
@@ -141,6 +177,9 @@ class SceneOptionsTest : public GameTest {
             R"(<backdrop color="#3a4a5a"/><picture name="obj_gate_button" at="512 300" emoji="🔘" size="80 80"/>
         <picture name="obj_gate_clk_lamp" at="300 300" emoji="💡" size="80 80"/>)");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Gate>(hub, name); };
+    AddRoom("mg_slow",
+            R"(<backdrop color="#4a3a5a"/><picture name="obj_slow_button" at="512 300" emoji="🔘" size="80 80"/>)");
+    plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Slow>(hub, name); };
     AddRoom("ho_den", R"(<backdrop color="#4a4a3a"/><picture name="spr_den_cup" at="300 200" emoji="☕" size="70 70"/>
         <picture name="spr_other_newspaper" at="600 200" emoji="📰" size="70 70"/>
         <picture name="spr_other_page" at="512 384" emoji="📰" size="300 300" alpha="0" input="0"/>
@@ -165,10 +204,10 @@ class SceneOptionsTest : public GameTest {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
     AddEvents({"opn_yard", "win_dial", "win_lock", "get_coin", "get_pin", "win_vault", "get_gold", "opn_den", "win_den",
-               "win_gate", "clk_lamp"});
+               "win_gate", "clk_lamp", "win_slow"});
     AddAsset("assets/strings/den.xml",
              R"(<strings><s id="tsk_den_cup">Cup</s><s id="ifo_lock">Press.</s><s id="ifo_vault">Press.</s>
-            <s id="ifo_gate">Press.</s></strings>)");
+            <s id="ifo_gate">Press.</s><s id="ifo_slow">Press.</s></strings>)");
   }
 };
 
@@ -241,6 +280,24 @@ TEST_F(SceneOptionsTest, AMinigameThatWaitsIsOnlyShownUntilItsStepStartsIt) {
   EXPECT_TRUE(Object("tmr_achiev_gate").Exists());
   Play("click obj_gate_button \n expect done win_gate \n expect room rm_yard");
   EXPECT_TRUE(Object("gmg_yard_gate").Exists());  // Nor does the win open a way or close the gate of its own accord.
+}
+
+// The map stays open to a player while a minigame holds the lock. Whoever leaves so takes no lock along, and what the
+// lock led to is dropped with it: the way back plays the move again.
+TEST_F(SceneOptionsTest, AMinigameLeftUnderItsLockGivesItUpAndDropsWhatWasToFollow) {
+  Start();
+  Play("click gmg_yard_slow \n expect room mg_slow \n click obj_slow_button \n wait 1");
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  Goto("rm_yard");
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+  Wait(3);
+  EXPECT_FALSE(cmn().progress.IsEventDone("win_slow"));
+  EXPECT_FALSE(Object("obj_int_lock").Input());
+
+  Play("click gmg_yard_slow \n expect room mg_slow \n click obj_slow_button \n wait 1");
+  EXPECT_TRUE(Object("obj_int_lock").Input());
+  Play("expect done win_slow");
+  EXPECT_FALSE(Object("obj_int_lock").Input());
 }
 
 TEST_F(SceneOptionsTest, ASceneReadsANoteOfAnotherNameAndShutsItAsItIsLeft) {

@@ -12,7 +12,6 @@
 #include "game/puzzles/triangle_ring.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
-#include "game/rules/items.h"
 #include "game/shared/hub.h"
 #include "game/shared/interface/widget.h"
 #include "host/engine.h"
@@ -145,15 +144,13 @@ class BossFightPuzzle final : public Puzzle {
 
   // Nothing of the fight runs on while it is off screen: a bout would be lost there, and take the lock in another
   // room. Coming back rebuilds the stage, plays a stage's entry that was due again, and starts a bout afresh. What
-  // held the lock as the fight was left (an entry, a lost bout, the pause before the next) is over, and so is its
-  // lock, or it would stay on in the room that the player went to.
+  // held the lock as the fight was left (an entry, a lost bout, the pause before the next) is over, and the frame
+  // gives its lock up.
   void OnHide() override {
-    const bool held_lock = Fight().animstage > Stage() || resetting_ || scene[Anm("wrong")].Playing();
     for (const char* timer : {"elements", "arrow", "gametimer", "resetskip"}) Timer(timer).SetPlaying(false);
     scene[Anm("wrong")].StopPlaying().SetAlpha(0);
     EndShot();
     resetting_ = false;
-    if (held_lock) cmn.items.Lock(false);
   }
 
   void Restart() override {
@@ -243,40 +240,40 @@ class BossFightPuzzle final : public Puzzle {
 
   void IntoSun(const Step& enter) {
     const std::string hand = Anm("warm_light_hand");
-    Steps{Locked({Sound(AttackSound(1, false)), Reveal(Anm("ice_start")), Opaque(Anm("ice_start")),
-                  Play(Anm("ice_start"), "ice_start"), [this] { Draw(BossAiming::SUN); },
-                  Appear(Anm("ice_all"), "ice_all"), Appear(hand, "hand"), Appear(Anm("man"), "man"),
-                  Delete(Anm("ice_start")),
-                  Meanwhile({Animate(hand, Property::Y,
-                                     {{0, Curve::Linear, HAND_RISES_FROM}, {HAND_RISES, Curve::Linear, 0}})}),
-                  FadeIn(Obj("stage", BossFight::SUN))}),
+    Steps{HoldingLock({Sound(AttackSound(1, false)), Reveal(Anm("ice_start")), Opaque(Anm("ice_start")),
+                       Play(Anm("ice_start"), "ice_start"), [this] { Draw(BossAiming::SUN); },
+                       Appear(Anm("ice_all"), "ice_all"), Appear(hand, "hand"), Appear(Anm("man"), "man"),
+                       Delete(Anm("ice_start")),
+                       Meanwhile({Animate(hand, Property::Y,
+                                          {{0, Curve::Linear, HAND_RISES_FROM}, {HAND_RISES, Curve::Linear, 0}})}),
+                       FadeIn(Obj("stage", BossFight::SUN))}),
           enter}
         .Run(cmn);
   }
 
   void IntoMoon(const Step& enter) {
     const std::string ice = Anm("ice_all");
-    Steps{Locked({Sound(AttackSound(1, true)), Reveal(Anm("ice_stop")), Opaque(Anm("ice_stop")),
-                  Delete(Obj("stage", BossFight::SUN)),
-                  Meanwhile({Animate(ice, Property::Alpha,
-                                     {{0, Curve::Linear, 1}, {1.5, Curve::Linear, 1}, {3, Curve::Linear, 0}})}),
-                  Play(Anm("ice_stop"), "ice_stop"), Sound(AttackSound(2, false)),
-                  Delete(ice, Anm("ice_stop"), Anm("man")), Reveal(Anm("fire_start")), Opaque(Anm("fire_start")),
-                  Meanwhile({Wait(1.3), Appear(Anm("fire_all_fx"), "fire_fx")}),
-                  Meanwhile({Fade(Segment(1), 0, 1, SEGMENT_LIGHTS)}), Play(Anm("fire_start"), "fire_start"),
-                  [this] { Draw(BossAiming::MOON); }, Appear(Anm("fire_all"), "fire_all"), Delete(Anm("fire_start")),
-                  FadeIn(Obj("stage", BossFight::MOON))}),
+    Steps{HoldingLock({Sound(AttackSound(1, true)), Reveal(Anm("ice_stop")), Opaque(Anm("ice_stop")),
+                       Delete(Obj("stage", BossFight::SUN)),
+                       Meanwhile({Animate(ice, Property::Alpha,
+                                          {{0, Curve::Linear, 1}, {1.5, Curve::Linear, 1}, {3, Curve::Linear, 0}})}),
+                       Play(Anm("ice_stop"), "ice_stop"), Sound(AttackSound(2, false)),
+                       Delete(ice, Anm("ice_stop"), Anm("man")), Reveal(Anm("fire_start")), Opaque(Anm("fire_start")),
+                       Meanwhile({Wait(1.3), Appear(Anm("fire_all_fx"), "fire_fx")}),
+                       Meanwhile({Fade(Segment(1), 0, 1, SEGMENT_LIGHTS)}), Play(Anm("fire_start"), "fire_start"),
+                       [this] { Draw(BossAiming::MOON); }, Appear(Anm("fire_all"), "fire_all"),
+                       Delete(Anm("fire_start")), FadeIn(Obj("stage", BossFight::MOON))}),
           enter}
         .Run(cmn);
   }
 
   void IntoRing(const Step& enter) {
-    Steps{Locked({Sound(AttackSound(2, true)), Reveal(Anm("fire_stop")), Opaque(Anm("fire_stop")),
-                  Delete(Obj("stage", BossFight::MOON), Anm("fire_all"), Anm("fire_all_fx")),
-                  Meanwhile({Wait(1.4), Appear(Anm("scary_all"), "scary_all")}),
-                  Meanwhile({Fade(Segment(2), 0, 1, SEGMENT_LIGHTS)}), Delete(Anm("warm_light_hand")),
-                  Play(Anm("fire_stop"), "fire_stop"), Sound(AttackSound(3, false)),
-                  FadeIn(Obj("stage", BossFight::RING))}),
+    Steps{HoldingLock({Sound(AttackSound(2, true)), Reveal(Anm("fire_stop")), Opaque(Anm("fire_stop")),
+                       Delete(Obj("stage", BossFight::MOON), Anm("fire_all"), Anm("fire_all_fx")),
+                       Meanwhile({Wait(1.4), Appear(Anm("scary_all"), "scary_all")}),
+                       Meanwhile({Fade(Segment(2), 0, 1, SEGMENT_LIGHTS)}), Delete(Anm("warm_light_hand")),
+                       Play(Anm("fire_stop"), "fire_stop"), Sound(AttackSound(3, false)),
+                       FadeIn(Obj("stage", BossFight::RING))}),
           Delete(Anm("fire_stop")), enter}
         .Run(cmn);
   }
@@ -287,9 +284,9 @@ class BossFightPuzzle final : public Puzzle {
     Steps{Sound(AttackSound(3, true)),
           Meanwhile({Fade(Segment(3), 0, 1, SEGMENT_LIGHTS)}),
           Fade(ring, 1, 0, RING_FADES_OUT),
-          Locked({Reveal(Anm("perehod")), Opaque(Anm("perehod")), Transparent(ring), NoInput(ring),
-                  Delete(Anm("scary_all"), Obj("stage_bar")), Reveal(Anm("dark")), Start(Anm("dark"), "dark"),
-                  Play(Anm("perehod"), "perehod")}),
+          HoldingLock({Reveal(Anm("perehod")), Opaque(Anm("perehod")), Transparent(ring), NoInput(ring),
+                       Delete(Anm("scary_all"), Obj("stage_bar")), Reveal(Anm("dark")), Start(Anm("dark"), "dark"),
+                       Play(Anm("perehod"), "perehod")}),
           enter,
           Delete(Anm("perehod"))}
         .Run(cmn);
@@ -302,7 +299,7 @@ class BossFightPuzzle final : public Puzzle {
     const BossAiming::Point pointer = Draw(figure);
     if (!in_play || !BossAiming::IsHit(figure, pointer)) return;
     Timer("elements").SetPlaying(false);
-    cmn.items.Lock(true);
+    HoldLock(true);
     Fight().animstage = figure.stage + 1;
     ChangeStageAnim();
   }
@@ -514,7 +511,7 @@ class BossFightPuzzle final : public Puzzle {
   }
 
   void Loser() {
-    cmn.items.Lock(true);
+    HoldLock(true);
     Timer("gametimer").SetPlaying(false);
     ClearBalls(true);
     scene[Anm("wrong")].SetVisible(true).SetAlpha(1).Play("wrong", [this] {
@@ -526,14 +523,14 @@ class BossFightPuzzle final : public Puzzle {
   // Ends the bout in play: into a new bout after a pause, or, with `win`, into the win.
   void ResetBout(bool win) {
     resetting_ = true;
-    cmn.items.Lock(true);
+    HoldLock(true);
     Timer("gametimer").SetPlaying(false);
     ClearBalls(true);
     if (win) {
       chain_.record().balls_points = 0;
       Save();
       Timer("resetskip").StartTimer(PAUSE, [this] {
-        cmn.items.Lock(false);
+        HoldLock(false);
         resetting_ = false;
         won_ = true;
         CheckWin();
@@ -546,7 +543,7 @@ class BossFightPuzzle final : public Puzzle {
     SetHealth(needed, BALL_FADE);
     scene[Spr("bar_detector")].SetAlpha(0);
     Timer("resetskip").StartTimer(PAUSE, [this] {
-      cmn.items.Lock(false);
+      HoldLock(false);
       resetting_ = false;
       StartGame();
     });

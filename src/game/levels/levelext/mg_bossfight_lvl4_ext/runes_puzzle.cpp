@@ -8,7 +8,6 @@
 
 #include "game/puzzles/rune_board.h"
 #include "game/rules/audio.h"
-#include "game/rules/items.h"
 #include "game/shared/interface/fades.h"
 #include "host/engine.h"
 #include "host/random.h"
@@ -78,13 +77,11 @@ class RunesPuzzle final : public Puzzle {
     SignUnderLock(board_.cur_level);
   }
 
-  // Left while its sign holds the lock, as a switch asked for on the way in does at once, the fight gives the lock up,
-  // or it would stay on in the room that the player went to; the way back makes the sign again.
+  // Left while its sign holds the lock, as a switch asked for on the way in does at once, the fight stops the sign and
+  // the frame gives the lock up; the way back makes the sign again.
   void OnHide() override {
     StopTimer();
-    if (!std::exchange(signing_, false)) return;
-    scene[Anm("our_hands_sign")].StopPlaying();
-    cmn.items.Lock(false);
+    if (std::exchange(signing_, false)) scene[Anm("our_hands_sign")].StopPlaying();
   }
 
   void Restart() override {
@@ -194,7 +191,7 @@ class RunesPuzzle final : public Puzzle {
 
   void SignUnderLock(int s) {
     signing_ = true;
-    Run({Locked(Sign(s)), [this] {
+    Run({HoldingLock(Sign(s)), [this] {
            signing_ = false;
            BeginStage(true);
          }});
