@@ -205,7 +205,8 @@ class Storage final : public Room {
   // Zere Ruvi sets her device on the floor; it opens into panels of light, and once they are joined the stand and
   // the arch can be reached.
   void Device() {
-    const Step skull = CutScene("skull_5", here, {.bar = {OfferSkullTalk()}, .then = {ShowSkull()}});
+    const Step skull = CutScene(
+        "skull_5", here, {.bar = {OfferSkullTalk()}, .then = {ShowSkull(), Say("bbt_storage_after_see_skull_5")}});
     here.OnPreOpen({IfDone("win_device_lvl3", skull)});
     const Step puzzle =
         Embed("device_lvl3", here, MakeDevicePuzzle,
