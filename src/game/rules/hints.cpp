@@ -46,6 +46,9 @@ std::optional<NextStep> Hints::Next() const {
 }
 
 void Hints::ButtonHint_Click(bool charged) {
+  // While a room is being left the press takes nothing: its hint would be for that room, and a way to another room that
+  // it offered would cut off the opening of the room being entered, perhaps with the opening's lock held.
+  if (cmn.room.IsLeaving()) return;
   if (!cmn.ox_global.IsOn(Help::Hint)) return cmn.interface.DialogShow("hnt_hardcore");
 
   const std::string& room = cmn.room.GetCurrentRoom();

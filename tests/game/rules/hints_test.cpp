@@ -137,6 +137,22 @@ TEST_F(HintsTest, OfferTheWayToAnotherRoomOnce) {
   EXPECT_TRUE(Glows("grm_garden_hall"));
 }
 
+// While a room is being left the button takes no press: a hint for that room would offer the way to another room,
+// and that second switch would cut off the opening of the room being entered, with its lock held for good.
+TEST_F(HintsTest, TakeNoPressWhileARoomIsBeingLeft) {
+  AddStep("clk_path", {.type = HintType::Click, .use_place = "grm_garden_hall", .room = "rm_garden"});
+  Start();
+  Wait(30);
+  Play("click gmg_hall_safe \n now click obj_int_button_hint_button");
+  EXPECT_FALSE(cmn().hints.IsTeleportOffered());
+  EXPECT_EQ(cmn().interface.ButtonHintGetTime(), 0);
+
+  Play("expect room mg_safe \n click grm_safe_hall \n expect room rm_hall");
+  EXPECT_FALSE(cmn().hints.IsTeleportOffered());
+  EXPECT_FALSE(PressHint());  // Once in a room, the press is taken.
+  EXPECT_TRUE(cmn().hints.IsTeleportOffered());
+}
+
 TEST_F(HintsTest, LeadToADetectiveThroughThePortraitButton) {
   AddStep("see_switch", {.type = HintType::Click,
                          .use_place = "obj_portrait_james",
