@@ -32,10 +32,8 @@ class RainCliffSquare final : public Room {
 
   // The skull calls as soon as the square is first seen; its ghost raises his arm and leaves half of the fire amulet.
   void Rizuzad() {
-    const Step skull = CutScene("skull_6", here,
-                                {.sound = "level3/sfx/aud_see_skull_5",
-                                 .bar = {OfferSkullTalk()},
-                                 .then = {ShowSkull(), Say("bbt_raincliffsquare_after_see_skull_6")}});
+    const Step skull = CutScene(
+        "skull_6", here, {.sound = "level3/sfx/aud_see_skull_5", .bar = {OfferSkullTalk()}, .then = {ShowSkull()}});
     here.OnOpen({skull});
     const Step amulet = PickUp("fireamulet1", here);
     Dialogue("rizuzad_6", {.phrases = 3,
