@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/kit/level_inventory.h"
 #include "game/levels/levels.h"
 #include "game/rules/items.h"
 #include "game/shared/dialogs/dialogs.h"
+#include "game/shared/interface/mod_interface.h"
 #include "host/scene.h"
 #include "playtest/queries.h"
 #include "wander/any_order.h"
@@ -83,6 +85,22 @@ TEST_F(WanderTest, TheFinisherAnswersAQuestionNo) {
 
   Finisher(hand, CHAPTER).Finish();
   EXPECT_TRUE(recorder.player().IsRunning());
+}
+
+// A bar that is being pinned rises from below the window: an item still out of sight is waited for, not shoved aside as
+// if something lay on it.
+TEST_F(WanderTest, AnItemBelowTheWindowIsNotShovedAside) {
+  for (const Line& line : ReadWalkthrough(CHAPTER.opening)) recorder.Play(line);
+  Hand hand(recorder, CHAPTER);
+  hand.Settle();
+  Hub& cmn = recorder.player().hub();
+  casebook::LevelInventory::Of(cmn).Give("inv_mosaicpart", "", "");
+  hand.Settle();
+  cmn.interface.InventoryAutoHideSet(false);
+  cmn.scene["int_inventory_impl"].SetY(900);
+
+  EXPECT_FALSE(hand.Carry("inv_mosaicpart", "obj_int_button_menu"));
+  EXPECT_THAT(hand.obstacle(), HasSubstr("lies outside the window"));
 }
 
 // The hunt opens after the whole story, so its games start from the files that one opening has left, as a long run of

@@ -77,7 +77,9 @@ bool Hand::Carry(const std::string& object, const std::string& place) {
   if (!sight_[place].Exists()) return Refuse(place + " is missing");
   if (IsOutOfView(object)) return BringIntoView(object);
   const host::Inspector::Spot spot = sight_.HitSpot(object);
-  if (!spot.point) return Uncover(object) || Refuse(object + " " + spot.obstacle);
+  // What lies outside the window, as an item on a bar that is still rising, is waited for rather than shoved aside.
+  const bool covered = spot.obstacle.starts_with("is covered by");
+  if (!spot.point) return (covered && Uncover(object)) || Refuse(object + " " + spot.obstacle);
   if (!sight_[object].Draggable()) return Refuse(object + " cannot be dragged");
   recorder_.Drag(*spot.point, sight_.Middle(place), object + " to " + place);
   return true;
