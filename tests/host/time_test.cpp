@@ -1,6 +1,9 @@
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "host/bus.h"
+#include "host/graph/track.h"
 #include "host/messages.h"
 #include "host/stage_test.h"
 
@@ -136,6 +139,26 @@ TEST(Time, TracksFollowTheirKeys) {
     const Object object = stage.scene.Create(Kind::Group, "a").SetX(10).Animate(Property::X, test.keys, {}, test.mode);
     stage.engine.Advance(test.time);
     EXPECT_NEAR(object.Position().x, test.expected, CLOSE) << test.what;
+  }
+}
+
+// A loop starts each turn where the remainder of the time by its length lies, to the last bit: the quick way to it
+// must meet the remainder even on the very ends of turns and for times summed up from frames.
+TEST(Time, ALoopTurnsExactlyAsTheRemainderOfItsTime) {
+  for (const double length : {0.1, 1.0 / 3, 2.7, 7 * 0.013, 1e-3}) {
+    const std::vector<Key> keys{{0, Linear, 3}, {length / 3, EaseInOut, -7}, {length, EaseOut, 3}};
+    const Track looped(Property::X, keys, {.loop = true}, 0);
+    const Track once(Property::X, keys, {}, 0);
+    std::vector<double> times;
+    double summed = 0;
+    for (int frame = 0; frame < 2000; ++frame) times.push_back(summed += 1.0 / 60);
+    for (int turns = 1; turns < 5000; turns += 7) {
+      const double end = turns * length;
+      times.insert(times.end(), {end, std::nextafter(end, 0.0), std::nextafter(end, 1e9)});
+    }
+    for (const double time : times) {
+      ASSERT_EQ(looped.ValueAt(time), once.ValueAt(std::fmod(time, length))) << length << " at " << time;
+    }
   }
 }
 

@@ -7,6 +7,17 @@
 #include "host/graph/clock.h"
 
 namespace host {
+namespace {
+
+// The remainder that `fmod` gives, to the last bit, at a fraction of its cost: with the true number of whole turns the
+// remainder is exact, and a quotient that rounded to one turn too many or too few leaves it outside the turn.
+double Wrap(double elapsed, double length) {
+  const double turns = std::trunc(elapsed / length);
+  const double left = std::fma(-turns, length, elapsed);
+  return left >= 0 && left < length ? left : std::fmod(elapsed, length);
+}
+
+}  // namespace
 
 double Ease(Curve curve, double share) {
   switch (curve) {
@@ -28,7 +39,7 @@ Track::Track(Property property, std::vector<Key> given_keys, TrackMode mode, dou
 
 double Track::ValueAt(double elapsed) const {
   elapsed = std::max(elapsed, 0.0);
-  if (loop && Length() > 0) elapsed = std::fmod(elapsed, Length());
+  if (loop && Length() > 0) elapsed = Wrap(elapsed, Length());
   // Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
   const auto next = std::find_if(keys.begin() + 1, keys.end(),
                                  [elapsed](const Key& key) { return key.time > elapsed + 2 * INSTANT; });
