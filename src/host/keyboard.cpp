@@ -24,6 +24,7 @@ Node* FindFocused(const Scene::Graph& graph) {
 void Retype(Engine& engine, Node& node, std::string_view text) {
   if (text == engine.scene.graph().layout.TextOf(node)) return;
   node.label.Show(std::string(text));
+  engine.scene.graph().Touch();
   engine.Deliver(node.GetHandler(Event::TextChange));
 }
 

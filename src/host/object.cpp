@@ -38,6 +38,16 @@ const Sequence* AddressSequence(const Node& node, const std::string& name, Diagn
 
 template <class Action>
 const Object& Object::Change(Action action) const {
+  Scene::Graph& graph = scene_->graph();
+  if (Node* node = graph.Address(name_)) {
+    action(*node);
+    graph.Touch();
+  }
+  return *this;
+}
+
+template <class Action>
+const Object& Object::Adjust(Action action) const {
   if (Node* node = scene_->graph().Address(name_)) action(*node);
   return *this;
 }
@@ -232,9 +242,12 @@ bool Object::Draggable() const { return Read(&Node::draggable); }
 // Any property.
 
 const Object& Object::Set(Property property, double value) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
+    const bool cropped = node.crop.has_value();
     PrepareFor(property, node, scene_->graph().layout);
-    node.Set(property, value, scene_->graph().scheduler.Now());
+    if (node.Set(property, value, scene_->graph().scheduler.Now()) || node.crop.has_value() != cropped) {
+      scene_->graph().Touch();
+    }
     if (property == Property::Frame) scene_->graph().scheduler.Watch(node);  // A parked loop may play again.
   });
 }
@@ -258,7 +271,7 @@ Rect Object::InputRect() const {
 }
 
 const Object& Object::On(Event event, Callback handler) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     if (!handler) return node.SetHandler(event, {});
     // Shared, so that a handler that keeps a state of its own is the same one each time it is called.
     node.SetHandler(event, [shared = std::make_shared<Callback>(std::move(handler))](const auto&) { (*shared)(); });
@@ -336,7 +349,7 @@ bool Object::IsAnimating(Property property) const {
 // Sprite animations and videos.
 
 const Object& Object::Play(const std::string& sequence, Callback on_end) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     const auto* found = AddressSequence(node, sequence, scene_->graph().engine.diagnostics);
     // A sequence that is not there ends at once, so that no lock waits for it for ever.
     scene_->graph().scheduler.Play(node, found ? Playback::Of(*found) : Playback{}, std::move(on_end));
@@ -344,7 +357,7 @@ const Object& Object::Play(const std::string& sequence, Callback on_end) const {
 }
 
 const Object& Object::Select(const std::string& sequence) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     if (const auto* found = AddressSequence(node, sequence, scene_->graph().engine.diagnostics)) {
       scene_->graph().scheduler.Prepare(node, Playback::Of(*found));
     }
@@ -352,7 +365,7 @@ const Object& Object::Select(const std::string& sequence) const {
 }
 
 const Object& Object::PlayVideo(Callback on_end) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     const host::Sequence* film = node.sequences ? &node.sequences->front() : nullptr;
     scene_->graph().scheduler.Play(node, film ? Playback::Of(*film) : Playback::Countdown(host::Sequence::DEFAULT_TIME),
                                    std::move(on_end));
@@ -360,7 +373,7 @@ const Object& Object::PlayVideo(Callback on_end) const {
 }
 
 const Object& Object::StopPlaying() const {
-  return Change([&](Node& node) { scene_->graph().scheduler.Stop(node); });
+  return Adjust([&](Node& node) { scene_->graph().scheduler.Stop(node); });
 }
 
 const Object& Object::SetFrame(int frame) const { return Set(Property::Frame, frame); }
@@ -373,21 +386,21 @@ std::string Object::Sequence() const {
 // Timers.
 
 const Object& Object::StartTimer(double time, Callback on_end) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     scene_->graph().scheduler.Play(node, Playback::Countdown(time), std::move(on_end));
     scene_->graph().Refresh(node);
   });
 }
 
 const Object& Object::StartStopwatch(double from) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     scene_->graph().scheduler.Play(node, Playback::Stopwatch(from), {});
     scene_->graph().Refresh(node);
   });
 }
 
 const Object& Object::SetTime(double time) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     Scheduler& scheduler = scene_->graph().scheduler;
     const bool playing = node.playback.IsPlaying();
     Playback playback = node.IsStopwatch() ? Playback::Stopwatch(time) : Playback::Countdown(time);

@@ -16,7 +16,7 @@ constexpr double CLICK_RADIUS = 8;
 
 Node* Pointer::State::Find(const NodeRef& ref) const { return engine_.scene.graph().Find(ref); }
 
-Node* Pointer::State::Topmost(Vec2 point) const { return FindTopmost(engine_.scene.graph(), point, Dragged()); }
+Node* Pointer::State::Topmost(Vec2 point) const { return hits_.Topmost(engine_.scene.graph(), point, Dragged()); }
 
 void Pointer::State::Notify(const NodeRef& ref, Event event) {
   if (const Node* node = Find(ref)) engine_.Deliver(node->GetHandler(event));
@@ -35,7 +35,10 @@ void Pointer::State::Move(Vec2 point) {
   engine_.transporter.state().Update();
   if (Node* dragged = Dragged(); dragged && moves) {
     drag_->moved = drag_->moved || Length(position - drag_->start) > CLICK_RADIUS;
-    if (dragged->drag_mode != DragMode::Carried) dragged->drag_shift = position - drag_->start;
+    if (dragged->drag_mode != DragMode::Carried) {
+      dragged->drag_shift = position - drag_->start;
+      engine_.scene.graph().Touch();
+    }
     Notify(drag_->object, Event::DragMove);
   }
   UpdateHover();
@@ -95,13 +98,17 @@ void Pointer::State::StartDrag(const std::string& object) {
 }
 
 void Pointer::State::CancelDrag() {
-  if (Node* dragged = Dragged()) dragged->drag_shift = {};
+  if (Node* dragged = Dragged()) {
+    dragged->drag_shift = {};
+    engine_.scene.graph().Touch();
+  }
   drag_.reset();
 }
 
 void Pointer::State::Drop() {
   Node& node = *Dragged();
   const NodeRef object = std::exchange(drag_, std::nullopt)->object;
+  engine_.scene.graph().Touch();
   if (node.drag_mode == DragMode::Stays) {
     Transform parent_to_stage = node.parent ? engine_.scene.graph().layout.ToStage(*node.parent) : Transform{};
     parent_to_stage.origin = {};
@@ -110,7 +117,10 @@ void Pointer::State::Drop() {
   dropped_ = object;
   Notify(object, Event::Drop);
   dropped_ = {};
-  if (Node* left = Find(object)) left->drag_shift = {};
+  if (Node* left = Find(object)) {
+    left->drag_shift = {};
+    engine_.scene.graph().Touch();
+  }
   UpdateHover();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/graph/hit_test.h"
 #include "host/graph/node.h"
 #include "host/pointer.h"
 
@@ -55,6 +56,7 @@ class Pointer::State {
   NodeRef hovered_;
   NodeRef dropped_;
   std::optional<Drag> drag_;
+  mutable HitFinder hits_;
 };
 
 }  // namespace host

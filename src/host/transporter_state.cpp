@@ -32,6 +32,7 @@ void Transporter::State::Start(const std::string& object, Route route, Callback 
     move.from = move.to = node->position = graph.layout.ToStage(*node).origin;
     move.from_scale = move.to_scale = node->scale = Magnification(node);
     node->drag_shift = {};
+    graph.Touch();
     engine.scene[object].AttachTo(TRANSPORTER_LAYER);
   }
   engine.scene.Create(Kind::Timer, move.timer, TRANSPORTER_LAYER)
@@ -70,8 +71,10 @@ void Transporter::State::Place(Move& move) const {
   }
   const double share = Ease(Curve::EaseInOut, 1 - engine.scene[move.timer].Time() / route.time);
   const double height = route.arc * Length(move.to - move.from) * 4 * share * (1 - share);
+  const Vec2 position = node->position, scale = node->scale;
   node->position = Lerp(move.from, move.to, share) - Vec2{0, height};
   if (route.end_scale) node->scale = Lerp(move.from_scale, move.to_scale, share);
+  if (node->position != position || node->scale != scale) engine.scene.graph().Touch();
 }
 
 void Transporter::State::Arrive(const std::string& timer, const Callback& on_end) {

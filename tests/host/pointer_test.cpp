@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "host/inspector.h"
 #include "host/stage_test.h"
 #include "host/transporter.h"
@@ -81,6 +83,40 @@ TEST_F(PointerTest, HoverFollowsTheScene) {
   scene["a"].SetInput(false);
   engine.Advance(0.1);
   EXPECT_THAT(notes, ElementsAre("enter a", "press a", "leave a"));
+}
+
+// The pointer keeps what it found only as long as nothing could have moved it: each of these takes the area away from
+// under a pointer that stands still.
+TEST(Pointer, HoverFollowsWhatMovesUnderAStillPointer) {
+  const struct {
+    const char* what;
+    const char* objects;
+    std::function<void(Scene&)> change;
+  } cases[] = {
+      {"its track", "<area name='a' size='20'/>", [](Scene& scene) { scene["a"].AnimateTo(Property::X, 50, 0.2); }},
+      {"a parent's track", "<group name='p'><area name='a' size='20'/></group>",
+       [](Scene& scene) {
+         scene["p"].Animate(Property::Y, {{0.1, Curve::Linear, 0}, {0.2, Curve::Linear, 50}});
+       }},
+      {"a parent's sequence", "<anim name='p' sequences='go:1:bob'><area name='a' size='20'/></anim>",
+       [](Scene& scene) { scene["p"].Play("go"); }},
+      {"a timer's callback", "<timer name='t'/><area name='a' size='20'/>",
+       [](Scene& scene) { scene["t"].StartTimer(0.1, [&scene] { scene["a"].SetScale(0.1); }); }},
+      {"a move to another layer", "<area name='a' size='20'/>",
+       [](Scene& scene) { scene["a"].AttachTo(APPLICATION_LAYER); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Stage stage;
+    stage.Show(test.objects);
+    stage.scene["room"].SetPosition({100, 100});
+    stage.scene["a"].On(Event::Enter, stage.Note("enter")).On(Event::Leave, stage.Note("leave"));
+    stage.pointer.Move({100, 108});
+    stage.engine.Advance(1.0 / 60);
+    test.change(stage.scene);
+    for (int frame = 0; frame < 30; ++frame) stage.engine.Advance(1.0 / 60);
+    EXPECT_THAT(stage.notes, ElementsAre("enter", "leave"));
+  }
 }
 
 TEST_F(PointerTest, DragsWithTheButtonHeldOrByTwoClicks) {

@@ -66,6 +66,7 @@ void Scene::Graph::DeclareSequences(const Node& node) {
 
 void Scene::Graph::SetRes(Node& node, const std::string& path) {
   if (path == node.res.Path()) return;
+  Touch();
   node.res = PictureRef(path);
   const auto declared = sequences_by_res_.find(path);
   if (declared == sequences_by_res_.end() || (node.kind != Kind::Animation && node.kind != Kind::Video)) return;
@@ -113,6 +114,7 @@ Blueprint Scene::Graph::Copy(const Node& node, const std::string& suffix, bool w
 }
 
 Node& Scene::Graph::Adopt(std::unique_ptr<Node> node) {
+  Touch();
   Node& adopted = *node;
   adopted.id = NextStamp();
   if (adopted.kind == Kind::Edit) editable_texts_.push_back(&adopted);
@@ -122,6 +124,7 @@ Node& Scene::Graph::Adopt(std::unique_ptr<Node> node) {
 
 void Scene::Graph::Delete(Node& node) {
   if (IsPermanent(node)) return;
+  Touch();
   Unlink(node);
   // They die last, when the graph is whole again: what their callbacks hold may well use the scene as it goes.
   std::vector<std::unique_ptr<Node>> removed;
@@ -139,6 +142,7 @@ void Scene::Graph::Remove(Node& node, std::vector<std::unique_ptr<Node>>& remove
 
 void Scene::Graph::Attach(Node& node, Node& parent) {
   if (IsPermanent(node) || parent.IsWithin(node)) return;
+  Touch();
   Unlink(node);
   node.parent = &parent;
   parent.children.push_back(&node);
@@ -155,6 +159,7 @@ void Scene::Graph::Detach(Node& node) {
 
 void Scene::Graph::Unlink(Node& node) {
   if (Node* parent = std::exchange(node.parent, nullptr)) {
+    Touch();
     std::erase(parent->children, &node);
     parent->stacking.clear();
   }
@@ -179,6 +184,7 @@ void Scene::Graph::Inherit(Node& node, bool force) {
 
 void Scene::Graph::SetLevelPaused(bool paused) {
   if (paused == std::exchange(level_paused_, paused)) return;
+  Touch();
   // A stopwatch heeds the pause wherever it hangs, so every tree is gone through.
   for (const auto& [name, node] : nodes_) {
     if (node && (!node->parent || node.get() == level_layer_)) Inherit(*node, true);
@@ -186,6 +192,7 @@ void Scene::Graph::SetLevelPaused(bool paused) {
 }
 
 void Scene::Graph::DeleteAll() {
+  Touch();
   scheduler.Clear();
   stage_.children.clear();
   stage_.stacking.clear();

@@ -44,6 +44,10 @@ class Scene::Graph {
   // Nobody could guess it, and it is forgotten with its object. The hint is for people who read it in a report.
   std::string MakeUpName(const std::string& hint);
   std::uint64_t NextStamp() { return ++last_stamp_; }
+  // Counts the changes that may move, size, show, hide or restack what the pointer can reach, or the time that moves
+  // the poses of sequences: whatever was found under the pointer holds for as long as it stands.
+  std::uint64_t Revision() const { return revision_; }
+  void Touch() { ++revision_; }
 
   // Each object takes the place of any other of its name.
   Node& Create(Kind kind, const std::string& name);
@@ -81,6 +85,7 @@ class Scene::Graph {
   std::vector<Node*> editable_texts_;
   std::uint64_t last_stamp_ = 0;
   std::uint64_t last_layer_id_ = 0;
+  std::uint64_t revision_ = 0;
   bool level_paused_ = false;
 };
 

@@ -1,7 +1,18 @@
 #include "host/graph/hit_test.h"
 
+#include <cassert>
+
 namespace host {
 namespace {
+
+// Its own sequence moves its picture, and a parent's its children.
+bool MovesWithTime(const Node& node) {
+  for (const Node* holder = &node; holder; holder = holder->parent) {
+    const Playback& playback = holder->playback;
+    if (playback.sequence && playback.IsPlaying() && playback.sequence->Moves()) return true;
+  }
+  return false;
+}
 
 // Offers the areas below `parent`, topmost first, until one is accepted.
 template <class Accept>
@@ -40,6 +51,37 @@ std::vector<HitArea> ListHitAreas(const Scene::Graph& graph, const Node* ignored
     return false;
   });
   return areas;
+}
+
+Node* HitFinder::Topmost(const Scene::Graph& graph, Vec2 point, const Node* ignored) {
+  if (!Holds(graph, ignored)) List(graph, ignored);
+  Node* topmost = nullptr;
+  for (const HitArea& area : areas_) {
+    if (area.Contains(point)) {
+      topmost = area.node;
+      break;
+    }
+  }
+  assert(topmost == FindTopmost(graph, point, ignored));
+  return topmost;
+}
+
+bool HitFinder::Holds(const Scene::Graph& graph, const Node* ignored) const {
+  return revision_ == graph.Revision() && ignored_ == (ignored ? ignored->id : 0) &&
+         (timeless_ || time_ == graph.scheduler.Now());
+}
+
+void HitFinder::List(const Scene::Graph& graph, const Node* ignored) {
+  areas_.clear();
+  timeless_ = true;
+  Offer(graph.layout, graph.Stage(), {}, std::nullopt, ignored, [&](const HitArea& hit) {
+    areas_.push_back(hit);
+    timeless_ = timeless_ && !MovesWithTime(*hit.node);
+    return false;
+  });
+  revision_ = graph.Revision();
+  ignored_ = ignored ? ignored->id : 0;
+  time_ = graph.scheduler.Now();
 }
 
 }  // namespace host

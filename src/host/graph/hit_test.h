@@ -1,6 +1,7 @@
 // Finds what lies under the pointer.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,5 +21,23 @@ struct HitArea {
 // Both pass over `ignored` with its subtree.
 Node* FindTopmost(const Scene::Graph& graph, Vec2 point, const Node* ignored);
 std::vector<HitArea> ListHitAreas(const Scene::Graph& graph, const Node* ignored);  // Topmost first.
+
+// Answers as `FindTopmost` does. The pointer asks at every move and after every frame, mostly of a scene that has not
+// changed since it last asked, so the areas are kept, topmost first, until the graph's revision moves on, another
+// object is ignored, or time passes while a sequence moves one of them.
+class HitFinder {
+ public:
+  Node* Topmost(const Scene::Graph& graph, Vec2 point, const Node* ignored);
+
+ private:
+  bool Holds(const Scene::Graph& graph, const Node* ignored) const;
+  void List(const Scene::Graph& graph, const Node* ignored);
+
+  std::vector<HitArea> areas_;
+  std::optional<std::uint64_t> revision_;
+  std::uint64_t ignored_ = 0;
+  double time_ = 0;
+  bool timeless_ = true;
+};
 
 }  // namespace host

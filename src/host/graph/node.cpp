@@ -93,13 +93,23 @@ double Node::Get(Property property, double now) const {
   return field ? *field : 0;
 }
 
-void Node::Set(Property property, double value, double now) {
+bool Node::Set(Property property, double value, double now) {
   if (property == Property::Frame) {
+    const Sequence* const sequence = playback.sequence;
+    const int still = playback.still;
     if (!playback.sequence && sequences) playback = Playback::Of(sequences->front());
     playback.SetFrame(static_cast<int>(std::clamp<double>(value, 0, LAST_FRAME)), clock.Read(now));
-  } else if (double* field = Field(*this, property)) {
-    *field = value;
+    return playback.sequence != sequence || playback.still != still ||
+           (playback.sequence && playback.sequence->Moves());
   }
+  double* field = Field(*this, property);
+  if (!field) return false;
+  const bool same = *field == value;
+  *field = value;  // Even the same: a zero takes the sign that it is given.
+  if (same) return false;
+  const bool looks_only = property == Property::Alpha || property == Property::Red || property == Property::Green ||
+                          property == Property::Blue;
+  return !looks_only;
 }
 
 }  // namespace host

@@ -96,9 +96,10 @@ struct Node : Traits {
   Callback GetHandler(Event event) const;  // A copy, which outlives the object.
   void SetHandler(Event event, Handler handler);
 
-  // `now` is the stage's time.
+  // `now` is the stage's time. Setting tells whether it may have moved or resized the object or changed its picture;
+  // its alpha and colour never do.
   double Get(Property property, double now) const;
-  void Set(Property property, double value, double now);
+  bool Set(Property property, double value, double now);
 
   std::string name;
   std::uint64_t id = 0;  // Never given twice, not even in another level.

@@ -6,6 +6,7 @@
 
 #include "host/bus.h"
 #include "host/engine.h"
+#include "host/graph/graph.h"
 #include "host/messages.h"
 
 namespace host {
@@ -29,6 +30,7 @@ void Scheduler::Advance(double seconds) {
     if (playback.waits_for_frame && playback.IsPlaying() && node->clock.IsRunning()) {
       playback.waits_for_frame = false;
       playback.position.Set(playback.length, TimeOf(*node));
+      if (playback.sequence) Touch();
     }
   }
   const double end = now_ + seconds;
@@ -83,7 +85,11 @@ void Scheduler::MoveTo(double time) {
   now_ = time;
   ends_at_this_moment_ = 0;
   for (Node* node : watched_) {
-    for (const Track& track : node->tracks) node->Set(track.property, track.ValueAt(TimeOf(*node) - track.start), now_);
+    if (node->tracks.empty()) continue;
+    const double time = TimeOf(*node);
+    bool moved = false;
+    for (const Track& track : node->tracks) moved |= node->Set(track.property, track.ValueAt(time - track.start), now_);
+    if (moved && node->zone != Zone::OffStage) Touch();
   }
 }
 
@@ -102,6 +108,7 @@ Callback Scheduler::Finish(const Due& due) {
     ++playback.cues_passed;
     return [this, message = Subtitle{node.name, cue->text_id}] { engine_.bus.Send(message); };
   }
+  if (playback.sequence) Touch();
   playback.position.SetRunning(false, TimeOf(node));
   playback.position.Set(playback.length, TimeOf(node));
   return std::exchange(playback.on_end, {});
@@ -112,7 +119,7 @@ void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
   track.start = TimeOf(node) + Respite(track.Length());
   track.order = next_order_++;
   track.on_end = std::move(on_end);
-  node.Set(track.property, track.ValueAt(0), now_);
+  if (node.Set(track.property, track.ValueAt(0), now_)) Touch();
   node.tracks.push_back(std::move(track));
   Watch(node);
 }
@@ -123,6 +130,7 @@ void Scheduler::StopTrack(Node& node, Property property) {
 
 void Scheduler::Prepare(Node& node, Playback playback) {
   TakeSubtitleAway(node);
+  if (node.playback.sequence || playback.sequence) Touch();
   node.playback = std::move(playback);
   node.playback.order = next_order_++;
 }
@@ -134,7 +142,9 @@ void Scheduler::Play(Node& node, Playback playback, Callback on_end) {
   SetPlaying(node, true);
 }
 
+// A sequence that starts or stops playing starts or stops moving its object with time.
 void Scheduler::SetPlaying(Node& node, bool playing) {
+  if (node.playback.sequence) Touch();
   node.playback.parked = false;
   node.playback.position.SetRunning(playing, TimeOf(node));
   Watch(node);
@@ -168,6 +178,8 @@ void Scheduler::TakeSubtitleAway(Node& node) {
   node.playback.cues_passed = node.playback.sequence->cues.size();
   silenced_videos_.push_back(node.name);
 }
+
+void Scheduler::Touch() { engine_.scene.graph().Touch(); }
 
 double Scheduler::Respite(double length) const {
   return length <= INSTANT && ends_at_this_moment_ > MAX_ENDS_AT_ONE_MOMENT ? RESPITE : 0;

@@ -50,6 +50,7 @@ class Scheduler {
   Callback Finish(const Due& due);
   void TakeSubtitleAway(Node& node);
   double Respite(double length) const;
+  void Touch();
 
   Engine& engine_;
   double now_ = 0;

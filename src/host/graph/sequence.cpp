@@ -48,6 +48,11 @@ Pose Sequence::PoseAt(double progress) const {
   return pose;
 }
 
+bool Sequence::Moves() const {
+  return motion != Motion::None || from.move != to.move || from.turn != to.turn || from.grow != to.grow ||
+         !tags.empty() || !end_picture.IsEmpty();
+}
+
 Vec2 Sequence::TagAt(const std::string& tag, double progress) const {
   const auto found = std::ranges::find(tags, tag, &Tag::name);
   return found == tags.end() ? Vec2{} : Lerp(found->from, found->to, progress);

@@ -37,6 +37,8 @@ struct Sequence {
   bool IsCounter() const { return !stills.empty(); }
   int FrameCount() const;
   Pose PoseAt(double progress) const;
+  // Whether the place, size or picture of the object, or of its children, change as the sequence plays.
+  bool Moves() const;
   Vec2 TagAt(const std::string& tag, double progress) const;
 
   std::string name;
