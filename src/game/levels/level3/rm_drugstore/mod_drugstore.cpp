@@ -40,7 +40,8 @@ class Drugstore final : public Room {
   }
 
   // Blue roses in a box, in a mist that no one can breathe. Behind the mask: a button, a rose to bend with a wire,
-  // and two sockets for the medical amulets that open the box on a lever.
+  // and two sockets for the medical amulets that open the box on a lever. The room shows the button and the lever
+  // only once the close-up does.
   void BlueRoses() {
     const View& roses = CloseUp("blueroses", {.emptied_by = {"get_lever_lvl3"}});
     const Condition masked = Done("use_gasmask");
@@ -49,7 +50,7 @@ class Drugstore final : public Room {
          .sound = UseSound("gasmask"),
          .action = {Play("anm_blueroses_use_mask", "use_mask")},
          .end = {Show("spr_blueroses_button_lvl3"), Takeable("spr_blueroses_button_lvl3"),
-                 ToEnd("anm_blueroses_use_mask"),
+                 Opaque("spr_drugstore_zz_blueroses_button"), ToEnd("anm_blueroses_use_mask"),
                  Input("obj_blueroses_use_wire_lvl3", "obj_blueroses_use_medicalamulet1",
                        "obj_blueroses_use_medicalamulet2")},
          .feedback = {Play("anm_blueroses_hh_fog", "hh_fog")}});
@@ -84,7 +85,7 @@ class Drugstore final : public Room {
          .finale = {Delete("anm_blueroses_hh_box"), Opaque("anm_blueroses_open_box"),
                     Play("anm_blueroses_open_box", "open_box")},
          .end = {Show("spr_blueroses_lever_lvl3"), Takeable("spr_blueroses_lever_lvl3"),
-                 Settle("anm_blueroses_open_box"),
+                 Opaque("spr_drugstore_zz_blueroses_lever"), Settle("anm_blueroses_open_box"),
                  Opaque("spr_blueroses_cap_open", "spr_drugstore_zz_blueroses_cap_open"),
                  Delete("anm_blueroses_hh_box", "spr_blueroses_cap_close", "spr_drugstore_zz_blueroses_cap_close")}});
     PickUp("lever_lvl3", roses, {.scene = {Delete("spr_drugstore_zz_blueroses_lever")}});
