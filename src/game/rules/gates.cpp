@@ -36,9 +36,12 @@ void Gates::GotoRm(const std::string& room) { Goto(WithPrefix("rm_", room)); }
 void Gates::GotoHo(const std::string& name) { Goto(WithPrefix("ho_", name)); }
 void Gates::GotoMg(const std::string& name) { Goto(WithPrefix("mg_", name)); }
 
+// The player goes into a close-up by its gate: a line left up from the room or from another close-up would read as one
+// about this close-up, and goes.
 void Gates::GotoZz(const std::string& close_up, bool by_drop) {
   const std::string name = WithPrefix("zz_", close_up);
   cmn.hints.DeleteHintFx();
+  cmn.interface.BBTHide();
   const auto dropped = drop_looks_.find(name);
   cmn.subroom.GotoSubRoom(name, by_drop && dropped != drop_looks_.end() ? dropped->second : looks_[name]);
 }

@@ -120,7 +120,7 @@ TEST_F(DistortedHallTest, TheFountainsDoorStandsOutUntilThePaperIsTaken) {
 }
 
 // The line that the story says as the Collector's film sends the player into the shackles is read there; one left up
-// as the player walks out of the hall by its way back goes with the hall.
+// as the player walks out of the hall by its way back, or into another close-up, goes with the place it was about.
 TEST_F(DistortedHallTest, ALineStaysWhenTheStoryMovesThePlayerAndGoesWhenThePlayerWalksOut) {
   StartAt("opn_distortedhall", "rm_secondfloor");
   Play(R"(
@@ -140,6 +140,16 @@ TEST_F(DistortedHallTest, ALineStaysWhenTheStoryMovesThePlayerAndGoesWhenThePlay
     expect int_blackbartext_impl.alpha 1
     click grm_distortedhall_secondfloor
     expect room rm_secondfloor
+    expect int_blackbartext_impl.alpha 0
+  )");
+  StartAt("get_woodenpattern1", "rm_distortedhall");
+  Play(R"(
+    click gzz_distortedhall_bureau
+    click obj_bureau_use_tweezers
+    wait 1
+    click obj_int_frame_subroom_button_zz_bureau
+    expect int_blackbartext_impl.alpha 1
+    click gzz_distortedhall_fountain
     expect int_blackbartext_impl.alpha 0
   )");
 }
