@@ -119,7 +119,11 @@ bool DataFolder::Write(const std::string& name, Value content) {
   std::string temporary;
   std::error_code error;
   fs::create_directories(path_, error);
-  if (!error) error = WriteTemporary(PathOf(name), ToJson(document) + "\n", flush_, temporary);
+  if (!error) {
+    std::string bytes = ToJson(document);
+    bytes += '\n';
+    error = WriteTemporary(PathOf(name), bytes, flush_, temporary);
+  }
   if (!error && unreadable_.contains(name)) error = PutAside(name);
   if (!error) fs::rename(temporary, PathOf(name), error);
   if (error) {

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -64,63 +66,97 @@ bool FromTree(const Json& json, int depth, Value& value) {
   return true;
 }
 
-// Text that JSON takes as it is; anything else is left to the library, which escapes and mends broken UTF-8.
-bool IsPlain(const std::string& text) {
-  return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
-}
+// The bytes that JSON takes as they are in a text.
+constexpr std::array<bool, 256> PLAIN = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7f; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
 
-void AppendText(const std::string& text, std::string& json) {
-  if (!IsPlain(text)) {
-    json += FlatJson(text).dump(-1, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
-    return;
-  }
-  ((json += '"') += text) += '"';
-}
+// Writes as the library would write the same tree on one line, without building its copy of the tree first: a save is
+// written in every level switch and after every step of the story. Its bytes go straight into the string, which grows
+// by doubling and is cut to its length at the end.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::string& json) : json_(json), length_(json.size()) {}
+  ~JsonWriter() { json_.resize(length_); }
 
-// In place of the comma after the last item, if there is one.
-void Close(char bracket, std::string& json) {
-  if (json.back() == ',') {
-    json.back() = bracket;
-  } else {
-    json += bracket;
+  void Write(const Value& value) {
+    if (const auto* flag = value.AsBool()) {
+      Put(*flag ? std::string_view("true") : std::string_view("false"));
+    } else if (const auto* number = value.AsNumber()) {
+      WriteNumber(*number);
+    } else if (const auto* text = value.AsText()) {
+      WriteText(*text);
+    } else if (const auto* list = value.AsList()) {
+      Put('[');
+      for (const Value& item : *list) {
+        Write(item);
+        Put(',');
+      }
+      Close(']');
+    } else if (const auto* record = value.AsRecord()) {
+      Put('{');
+      for (const auto& [key, item] : *record) {
+        WriteText(key);
+        Put(':');
+        Write(item);
+        Put(',');
+      }
+      Close('}');
+    } else {
+      Put("null");
+    }
   }
-}
 
-// As the library would write the same tree on one line, without building its copy of the tree first: a save is
-// written in every level switch and after every step of the story.
-void AppendJson(const Value& value, std::string& json) {
-  if (const auto* flag = value.AsBool()) {
-    json += *flag ? "true" : "false";
-  } else if (const auto* number = value.AsNumber()) {
-    const FlatJson tree = NumberToJson(*number);
-    if (!tree.is_number_integer()) {
-      json += tree.dump();
-      return;
-    }
-    std::array<char, 24> digits;
-    json.append(digits.data(), std::to_chars(digits.begin(), digits.end(), tree.get<std::int64_t>()).ptr);
-  } else if (const auto* text = value.AsText()) {
-    AppendText(*text, json);
-  } else if (const auto* list = value.AsList()) {
-    json += '[';
-    for (const Value& item : *list) {
-      AppendJson(item, json);
-      json += ',';
-    }
-    Close(']', json);
-  } else if (const auto* record = value.AsRecord()) {
-    json += '{';
-    for (const auto& [key, item] : *record) {
-      AppendText(key, json);
-      json += ':';
-      AppendJson(item, json);
-      json += ',';
-    }
-    Close('}', json);
-  } else {
-    json += "null";
+ private:
+  char* Room(std::size_t count) {
+    if (length_ + count > json_.size()) json_.resize(std::max(2 * json_.size(), length_ + count + 256));
+    return json_.data() + length_;
   }
-}
+
+  void Put(char c) {
+    *Room(1) = c;
+    ++length_;
+  }
+
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    length_ += text.size();
+  }
+
+  void WriteNumber(double number) {
+    if (!std::isfinite(number)) return Put('0');  // As `NumberToJson` has it.
+    if (number != std::floor(number) || std::abs(number) > MAX_EXACT_INTEGER) return Put(FlatJson(number).dump());
+    char* at = Room(24);
+    length_ += static_cast<std::size_t>(std::to_chars(at, at + 24, static_cast<std::int64_t>(number)).ptr - at);
+  }
+
+  // Text that JSON takes as it is goes in whole; anything else is left to the library, which escapes and mends broken
+  // UTF-8.
+  void WriteText(const std::string& text) {
+    if (!std::ranges::all_of(text, [](char c) { return PLAIN[static_cast<unsigned char>(c)]; })) {
+      return Put(FlatJson(text).dump(-1, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace));
+    }
+    char* at = Room(text.size() + 2);
+    *at = '"';
+    std::memcpy(at + 1, text.data(), text.size());
+    at[text.size() + 1] = '"';
+    length_ += text.size() + 2;
+  }
+
+  // In place of the comma after the last item, if there is one.
+  void Close(char bracket) {
+    if (json_[length_ - 1] == ',') {
+      json_[length_ - 1] = bracket;
+    } else {
+      Put(bracket);
+    }
+  }
+
+  std::string& json_;
+  std::size_t length_;
+};
 
 }  // namespace
 
@@ -141,7 +177,7 @@ bool Value::operator==(const Value& other) const { return data_ == other.data_; 
 std::string ToJson(const Value& value, int indent) {
   if (indent >= 0) return ToTree(value).dump(indent, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
   std::string json;
-  AppendJson(value, json);
+  JsonWriter(json).Write(value);
   return json;
 }
 
