@@ -163,21 +163,6 @@ TEST_F(DrugstoreTest, AWheelTurnedOnFromNineIsKeptAtOne) {
   ExpectWheels("[6,1,2,2]");
 }
 
-// Presses made faster than a wheel turns are all counted, through the turn on from 9, and the strip comes to rest at
-// the digit that the record holds.
-TEST_F(DrugstoreTest, QuickPressesOnAWheelAreAllCounted) {
-  StartAtTheLock({6, 1, 9, 2});
-  for (int press = 0; press < 7; ++press) Play("now click obj_mixtures_mmg_obj_3 \n wait 0.1");
-  ExpectWheels("[6,1,7,2]");
-  Play("wait 3");
-  EXPECT_DOUBLE_EQ(Object("spr_mixtures_digits_3").Position().y, 227);
-  Play("now click obj_mixtures_mmg_obj_1 \n wait 0.1 \n now click obj_mixtures_mmg_obj_2 \n wait 0.1");
-  ExpectWheels("[7,2,7,2]");
-  Play("wait 1");
-  EXPECT_DOUBLE_EQ(Object("spr_mixtures_digits_1").Position().y, 244);
-  EXPECT_DOUBLE_EQ(Object("spr_mixtures_digits_2").Position().y, 10);
-}
-
 // A save that an older game made in the middle of a turn from 9 kept a 10: the wheel stands at 1, and turns on to 2.
 TEST_F(DrugstoreTest, AWheelSavedPastItsLastDigitStandsAtTheFirst) {
   StartAtTheLock({7, 2, 10, 4});

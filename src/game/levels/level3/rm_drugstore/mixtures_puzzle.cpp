@@ -1,9 +1,7 @@
 #include "game/levels/level3/rm_drugstore/mixtures_puzzle.h"
 
 #include <array>
-#include <deque>
 #include <string>
-#include <utility>
 
 #include "game/puzzles/mixtures_wheels.h"
 #include "host/engine.h"
@@ -54,14 +52,10 @@ class MixturesPuzzle final : public Puzzle {
 
   // Each strip at its wheel's position; the hint waits on the first wheel that is off the code.
   void Update() override {
-    turning_ = false;
-    turns_.clear();
     const MixturesWheels& wheels = Saved();
-    for (int wheel = 1; wheel <= MixturesWheels::WHEELS; ++wheel) {
-      scene[Strip(wheel)].StopAnimation(Property::Y);
+    for (int wheel = 1; wheel <= MixturesWheels::WHEELS; ++wheel)
       scene[Strip(wheel)].SetY(StripAt(wheel, wheels.Position(wheel)));
-    }
-    PlaceHint();
+    if (const int wrong = wheels.FirstWrong()) scene[HINT].SetPosition(scene[Press(wrong)].Position());
   }
 
   void Restart() override { Saved() = {}; }
@@ -75,51 +69,21 @@ class MixturesPuzzle final : public Puzzle {
 
  private:
   MixturesWheels& Saved() { return State<SavedWheels>().wheels; }
-  // The hint follows the record, which a press changes before its turn is shown.
-  void PlaceHint() {
-    if (const int wrong = Saved().FirstWrong()) scene[HINT].SetPosition(scene[Press(wrong)].Position());
-  }
 
-  // Each press is a turn in the record at once, and a wheel can be pressed again while one still turns: the turns are
-  // shown one after another. The press that brings the code home holds the input lock until they are all shown.
   void Turn(int wheel) {
     if (!IsRunning()) return;
-    turns_.push_back({wheel, Saved().Turn(wheel)});
-    PlaceHint();
-    if (IsSolved()) Run({Locked({Step::Holding([this](Hub&, host::Callback go_on) { shown_ = std::move(go_on); })})});
-    if (!turning_) NextTurn();
-  }
-
-  void NextTurn() {
-    if (turns_.empty()) {
-      host::Callback shown = std::exchange(shown_, {});
-      Update();
-      CheckWin();
-      if (shown) shown();
-      return;
-    }
-    turning_ = true;
-    const auto [wheel, to] = turns_.front();
-    turns_.pop_front();
     const std::string strip = Strip(wheel);
+    const double from = scene[strip].Position().y;
+    const int to = Saved().Turn(wheel);
     const std::string sound =
         "level3/sfx/aud_use_setofnumbers" + std::to_string(cmn.engine.random.Between(1, TURN_SOUNDS)) + "_drugstore";
-    Run({Sound(sound),
-         Animate(strip, Property::Y, {{0, {}, scene[strip].Position().y}, {TURN_TIME, TURN_CURVE, StripAt(wheel, to)}}),
-         [this, wheel, to] {
-           // The turn on from 9 ends on the strip's tenth place, which reads 1 as its first does.
-           if (to == MixturesWheels::PAST_LAST) scene[Strip(wheel)].SetY(StripAt(wheel, 1));
-           NextTurn();
+    Run({Locked(
+             {Sound(sound), Animate(strip, Property::Y, {{0, {}, from}, {TURN_TIME, TURN_CURVE, StripAt(wheel, to)}})}),
+         [this] {
+           Update();
+           CheckWin();
          }});
   }
-
-  struct WheelTurn {
-    int wheel;
-    int to;  // The strip's place at the end of the turn, 10 for the turn on from 9.
-  };
-  bool turning_ = false;
-  std::deque<WheelTurn> turns_;  // In the record already, and still to be shown.
-  host::Callback shown_;         // Lifts the lock that the press bringing the code home took.
 };
 
 }  // namespace
