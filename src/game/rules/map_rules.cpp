@@ -12,6 +12,7 @@
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level.h"
 #include "game/shared/log.h"
+#include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 #include "game/shared/names.h"
 
@@ -22,6 +23,9 @@ void MapRules::VisitMapRoom(const std::string& key) { cmn.interface.VisitMapRoom
 void MapRules::LockMapRoom(const std::string& key, bool locked) { cmn.interface.LockMapRoom(key, locked); }
 
 void MapRules::ButtonMap_Click() {
+  // While a room is being left the press takes nothing: a journey chosen on the map would cut off the opening of the
+  // room being entered, perhaps with the opening's lock held.
+  if (cmn.room.IsLeaving()) return;
   cmn.audio.PlaySfx("common/audio/aud_openmap");
   cmn.deploy.HideDeployInv(true);
   cmn.subroom.CloseSubRoomAll();

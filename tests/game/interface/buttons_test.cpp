@@ -265,6 +265,15 @@ TEST_F(ButtonsTest, TheSkipRechargesOnlyInItsPuzzle) {
   Play("wait 20 \n click obj_int_button_skip_button \n expect done win_safe \n move obj_int_button_hint_button");
 }
 
+// While a room is being left the map takes no press: a journey chosen on it would cut off the opening of the room
+// being entered, with its lock held for good.
+TEST_F(ButtonsTest, TheMapTakesNoPressWhileARoomIsBeingLeft) {
+  Start();
+  Play("click gmg_hall_safe \n now click obj_int_button_map_button \n now expect int_map_impl.shown false");
+  Play("expect room mg_safe \n now expect int_map_impl.shown false \n click grm_safe_hall \n expect room rm_hall");
+  Play("click obj_int_button_map_button \n expect int_map_impl.shown true");
+}
+
 TEST_F(ButtonsTest, AReadySkipButtonIsExplainedInTheTablePuzzle) {
   AddEvents({"win_table"});
   profile.MakeTutorial(ProgressType::Std, {{"tutorial_page_9", {.position = host::STAGE_CENTRE}}});

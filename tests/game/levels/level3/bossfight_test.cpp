@@ -12,6 +12,7 @@
 #include "game/puzzles/triangle_ring.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
+#include "game/rules/hud_rules.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
 #include "game/shared/mod_room.h"
@@ -258,7 +259,9 @@ class BossFightWayInTest : public BossFightTest {
 // The map, opened as the storage gives way to the fight, leads on elsewhere while the fight's opening holds the lock;
 // whoever leaves so leaves no lock behind, and finds the opening played again on the way back.
 TEST_F(BossFightWayInTest, AFightLeftDuringItsOpeningLeavesNoLockAndPlaysItAgain) {
-  Play("click gmg_storage_bossfight \n now click obj_int_button_map_button \n click obj_map_btn_bonus_collectibles2");
+  // A switch asked for on the way in (as the map's album button once could) follows the one into the fight.
+  Play("click gmg_storage_bossfight");
+  cmn().hud.EnterRmWithoutInterface("rm_collectibles2");
   Play("expect room rm_collectibles2 \n wait 5");
   EXPECT_FALSE(Object("obj_int_lock").Input());
   EXPECT_EQ(Stage(), 0);

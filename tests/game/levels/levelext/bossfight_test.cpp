@@ -9,6 +9,7 @@
 #include "game/puzzles/rune_board.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
+#include "game/rules/hud_rules.h"
 #include "game/shared/mod_room.h"
 
 namespace casebook {
@@ -141,8 +142,10 @@ TEST_F(FinalFightTest, TheHeadsUpDisplayTakesNoPressWhileTheFightIsBeingEntered)
 TEST_F(FinalFightTest, AFightLeftDuringItsSignLeavesNoLockAndSignsAgain) {
   Play("click " + Area(1, 2, 1));  // Once the opening's sign is made, the fight can be left.
   Goto("rm_backyard_ext");
-  Play("click gmg_backyard_ext_bossfight_lvl4_ext \n now click obj_int_button_map_button");
-  Play("click obj_map_btn_bonus_collectibles2 \n expect room rm_collectibles2 \n wait 5");
+  // A switch asked for on the way in (as the map's album button once could) follows the one into the fight.
+  Play("click gmg_backyard_ext_bossfight_lvl4_ext");
+  cmn().hud.EnterRmWithoutInterface("rm_collectibles2");
+  Play("expect room rm_collectibles2 \n wait 5");
   EXPECT_FALSE(Object("obj_int_lock").Input());
   Play("click obj_collectibles2_btn_exit \n expect not room rm_collectibles2 \n wait 1");
   if (cmn().room.GetCurrentRoom() != "mg_bossfight_lvl4_ext") {
