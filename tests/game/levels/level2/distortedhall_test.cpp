@@ -131,24 +131,24 @@ TEST_F(DistortedHallTest, ALineStaysWhenTheStoryMovesThePlayerAndGoesWhenThePlay
     expect int_blackbartext_impl.alpha 1
     expect txt_int_blackbartext.text_id bbt_distortedhall_after_see_collector
   )");
-  StartAt("get_woodenpattern1", "rm_distortedhall");
-  Play(R"(
+  // The bureau's line is up as it closes; a way out and another close-up's gate each take it away.
+  const std::string bureau_closed_with_its_line = R"(
     click gzz_distortedhall_bureau
     click obj_bureau_use_tweezers
     wait 1
     click obj_int_frame_subroom_button_zz_bureau
     expect int_blackbartext_impl.alpha 1
+  )";
+  StartAt("get_woodenpattern1", "rm_distortedhall");
+  Play(bureau_closed_with_its_line);
+  Play(R"(
     click grm_distortedhall_secondfloor
     expect room rm_secondfloor
     expect int_blackbartext_impl.alpha 0
   )");
   StartAt("get_woodenpattern1", "rm_distortedhall");
+  Play(bureau_closed_with_its_line);
   Play(R"(
-    click gzz_distortedhall_bureau
-    click obj_bureau_use_tweezers
-    wait 1
-    click obj_int_frame_subroom_button_zz_bureau
-    expect int_blackbartext_impl.alpha 1
     click gzz_distortedhall_fountain
     expect int_blackbartext_impl.alpha 0
   )");
