@@ -119,6 +119,35 @@ TEST(Pointer, HoverFollowsWhatMovesUnderAStillPointer) {
   }
 }
 
+// What the pointer cannot reach may move without the pointer looking again, until it can be reached.
+TEST(Pointer, WhatMovedOutOfReachIsFoundWhereItStandsOnceReachable) {
+  const struct {
+    const char* what;
+    const char* objects;
+    std::function<void(Scene&)> make_reachable;
+  } cases[] = {
+      {"hidden", "<area name='a' size='20' visible='0'/>", [](Scene& scene) { scene["a"].SetVisible(true); }},
+      {"hidden parent", "<group name='p' visible='0'><area name='a' size='20'/></group>",
+       [](Scene& scene) { scene["p"].SetVisible(true); }},
+      {"without input", "<area name='a' size='20' input='0'/>", [](Scene& scene) { scene["a"].SetInput(true); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Stage stage;
+    stage.Show(test.objects);
+    stage.scene["room"].SetPosition({100, 100});
+    stage.scene["a"].On(Event::Enter, stage.Note("enter"));
+    stage.pointer.Move({150, 108});
+    stage.engine.Advance(1.0 / 60);
+    stage.scene["a"].AnimateTo(Property::X, 50, 0.2);
+    for (int frame = 0; frame < 30; ++frame) stage.engine.Advance(1.0 / 60);
+    EXPECT_THAT(stage.notes, IsEmpty());
+    test.make_reachable(stage.scene);
+    stage.engine.Advance(1.0 / 60);
+    EXPECT_THAT(stage.notes, ElementsAre("enter"));
+  }
+}
+
 TEST_F(PointerTest, DragsWithTheButtonHeldOrByTwoClicks) {
   Show("<area name='tool' size='50' drag='returns' " + NOTES_ALL + "/><area name='lock' at='200 0' size='50' " +
        NOTES_ALL + "/>");
