@@ -246,7 +246,7 @@ const Object& Object::Set(Property property, double value) const {
     const bool cropped = node.crop.has_value();
     PrepareFor(property, node, scene_->graph().layout);
     if (node.Set(property, value, scene_->graph().scheduler.Now()) || node.crop.has_value() != cropped) {
-      scene_->graph().Touch();
+      scene_->graph().Moved();
     }
     if (property == Property::Frame) scene_->graph().scheduler.Watch(node);  // A parked loop may play again.
   });

@@ -44,10 +44,13 @@ class Scene::Graph {
   // Nobody could guess it, and it is forgotten with its object. The hint is for people who read it in a report.
   std::string MakeUpName(const std::string& hint);
   std::uint64_t NextStamp() { return ++last_stamp_; }
-  // Counts the changes that may move, size, show, hide or restack what the pointer can reach, or the time that moves
-  // the poses of sequences: whatever was found under the pointer holds for as long as it stands.
+  // Counts the changes that may show, hide, restack, move or size what the pointer can reach: whatever was found under
+  // the pointer holds for as long as it stands. A change that only moves or sizes something may be told by `Moved`,
+  // which leaves the objects that the pointer can reach, and their order, as they are.
   std::uint64_t Revision() const { return revision_; }
+  std::uint64_t PlaceRevision() const { return place_revision_; }
   void Touch() { ++revision_; }
+  void Moved() { ++place_revision_; }
 
   // Each object takes the place of any other of its name.
   Node& Create(Kind kind, const std::string& name);
@@ -86,6 +89,7 @@ class Scene::Graph {
   std::uint64_t last_stamp_ = 0;
   std::uint64_t last_layer_id_ = 0;
   std::uint64_t revision_ = 0;
+  std::uint64_t place_revision_ = 0;
   bool level_paused_ = false;
 };
 

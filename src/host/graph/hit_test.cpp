@@ -54,7 +54,7 @@ std::vector<HitArea> ListHitAreas(const Scene::Graph& graph, const Node* ignored
 }
 
 Node* HitFinder::Topmost(const Scene::Graph& graph, Vec2 point, const Node* ignored) {
-  if (!Holds(graph, ignored)) List(graph, ignored);
+  if (!Holds(graph, ignored)) SameObjects(graph, ignored) ? PlaceAgain(graph) : List(graph, ignored);
   Node* topmost = nullptr;
   for (const HitArea& area : areas_) {
     if (area.Contains(point)) {
@@ -67,20 +67,92 @@ Node* HitFinder::Topmost(const Scene::Graph& graph, Vec2 point, const Node* igno
 }
 
 bool HitFinder::Holds(const Scene::Graph& graph, const Node* ignored) const {
-  return revision_ == graph.Revision() && ignored_ == (ignored ? ignored->id : 0) &&
+  return SameObjects(graph, ignored) && place_revision_ == graph.PlaceRevision() &&
          (timeless_ || time_ == graph.scheduler.Now());
 }
 
+bool HitFinder::SameObjects(const Scene::Graph& graph, const Node* ignored) const {
+  return revision_ == graph.Revision() && ignored_ == (ignored ? ignored->id : 0);
+}
+
+// As `Offer` goes, noting its steps.
 void HitFinder::List(const Scene::Graph& graph, const Node* ignored) {
   areas_.clear();
+  steps_.clear();
+  area_steps_.clear();
   timeless_ = true;
-  Offer(graph.layout, graph.Stage(), {}, std::nullopt, ignored, [&](const HitArea& hit) {
-    areas_.push_back(hit);
-    timeless_ = timeless_ && !MovesWithTime(*hit.node);
-    return false;
-  });
-  revision_ = graph.Revision();
+  Walk(graph.layout, graph.Stage(), -1, {}, std::nullopt, ignored);
+  KeepStepsToAreas();
   ignored_ = ignored ? ignored->id : 0;
+  Stamp(graph);
+}
+
+void HitFinder::Walk(const Layout& layout, const Node& parent, int above, const Transform& parent_to_stage,
+                     const std::optional<Rect>& parent_clip, const Node* ignored) {
+  const std::vector<Node*>& children = parent.ChildrenBottomFirst();
+  std::optional<Pose> parent_pose;
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    Node& node = **child;
+    const bool has_area = node.solid || node.input_rect;
+    if (!node.visible || !node.input || &node == ignored || (!has_area && node.children.empty())) continue;
+
+    const int step = static_cast<int>(steps_.size());
+    steps_.push_back({&node, above});
+    const Transform to_stage = layout.ToStage(node, parent_to_stage, parent_pose);
+    const std::optional<Rect> clip = Layout::Clip(node, to_stage, parent_clip);
+    Walk(layout, node, step, to_stage, clip, ignored);
+    if (has_area) {
+      areas_.push_back(HitArea{&node, layout.Extent(node, to_stage), clip});
+      area_steps_.push_back(step);
+      timeless_ = timeless_ && !MovesWithTime(node);
+    }
+  }
+}
+
+// Only the steps above an area are needed to place it again.
+void HitFinder::KeepStepsToAreas() {
+  std::vector<bool> needed(steps_.size(), false);
+  for (const int step : area_steps_) needed[step] = true;
+  for (int step = static_cast<int>(steps_.size()) - 1; step >= 0; --step) {
+    if (needed[step] && steps_[step].above >= 0) needed[steps_[step].above] = true;
+  }
+  std::vector<int> renumbered(steps_.size(), -1);
+  std::size_t kept = 0;
+  for (std::size_t step = 0; step < steps_.size(); ++step) {
+    if (!needed[step]) continue;
+    const int above = steps_[step].above;
+    steps_[kept] = {steps_[step].node, above < 0 ? -1 : renumbered[above]};
+    renumbered[step] = static_cast<int>(kept++);
+  }
+  steps_.resize(kept);
+  for (int& step : area_steps_) step = renumbered[step];
+}
+
+// The same steps in the same order work out the same places as a walk would.
+void HitFinder::PlaceAgain(const Scene::Graph& graph) {
+  const Layout& layout = graph.layout;
+  placed_.resize(steps_.size());
+  clips_.resize(steps_.size());
+  poses_.assign(steps_.size() + 1, std::nullopt);  // The first for the children of the stage.
+  for (std::size_t step = 0; step < steps_.size(); ++step) {
+    const auto [node, above] = steps_[step];
+    const bool top = above < 0;
+    placed_[step] = layout.ToStage(*node, top ? Transform{} : placed_[above], poses_[above + 1]);
+    clips_[step] = Layout::Clip(*node, placed_[step], top ? std::nullopt : clips_[above]);
+  }
+  timeless_ = true;
+  for (std::size_t area = 0; area < areas_.size(); ++area) {
+    const int step = area_steps_[area];
+    Node& node = *areas_[area].node;
+    areas_[area] = HitArea{&node, layout.Extent(node, placed_[step]), clips_[step]};
+    timeless_ = timeless_ && !MovesWithTime(node);
+  }
+  Stamp(graph);
+}
+
+void HitFinder::Stamp(const Scene::Graph& graph) {
+  revision_ = graph.Revision();
+  place_revision_ = graph.PlaceRevision();
   time_ = graph.scheduler.Now();
 }
 

@@ -24,20 +24,40 @@ std::vector<HitArea> ListHitAreas(const Scene::Graph& graph, const Node* ignored
 
 // Answers as `FindTopmost` does. The pointer asks at every move and after every frame, mostly of a scene that has not
 // changed since it last asked, so the areas are kept, topmost first, until the graph's revision moves on, another
-// object is ignored, or time passes while a sequence moves one of them.
+// object is ignored, or time passes while a sequence moves one of them. When things have only moved, the areas are
+// placed again along the way that the last walk took to them, which passes over whatever holds none.
 class HitFinder {
  public:
   Node* Topmost(const Scene::Graph& graph, Vec2 point, const Node* ignored);
 
  private:
+  // An object that the walk placed on its way to an area, in the order of the walk.
+  struct Step {
+    const Node* node;
+    int above;  // The step of its parent; -1 under the stage.
+  };
+
   bool Holds(const Scene::Graph& graph, const Node* ignored) const;
+  bool SameObjects(const Scene::Graph& graph, const Node* ignored) const;
   void List(const Scene::Graph& graph, const Node* ignored);
+  void Walk(const Layout& layout, const Node& parent, int above, const Transform& parent_to_stage,
+            const std::optional<Rect>& parent_clip, const Node* ignored);
+  void KeepStepsToAreas();
+  void PlaceAgain(const Scene::Graph& graph);
+  void Stamp(const Scene::Graph& graph);
 
   std::vector<HitArea> areas_;
+  std::vector<Step> steps_;
+  std::vector<int> area_steps_;  // Of each area in turn.
   std::optional<std::uint64_t> revision_;
+  std::uint64_t place_revision_ = 0;
   std::uint64_t ignored_ = 0;
   double time_ = 0;
   bool timeless_ = true;
+  // Room for placing again, kept from one time to the next.
+  std::vector<Transform> placed_;
+  std::vector<std::optional<Rect>> clips_;
+  std::vector<std::optional<Pose>> poses_;
 };
 
 }  // namespace host

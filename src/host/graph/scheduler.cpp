@@ -65,8 +65,9 @@ void Scheduler::RunUntil(double end) {
 
 std::optional<Scheduler::Due> Scheduler::FindNext() {
   std::erase_if(watched_, [](Node* node) {
-    node->watched = HasWork(*node);
-    return !node->watched;
+    if (HasWork(*node)) return false;
+    node->watched = false;
+    return true;
   });
 
   std::optional<Due> next;
@@ -95,7 +96,7 @@ void Scheduler::MoveTo(double time) {
     const double time = TimeOf(*node);
     bool moved = false;
     for (const Track& track : node->tracks) moved |= node->Set(track.property, track.ValueAt(time - track.start), now_);
-    if (moved && MayBeUnderPointer(*node)) Touch();
+    if (moved && MayBeUnderPointer(*node)) engine_.scene.graph().Moved();
   }
 }
 
@@ -125,7 +126,7 @@ void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
   track.start = TimeOf(node) + Respite(track.Length());
   track.order = next_order_++;
   track.on_end = std::move(on_end);
-  if (node.Set(track.property, track.ValueAt(0), now_) && MayBeUnderPointer(node)) Touch();
+  if (node.Set(track.property, track.ValueAt(0), now_) && MayBeUnderPointer(node)) engine_.scene.graph().Moved();
   node.tracks.push_back(std::move(track));
   Watch(node);
 }
