@@ -46,6 +46,17 @@ const Object& Object::Change(Action action) const {
   return *this;
 }
 
+// For a change that may only move or size the object.
+template <class Action>
+const Object& Object::Move(Action action) const {
+  Scene::Graph& graph = scene_->graph();
+  if (Node* node = graph.Address(name_)) {
+    action(*node);
+    graph.Moved(*node);
+  }
+  return *this;
+}
+
 template <class Action>
 const Object& Object::Adjust(Action action) const {
   if (Node* node = scene_->graph().Address(name_)) action(*node);
@@ -114,7 +125,7 @@ const Object& Object::SetAngle(double radians) const { return Set(Property::Angl
 const Object& Object::SetScale(double scale) const { return SetScale(Vec2{scale, scale}); }
 
 const Object& Object::SetPosition(Vec2 position) const {
-  return Change([&](Node& node) { node.position = position; });
+  return Move([&](Node& node) { node.position = position; });
 }
 
 const Object& Object::SetDepth(double depth) const {
@@ -125,15 +136,15 @@ const Object& Object::SetDepth(double depth) const {
 }
 
 const Object& Object::SetScale(Vec2 scale) const {
-  return Change([&](Node& node) { node.scale = scale; });
+  return Move([&](Node& node) { node.scale = scale; });
 }
 
 const Object& Object::SetOffset(Vec2 offset) const {
-  return Change([&](Node& node) { node.offset = offset; });
+  return Move([&](Node& node) { node.offset = offset; });
 }
 
 const Object& Object::SetSize(Vec2 size) const {
-  return Change([&](Node& node) {
+  return Move([&](Node& node) {
     node.size = size;
     node.mesh.clear();
   });
@@ -166,7 +177,7 @@ Vec2 Object::DrawnSize() const {
 const Object& Object::SetAlpha(double alpha) const { return Set(Property::Alpha, alpha); }
 
 const Object& Object::SetColor(Color color) const {
-  return Change([&](Node& node) { node.color = color; });
+  return Move([&](Node& node) { node.color = color; });
 }
 
 const Object& Object::SetRes(const std::string& path) const {
@@ -246,7 +257,7 @@ const Object& Object::Set(Property property, double value) const {
     const bool cropped = node.crop.has_value();
     PrepareFor(property, node, scene_->graph().layout);
     if (node.Set(property, value, scene_->graph().scheduler.Now()) || node.crop.has_value() != cropped) {
-      scene_->graph().Moved();
+      scene_->graph().Moved(node);
     }
     if (property == Property::Frame) scene_->graph().scheduler.Watch(node);  // A parked loop may play again.
   });

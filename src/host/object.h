@@ -198,10 +198,12 @@ class Object {
   double FontSize() const;
 
  private:
-  // Each does nothing, or gives the empty value, when the object is not there. A change may move what the pointer
-  // reaches; an adjustment tells the graph itself when it does.
+  // Each does nothing, or gives the empty value, when the object is not there. A change may show, hide or restack
+  // what the pointer reaches, a move only move or size it; an adjustment tells the graph itself when it does.
   template <class Action>
   const Object& Change(Action action) const;
+  template <class Action>
+  const Object& Move(Action action) const;
   template <class Action>
   const Object& Adjust(Action action) const;
   template <class Getter>

@@ -37,7 +37,7 @@ void Pointer::State::Move(Vec2 point) {
     drag_->moved = drag_->moved || Length(position - drag_->start) > CLICK_RADIUS;
     if (dragged->drag_mode != DragMode::Carried) {
       dragged->drag_shift = position - drag_->start;
-      engine_.scene.graph().Moved();
+      engine_.scene.graph().Moved(*dragged);
     }
     Notify(drag_->object, Event::DragMove);
   }

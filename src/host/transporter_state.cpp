@@ -74,7 +74,7 @@ void Transporter::State::Place(Move& move) const {
   const Vec2 position = node->position, scale = node->scale;
   node->position = Lerp(move.from, move.to, share) - Vec2{0, height};
   if (route.end_scale) node->scale = Lerp(move.from_scale, move.to_scale, share);
-  if (node->position != position || node->scale != scale) engine.scene.graph().Moved();
+  if (node->position != position || node->scale != scale) engine.scene.graph().Moved(*node);
 }
 
 void Transporter::State::Arrive(const std::string& timer, const Callback& on_end) {

@@ -60,6 +60,12 @@ Node* Scene::Graph::Address(const std::string& name) {
 
 void Scene::Graph::DeclareAbsent(const std::string& name) { nodes_.try_emplace(name); }
 
+// The hit test passes over what is hidden, takes no input, or has neither an area nor anything below it.
+void Scene::Graph::Moved(const Node& node) {
+  if (!node.solid && !node.input_rect && node.children.empty()) return;
+  if (!node.FirstWithout(&Traits::input) && node.IsShown()) ++place_revision_;
+}
+
 void Scene::Graph::DeclareSequences(const Node& node) {
   if (node.sequences && !node.res.IsEmpty()) sequences_by_res_[node.res.Path()] = node.sequences;
 }

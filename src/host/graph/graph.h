@@ -45,12 +45,13 @@ class Scene::Graph {
   std::string MakeUpName(const std::string& hint);
   std::uint64_t NextStamp() { return ++last_stamp_; }
   // Counts the changes that may show, hide, restack, move or size what the pointer can reach: whatever was found under
-  // the pointer holds for as long as it stands. A change that only moves or sizes something may be told by `Moved`,
-  // which leaves the objects that the pointer can reach, and their order, as they are.
+  // the pointer holds for as long as it stands. A change that only moves or sizes an object may be told by `Moved`,
+  // which leaves the objects that the pointer can reach, and their order, as they are, and passes over what the
+  // pointer cannot reach.
   std::uint64_t Revision() const { return revision_; }
   std::uint64_t PlaceRevision() const { return place_revision_; }
   void Touch() { ++revision_; }
-  void Moved() { ++place_revision_; }
+  void Moved(const Node& node);
 
   // Each object takes the place of any other of its name.
   Node& Create(Kind kind, const std::string& name);

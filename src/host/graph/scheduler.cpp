@@ -16,12 +16,6 @@ namespace {
 constexpr int MAX_ENDS_AT_ONE_MOMENT = 1000;
 constexpr double RESPITE = 0.02;
 
-// Whether moving it can change what lies under the pointer: the hit test passes over what is hidden, takes no input,
-// or has neither an area nor anything below it.
-bool MayBeUnderPointer(const Node& node) {
-  return (node.solid || node.input_rect || !node.children.empty()) && node.TakesInput();
-}
-
 bool HasWork(const Node& node) {
   const Playback& playback = node.playback;
   return node.clock.IsRunning() &&
@@ -96,7 +90,7 @@ void Scheduler::MoveTo(double time) {
     const double time = TimeOf(*node);
     bool moved = false;
     for (const Track& track : node->tracks) moved |= node->Set(track.property, track.ValueAt(time - track.start), now_);
-    if (moved && MayBeUnderPointer(*node)) engine_.scene.graph().Moved();
+    if (moved) engine_.scene.graph().Moved(*node);
   }
 }
 
@@ -126,7 +120,7 @@ void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
   track.start = TimeOf(node) + Respite(track.Length());
   track.order = next_order_++;
   track.on_end = std::move(on_end);
-  if (node.Set(track.property, track.ValueAt(0), now_) && MayBeUnderPointer(node)) engine_.scene.graph().Moved();
+  if (node.Set(track.property, track.ValueAt(0), now_)) engine_.scene.graph().Moved(node);
   node.tracks.push_back(std::move(track));
   Watch(node);
 }

@@ -29,18 +29,29 @@ double Ease(Curve curve, double share) {
   return share;
 }
 
-Track::Track(Property property, std::vector<Key> given_keys, TrackMode mode, double present)
-    : property(property), keys(std::move(given_keys)), loop(mode.loop) {
+Track::Track(Property property, std::vector<Key> keys, TrackMode mode, double present)
+    : property(property), loop(mode.loop) {
   if (mode.relative) {
     for (Key& key : keys) key.value += present;
   }
   if (keys.empty() || keys.front().time > 0) keys.insert(keys.begin(), {0, Curve::Linear, present});
+  key_count_ = keys.size();
+  if (key_count_ <= FEW_KEYS) {
+    std::copy(keys.begin(), keys.end(), few_keys_.begin());
+  } else {
+    many_keys_ = std::move(keys);
+  }
+}
+
+std::span<const Key> Track::Keys() const {
+  return key_count_ <= FEW_KEYS ? std::span<const Key>(few_keys_.data(), key_count_) : std::span<const Key>(many_keys_);
 }
 
 double Track::ValueAt(double elapsed) const {
   elapsed = std::max(elapsed, 0.0);
   if (loop && Length() > 0) elapsed = Wrap(elapsed, Length());
   // Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
+  const std::span<const Key> keys = Keys();
   const auto next = std::find_if(keys.begin() + 1, keys.end(),
                                  [elapsed](const Key& key) { return key.time > elapsed + 2 * INSTANT; });
   const Key& last = *(next - 1);
