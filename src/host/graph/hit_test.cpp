@@ -14,10 +14,11 @@ bool MovesWithTime(const Node& node) {
   return false;
 }
 
-// Offers the areas below `parent`, topmost first, until one is accepted.
-template <class Accept>
-bool Offer(const Layout& layout, const Node& parent, const Transform& parent_to_stage,
-           const std::optional<Rect>& parent_clip, const Node* ignored, const Accept& accept) {
+// Offers the areas below `parent`, topmost first, until one is accepted. Each object on the way is first told to
+// `place` with the step of its parent, which gives its own step (-1 under the stage).
+template <class Place, class Accept>
+bool Offer(const Layout& layout, const Node& parent, int above, const Transform& parent_to_stage,
+           const std::optional<Rect>& parent_clip, const Node* ignored, const Place& place, const Accept& accept) {
   const std::vector<Node*>& children = parent.ChildrenBottomFirst();
   std::optional<Pose> parent_pose;
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -25,19 +26,27 @@ bool Offer(const Layout& layout, const Node& parent, const Transform& parent_to_
     const bool has_area = node.solid || node.input_rect;
     if (!node.visible || !node.input || &node == ignored || (!has_area && node.children.empty())) continue;
 
+    const int step = place(node, above);
     const Transform to_stage = layout.ToStage(node, parent_to_stage, parent_pose);
     const std::optional<Rect> clip = Layout::Clip(node, to_stage, parent_clip);
-    if (Offer(layout, node, to_stage, clip, ignored, accept)) return true;
-    if (has_area && accept(HitArea{&node, layout.Extent(node, to_stage), clip})) return true;
+    if (Offer(layout, node, step, to_stage, clip, ignored, place, accept)) return true;
+    if (has_area && accept(HitArea{&node, layout.Extent(node, to_stage), clip}, step)) return true;
   }
   return false;
 }
+
+template <class Place, class Accept>
+void OfferAll(const Scene::Graph& graph, const Node* ignored, const Place& place, const Accept& accept) {
+  Offer(graph.layout, graph.Stage(), -1, {}, std::nullopt, ignored, place, accept);
+}
+
+int NoStep(const Node&, int) { return -1; }
 
 }  // namespace
 
 Node* FindTopmost(const Scene::Graph& graph, Vec2 point, const Node* ignored) {
   Node* topmost = nullptr;
-  Offer(graph.layout, graph.Stage(), {}, std::nullopt, ignored, [&](const HitArea& hit) {
+  OfferAll(graph, ignored, NoStep, [&](const HitArea& hit, int) {
     if (hit.Contains(point)) topmost = hit.node;
     return topmost != nullptr;
   });
@@ -46,7 +55,7 @@ Node* FindTopmost(const Scene::Graph& graph, Vec2 point, const Node* ignored) {
 
 std::vector<HitArea> ListHitAreas(const Scene::Graph& graph, const Node* ignored) {
   std::vector<HitArea> areas;
-  Offer(graph.layout, graph.Stage(), {}, std::nullopt, ignored, [&](const HitArea& hit) {
+  OfferAll(graph, ignored, NoStep, [&](const HitArea& hit, int) {
     if (!IsFlat(hit.area.Corners())) areas.push_back(hit);
     return false;
   });
@@ -75,38 +84,25 @@ bool HitFinder::SameObjects(const Scene::Graph& graph, const Node* ignored) cons
   return revision_ == graph.Revision() && ignored_ == (ignored ? ignored->id : 0);
 }
 
-// As `Offer` goes, noting its steps.
+// Notes the steps of the walk on the way.
 void HitFinder::List(const Scene::Graph& graph, const Node* ignored) {
   areas_.clear();
   steps_.clear();
   area_steps_.clear();
   timeless_ = true;
-  Walk(graph.layout, graph.Stage(), -1, {}, std::nullopt, ignored);
+  const auto place = [this](const Node& node, int above) {
+    steps_.push_back({&node, above});
+    return static_cast<int>(steps_.size()) - 1;
+  };
+  OfferAll(graph, ignored, place, [this](const HitArea& hit, int step) {
+    areas_.push_back(hit);
+    area_steps_.push_back(step);
+    timeless_ = timeless_ && !MovesWithTime(*hit.node);
+    return false;
+  });
   KeepStepsToAreas();
   ignored_ = ignored ? ignored->id : 0;
   Stamp(graph);
-}
-
-void HitFinder::Walk(const Layout& layout, const Node& parent, int above, const Transform& parent_to_stage,
-                     const std::optional<Rect>& parent_clip, const Node* ignored) {
-  const std::vector<Node*>& children = parent.ChildrenBottomFirst();
-  std::optional<Pose> parent_pose;
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    Node& node = **child;
-    const bool has_area = node.solid || node.input_rect;
-    if (!node.visible || !node.input || &node == ignored || (!has_area && node.children.empty())) continue;
-
-    const int step = static_cast<int>(steps_.size());
-    steps_.push_back({&node, above});
-    const Transform to_stage = layout.ToStage(node, parent_to_stage, parent_pose);
-    const std::optional<Rect> clip = Layout::Clip(node, to_stage, parent_clip);
-    Walk(layout, node, step, to_stage, clip, ignored);
-    if (has_area) {
-      areas_.push_back(HitArea{&node, layout.Extent(node, to_stage), clip});
-      area_steps_.push_back(step);
-      timeless_ = timeless_ && !MovesWithTime(node);
-    }
-  }
 }
 
 // Only the steps above an area are needed to place it again.

@@ -40,8 +40,6 @@ class HitFinder {
   bool Holds(const Scene::Graph& graph, const Node* ignored) const;
   bool SameObjects(const Scene::Graph& graph, const Node* ignored) const;
   void List(const Scene::Graph& graph, const Node* ignored);
-  void Walk(const Layout& layout, const Node& parent, int above, const Transform& parent_to_stage,
-            const std::optional<Rect>& parent_clip, const Node* ignored);
   void KeepStepsToAreas();
   void PlaceAgain(const Scene::Graph& graph);
   void Stamp(const Scene::Graph& graph);
