@@ -12,6 +12,7 @@
 
 #include "game/kit/level_inventory.h"
 #include "game/levels/levels.h"
+#include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/interface/mod_interface.h"
@@ -19,6 +20,7 @@
 #include "playtest/queries.h"
 #include "wander/any_order.h"
 #include "wander/finisher.h"
+#include "wander/guide.h"
 #include "wander/walkthrough.h"
 
 namespace wander {
@@ -101,6 +103,29 @@ TEST_F(WanderTest, AnItemBelowTheWindowIsNotShovedAside) {
 
   EXPECT_FALSE(hand.Carry("inv_mosaicpart", "obj_int_button_menu"));
   EXPECT_THAT(hand.obstacle(), HasSubstr("lies outside the window"));
+}
+
+// An item opened over a running puzzle covers it, and takes the skip's press: the finisher puts the item away first.
+// The device in the second chapter's study is a puzzle below the bar, which holds the task list; the bar takes no
+// presses meanwhile, so the list is opened as the game would open it.
+TEST(WanderItemTest, TheFinisherPutsAwayAnItemThatCoversThePuzzle) {
+  const Chapter& chapter = CHAPTERS[1];
+  Recorder recorder(OptionsOfSeed({.asset_dirs = {"assets"}}, chapter, 1), [](const std::string&) {});
+  Hand hand(recorder, chapter);
+  const Guide guide(hand);
+  const std::vector<Line> opening = ReadWalkthrough(chapter.opening),
+                          walkthrough = ReadWalkthrough(chapter.walkthrough);
+  for (const Line& line : opening) recorder.Play(line);
+  auto line = walkthrough.begin() + static_cast<std::ptrdiff_t>(opening.size());
+  while (line != walkthrough.end() && !guide.IsPuzzleRunning()) recorder.Play(*line++);
+  ASSERT_NE(line, walkthrough.end());
+  hand.Settle();
+  recorder.player().hub().deploy.ShowDeployInv("inv_list");
+  hand.Settle();
+  ASSERT_EQ(recorder.player().hub().interface.GetCurrentInv(), "deploy_inv_list");
+  ASSERT_TRUE(guide.IsPuzzleRunning());
+
+  Finisher(hand, chapter).Finish();
 }
 
 // The hunt opens after the whole story, so its games start from the files that one opening has left, as a long run of

@@ -37,6 +37,9 @@ bool Finisher::Move() {
 
   if (cmn.interface.IsInMap()) return hand_.Press(CLOSE_MAP);
   if (cmn.hints.IsTeleportOffered() && hand_.Press(TELEPORT)) return true;
+  // An item opened over the puzzle covers it, and takes the skip's press.
+  const std::string open_item = cmn.interface.GetCurrentInv();
+  if (!open_item.empty() && open_item != step->entry.zz) return guide_.MoveTowards(*step);
   if (guide_.IsPuzzleRunning()) return guide_.SkipPuzzle();
   if (sight_.TakesInput(PORTRAIT_PANEL)) return guide_.MoveTowards(*step);
   if (sight_.IsInSearchScene()) return guide_.Search();

@@ -47,8 +47,9 @@ void HudRules::InterfaceSetVisible(bool visible) {
 void HudRules::EnterRmWithoutInterface(const std::string& room) {
   // The overlay is no widget of the display but covers it, and its choice belongs to the room that is left.
   cmn.interface.PortraitPutAway();
-  SetShown(false);
+  // The room that is left may hand the bar its input back as it goes, and the bar would take presses while it fades.
   cmn.room.GotoRoomUnrecorded(room);
+  SetShown(false);
 }
 
 void HudRules::ExitRmWithoutInterface() { SetShown(true); }

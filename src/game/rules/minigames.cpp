@@ -74,9 +74,11 @@ void Minigames::ButtonReset_Click() {
 void Minigames::ButtonSkip_Click(bool charged) {
   if (!cmn.ox_global.IsOn(Help::Skip)) return cmn.interface.DialogShow("str_skip_hardcore");
   if (!charged) return cmn.interface.DialogShow("hnt_not_ready");
+  const std::string place = PlaceInFront();
+  // An item opened over a puzzle takes the press, and the charge is kept for the puzzle.
+  if (place == cmn.deploy.OpenItemKey() && !CanSkip(place)) return;
 
   cmn.audio.PlaySfx("aud_skip");
-  const std::string place = PlaceInFront();
   ProgressRecord* record = cmn.progress.Find("win_" + (current_.empty() ? GetObjectName(place) : current_));
   if (record) record->skip_clk = true;
   cmn.modules[place].Skip();
@@ -87,6 +89,11 @@ void Minigames::ButtonSkip_Click(bool charged) {
 std::string Minigames::PlaceInFront() const {
   const std::string item = cmn.deploy.OpenItemKey();
   return item.empty() || cmn.subroom.IsInSubRoom() ? cmn.subroom.PlaceInFront() : item;
+}
+
+bool Minigames::CanSkip(const std::string& place) const {
+  const auto* table = dynamic_cast<const CloseUpTable*>(cmn.modules.FindPlace(place));
+  return table && table->skip;
 }
 
 std::string Minigames::RulesName(const std::string& name) const {

@@ -19,12 +19,14 @@ class Minigames : public Service {
   const std::string& GetCurrentMgName() const { return current_; }  // Empty for none.
 
   void ButtonInfo_Click(const std::string& name = {});
-  // These call `Reset` and `Skip` of the place in front: the top close-up, else the opened item, else the room.
+  // These call `Reset` and `Skip` of the place in front: the top close-up, else the opened item, else the room. An
+  // opened item without a puzzle to skip takes a ready skip's press and leaves the charge as it is.
   void ButtonReset_Click();
   void ButtonSkip_Click(bool charged);
 
  private:
   std::string PlaceInFront() const;
+  bool CanSkip(const std::string& place) const;  // For a close-up or an opened item.
   std::string RulesName(const std::string& name) const;
 
   std::string current_;

@@ -18,6 +18,7 @@
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
+#include "game/shared/modules.h"
 #include "host/display.h"
 #include "host/pointer.h"
 #include "host/sound.h"
@@ -282,6 +283,24 @@ TEST_F(RulesTest, AMinigameKeepsItsSkipRechargeBetweenVisits) {
   EXPECT_TRUE(cmn().progress.Record("win_safe").skip_clk);
 }
 
+// The item covers the puzzle, whose skip is still on screen: a press there would spend the charge on nothing.
+TEST_F(RulesTest, AnItemOverAPuzzleKeepsItsSkip) {
+  OnInit([](Hub& cmn) { cmn.modules.DefineCloseUp("box"); });  // The box is only looked at.
+  Start();
+  Play("click gzz_hall_desk \n click spr_desk_box \n click obj_int_frame_subroom_button_zz_desk");
+  Play("click gmg_hall_safe \n expect room mg_safe \n wait 70 \n click inv_box \n wait 1");
+  ASSERT_EQ(cmn().deploy.OpenItemKey(), "box");
+  Take(Kind::Sound);
+  Play("click obj_int_button_skip_button \n wait 1");
+  EXPECT_THAT(Take(Kind::Sound), testing::Not(Contains("assets/audio/aud_skip")));
+  EXPECT_FALSE(cmn().progress.IsEventDone("win_safe"));
+  EXPECT_FALSE(cmn().progress.Record("win_safe").skip_clk);
+  EXPECT_LE(cmn().interface.ButtonSkipGetTime(), 0);
+
+  Play("click spr_int_deploy_inv_close \n wait 1 \n click obj_int_button_skip_button \n expect done win_safe");
+  EXPECT_TRUE(cmn().progress.Record("win_safe").skip_clk);
+}
+
 TEST_F(RulesTest, TheButtonsServeThePuzzleInFront) {
   AddEvents({"win_bossfight", "win_box"});
   Start();
@@ -316,6 +335,18 @@ TEST_F(RulesTest, OpeningAnItemRunsItsHandlersAndLeavesTheMinigame) {
   EXPECT_EQ(cmn().deploy.OpenItemKey(), "box");
   Play("click inv_box \n wait 1");
   EXPECT_EQ(cmn().deploy.OpenItemKey(), "");
+}
+
+// A puzzle in the room locks the bar, and gives it its input back as the player leaves.
+TEST_F(RulesTest, TheBarTakesNoPressOnTheWayIntoABonusRoom) {
+  OnInit([](Hub& cmn) {
+    cmn.modules.FindAs<FixtureRoom>("rm_hall")->hooks.pre_close = [&cmn] {
+      cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, true);
+    };
+  });
+  Start();
+  cmn().hud.EnterRmWithoutInterface("rm_achievements");
+  EXPECT_FALSE(Object("int_inventory").Input());
 }
 
 TEST_F(RulesTest, ABonusRoomHidesTheDisplayAndIsNotRecorded) {
