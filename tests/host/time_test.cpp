@@ -180,13 +180,38 @@ TEST_F(TimeTest, ACallbackHasTheLastWordOverTracksThatEndWithIt) {
   EXPECT_THAT(a.Scale(), IsAt(1, 1));
 }
 
-TEST_F(TimeTest, ATrackOfNoLengthCallsBackBeforeTheNextInput) {
-  Show(R"x(<area name="a" size="20 20" alpha="0" press="Note(press)"/>)x");
-  pointer.Move({0, 0});
-  scene["a"].AnimateTo(Property::Alpha, 0, 0, Linear, Note("ended"));
-  EXPECT_THAT(notes, IsEmpty());
-  pointer.Press();
-  EXPECT_THAT(notes, ElementsAre("ended", "press a"));
+// Between two frames no time passes, but what comes due meanwhile still happens before the input that follows. Each
+// case sets up in one frame and brings it due after the next.
+TEST(Time, WhatComesDueBetweenFramesHappensBeforeTheNextInput) {
+  using Setup = std::function<void(Scene&, const Callback&)>;
+  const struct {
+    const char* what;
+    Setup before;
+    Setup make_due;
+  } cases[] = {
+      {"a track of no length", [](Scene&, const Callback&) {},
+       [](Scene& scene, const Callback& ended) { scene["a"].AnimateTo(Property::Alpha, 0, 0, Linear, ended); }},
+      {"a sequence put on its last frame", [](Scene& scene, const Callback& ended) { scene["anim"].Play("go", ended); },
+       [](Scene& scene, const Callback&) { scene["anim"].SetFrame(LAST_FRAME); }},
+      {"a sequence at its end that thaws",
+       [](Scene& scene, const Callback& ended) {
+         scene["frozen"].SetActive(false);
+         scene["anim"].Play("go", ended).SetFrame(LAST_FRAME);
+       },
+       [](Scene& scene, const Callback&) { scene["frozen"].SetActive(true); }},
+  };
+  for (const auto& test : cases) {
+    Stage stage;
+    stage.Show(R"x(<area name="a" size="20 20" alpha="0" press="Note(press)"/>
+                   <group name="frozen"><anim name="anim" sequences="go:3"/></group>)x");
+    stage.pointer.Move({0, 0});
+    test.before(stage.scene, stage.Note("ended"));
+    stage.engine.Advance(1.0 / 60);
+    test.make_due(stage.scene, stage.Note("ended"));
+    EXPECT_THAT(stage.notes, IsEmpty()) << test.what;
+    stage.pointer.Press();
+    EXPECT_THAT(stage.notes, ElementsAre("ended", "press a")) << test.what;
+  }
 }
 
 TEST_F(TimeTest, TracksOfNoLengthCannotStopTime) {

@@ -61,8 +61,9 @@ Node* Scene::Graph::Address(const std::string& name) {
 void Scene::Graph::DeclareAbsent(const std::string& name) { nodes_.try_emplace(name); }
 
 // The hit test passes over what is hidden, takes no input, or has neither an area nor anything below it.
+// Its own input flag comes first: it lies beside the fields that the move has just set.
 void Scene::Graph::Moved(const Node& node) {
-  if (!node.solid && !node.input_rect && node.children.empty()) return;
+  if (!node.input || (!node.solid && !node.input_rect && node.children.empty())) return;
   if (!node.FirstWithout(&Traits::input) && node.IsShown()) ++place_revision_;
 }
 

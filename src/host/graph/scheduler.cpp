@@ -1,6 +1,7 @@
 #include "host/graph/scheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -38,7 +39,10 @@ void Scheduler::Advance(double seconds) {
   MoveTo(end);
 }
 
-void Scheduler::RunDue() { RunUntil(now_); }
+void Scheduler::RunDue() {
+  assert(!settled_ || !Earliest() || Earliest()->time > now_ + INSTANT);
+  if (!settled_) RunUntil(now_);
+}
 
 // A callback may change anything, even the level, so nothing is held across one.
 void Scheduler::RunUntil(double end) {
@@ -50,7 +54,11 @@ void Scheduler::RunUntil(double end) {
       continue;
     }
     const std::optional<Due> due = FindNext();
-    if (!due || due->time > end + INSTANT) return;
+    if (!due || due->time > end + INSTANT) {
+      settled_ = end >= now_;
+      return;
+    }
+    Unsettle();
     if (due->time > now_ + INSTANT) MoveTo(due->time);
     ++ends_at_this_moment_;
     engine_.Deliver(Finish(*due));
@@ -63,7 +71,10 @@ std::optional<Scheduler::Due> Scheduler::FindNext() {
     node->watched = false;
     return true;
   });
+  return Earliest();
+}
 
+std::optional<Scheduler::Due> Scheduler::Earliest() const {
   std::optional<Due> next;
   const auto offer = [&](double time_left, std::uint64_t order, Node* node, const Track* track) {
     const double time = now_ + std::max(time_left, 0.0);
@@ -89,7 +100,10 @@ void Scheduler::MoveTo(double time) {
     if (node->tracks.empty()) continue;
     const double time = TimeOf(*node);
     bool moved = false;
-    for (const Track& track : node->tracks) moved |= node->Set(track.property, track.ValueAt(time - track.start), now_);
+    for (const Track& track : node->tracks) {
+      moved |= node->Set(track.property, track.ValueAt(time - track.start), now_);
+      if (track.property == Property::Frame) Unsettle();  // A sequence may have come to its end.
+    }
     if (moved) engine_.scene.graph().Moved(*node);
   }
 }
@@ -116,6 +130,7 @@ Callback Scheduler::Finish(const Due& due) {
 }
 
 void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
+  Unsettle();
   StopTrack(node, track.property);
   track.start = TimeOf(node) + Respite(track.Length());
   track.order = next_order_++;
@@ -126,10 +141,12 @@ void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
 }
 
 void Scheduler::StopTrack(Node& node, Property property) {
+  Unsettle();
   std::erase_if(node.tracks, [property](const Track& track) { return track.property == property; });
 }
 
 void Scheduler::Prepare(Node& node, Playback playback) {
+  Unsettle();
   TakeSubtitleAway(node);
   if (node.playback.sequence || playback.sequence) Touch();
   node.playback = std::move(playback);
@@ -145,6 +162,7 @@ void Scheduler::Play(Node& node, Playback playback, Callback on_end) {
 
 // A sequence that starts or stops playing starts or stops moving its object with time.
 void Scheduler::SetPlaying(Node& node, bool playing) {
+  Unsettle();
   if (node.playback.sequence) Touch();
   node.playback.parked = false;
   node.playback.position.SetRunning(playing, TimeOf(node));
@@ -158,17 +176,20 @@ void Scheduler::Stop(Node& node) {
 }
 
 void Scheduler::Watch(Node& node) {
+  Unsettle();
   if (node.watched || !HasWork(node)) return;
   node.watched = true;
   watched_.push_back(&node);
 }
 
 void Scheduler::Forget(Node& node) {
+  Unsettle();
   TakeSubtitleAway(node);
   if (std::exchange(node.watched, false)) std::erase(watched_, &node);
 }
 
 void Scheduler::Clear() {
+  Unsettle();
   for (Node* node : std::exchange(watched_, {})) node->watched = false;
   silenced_videos_.clear();
 }
@@ -176,6 +197,7 @@ void Scheduler::Clear() {
 // The message waits for the next round: no game code runs inside a change of the scene.
 void Scheduler::TakeSubtitleAway(Node& node) {
   if (!node.playback.ShowsSubtitle()) return;
+  Unsettle();
   node.playback.cues_passed = node.playback.sequence->cues.size();
   silenced_videos_.push_back(node.name);
 }

@@ -46,6 +46,8 @@ class Scheduler {
 
   void RunUntil(double end);
   std::optional<Due> FindNext();
+  std::optional<Due> Earliest() const;
+  void Unsettle() { settled_ = false; }
   void MoveTo(double time);
   Callback Finish(const Due& due);
   void TakeSubtitleAway(Node& node);
@@ -56,6 +58,10 @@ class Scheduler {
   double now_ = 0;
   std::uint64_t next_order_ = 0;
   int ends_at_this_moment_ = 0;
+  // Nothing is due at `now_`, and nothing that could change that has happened since it was found: input between two
+  // frames need not look again. Whatever may start, stop or shift something comes through here, or the graph's
+  // `Watch`, and unsettles it.
+  bool settled_ = false;
   std::vector<Node*> watched_;
   std::vector<std::string> silenced_videos_;  // Cut short while their subtitle line showed.
 };
