@@ -111,7 +111,9 @@ struct Node : Traits {
   // Follow from the ancestors; the graph keeps them true.
   Zone zone = Zone::OffStage;
   bool awake = true;
-  Clock clock;  // Stands still while the object is frozen.
+  // The scheduler reads these of every object that has something under way, at every frame: they begin on an
+  // alignment unit, and so take two cache lines.
+  alignas(32) Clock clock;  // Stands still while the object is frozen.
 
   std::vector<Track> tracks;
   Playback playback;

@@ -35,28 +35,38 @@ Track::Track(Property property, std::vector<Key> keys, TrackMode mode, double pr
     for (Key& key : keys) key.value += present;
   }
   if (keys.empty() || keys.front().time > 0) keys.insert(keys.begin(), {0, Curve::Linear, present});
-  key_count_ = keys.size();
-  if (key_count_ <= FEW_KEYS) {
-    std::copy(keys.begin(), keys.end(), few_keys_.begin());
-  } else {
+  length_ = keys.back().time;
+  if (keys.size() > FEW_KEYS) {
     many_keys_ = std::move(keys);
+    return;
   }
-}
-
-std::span<const Key> Track::Keys() const {
-  return key_count_ <= FEW_KEYS ? std::span<const Key>(few_keys_.data(), key_count_) : std::span<const Key>(many_keys_);
+  key_count_ = static_cast<std::uint8_t>(keys.size());
+  for (std::size_t key = 0; key < keys.size(); ++key) {
+    few_times_[key] = keys[key].time;
+    few_values_[key] = keys[key].value;
+    few_curves_[key] = static_cast<std::uint8_t>(keys[key].curve);
+  }
 }
 
 double Track::ValueAt(double elapsed) const {
   elapsed = std::max(elapsed, 0.0);
-  if (loop && Length() > 0) elapsed = Wrap(elapsed, Length());
+  if (loop && length_ > 0) elapsed = Wrap(elapsed, length_);
   // Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
-  const std::span<const Key> keys = Keys();
-  const auto next = std::find_if(keys.begin() + 1, keys.end(),
-                                 [elapsed](const Key& key) { return key.time > elapsed + 2 * INSTANT; });
-  const Key& last = *(next - 1);
-  if (next == keys.end() || elapsed <= last.time) return last.value;
-  return std::lerp(last.value, next->value, Ease(next->curve, (elapsed - last.time) / (next->time - last.time)));
+  const double reached = elapsed + 2 * INSTANT;
+  const auto at = [&](const auto& time, const auto& value, const auto& curve, std::size_t count) {
+    std::size_t next = 1;
+    while (next < count && time(next) <= reached) ++next;
+    const std::size_t last = next - 1;
+    if (next == count || elapsed <= time(last)) return value(last);
+    return std::lerp(value(last), value(next), Ease(curve(next), (elapsed - time(last)) / (time(next) - time(last))));
+  };
+  if (key_count_ > 0) {
+    return at([this](std::size_t key) { return few_times_[key]; }, [this](std::size_t key) { return few_values_[key]; },
+              [this](std::size_t key) { return static_cast<Curve>(few_curves_[key]); }, key_count_);
+  }
+  return at([this](std::size_t key) { return many_keys_[key].time; },
+            [this](std::size_t key) { return many_keys_[key].value; },
+            [this](std::size_t key) { return many_keys_[key].curve; }, many_keys_.size());
 }
 
 }  // namespace host
