@@ -148,6 +148,44 @@ TEST(Pointer, WhatMovedOutOfReachIsFoundWhereItStandsOnceReachable) {
   }
 }
 
+// When things have only moved, only what lies below them is placed again; what they carry, or what time moves from then
+// on, is found where it stands, and so is what stayed.
+TEST(Pointer, WhatAMoveCarriesIsFoundWhereItStands) {
+  const struct {
+    const char* what;
+    std::function<void(Scene&)> change;
+    Vec2 spot;
+    const char* found;
+  } cases[] = {
+      {"a moved parent", [](Scene& scene) { scene["p"].SetX(25); }, {125, 100}, "a"},
+      {"a moved grandparent", [](Scene& scene) { scene["g"].SetX(25); }, {125, 100}, "a"},
+      {"a loop that plays on from its last frame",
+       [](Scene& scene) { scene["loop"].SetFrame(0); },
+       {125, 300},
+       "carried"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Stage stage;
+    stage.Show(R"(<group name="g"><group name="p"><area name="a" size="20"/></group></group>
+                  <area name="stays" at="0 100" size="20"/>
+                  <anim name="loop" at="0 200" playing="1"><sequence name="idle" time="1" loop="1" move="50 0"/>
+                    <area name="carried" size="20"/></anim>)");
+    stage.scene["room"].SetPosition({100, 100});
+    stage.scene["loop"].SetFrame(LAST_FRAME);
+    for (const std::string area : {"a", "stays", "carried"}) stage.scene[area].On(Event::Enter, stage.Note(area));
+    stage.pointer.Move(test.spot);
+    stage.engine.Advance(1.0 / 60);
+    stage.scene["stays"].SetX(1);  // A move that places everything, from which the next one can start.
+    stage.engine.Advance(1.0 / 60);
+    EXPECT_THAT(stage.notes, IsEmpty());
+    test.change(stage.scene);
+    for (int frame = 0; frame < 30; ++frame) stage.engine.Advance(1.0 / 60);
+    stage.pointer.Move({100, 200});
+    EXPECT_THAT(stage.notes, ElementsAre(test.found, "stays"));
+  }
+}
+
 TEST_F(PointerTest, DragsWithTheButtonHeldOrByTwoClicks) {
   Show("<area name='tool' size='50' drag='returns' " + NOTES_ALL + "/><area name='lock' at='200 0' size='50' " +
        NOTES_ALL + "/>");

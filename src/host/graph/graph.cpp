@@ -62,9 +62,9 @@ void Scene::Graph::DeclareAbsent(const std::string& name) { nodes_.try_emplace(n
 
 // The hit test passes over what is hidden, takes no input, or has neither an area nor anything below it.
 // Its own input flag comes first: it lies beside the fields that the move has just set.
-void Scene::Graph::Moved(const Node& node) {
+void Scene::Graph::Moved(Node& node) {
   if (!node.input || (!node.solid && !node.input_rect && node.children.empty())) return;
-  if (!node.FirstWithout(&Traits::input) && node.IsShown()) ++place_revision_;
+  if (!node.FirstWithout(&Traits::input) && node.IsShown()) node.moved_at = ++place_revision_;
 }
 
 void Scene::Graph::DeclareSequences(const Node& node) {

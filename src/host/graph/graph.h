@@ -51,7 +51,7 @@ class Scene::Graph {
   std::uint64_t Revision() const { return revision_; }
   std::uint64_t PlaceRevision() const { return place_revision_; }
   void Touch() { ++revision_; }
-  void Moved(const Node& node);
+  void Moved(Node& node);  // Stamps it with the new place revision.
 
   // Each object takes the place of any other of its name.
   Node& Create(Kind kind, const std::string& name);

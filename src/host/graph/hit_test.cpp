@@ -1,6 +1,8 @@
 #include "host/graph/hit_test.h"
 
+#include <algorithm>
 #include <cassert>
+#include <functional>
 
 namespace host {
 namespace {
@@ -89,7 +91,8 @@ void HitFinder::List(const Scene::Graph& graph, const Node* ignored) {
   areas_.clear();
   steps_.clear();
   area_steps_.clear();
-  timeless_ = true;
+  moves_with_time_.clear();
+  steps_placed_ = false;
   const auto place = [this](const Node& node, int above) {
     steps_.push_back({&node, above});
     return static_cast<int>(steps_.size()) - 1;
@@ -97,9 +100,10 @@ void HitFinder::List(const Scene::Graph& graph, const Node* ignored) {
   OfferAll(graph, ignored, place, [this](const HitArea& hit, int step) {
     areas_.push_back(hit);
     area_steps_.push_back(step);
-    timeless_ = timeless_ && !MovesWithTime(*hit.node);
+    moves_with_time_.push_back(MovesWithTime(*hit.node));
     return false;
   });
+  timeless_ = std::ranges::none_of(moves_with_time_, std::identity{});
   KeepStepsToAreas();
   ignored_ = ignored ? ignored->id : 0;
   Stamp(graph);
@@ -124,26 +128,35 @@ void HitFinder::KeepStepsToAreas() {
   for (int& step : area_steps_) step = renumbered[step];
 }
 
-// The same steps in the same order work out the same places as a walk would.
+// The same steps in the same order work out the same places as a walk would. Where nothing has moved on the way
+// since the last placing, the places of then still hold, unless a sequence may have moved something meanwhile.
 void HitFinder::PlaceAgain(const Scene::Graph& graph) {
   const Layout& layout = graph.layout;
+  const bool everything = !steps_placed_ || !timeless_;
   placed_.resize(steps_.size());
   clips_.resize(steps_.size());
   poses_.assign(steps_.size() + 1, std::nullopt);  // The first for the children of the stage.
-  for (std::size_t step = 0; step < steps_.size(); ++step) {
-    const auto [node, above] = steps_[step];
-    const bool top = above < 0;
-    placed_[step] = layout.ToStage(*node, top ? Transform{} : placed_[above], poses_[above + 1]);
-    clips_[step] = Layout::Clip(*node, placed_[step], top ? std::nullopt : clips_[above]);
-  }
-  timeless_ = true;
+  placed_anew_.assign(steps_.size(), false);
+  for (std::size_t step = 0; step < steps_.size(); ++step) placed_anew_[step] = PlaceStep(layout, step, everything);
   for (std::size_t area = 0; area < areas_.size(); ++area) {
     const int step = area_steps_[area];
+    if (!placed_anew_[step]) continue;
     Node& node = *areas_[area].node;
     areas_[area] = HitArea{&node, layout.Extent(node, placed_[step]), clips_[step]};
-    timeless_ = timeless_ && !MovesWithTime(node);
+    moves_with_time_[area] = MovesWithTime(node);
   }
+  timeless_ = std::ranges::none_of(moves_with_time_, std::identity{});
+  steps_placed_ = true;
   Stamp(graph);
+}
+
+bool HitFinder::PlaceStep(const Layout& layout, std::size_t step, bool everything) {
+  const auto [node, above] = steps_[step];
+  const bool top = above < 0;
+  if (!everything && node->moved_at <= place_revision_ && (top || !placed_anew_[above])) return false;
+  placed_[step] = layout.ToStage(*node, top ? Transform{} : placed_[above], poses_[above + 1]);
+  clips_[step] = Layout::Clip(*node, placed_[step], top ? std::nullopt : clips_[above]);
+  return true;
 }
 
 void HitFinder::Stamp(const Scene::Graph& graph) {

@@ -108,16 +108,15 @@ struct Node : Traits {
   mutable std::vector<Node*> stacking;  // The children by depth; emptied when their order may have changed.
   Vec2 drag_shift;                      // On the stage.
 
+  // What every frame reads of each object that has something under way, or moves: on two cache lines of their own.
+  alignas(64) Clock clock;  // Stands still while the object is frozen.
+  std::vector<Track> tracks;
   // Follow from the ancestors; the graph keeps them true.
   Zone zone = Zone::OffStage;
   bool awake = true;
-  // The scheduler reads these of every object that has something under way, at every frame: they begin on an
-  // alignment unit, and so take two cache lines.
-  alignas(32) Clock clock;  // Stands still while the object is frozen.
-
-  std::vector<Track> tracks;
+  bool watched = false;        // By the scheduler.
+  std::uint64_t moved_at = 0;  // The graph's place revision when it last moved where the pointer can reach it.
   Playback playback;
-  bool watched = false;  // By the scheduler.
 };
 
 // Refers to one very object: another that later takes its name is not it.
