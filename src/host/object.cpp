@@ -325,15 +325,14 @@ const Object& Object::Animate(Property property, std::vector<Key> keys, Callback
   });
 }
 
+// One track for both halves: they share their keys, and are read together.
 const Object& Object::Animate(Pair pair, std::vector<PairKey> keys, Callback on_end, TrackMode mode) const {
-  std::vector<Key> x_keys;
-  std::vector<Key> y_keys;
-  for (const PairKey& key : keys) {
-    x_keys.push_back({key.time, key.curve, key.value.x});
-    y_keys.push_back({key.time, key.curve, key.value.y});
-  }
-  const auto [x, y] = Halves(pair);
-  return Animate(x, std::move(x_keys), {}, mode).Animate(y, std::move(y_keys), std::move(on_end), mode);
+  return Change([&](Node& node) {
+    Scheduler& scheduler = scene_->graph().scheduler;
+    const auto [x, y] = Halves(pair);
+    const Vec2 present{node.Get(x, scheduler.Now()), node.Get(y, scheduler.Now())};
+    scheduler.StartTrack(node, Track(Halves(pair), keys, mode, present), std::move(on_end));
+  });
 }
 
 const Object& Object::AnimateTo(Property property, double to, double time, Curve curve, Callback on_end) const {
@@ -354,7 +353,9 @@ const Object& Object::StopAnimation(Pair pair) const {
 }
 
 bool Object::IsAnimating(Property property) const {
-  return Read([&](const Node& node) { return std::ranges::count(node.tracks, property, &Track::property) > 0; });
+  return Read([&](const Node& node) {
+    return std::ranges::any_of(node.tracks, [property](const Track& track) { return track.Drives(property); });
+  });
 }
 
 // Sprite animations and videos.

@@ -173,6 +173,34 @@ TEST_F(TimeTest, ReplacingOrStoppingATrackDropsItsCallback) {
   EXPECT_EQ(a.Alpha(), 1);
 }
 
+// A pair's halves go as two tracks would, of which the second, started last, has the callback.
+TEST(Time, HalfOfAPairGoesOnWithoutTheOther) {
+  const struct {
+    const char* what;
+    std::function<void(const Object&, const Callback&)> change;
+    Vec2 position;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"x stopped", [](const Object& a, const Callback&) { a.StopAnimation(Property::X); }, {25, 200}, {"moved"}},
+      {"y stopped", [](const Object& a, const Callback&) { a.StopAnimation(Property::Y); }, {100, 50}, {}},
+      {"y replaced",
+       [](const Object& a, const Callback& noted) { a.AnimateTo(Property::Y, 0, 0.25, Linear, noted); },
+       {100, 0},
+       {"y"}},
+  };
+  for (const auto& test : cases) {
+    Stage stage;
+    const Object a = stage.scene.Create(Kind::Group, "a");
+    a.AnimateTo(Pair::Position, {100, 200}, 1, Linear, stage.Note("moved"));
+    stage.engine.Advance(0.25);
+    test.change(a, stage.Note("y"));
+    stage.engine.Advance(1);
+    EXPECT_THAT(a.Position(), IsAt(test.position.x, test.position.y)) << test.what;
+    EXPECT_EQ(stage.notes, test.notes) << test.what;
+    EXPECT_FALSE(a.IsAnimating(Property::X) || a.IsAnimating(Property::Y)) << test.what;
+  }
+}
+
 TEST_F(TimeTest, ACallbackHasTheLastWordOverTracksThatEndWithIt) {
   const Object a = scene.Create(Kind::Group, "a");
   a.AnimateTo(Property::Alpha, 0, 0.5, Linear, [&] { a.SetScale(1); }).AnimateTo(Pair::Scale, {0, 0}, 0.5);

@@ -101,7 +101,8 @@ void Scheduler::MoveTo(double time) {
     const double time = TimeOf(*node);
     bool moved = false;
     for (const Track& track : node->tracks) {
-      moved |= node->Set(track.property, track.ValueAt(time - track.start), now_);
+      track.Drive(time - track.start,
+                  [&](Property property, double value) { moved |= node->Set(property, value, now_); });
       if (track.property == Property::Frame) Unsettle();  // A sequence may have come to its end.
     }
     if (moved) engine_.scene.graph().Moved(*node);
@@ -132,17 +133,24 @@ Callback Scheduler::Finish(const Due& due) {
 void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
   Unsettle();
   StopTrack(node, track.property);
+  if (const auto second = track.Second()) StopTrack(node, *second);
   track.start = TimeOf(node) + Respite(track.Length());
   track.order = next_order_++;
   track.on_end = std::move(on_end);
-  if (node.Set(track.property, track.ValueAt(0), now_)) engine_.scene.graph().Moved(node);
+  bool moved = false;
+  track.Drive(0, [&](Property property, double value) { moved |= node.Set(property, value, now_); });
+  if (moved) engine_.scene.graph().Moved(node);
   node.tracks.push_back(std::move(track));
   Watch(node);
 }
 
 void Scheduler::StopTrack(Node& node, Property property) {
   Unsettle();
-  std::erase_if(node.tracks, [property](const Track& track) { return track.property == property; });
+  // Half of a pair goes on alone.
+  for (Track& track : node.tracks) {
+    if (track.Second()) track.Drop(property);
+  }
+  std::erase_if(node.tracks, [property](const Track& track) { return !track.Second() && track.property == property; });
 }
 
 void Scheduler::Prepare(Node& node, Playback playback) {

@@ -29,15 +29,43 @@ double Ease(Curve curve, double share) {
   return share;
 }
 
-Track::Track(Property property, std::vector<Key> keys, TrackMode mode, double present)
-    : property(property), loop(mode.loop) {
+namespace {
+
+// A track without a key at 0 s sets out from where the property stands.
+template <class Value>
+void BeginAtZero(std::vector<Value>& keys, TrackMode mode, const decltype(Value::value)& present) {
   if (mode.relative) {
-    for (Key& key : keys) key.value += present;
+    for (Value& key : keys) key.value = key.value + present;
   }
   if (keys.empty() || keys.front().time > 0) keys.insert(keys.begin(), {0, Curve::Linear, present});
+}
+
+}  // namespace
+
+Track::Track(Property property, std::vector<Key> keys, TrackMode mode, double present)
+    : property(property), loop(mode.loop) {
+  BeginAtZero(keys, mode, present);
+  Keep(keys, {});
+}
+
+Track::Track(std::pair<Property, Property> halves, const std::vector<PairKey>& pair_keys, TrackMode mode, Vec2 present)
+    : property(halves.first), loop(mode.loop), paired_(true), second_(halves.second) {
+  std::vector<PairKey> both = pair_keys;
+  BeginAtZero(both, mode, present);
+  std::vector<Key> keys;
+  std::vector<double> seconds;
+  for (const PairKey& key : both) {
+    keys.push_back({key.time, key.curve, key.value.x});
+    seconds.push_back(key.value.y);
+  }
+  Keep(keys, seconds);
+}
+
+void Track::Keep(const std::vector<Key>& keys, const std::vector<double>& seconds) {
   length_ = keys.back().time;
   if (keys.size() > FEW_KEYS) {
-    many_keys_ = std::move(keys);
+    many_keys_ = keys;
+    many_seconds_ = seconds;
     return;
   }
   key_count_ = static_cast<std::uint8_t>(keys.size());
@@ -45,28 +73,47 @@ Track::Track(Property property, std::vector<Key> keys, TrackMode mode, double pr
     few_times_[key] = keys[key].time;
     few_values_[key] = keys[key].value;
     few_curves_[key] = static_cast<std::uint8_t>(keys[key].curve);
+    if (paired_) few_seconds_[key] = seconds[key];
   }
 }
 
-double Track::ValueAt(double elapsed) const {
-  elapsed = std::max(elapsed, 0.0);
-  if (loop && length_ > 0) elapsed = Wrap(elapsed, length_);
-  // Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
-  const double reached = elapsed + 2 * INSTANT;
-  const auto at = [&](const auto& time, const auto& value, const auto& curve, std::size_t count) {
-    std::size_t next = 1;
-    while (next < count && time(next) <= reached) ++next;
-    const std::size_t last = next - 1;
-    if (next == count || elapsed <= time(last)) return value(last);
-    return std::lerp(value(last), value(next), Ease(curve(next), (elapsed - time(last)) / (time(next) - time(last))));
-  };
-  if (key_count_ > 0) {
-    return at([this](std::size_t key) { return few_times_[key]; }, [this](std::size_t key) { return few_values_[key]; },
-              [this](std::size_t key) { return static_cast<Curve>(few_curves_[key]); }, key_count_);
+void Track::Drop(Property dropped) {
+  if (!paired_ || !Drives(dropped)) return;
+  paired_ = false;
+  // The callback is the second half's, as if the halves were two tracks of which the second was started last.
+  if (dropped == second_) {
+    on_end = {};
+    return;
   }
-  return at([this](std::size_t key) { return many_keys_[key].time; },
-            [this](std::size_t key) { return many_keys_[key].value; },
-            [this](std::size_t key) { return many_keys_[key].curve; }, many_keys_.size());
+  property = second_;
+  few_values_ = few_seconds_;
+  for (std::size_t key = 0; key < many_keys_.size(); ++key) many_keys_[key].value = many_seconds_[key];
+  many_seconds_.clear();
+}
+
+double Track::Turned(double elapsed) const {
+  elapsed = std::max(elapsed, 0.0);
+  return loop && length_ > 0 ? Wrap(elapsed, length_) : elapsed;
+}
+
+// Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
+std::size_t Track::KeyAt(double elapsed) const {
+  const std::size_t count = KeyCount();
+  std::size_t next = 1;
+  while (next < count && Time(next) <= elapsed + 2 * INSTANT) ++next;
+  return next;
+}
+
+double Track::Value(bool second, std::size_t next, double elapsed) const {
+  const std::size_t last = next - 1;
+  if (next == KeyCount() || elapsed <= Time(last)) return KeyValue(second, last);
+  const double share = (elapsed - Time(last)) / (Time(next) - Time(last));
+  return std::lerp(KeyValue(second, last), KeyValue(second, next), Ease(CurveOf(next), share));
+}
+
+double Track::ValueAt(double elapsed) const {
+  elapsed = Turned(elapsed);
+  return Value(false, KeyAt(elapsed), elapsed);
 }
 
 }  // namespace host

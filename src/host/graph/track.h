@@ -1,9 +1,11 @@
-// A key-frame track: the course of one property of one object.
+// A key-frame track: the course of one property of one object, or of the two halves of a pair on the same keys.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/callback.h"
@@ -15,14 +17,28 @@ namespace host {
 double Ease(Curve curve, double share);
 
 // Every frame reads the first part of each track that is under way, so a track of a few keys keeps them there, times
-// and values apart, and what only its end needs comes last. That part fills three of its alignment units, which puts it
-// on two cache lines wherever the track lies.
-struct alignas(32) Track {
+// and values apart, and what only its end needs comes last. That part begins a cache line, and takes two.
+struct alignas(64) Track {
   // `present` is the property's value now: a track without a key at 0 s sets out from it.
   Track(Property property, std::vector<Key> keys, TrackMode mode, double present);
+  Track(std::pair<Property, Property> halves, const std::vector<PairKey>& keys, TrackMode mode, Vec2 present);
+
+  bool Drives(Property driven) const { return property == driven || (paired_ && second_ == driven); }
+  std::optional<Property> Second() const { return paired_ ? std::optional(second_) : std::nullopt; }
+  // The other half goes on alone, and with the callback only if it is the second; a track of one property is left as
+  // it is.
+  void Drop(Property dropped);
 
   double Length() const { return length_; }
-  double ValueAt(double elapsed) const;
+  double ValueAt(double elapsed) const;  // Of the first property.
+  // Tells each property that it drives its value, the first first.
+  template <class Set>
+  void Drive(double elapsed, const Set& set) const {
+    elapsed = Turned(elapsed);
+    const std::size_t key = KeyAt(elapsed);
+    set(property, Value(false, key, elapsed));
+    if (paired_) set(second_, Value(true, key, elapsed));
+  }
 
   Property property;
   bool loop;
@@ -30,12 +46,32 @@ struct alignas(32) Track {
 
  private:
   static constexpr std::size_t FEW_KEYS = 4;
+
+  double Turned(double elapsed) const;
+  std::size_t KeyAt(double elapsed) const;  // The one being approached, or the last.
+  std::size_t KeyCount() const { return key_count_ > 0 ? key_count_ : many_keys_.size(); }
+  double Time(std::size_t key) const { return key_count_ > 0 ? few_times_[key] : many_keys_[key].time; }
+  Curve CurveOf(std::size_t key) const {
+    return key_count_ > 0 ? static_cast<Curve>(few_curves_[key]) : many_keys_[key].curve;
+  }
+  double KeyValue(bool second, std::size_t key) const {
+    if (key_count_ > 0) return second ? few_seconds_[key] : few_values_[key];
+    return second ? many_seconds_[key] : many_keys_[key].value;
+  }
+  double Value(bool second, std::size_t key, double elapsed) const;
+  // The keys begin at 0 s; the second values are those of the pair's second half.
+  void Keep(const std::vector<Key>& keys, const std::vector<double>& seconds);
+
+  bool paired_ = false;
   std::uint8_t key_count_ = 0;  // Of the few; none when there are many.
   std::array<std::uint8_t, FEW_KEYS> few_curves_{};
+  Property second_ = Property::X;
   double length_ = 0;
   std::array<double, FEW_KEYS> few_times_{};
   std::array<double, FEW_KEYS> few_values_{};
+  std::array<double, FEW_KEYS> few_seconds_{};
   std::vector<Key> many_keys_;
+  std::vector<double> many_seconds_;
 
  public:
   std::uint64_t order = 0;  // Of starting; settles which of two ends at the same moment comes first.
