@@ -64,7 +64,8 @@ void Scene::Graph::DeclareAbsent(const std::string& name) { nodes_.try_emplace(n
 // Its own input flag comes first: it lies beside the fields that the move has just set.
 void Scene::Graph::Moved(Node& node) {
   if (!node.input || (!node.solid && !node.input_rect && node.children.empty())) return;
-  if (!node.FirstWithout(&Traits::input) && node.IsShown()) node.moved_at = ++place_revision_;
+  if (!node.FirstWithout(&Traits::input) && node.IsShown())
+    node.moved_at = static_cast<std::uint32_t>(++place_revision_);
 }
 
 void Scene::Graph::DeclareSequences(const Node& node) {

@@ -153,7 +153,9 @@ void HitFinder::PlaceAgain(const Scene::Graph& graph) {
 bool HitFinder::PlaceStep(const Layout& layout, std::size_t step, bool everything) {
   const auto [node, above] = steps_[step];
   const bool top = above < 0;
-  if (!everything && node->moved_at <= place_revision_ && (top || !placed_anew_[above])) return false;
+  // Revisions this far apart lie more than two thousand million moves away.
+  const bool moved = static_cast<std::int32_t>(node->moved_at - static_cast<std::uint32_t>(place_revision_)) > 0;
+  if (!everything && !moved && (top || !placed_anew_[above])) return false;
   placed_[step] = layout.ToStage(*node, top ? Transform{} : placed_[above], poses_[above + 1]);
   clips_[step] = Layout::Clip(*node, placed_[step], top ? std::nullopt : clips_[above]);
   return true;

@@ -108,14 +108,17 @@ struct Node : Traits {
   mutable std::vector<Node*> stacking;  // The children by depth; emptied when their order may have changed.
   Vec2 drag_shift;                      // On the stage.
 
-  // What every frame reads of each object that has something under way, or moves: on two cache lines of their own.
+  // What every frame reads of each object that has something under way, or moves, begins a cache line: an object
+  // that moves on tracks without playing needs no other.
   alignas(64) Clock clock;  // Stands still while the object is frozen.
   std::vector<Track> tracks;
   // Follow from the ancestors; the graph keeps them true.
   Zone zone = Zone::OffStage;
   bool awake = true;
-  bool watched = false;        // By the scheduler.
-  std::uint64_t moved_at = 0;  // The graph's place revision when it last moved where the pointer can reach it.
+  bool watched = false;  // By the scheduler.
+  // The lower half of the graph's place revision when it last moved where the pointer can reach it: enough to tell a
+  // move since the last frame.
+  std::uint32_t moved_at = 0;
   Playback playback;
 };
 

@@ -12,7 +12,7 @@ constexpr double SHORTEST_TIMER = 0.005;
 }  // namespace
 
 Playback Playback::Countdown(double time) {
-  return {.length = std::max(time, 0.0), .waits_for_frame = time < SHORTEST_TIMER};
+  return {.waits_for_frame = time < SHORTEST_TIMER, .length = std::max(time, 0.0)};
 }
 
 Playback Playback::Stopwatch(double from) {
@@ -23,7 +23,7 @@ Playback Playback::Stopwatch(double from) {
 
 Playback Playback::Of(const Sequence& sequence) {
   if (sequence.IsCounter()) return {.sequence = &sequence};
-  return {.sequence = &sequence, .length = sequence.time, .endless = sequence.loop};
+  return {.endless = sequence.loop, .sequence = &sequence, .length = sequence.time};
 }
 
 double Playback::Time(double now) const {

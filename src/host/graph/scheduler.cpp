@@ -28,7 +28,7 @@ bool HasWork(const Node& node) {
 void Scheduler::Advance(double seconds) {
   for (Node* node : watched_) {
     Playback& playback = node->playback;
-    if (playback.waits_for_frame && playback.IsPlaying() && node->clock.IsRunning()) {
+    if (playback.IsPlaying() && playback.waits_for_frame && node->clock.IsRunning()) {
       playback.waits_for_frame = false;
       playback.position.Set(playback.length, TimeOf(*node));
       if (playback.sequence) Touch();
