@@ -7,6 +7,7 @@
 #include "game/rules/narration.h"
 #include "game/rules/notes.h"
 #include "game/shared/interface/mod_interface.h"
+#include "game/shared/mod_room.h"
 #include "game/shared/mod_subroom.h"
 #include "host/data_error.h"
 #include "host/engine.h"
@@ -70,6 +71,9 @@ void Items::AddUse(const std::string& module, const std::string& name, Use use) 
 }
 
 void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
+  // Between two rooms the item goes back to the bar: the room that is left would run the use with its clock stopped,
+  // perhaps under a lock that nothing would let go of.
+  if (cmn.room.IsSwitching()) return;
   for (const Use& use : uses) {
     if (use()) return;
   }

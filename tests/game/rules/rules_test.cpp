@@ -337,6 +337,18 @@ TEST_F(RulesTest, OpeningAnItemRunsItsHandlersAndLeavesTheMinigame) {
   EXPECT_EQ(cmn().deploy.OpenItemKey(), "");
 }
 
+// A drop target may take drops without taking presses, and so while the room that holds it is being left.
+TEST_F(RulesTest, AnItemIsUsedNowhereBetweenTwoRooms) {
+  int uses = 0;
+  OnInit([&uses](Hub& cmn) { cmn.items.AddUse("rm_hall", "use_key", [&uses] { return ++uses > 0; }); });
+  Start();
+  Play("click spr_hall_key \n wait 1 \n click grm_hall_garden \n use inv_key 720,420");
+  EXPECT_EQ(uses, 0);
+  EXPECT_FALSE(cmn().interface.IsLocked());
+  Play("expect room rm_garden \n wait 1 \n use inv_key 720,420");
+  EXPECT_EQ(uses, 1);
+}
+
 // A puzzle in the room locks the bar, and gives it its input back as the player leaves.
 TEST_F(RulesTest, TheBarTakesNoPressOnTheWayIntoABonusRoom) {
   OnInit([](Hub& cmn) {
