@@ -54,6 +54,16 @@ TEST_F(DistortedHallTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
   }
 }
 
+// The film sends the player into the shackles. One who got away unfinished, and comes back after a relaunch, finds
+// their gate still there: the scene's started event is replayed as the level loads, and the gate goes only once it is
+// won.
+TEST_F(DistortedHallTest, ShacklesLeftUnfinishedKeepTheirGateThroughARelaunch) {
+  profile.progress[ProgressType::Std].common.skull = true;
+  profile.progress[ProgressType::Std].events["win_shackles"].start = true;
+  StartAt("win_shackles", "rm_distortedhall");
+  Play("click gho_distortedhall_shackles \n expect room ho_shackles");
+}
+
 // The red pane lies in the bureau until the tweezers fetch it, so the yellow pane and the puzzle piece alone must not
 // empty the bureau: without the red pane the window, and so the chapter, could never be finished.
 TEST_F(DistortedHallTest, TheBureauStaysOpenWhileTheRedPaneLiesInIt) {

@@ -53,7 +53,7 @@ class DistortedHall final : public Room {
     // a won scene no longer offers.
     const NameView gate = "gho_distortedhall_shackles";
     On("see_distortedhall_collector", {Unless("win_shackles", Reveal(gate))});
-    On("win_shackles", {Conceal(gate)});
+    On("win_shackles", {IfDone("win_shackles", Conceal(gate))});  // A level load replays the started scene too.
   }
 
   // The photo, a crack that the tweezers reach into, and a box that the hotbed's key opens.
