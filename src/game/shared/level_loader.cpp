@@ -8,6 +8,7 @@
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/log.h"
+#include "game/shared/menu_rooms.h"
 #include "game/shared/messages.h"
 #include "game/shared/mod_room.h"
 #include "game/shared/modules.h"
@@ -76,6 +77,10 @@ void LevelLoader::InitLevelModules(const std::string& level, const std::vector<M
 }
 
 void LevelLoader::GotoStartRoom(const std::string& room) {
+  // The last film leads to the credits, which win the story: a game that closed on the way there rolls them now, or
+  // it would go on in a story with nothing left to do.
+  const auto* credits = cmn.modules.FindAs<CreditsRoom>(CREDITS_ROOM);
+  if (cmn.ox_global.Common().gamestart && credits && credits->IsStoryTold()) return cmn.room.GotoRoom(CREDITS_ROOM);
   const std::string& saved = cmn.ox_global.Common().currentroom;
   cmn.room.GotoRoom(cmn.game.HasRoom(saved) ? saved : room);
 }

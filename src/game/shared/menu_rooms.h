@@ -47,6 +47,8 @@ class BonusRoom {
 class CreditsRoom {
  public:
   virtual void Exit() = 0;
+  // The story in play has seen its last film, which leads to these credits, and they win it.
+  virtual bool IsStoryTold() const = 0;
 
  protected:
   ~CreditsRoom() = default;

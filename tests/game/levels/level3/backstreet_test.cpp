@@ -111,7 +111,7 @@ TEST_F(BackStreetTest, TheArrestEndsTheStoryInTheCredits) {
 }
 
 // A game closed between the arrest and the end of the film comes back to the street after the arrest, and the film
-// plays again as the street opens; once it has been seen, the street starts nothing.
+// plays again as the street opens; once it has been seen, the next launch rolls the credits, and not the film.
 TEST_F(BackStreetTest, AnOutroCutShortPlaysAgainAndOnlyThen) {
   StartAt("see_backstreet_outro", BACKSTREET);
   Play("wait 1");
@@ -127,7 +127,21 @@ TEST_F(BackStreetTest, AnOutroCutShortPlaysAgainAndOnlyThen) {
   StartAt("get_collect_morph_item_16", BACKSTREET);
   Play("wait 10");
   EXPECT_FALSE(Object("vid_backstreet_outro").Playing());
-  Play("expect room rm_backstreet");
+  Play("expect room rm_credits");
+}
+
+// The film leads to the credits, which win the story: a game closed as the street fades into them rolls them at the
+// next launch, where it would have gone on in a story with nothing left to do.
+TEST_F(BackStreetTest, AGameClosedOnTheWayToTheCreditsRollsThemAtTheNextLaunch) {
+  StartAt("see_backstreet_outro", BACKSTREET);
+  Play("wait 1 \n click obj_int_dialog_video_skip \n expect done see_backstreet_outro \n wait 0.1");
+  ASSERT_NE(cmn().room.GetCurrentRoom(), "rm_credits");
+  Restart();
+  Play(R"(expect room rm_credits
+          expect state progress.std.common.gamewin true
+          expect state progress.std.common.gamestart false
+          click obj_credits_btn_quit
+          expect room rm_menu)");
 }
 
 }  // namespace

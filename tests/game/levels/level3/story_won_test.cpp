@@ -7,13 +7,16 @@
 namespace casebook {
 namespace {
 
+constexpr auto OUTRO = "see_backstreet_outro";
+
 // The whole game's levels, for the real menu that the credits go back to.
 class StoryWonTest : public Level3Test {
  protected:
+  // Up to the outro, which is seen on the way to the credits.
   void StartNearTheEnd() {
     ProgressStore& story = profile.progress[ProgressType::Std];
     for (const ProgressRow& row : level3::EventOrder()) {
-      if (row.event == "get_collect_morph_item_16") break;
+      if (row.event == OUTRO) break;
       story.events[row.event].done = true;
     }
     story.common.gamestart = true;
@@ -29,6 +32,7 @@ class StoryWonTest : public Level3Test {
 TEST_F(StoryWonTest, TheCreditsAfterTheOutroWinTheStoryAndTheMenuOffersTheBonusChapter) {
   StartNearTheEnd();
   EXPECT_FALSE(ox_global().progress[ProgressType::Std].common.gamewin);
+  ox_global().progress[ProgressType::Std].events[OUTRO].done = true;
   Goto("rm_credits");  // Where the back street's outro leads.
   Play(R"(expect room rm_credits
           click obj_credits_btn_quit

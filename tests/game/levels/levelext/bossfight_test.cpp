@@ -223,5 +223,16 @@ TEST_F(FinalFightTest, SkipStrikesTheLastBlowAndWins) {
   Play("wait 200 \n click obj_int_button_skip_button \n expect done win_bossfight_lvl4_ext \n expect room rm_credits");
 }
 
+// The outro leads to the credits, which win the bonus chapter: a game closed as the fight fades into them rolls them at
+// the next launch, where it would have gone on in a chapter with nothing left to do.
+TEST_F(FinalFightTest, AGameClosedOnTheWayToTheCreditsRollsThemAtTheNextLaunch) {
+  Play("wait 200 \n click obj_int_button_skip_button \n expect done see_outro_lvl4 \n wait 0.1");
+  ASSERT_NE(cmn().room.GetCurrentRoom(), "rm_credits");
+  Restart();
+  Play(R"(expect room rm_credits
+          expect state progress.ext.common.gamewin true
+          expect state progress.ext.common.gamestart false)");
+}
+
 }  // namespace
 }  // namespace casebook

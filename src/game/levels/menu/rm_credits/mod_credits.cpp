@@ -89,6 +89,12 @@ class Credits : public Module, public CreditsRoom {
     cmn.audio.PlaySfx("common/audio/aud_menu_click");
   }
 
+  bool IsStoryTold() const override {
+    const char* final_event = FinalEvent(cmn.ox_global.currentprogress);
+    const ProgressRecord* record = final_event ? cmn.ox_global.Current().Find(final_event) : nullptr;
+    return record && record->done;
+  }
+
  private:
   void PlayTrack() {
     cmn.audio.StopAllMus();
@@ -107,12 +113,6 @@ class Credits : public Module, public CreditsRoom {
       cmn.interface.WidgetSetInput(widget, shown);
     }
     shown ? cmn.interface.SecretStartTimer() : cmn.interface.SecretPauseTimer();
-  }
-
-  bool IsStoryTold() const {
-    const char* final_event = FinalEvent(cmn.ox_global.currentprogress);
-    const ProgressRecord* record = final_event ? cmn.ox_global.Current().Find(final_event) : nullptr;
-    return record && record->done;
   }
 
   void MarkStoryWon() {
