@@ -8,6 +8,7 @@
 #include "game/rules/tutorial_control.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/frame_grid.h"
+#include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
 namespace {
@@ -102,7 +103,8 @@ void TutorialBox::LayOut(const TutorialRequest& request) {
 void TutorialBox::FadeUnderLock(double alpha, host::Callback on_end) {
   cmn.items.Lock(true);
   const auto unlock = [this, on_end = std::move(on_end)] {
-    cmn.items.Lock(false);
+    // A scene's win holds the lock until its dialog is up, which lifts it: the scene must not be left before.
+    if (!cmn.interface.IsWinAwaitingItsDialog()) cmn.items.Lock(false);
     on_end();
   };
   Fade(Root(), alpha, FADE_TIME, unlock, EaseOut);

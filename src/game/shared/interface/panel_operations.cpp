@@ -149,6 +149,7 @@ void PanelOperations::TaskPanelShow(HoTasks tasks, const std::string& place) {
 }
 
 void PanelOperations::TaskPanelHide() {
+  win_awaiting_dialog_ = false;
   cmn.audio.StopAudio(Channel::Env, SCENE_MUSIC, SCENE_MUSIC_FADE_TIME);
   YieldInventory(false);
 
@@ -219,6 +220,7 @@ void PanelOperations::ItemPanelShow(const HoItems& items) {
 }
 
 void PanelOperations::ItemPanelHide() {
+  win_awaiting_dialog_ = false;
   YieldInventory(false);
   if (auto* panel = cmn.interface.Find<ItemPanel>()) panel->Hide();
 }
@@ -260,6 +262,7 @@ void PanelOperations::YieldInventory(bool yield) {
 
 // From now on a saved game resumes in the scene's exit room.
 void PanelOperations::RecordWin(const std::string& ho_name) {
+  win_awaiting_dialog_ = true;
   cmn.progress.Record("win_" + ho_name).done = true;
   if (const std::string exit_room = cmn.game.ExitRoom("ho_" + ho_name); !exit_room.empty()) {
     cmn.ox_global.Common().currentroom = exit_room;

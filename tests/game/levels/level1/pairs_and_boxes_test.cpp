@@ -139,6 +139,25 @@ TEST_F(DeskTest, TheCrestWaitsForTheSixthPairWheneverTheGameIsClosed) {
   Play("click obj_int_dialog_ho_focus \n expect has royalcrest");
 }
 
+// The crest's win holds the lock until its dialog is up. Won within a minute, it earns the first achievement, whose
+// tutorial page fades in and out under the lock as well: it leaves the lock to the win, or the scene could be left
+// with its crest on the way, and the palace hall would open under a lock that nothing lifts.
+TEST_F(DeskTest, TheFirstAchievementsPageLeavesTheWinItsLock) {
+  Begin();
+  CutLetter();
+  for (const std::string kind : {"dragonfly", "infinity", "lamp", "note", "ring", "unicorn"}) {
+    Click({kind + "_1_cover", kind + "_2_cover"});
+  }
+  ox_global().FindTutorial(ProgressType::Std)->no = TutorialRefusal::None;  // The tutorial is under way.
+  ox_global().progress[ProgressType::Std].events["see_tutorial"].start = true;
+  Click({"royalcrest"});
+  Play("expect int_tutorial_impl.shown true \n wait 0.4");
+  EXPECT_FALSE(Try("now click grm_hermajestydesk_palacehall"));
+  Play("click obj_int_tutorial_buttons_left \n wait 0.4");
+  EXPECT_FALSE(Try("now click grm_hermajestydesk_palacehall"));
+  Play("click obj_int_dialog_ho_focus \n expect has royalcrest \n expect room rm_palacehall");
+}
+
 class StashTest : public PanelSceneTest {
  protected:
   StashTest() : PanelSceneTest("villainstash") {}
