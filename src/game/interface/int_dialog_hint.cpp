@@ -6,7 +6,9 @@
 #include "game/rules/hints.h"
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/hover_glow.h"
+#include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_room.h"
+#include "game/shared/mod_subroom.h"
 #include "game/shared/names.h"
 #include "game/shared/saved_state.h"
 #include "host/operations.h"
@@ -50,6 +52,9 @@ void TeleportDialog::Hide() {
 }
 
 void TeleportDialog::Travel() {
+  // The offer closed them, but a close-up or an item may have been opened since.
+  cmn.interface.DeployInvHide();
+  cmn.subroom.CloseSubRoomAll();
   cmn.room.GotoRoom(room_);
   Hide();
   cmn.hints.EndTeleportOffer();

@@ -137,6 +137,17 @@ TEST_F(HintsTest, OfferTheWayToAnotherRoomOnce) {
   EXPECT_TRUE(Glows("grm_garden_hall"));
 }
 
+// The offer closes the close-ups, but the room stays open to presses: a close-up opened meanwhile closes as the player
+// travels, or it would stand over the other room, and what it shows be left open in this one.
+TEST_F(HintsTest, TheWayToAnotherRoomClosesACloseUpOpenedMeanwhile) {
+  AddStep("clk_path", {.type = HintType::Click, .use_place = "grm_garden_hall", .room = "rm_garden"});
+  Start();
+  EXPECT_FALSE(PressHint());
+  Play("click gzz_hall_desk \n wait 1 \n click obj_int_dialog_hint_teleport \n expect room rm_garden \n wait 1");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  EXPECT_FALSE(Object("zz_desk").Visible() && Object("zz_desk").Alpha() > 0);
+}
+
 // While a room is being left the button takes no press: a hint for that room would offer the way to another room,
 // and that second switch would cut off the opening of the room being entered, with its lock held for good.
 TEST_F(HintsTest, TakeNoPressWhileARoomIsBeingLeft) {
