@@ -104,7 +104,8 @@ Value Save(const T& source) {
     return std::move(writer.record);
   } else if constexpr (Map<T>) {
     Value::Record record;
-    for (const auto& [key, item] : source) record.emplace_hint(record.end(), SaveKey(key), Save(item));
+    record.reserve(source.size());
+    for (const auto& [key, item] : source) record.emplace(SaveKey(key), Save(item));
     return record;
   } else {
     static_assert(Collection<T>, "A saved struct needs a `Fields` function.");

@@ -174,6 +174,46 @@ Value& Value::operator[](const std::string& key) {
 
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }
 
+Record::Record(std::initializer_list<value_type> fields) {
+  for (const value_type& field : fields) emplace(field.first, field.second);
+}
+
+std::size_t Record::Place(std::string_view name) const {
+  if (fields_.empty() || fields_.back().first < name) return fields_.size();
+  return std::ranges::lower_bound(fields_, name, std::less<>(), &value_type::first) - fields_.begin();
+}
+
+bool Record::Holds(std::size_t place, std::string_view name) const {
+  return place < fields_.size() && fields_[place].first == name;
+}
+
+Record::const_iterator Record::find(std::string_view name) const {
+  const std::size_t place = Place(name);
+  return Holds(place, name) ? begin() + static_cast<std::ptrdiff_t>(place) : end();
+}
+
+Value& Record::operator[](std::string_view name) {
+  const std::size_t place = Place(name);
+  if (Holds(place, name)) return fields_[place].second;
+  return fields_.emplace(fields_.begin() + static_cast<std::ptrdiff_t>(place), std::string(name), Value())->second;
+}
+
+std::pair<Record::iterator, bool> Record::emplace(std::string name, Value value) {
+  const std::size_t place = Place(name);
+  const auto at = fields_.begin() + static_cast<std::ptrdiff_t>(place);
+  if (Holds(place, name)) return {at, false};
+  return {fields_.emplace(at, std::move(name), std::move(value)), true};
+}
+
+std::size_t Record::erase(std::string_view name) {
+  const std::size_t place = Place(name);
+  if (!Holds(place, name)) return 0;
+  fields_.erase(fields_.begin() + static_cast<std::ptrdiff_t>(place));
+  return 1;
+}
+
+bool Record::operator==(const Record& other) const { return fields_ == other.fields_; }
+
 std::string ToJson(const Value& value, int indent) {
   if (indent >= 0) return ToTree(value).dump(indent, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
   std::string json;

@@ -133,6 +133,24 @@ TEST(ValueTest, WritesJsonOnOneLine) {
   }
 }
 
+// Fields come in any order and are kept in the order of their names, which is how a file lists them.
+TEST(ValueTest, ARecordKeepsItsFieldsInTheOrderOfTheirNames) {
+  Value::Record record{{"m", 1}, {"b", 2}, {"m", 3}};
+  record["z"] = 4;
+  record["a"] = 5;
+  record["b"] = 6;
+  EXPECT_FALSE(record.emplace("z", 7).second);
+  EXPECT_TRUE(record.emplace("c", 8).second);
+  EXPECT_EQ(record.erase("m"), 1U);
+  EXPECT_EQ(record.erase("q"), 0U);
+  EXPECT_EQ(ToJson(record), R"({"a":5,"b":6,"c":8,"z":4})");
+  EXPECT_EQ(record, (Value::Record{{"z", 4}, {"c", 8}, {"b", 6}, {"a", 5}}));
+  EXPECT_TRUE(record.contains("c"));
+  EXPECT_EQ(record.find("m"), record.end());
+  const Value held(record);
+  EXPECT_EQ(*held.Find("b"), Value(6));
+  EXPECT_EQ(held.Find("m"), nullptr);
+}
 TEST(BusTest, SubscriptionsMayChangeDuringASend) {
   Bus bus;
   std::string calls;

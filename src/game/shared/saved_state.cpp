@@ -13,7 +13,8 @@ const std::string COMMON = "common";
 // A store is one flat record: the common fields under "common", and each event under its name.
 host::Value SaveStore(const ProgressStore& store) {
   host::Value::Record saved;
-  for (const auto& [event, record] : store.events) saved.emplace_hint(saved.end(), event, record.Save());
+  saved.reserve(store.events.size() + 1);
+  for (const auto& [event, record] : store.events) saved.emplace(event, record.Save());
   saved[COMMON] = host::ToValue(store.common);
   return saved;
 }
