@@ -1,5 +1,8 @@
 #include "game/shared/progress_record.h"
 
+#include <set>
+#include <string>
+
 namespace casebook {
 namespace {
 
@@ -12,17 +15,14 @@ bool IsBlank(const T& field) {
   }
 }
 
-// Most events use the two marks alone, so their other fields are left out while they are blank, as each starts.
+// Most events use the two marks alone, so their other fields are left out while they are blank, as each starts. The
+// record that it writes to holds none of these fields yet.
 struct SparseWriter {
   host::Value::Record& record;
 
   template <class T>
   void operator()(const std::string& name, const T& field) {
-    if (IsBlank(field)) {
-      record.erase(name);
-    } else {
-      record[name] = host::ToValue(field);
-    }
+    if (!IsBlank(field)) record[name] = host::ToValue(field);
   }
 };
 
@@ -35,6 +35,16 @@ void Mark(A& a, const std::string& name, bool& mark) {
   a(name, number);
   if constexpr (std::is_same_v<A, host::archive::Reader>) mark = number != 0;
 }
+
+// Gathers the names of the fields that a record stores for itself.
+struct FieldNames {
+  std::set<std::string, std::less<>> names;
+
+  template <class T>
+  void operator()(const std::string& name, const T&) {
+    names.insert(name);
+  }
+};
 
 }  // namespace
 
@@ -66,7 +76,9 @@ void ProgressRecord::Fields(A& a) {
 
 host::Value ProgressRecord::Save() const {
   host::Value::Record record;
-  if (stored_.AsRecord()) record = *stored_.AsRecord();
+  const host::Value::Record* stored = stored_.AsRecord();
+  record.reserve((stored ? stored->size() : 0) + 2);  // With the two marks, which every event has.
+  if (stored) record = *stored;
   for (const OwnState& own : own_states_) {
     // An optional that has been emptied must not come back from the stored fields.
     for (const auto& [name, value] : *own.as_read.AsRecord()) record.erase(name);
@@ -82,7 +94,17 @@ host::Value ProgressRecord::Save() const {
 bool ProgressRecord::Load(const host::Value& stored) {
   *this = {};
   if (!host::FromValue(stored, *this)) return false;
-  stored_ = stored;
+  // What the fields above hold is saved from them: only the owners' states are kept as they were read.
+  static const std::set<std::string, std::less<>> FIELD_NAMES = [] {
+    FieldNames gather;
+    ProgressRecord().Fields(gather);
+    return gather.names;
+  }();
+  host::Value::Record others;
+  for (const auto& [name, value] : *stored.AsRecord()) {
+    if (!FIELD_NAMES.contains(name)) others.emplace(name, value);
+  }
+  stored_ = std::move(others);
   return true;
 }
 
