@@ -23,7 +23,7 @@ inline constexpr char MADE_UP_MARK = '#';
 enum class DragMode { Returns, Stays, Carried };
 
 // Where a tree hangs: nowhere on the stage, under the level layer, or under one of the layers above it.
-enum class Zone { OffStage, Level, Overlay };
+enum class Zone : std::uint8_t { OffStage, Level, Overlay };
 
 // It is told whose handler it is, so that a clone's bindings name the clone as their sender.
 using Handler = std::function<void(const std::string& sender)>;
@@ -44,7 +44,9 @@ struct Label {
   mutable std::optional<Vec2> size;
 };
 
-// All that a clone takes over as it is.
+// All that a clone takes over as it is. An object begins a cache line, and what the pointer reads of an area that it
+// places again comes first: the flags and the pose on the first line, what makes up the drawn rectangle on the second,
+// and whether it is cropped or clipped, or has an area of its own, on the next two.
 struct Traits {
   Kind kind = Kind::Group;
   bool visible = true;
@@ -60,18 +62,20 @@ struct Traits {
   Vec2 scale{1, 1};
   double angle = 0;
   double depth = 0;
-  double alpha = 1;
-  Color color;
-  Vec2 offset;
-  std::string tag;
 
-  PictureRef res;
+  Vec2 offset;
   std::optional<Vec2> size;
+  std::vector<Vec2> mesh;  // A picture's four corners or a frame's sixteen vertices, when they were set.
+
   std::optional<Rect> crop;
   std::optional<Rect> clip;
   std::optional<Rect> input_rect;
+
+  double alpha = 1;
+  Color color;
+  std::string tag;
+  PictureRef res;
   Vec2 corner{16, 16};
-  std::vector<Vec2> mesh;  // A picture's four corners or a frame's sixteen vertices, when they were set.
   std::string mask;
   Label label;
   std::shared_ptr<const std::vector<Sequence>> sequences;
@@ -101,15 +105,16 @@ struct Node : Traits {
   double Get(Property property, double now) const;
   bool Set(Property property, double value, double now);
 
-  std::string name;
-  std::uint64_t id = 0;  // Never given twice, not even in another level.
+  // What the walk up to the stage and the pointer's placing read share a cache line.
   Node* parent = nullptr;
-  std::vector<Node*> children;          // In attach order.
+  std::vector<Node*> children;  // In attach order.
+  Vec2 drag_shift;              // On the stage.
+  std::uint64_t id = 0;         // Never given twice, not even in another level.
+  std::string name;
   mutable std::vector<Node*> stacking;  // The children by depth; emptied when their order may have changed.
-  Vec2 drag_shift;                      // On the stage.
 
   // What every frame reads of each object that has something under way, or moves, begins a cache line: an object
-  // that moves on tracks without playing needs no other.
+  // that moves on tracks without playing needs no other, and the pointer finds there whether it plays a sequence.
   alignas(64) Clock clock;  // Stands still while the object is frozen.
   std::vector<Track> tracks;
   // Follow from the ancestors; the graph keeps them true.

@@ -23,7 +23,7 @@ Playback Playback::Stopwatch(double from) {
 
 Playback Playback::Of(const Sequence& sequence) {
   if (sequence.IsCounter()) return {.sequence = &sequence};
-  return {.endless = sequence.loop, .sequence = &sequence, .length = sequence.time};
+  return {.sequence = &sequence, .endless = sequence.loop, .length = sequence.time};
 }
 
 double Playback::Time(double now) const {

@@ -29,13 +29,14 @@ struct Playback {
   // How long until the next cue or the end; nothing when neither is coming.
   std::optional<double> TimeToEvent(double now) const;
 
-  // First what the scheduler asks of every object that has something under way at every frame: whether it plays.
+  // First what the pointer asks of every object that it places, and the scheduler of every object that has something
+  // under way at every frame: whether it plays.
+  const Sequence* sequence = nullptr;
   Clock position;
   bool endless = false;
   bool waits_for_frame = false;  // Too short to be timed: it ends when the next frame begins.
   bool parked = false;           // A loop that was put on its last frame, which another frame sets playing again.
   int still = 0;                 // A counter's frame.
-  const Sequence* sequence = nullptr;
   double length = 0;
   std::size_t cues_passed = 0;
   std::uint64_t order = 0;
