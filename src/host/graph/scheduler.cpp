@@ -23,6 +23,16 @@ bool HasWork(const Node& node) {
          (!node.tracks.empty() || (playback.IsPlaying() && (!playback.endless || playback.NextCue())));
 }
 
+// A frame finds the objects that move, which lie apart, in no cache, and moving one takes long enough for the fetch of
+// the next to be under way meanwhile: its own first line, which the move writes, and the keys of its first track.
+void Prefetch(const Node& node) {
+  if (node.tracks.empty()) return;
+  __builtin_prefetch(&node, 1);
+  const auto* track = reinterpret_cast<const char*>(node.tracks.data());
+  __builtin_prefetch(track);
+  __builtin_prefetch(track + 64);
+}
+
 }  // namespace
 
 void Scheduler::Advance(double seconds) {
@@ -96,7 +106,9 @@ void Scheduler::MoveTo(double time) {
   if (time <= now_) return;
   now_ = time;
   ends_at_this_moment_ = 0;
-  for (Node* node : watched_) {
+  for (std::size_t next = 0; next < watched_.size();) {
+    Node* node = watched_[next++];
+    if (next < watched_.size()) Prefetch(*watched_[next]);
     if (node->tracks.empty()) continue;
     const double time = TimeOf(*node);
     bool moved = false;
