@@ -44,6 +44,14 @@ void OfferAll(const Scene::Graph& graph, const Node* ignored, const Place& place
 
 int NoStep(const Node&, int) { return -1; }
 
+// What makes up an object's area beside its pose: fetched while the other steps are placed, it is there when the
+// areas are.
+void PrefetchArea(const Node& node) {
+  __builtin_prefetch(&node.offset);
+  __builtin_prefetch(&node.crop);
+  __builtin_prefetch(&node.input_rect);
+}
+
 }  // namespace
 
 Node* FindTopmost(const Scene::Graph& graph, Vec2 point, const Node* ignored) {
@@ -137,7 +145,10 @@ void HitFinder::PlaceAgain(const Scene::Graph& graph) {
   clips_.resize(steps_.size());
   poses_.assign(steps_.size() + 1, std::nullopt);  // The first for the children of the stage.
   placed_anew_.assign(steps_.size(), false);
-  for (std::size_t step = 0; step < steps_.size(); ++step) placed_anew_[step] = PlaceStep(layout, step, everything);
+  for (std::size_t step = 0; step < steps_.size(); ++step) {
+    placed_anew_[step] = PlaceStep(layout, step, everything);
+    if (placed_anew_[step]) PrefetchArea(*steps_[step].node);
+  }
   for (std::size_t area = 0; area < areas_.size(); ++area) {
     const int step = area_steps_[area];
     if (!placed_anew_[step]) continue;
