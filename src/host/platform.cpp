@@ -1,15 +1,15 @@
 #include "host/platform.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 
 #include "host/assets.h"
 #include "host/diagnostics.h"
 #include "host/files.h"
-#include "host/xml_file.h"
 
 namespace host {
 namespace {
@@ -38,13 +38,12 @@ fs::path PlaceFor(const fs::path& file, const fs::path& folder) {
 }  // namespace
 
 Platform::Platform(const Options& options, const Assets& assets, Diagnostics& diagnostics)
-    : options_(options), assets_(assets), diagnostics_(diagnostics), config_(options.config) {
-  const std::optional<std::string> path = assets.FindFile("assets/config.xml");
-  if (!path) return;
-  const XmlFile file(*path, "config");
-  for (const pugi::xml_node value : file.Children(file.Root(), "value")) {
-    config_.emplace(file.Required(value, "key"), value.text().get());
-  }
+    : options_(options),
+      assets_(assets),
+      diagnostics_(diagnostics),
+      keys_(ReadConfigKeys(assets)),
+      config_(options.config) {
+  for (const auto& [key, declared] : keys_) config_.emplace(key, declared.value);
 }
 
 std::string Platform::Config(const std::string& key) const {
@@ -53,10 +52,16 @@ std::string Platform::Config(const std::string& key) const {
 }
 
 double Platform::ConfigNumber(const std::string& key, double otherwise) const {
-  const std::string text = Config(key);
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc{} && end == text.data() + text.size() && std::isfinite(number) ? number : otherwise;
+  const std::optional<double> number = ReadConfigNumber(Config(key));
+  if (!number) return otherwise;
+  const auto declared = keys_.find(key);
+  return declared == keys_.end() ? *number : std::clamp(*number, declared->second.min, declared->second.max);
+}
+
+int Platform::ConfigInteger(const std::string& key, int otherwise) const {
+  using Limits = std::numeric_limits<int>;
+  const double number = std::trunc(ConfigNumber(key, otherwise));
+  return static_cast<int>(std::clamp(number, static_cast<double>(Limits::min()), static_cast<double>(Limits::max())));
 }
 
 bool Platform::ConfigFlag(const std::string& key, bool otherwise) const {

@@ -1,32 +1,40 @@
 // What the game can learn about the machine and the build that it runs on, and the few favours that it can ask there.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/options.h"
+#include "host/platform_config.h"
 
 namespace host {
 
 class Assets;
 class Diagnostics;
 
+inline constexpr std::array<std::string_view, 5> PLATFORM_NAMES{"linux", "pc", "mac", "ios", "android"};
+
 class Platform {
  public:
-  // Reads "assets/config.xml", if there is one. Throws `DataError` when it is malformed.
+  // Reads "assets/config.xml", if there is one. Throws `DataError` as `ReadConfigKeys` does.
   Platform(const Options& options, const Assets& assets, Diagnostics& diagnostics);
 
-  const std::string& Name() const { return options_.platform; }  // "linux", "pc", "mac", "ios" or "android".
+  const std::string& Name() const { return options_.platform; }  // One of `PLATFORM_NAMES`.
   bool IsCollectorsEdition() const { return options_.edition == Edition::Collectors; }
   bool IsCheatBuild() const { return options_.cheats; }
   bool IsEditor() const { return ConfigFlag("editor"); }
 
   // Configuration values: "assets/config.xml" lists them, and the options override them.
   std::string Config(const std::string& key) const;  // Empty when it is not set.
+  // Clamped into the range that "assets/config.xml" gives the key; `otherwise` when it is no number.
   double ConfigNumber(const std::string& key, double otherwise = 0) const;
+  // The same, cut to a whole number and clamped into the range of `int` before it becomes one.
+  int ConfigInteger(const std::string& key, int otherwise = 0) const;
   bool ConfigFlag(const std::string& key, bool otherwise = false) const;
   void SetConfig(const std::string& key, const std::string& value) { config_[key] = value; }
 
@@ -52,6 +60,7 @@ class Platform {
   Options options_;
   const Assets& assets_;
   Diagnostics& diagnostics_;
+  std::map<std::string, ConfigKey> keys_;
   std::map<std::string, std::string> config_;
   std::function<std::int64_t()> clock_;
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -271,6 +272,44 @@ TEST_F(ServicesTest, OptionsOverrideTheConfigurationFile) {
   EXPECT_EQ(engine().platform.ConfigNumber("b"), 3);
   EXPECT_EQ(engine().platform.ConfigNumber("c", -1), -1);
   EXPECT_FALSE(engine().sound.HasDevice());
+}
+
+TEST_F(ServicesTest, ANumberIsClampedIntoItsRangeBeforeItBecomesAWholeOne) {
+  Put("config.xml", R"(<config><value key="slots" kind="whole" min="1" max="7">7</value>
+    <value key="free" kind="number">2</value></config>)");
+  struct Case {
+    std::string key;
+    std::string value;
+    double number;
+    int integer;
+  };
+  constexpr int MOST = std::numeric_limits<int>::max();
+  constexpr int LEAST = std::numeric_limits<int>::min();
+  for (const Case& row : std::vector<Case>{{"slots", "1e12", 7, 7},
+                                           {"slots", "-1e12", 1, 1},
+                                           {"slots", "4", 4, 4},
+                                           {"slots", "many", 7, 7},
+                                           {"free", "1e300", 1e300, MOST},
+                                           {"free", "-1e300", -1e300, LEAST},
+                                           {"free", "-2.9", -2.9, -2}}) {
+    SCOPED_TRACE(row.key + "=" + row.value);
+    engine().platform.SetConfig(row.key, row.value);
+    EXPECT_EQ(engine().platform.ConfigNumber(row.key, 7), row.number);
+    EXPECT_EQ(engine().platform.ConfigInteger(row.key, 7), row.integer);
+  }
+}
+
+TEST_F(ServicesTest, AConfigurationValueThatDoesNotFitItsKindIsNamedWithItsLine) {
+  for (const auto& [line, reason] : std::map<std::string, std::string>{
+           {R"(<value key="full" kind="flag">maybe</value>)", "full is true or false, not maybe"},
+           {R"(<value key="slots" kind="whole">7.5</value>)", "slots is a whole number"},
+           {R"(<value key="slots" kind="many">7</value>)", "\"many\" is no kind"},
+           {R"(<value key="slots" kind="number" min="one">7</value>)", "min is no number"},
+           {R"(<value key="slots" kind="number" min="2" max="1">7</value>)", "above its max"}}) {
+    Put("config.xml", "<config>\n" + line + "\n</config>");
+    EXPECT_THAT([&] { Engine{options}; },
+                ThrowsMessage<DataError>(AllOf(HasSubstr("config.xml:2"), HasSubstr(reason))));
+  }
 }
 
 TEST_F(ServicesTest, TheStageFollowsTheWindowsShape) {

@@ -15,7 +15,7 @@ using host::Kind;
 using host::Pair;
 using host::Property;
 
-constexpr double DRAWN_SLOTS = 7;
+constexpr int DRAWN_SLOTS = 7;
 constexpr double HOLDER_DEPTH = 13;
 constexpr auto ITEM_BACK = "assets/interface/resources/inventory/item_back";
 
@@ -25,7 +25,7 @@ SlotStrip::SlotStrip(Hub& hub, std::string widget) : Service(hub), widget_(std::
 
 void SlotStrip::Init(const SlotLayout& layout) {
   layout_ = layout;
-  window_size_ = std::max(1, static_cast<int>(cmn.engine.platform.ConfigNumber("inventory.slots", DRAWN_SLOTS)));
+  window_size_ = std::max(1, cmn.engine.platform.ConfigInteger("inventory.slots", DRAWN_SLOTS));
 }
 
 std::vector<std::string> SlotStrip::Items() const {

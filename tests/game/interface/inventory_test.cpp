@@ -1,5 +1,7 @@
 // The inventory bar, its lock button and the item close-up, played by pointer.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/fixture/game_test.h"
 #include "game/rules/cursors.h"
@@ -121,6 +123,18 @@ TEST_F(InventoryTest, TheWindowFollowsArrowsAddsAndRemovals) {
   ui().InventoryItemAdd("inv_coin1");
   ui().InventoryItemRemove("inv_coin2");
   EXPECT_EQ(Window(), "1346789");
+}
+
+// The bar has seven wells, and a number far beyond them is clamped before it becomes a count of slots.
+TEST_F(InventoryTest, TheConfiguredWindowKeepsWithinTheBar) {
+  for (const auto& [slots, window] :
+       std::vector<std::pair<std::string, std::string>>{{"1e12", "3456789"}, {"3", "789...."}, {"-1e12", "9......"}}) {
+    SCOPED_TRACE(slots);
+    options.config["inventory.slots"] = slots;
+    Start();
+    GiveCoins();
+    EXPECT_EQ(Window(), window);
+  }
 }
 
 TEST_F(InventoryTest, ARefusedItemFliesBackAndAUsedOneLeaves) {

@@ -45,7 +45,7 @@ const host::Vec2 NOWHERE{0, 0};
 const host::Vec2 DIALOGUE_POINT{500, 500};
 const host::Vec2 STAGE_CENTRE{512, 384};
 
-// "bot.start" holds a whole number; anything else counts as 0.
+// A parameter that is no number counts as 0.
 double ReadNumber(const std::string& text) {
   double number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -59,7 +59,7 @@ bool Begins(const std::string& text, const std::string& start) { return text.sta
 Bot::Bot(Hub& hub, BotConsole& console)
     : Service(hub),
       console_(console),
-      bot_start_(ReadNumber(hub.engine.platform.Config("bot.start"))),
+      bot_start_(hub.engine.platform.ConfigInteger("bot.start")),
       HintButton(hub.scene[HINT_BUTTON].Exists() ? hub.scene[HINT_BUTTON].StagePosition() : host::Vec2{}) {
   hint_shown_ = cmn.engine.bus.Subscribe<Event_Hint_Shown>([this](const Event_Hint_Shown& shown) {
     target_name = shown.target;
@@ -93,7 +93,7 @@ void Bot::BotInit() {
 void Bot::BotForceStart() {
   After(FORCE_START_DELAY, [this] {
     if (cmn.room.GetRecordedRoom().empty()) {
-      Key(KEY_F0 + static_cast<int>(bot_start_));
+      Key(KEY_F0 + bot_start_);
     } else {
       BotStart();
     }

@@ -115,7 +115,7 @@ class Bot : public Service {
   void Force(const std::string& event);
 
   BotConsole& console_;
-  const double bot_start_;
+  const int bot_start_;
 
   bool BotStartStop = false;
   bool BotStopOn = false;
