@@ -9,6 +9,8 @@
 
 #include "desktop/installation.h"
 #include "host/options.h"
+#include "host/platform.h"
+#include "host/platform_config.h"
 
 namespace desktop {
 namespace {
@@ -66,7 +68,9 @@ void AddGameOptions(CLI::App& app, host::Options& options) {
     into.edition = name == "standard" ? host::Edition::Standard : host::Edition::Collectors;
   })->check(CLI::IsMember({"standard", "collectors"}));
   app.add_flag("--cheats", options.cheats, "Turn on the cheat keys and the debug output");
-  app.add_option("--platform", options.platform, "The platform to report (linux)")->option_text("NAME");
+  app.add_option("--platform", options.platform, "The platform to report: linux (the default), pc, mac, ios or android")
+      ->option_text("NAME")
+      ->check(CLI::IsMember(std::vector<std::string>(host::PLATFORM_NAMES.begin(), host::PLATFORM_NAMES.end())));
   options.window_fits_screen = true;
   add("--size", "WxH", "The window's size (by default the largest of the shape 1366x768 that fits the screen)",
       ReadSize);
@@ -76,7 +80,12 @@ void AddGameOptions(CLI::App& app, host::Options& options) {
       ->option_text("DIR");
   app.add_option("--data-dir", options.data_dir, "Where profiles and settings are kept")->option_text("DIR");
   add("--seed", "N", "The seed of all randomness", ReadSeed);
-  add("--config", "KEY=VALUE", "Set a configuration value", ReadConfig);
+  add("--config", "KEY=VALUE", "Set a configuration value, one that assets/config.xml lists", ReadConfig);
+  // Once the assets folder is known.
+  app.final_callback([&options] {
+    if (const auto misfit = host::MisfitConfig(options)) throw CLI::ValidationError("--config", *misfit);
+    if (!options.data_dir.empty()) MakeDataDir(options.data_dir);
+  });
 }
 
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv) {

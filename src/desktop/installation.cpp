@@ -47,6 +47,15 @@ std::string DefaultDataDir() {
   return dir;
 }
 
+void MakeDataDir(const std::string& dir) {
+  std::error_code error;
+  fs::create_directories(dir, error);
+  std::error_code ignored;
+  if (fs::is_directory(dir, ignored)) return;
+  if (fs::exists(dir, ignored)) throw std::runtime_error("the data folder " + dir + " is not a folder");
+  throw std::runtime_error("cannot make the data folder " + dir + ": " + error.message());
+}
+
 std::string DocumentsDir() {
   const char* home = SDL_getenv("HOME");
   // The desktop's own settings write "$HOME/name", with the name in the user's language, or else a whole path.

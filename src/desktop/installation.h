@@ -10,6 +10,8 @@ std::string Version();
 std::string DefaultAssetsDir();
 // The user's folder for the game by the platform's convention, which is made if need be. Throws when there is none.
 std::string DefaultDataDir();
+// Makes the folder for saved games if need be. Throws, saying why, when it is no folder and cannot be made one.
+void MakeDataDir(const std::string& dir);
 // The user's documents folder, which need not exist yet: XDG_DOCUMENTS_DIR from the environment or the desktop's
 // folder settings, else ~/Documents. Empty without a home.
 std::string DocumentsDir();
