@@ -29,12 +29,12 @@ class DataFolder {
   // could not be put in place, or the folder could not be flushed after it was.
   bool Write(const std::string& name, Value content);
   void Remove(const std::string& name);
+  std::string PathOf(const std::string& name) const { return path_ + "/" + name; }  // For messages.
 
   // What writers that were killed have left behind. Only for whoever holds the folder's lock.
   static void RemoveTemporaries(const std::string& path, Diagnostics& diagnostics);
 
  private:
-  std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
   std::error_code PutAside(const std::string& name);
 
   std::string path_;

@@ -8,6 +8,7 @@
 
 #include "host/archive.h"
 #include "host/data_folder.h"
+#include "host/diagnostics.h"
 #include "host/engine.h"
 
 namespace host {
@@ -69,6 +70,12 @@ class Profiles::Store {
     if (damaged) list = {};
     if (damaged && stored) folder.Reject(LIST_FILE, "it is no list of profiles");
     list.KeepCurrentListed();
+    // The profile stays listed, and its next save makes the file anew.
+    for (const Entry& entry : list.profiles) {
+      if (folder.Exists(FileOf(entry.number))) continue;
+      diagnostics.Error(folder.PathOf(LIST_FILE) + " lists the profile " + ToJson(entry.name) + ", but its file " +
+                        FileOf(entry.number) + " is missing: it starts afresh");
+    }
   }
 
   // The change holds only if it could be written.

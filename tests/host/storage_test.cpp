@@ -38,6 +38,7 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -236,6 +237,20 @@ TEST_F(StorageTest, AnUnreadableProfileIsReportedAndPutAside) {
     EXPECT_TRUE(Holds("profile-1.json.unreadable-1", bytes));
     EXPECT_EQ(NoteOf("Ann"), "fresh");
   }
+}
+
+TEST_F(StorageTest, AListedProfileWhoseFileIsMissingIsToldAndStaysListed) {
+  Create("Ann", "pier");
+  Create("Bob", "shack");
+  fs::remove(options.data_dir + "/profile-1.json");
+  const auto before = Files();
+  Relaunch();
+  EXPECT_THAT(profiles().List(), ElementsAre("Ann", "Bob"));
+  EXPECT_THAT(reports, ElementsAre(AllOf(HasSubstr(options.data_dir + "/profiles.json"), HasSubstr("\"Ann\""),
+                                         HasSubstr("profile-1.json is missing"))));
+  EXPECT_EQ(Files(), before) << "the list is as it was";
+  EXPECT_EQ(NoteOf("Bob"), "shack");
+  EXPECT_EQ(NoteOf("Ann"), "(none)");
 }
 
 TEST_F(StorageTest, EvenASaveWithoutALoadPutsEachDamagedFileAside) {
