@@ -151,6 +151,27 @@ TEST_F(DialogsTest, ANameThatDiffersOnlyByCaseIsTakenInAnyScript) {
   EXPECT_THAT(engine().profiles.List(), ElementsAre("Анна"));
 }
 
+// Space of another kind around it, a mark that shows nothing in it, or an accent composed apart, and it reads alike.
+TEST_F(DialogsTest, ANameThatReadsLikeATakenOneIsTaken) {
+  StoreProfile("Ann", {});
+  StoreProfile("Jos\u00E9", {});
+  Launch();
+  Play("click obj_menu_profile");
+  Press("profile", "center");
+  const auto enter = [this](const std::string& name, const std::string& answer) {
+    SCOPED_TRACE(name);
+    Play("click ted_dialog_addprofile \n key 8 \n key 8 \n key 8 \n key 8 \n key 8 \n key 8 \n key 8");
+    player().Type(name);
+    Press("addprofile", "left");
+    Answer(answer, "center");
+  };
+  for (const std::string name : {"\u00A0Ann\u00A0", "A\u200Bnn", "\u200FAnn", "\uFEFFann", "Ann\x7F", "JOSE\u0301"}) {
+    enter(name, "existprofile");
+  }
+  enter("\u00A0\u200B\u3000", "emptyfield");
+  EXPECT_THAT(engine().profiles.List(), ElementsAre("Ann", "Jos\u00E9"));
+}
+
 TEST_F(DialogsTest, DeletingKeepsTheCurrentProfileOrFallsBackToTheFirst) {
   StoreProfile("Cy", {});
   StoreProfile("Di", WithMode(GameMode::Advanced));

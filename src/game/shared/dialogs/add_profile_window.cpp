@@ -6,8 +6,8 @@
 
 #include "game/shared/dialogs/dialogs.h"
 #include "game/shared/dialogs/profile_window.h"
-#include "game/shared/letter_case.h"
 #include "game/shared/log.h"
+#include "game/shared/name_form.h"
 #include "game/shared/port.h"
 #include "game/shared/profile_keeper.h"
 #include "host/bridge.h"
@@ -62,14 +62,16 @@ void AddProfileWindow::ButtonMouseDown(const std::string& button, const std::str
 void AddProfileWindow::Down() {
   cmn.log.LogTrace("[ - ] Создание профиля.");
   const std::string name = ProfileNameTrim(scene[FIELD].Text());
-  if (name.empty()) {
+  const std::string form = NameForm(name);
+  // A name of no-break spaces or zero-width ones would fill a slot with nothing to see.
+  if (form.empty()) {
     cmn.log.LogTrace("[ - ] Создание профиля: пустое поле.");
     cmn.dialog.DialogWindowShow("common", "emptyfield", true);
     return;
   }
 
   host::Profiles& profiles = cmn.engine.profiles;
-  const auto is_same = [folded = FoldCase(name)](const std::string& other) { return FoldCase(other) == folded; };
+  const auto is_same = [&form](const std::string& other) { return NameForm(other) == form; };
   if (std::ranges::any_of(profiles.List(), is_same)) {
     cmn.log.LogTrace("[ - ] Создание профиля: профиль уже существует.");
     cmn.dialog.DialogWindowShow("common", "existprofile", true);
