@@ -24,9 +24,25 @@ std::optional<std::string> FindSoundFile(const Assets& assets, const std::string
 
 void Sound::Play(Channel channel, const std::string& path) { Play(channel, path, Playback{}); }
 
+// What one moment sets off twice, as two things taken by one click or two windows that open together, is heard once
+// and not twice as loud. Each caller still hears of its end.
 void Sound::Play(Channel channel, const std::string& path, Playback playback) {
+  const double now = engine_.Now();
+  const auto twin = std::ranges::find_if(voices_, [&](const Voice& voice) {
+    return voice.channel == channel && voice.path == path && voice.started == now && !voice.stopping;
+  });
+  if (twin != voices_.end()) {
+    if (playback.on_end) {
+      twin->playback.on_end = [this, first = std::move(twin->playback.on_end), second = std::move(playback.on_end)] {
+        if (first) engine_.Run(first);
+        engine_.Run(second);
+      };
+    }
+    return;
+  }
   engine_.diagnostics.Record(Diagnostics::Kind::Sound, path);
   Voice voice{channel, path, std::move(playback)};
+  voice.started = now;
   if (voice.playback.fade_in > 0) {
     voice.fade = 0;
     voice.fade_speed = 1 / voice.playback.fade_in;

@@ -37,6 +37,7 @@ class Sound {
     Callback on_end;  // Dropped when the sound is stopped.
   };
   // From "<path>.ogg" or "<path>.wav". Without a file the sound is a moment of silence, which ends like any other.
+  // Asked for again on its channel at the moment that it started, it plays once.
   void Play(Channel channel, const std::string& path, Playback playback);
   void Play(Channel channel, const std::string& path);
   // These reach every sound that plays from the path.
@@ -64,6 +65,7 @@ class Sound {
     std::string path;
     Playback playback;
     std::optional<SoundOutput::Handle> handle;
+    double started = 0;  // The engine's time.
     double age = 0;
     double fade = 1;
     double fade_speed = 0;  // Per second.

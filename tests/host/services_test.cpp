@@ -414,5 +414,31 @@ TEST_F(ServicesTest, ASoundCallsBackAtItsEndEvenWithoutAFileButNotWhenStopped) {
   EXPECT_TRUE(speaker.gains.empty());
 }
 
+// Asked for twice at one moment, a sound plays once, and both callers hear of its end. Again later, on another
+// channel or after it was stopped, it plays anew.
+TEST_F(ServicesTest, ASoundAskedForTwiceAtOneMomentPlaysOnce) {
+  for (const char* name : {"bell.ogg", "door.ogg"}) Put(name, "");
+  Speaker speaker;
+  Sound& sound = engine().sound;
+  sound.SetOutput(&speaker);
+  std::vector<int> ends;
+  sound.Play(Channel::Sfx, "assets/bell", {.on_end = [&] { ends.push_back(1); }});
+  sound.Play(Channel::Sfx, "assets/bell", {.on_end = [&] { ends.push_back(2); }});
+  sound.Play(Channel::Sfx, "assets/bell");
+  EXPECT_EQ(speaker.next, 1);
+  sound.Play(Channel::Voice, "assets/bell");
+  sound.Play(Channel::Sfx, "assets/door");
+  sound.Stop("assets/door");
+  sound.Play(Channel::Sfx, "assets/door");
+  EXPECT_EQ(speaker.next, 4);
+  engine().Advance(0.01);
+  sound.Play(Channel::Sfx, "assets/bell");
+  EXPECT_EQ(speaker.next, 5);
+
+  speaker.ended = true;
+  engine().Advance(0.01);
+  EXPECT_THAT(ends, ElementsAre(1, 2));
+}
+
 }  // namespace
 }  // namespace host

@@ -31,7 +31,7 @@ SubRoomLook UnderFrame(std::optional<host::Vec2> from = {}, std::optional<host::
 struct DialogueRow {
   int phrases = 0;        // That the player sees.
   NameView idle;          // The speaker as the room shows them.
-  bool by_skull = false;  // The skull button starts it, and it has no area.
+  bool by_skull = false;  // The skull button starts it, it has no area, and the ghost is heard come and go.
   bool lip_sync = false;  // Each phrase has a video, "vid_<room>_<who>_<phrase>", in place of the one before.
   std::map<int, Steps> at_phrase;
   Steps end;

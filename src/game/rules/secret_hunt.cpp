@@ -171,9 +171,9 @@ void SecretHunt::TurnBack(const Piece& piece) {
 void SecretHunt::GetSecretMorph(const Piece& piece) {
   pressed_.insert(piece.Sprite());
   cmn.tutorial.TutorialShow(FIRST_PIECE_PAGE);
-  cmn.audio.PlaySfx("aud_clk_ho_sfx2");
   scene[piece.Sprite()].StopAnimation(ALPHA);
   scene[piece.Disguise()].StopAnimation(ALPHA);
+  // The pick-up effect sounds as the piece is taken.
   cmn.effects.PlayEffectHO(piece.Sprite(), [this, piece] {
     SetDoneSecretMorph(piece);
     cmn.interface.SecretCounterUpdate(piece.task);

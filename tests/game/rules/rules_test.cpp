@@ -88,7 +88,10 @@ TEST_F(RulesTest, ChannelsKeepOneCopyOfALoop) {
   EXPECT_THAT(audio.GetAudio(Channel::Voc), ElementsAre("x", "y"));
 
   Take(Kind::Sound);
+  // An effect starts again even while it plays, though not twice at one moment.
   for (const char* effect : {"tick", "hum", "hum"}) audio.PlayAudio(Channel::Sfx, effect, true);
+  Wait(0.1);
+  audio.PlayAudio(Channel::Sfx, "hum", true);
   EXPECT_EQ(Take(Kind::Sound).size(), 3U);
   EXPECT_THAT(audio.GetAudio(Channel::Sfx), ElementsAre("hum"));
 }

@@ -222,15 +222,14 @@ class DistortedHall final : public Room {
     const Step lowers_arm =
         Meanwhile({Gesture("anm_distortedhall_rizuzad_4_arm_static_up", "anm_distortedhall_rizuzad_4_arm_down",
                            "arm_down", {"anm_distortedhall_rizuzad_4_arm_static_down"})});
-    Dialogue(
-        "rizuzad_4",
-        {.phrases = 3,
-         .by_skull = true,
-         .lip_sync = true,
-         .at_phrase = {{3, {GhostHoldsOut("distortedhall_rizuzad_4", "anm_distortedhall_rizuzad_4_diary")}},
-                       {4, {lowers_arm}}},
-         .end = {Delete("obj_distortedhall_dlg_rizuzad_4")},
-         .then = {Sound("level2/sfx/aud_see_ghost_out"), chess_piece, Say("bbt_distortedhall_after_dlg_rizuzad_4")}});
+    Dialogue("rizuzad_4",
+             {.phrases = 3,
+              .by_skull = true,
+              .lip_sync = true,
+              .at_phrase = {{3, {GhostHoldsOut("distortedhall_rizuzad_4", "anm_distortedhall_rizuzad_4_diary")}},
+                            {4, {lowers_arm}}},
+              .end = {Delete("obj_distortedhall_dlg_rizuzad_4")},
+              .then = {chess_piece, Say("bbt_distortedhall_after_dlg_rizuzad_4")}});
   }
 };
 

@@ -142,10 +142,10 @@ class RunesPuzzle final : public Puzzle {
     saved.found_items = board_.found_items;
   }
 
+  // The talisman sounds with the sign that always follows at once.
   void Opening() {
-    Run({Speech("bbt_bossfight_lvl4_ext_attack"), Spoken("aud_christina_3_4lvl_voc"),
-         Effect("aud_see_talisman_mg_bossfight"), Start(Anm("our_hands"), "arm"), Start(Anm("christi1"), "christi1"),
-         Opaque(Anm("christi1")), Transparent(Anm("christi2"), Anm("christi3"))});
+    Run({Speech("bbt_bossfight_lvl4_ext_attack"), Spoken("aud_christina_3_4lvl_voc"), Start(Anm("our_hands"), "arm"),
+         Start(Anm("christi1"), "christi1"), Opaque(Anm("christi1")), Transparent(Anm("christi2"), Anm("christi3"))});
   }
 
   // The boss's figure of the stage: the first, then the second in stage 2 and the third from stage 3 on.
