@@ -32,7 +32,7 @@ bool Play(const host::Options& options) {
   const bool debugging = options.cheats || engine.platform.ConfigFlag("debug.pointer");
   engine.diagnostics.Listen([&](const host::Diagnostics::Entry& entry) {
     const bool for_developers = entry.kind == Kind::Debug || entry.IsFault();
-    if (entry.IsError() || (debugging && for_developers)) std::cerr << entry.text << '\n';
+    if (entry.IsError() || (debugging && for_developers)) std::cerr << entry.Told() << '\n';
     if (entry.kind == Kind::ScriptError) flawless = false;
   });
   casebook::Game game(engine, casebook::Levels());

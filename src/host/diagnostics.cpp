@@ -15,6 +15,21 @@ bool Diagnostics::Entry::IsError() const {
   return kind == Kind::ScriptError || (kind == Kind::Debug && text.starts_with(ERROR_MARK));
 }
 
+std::string Diagnostics::Entry::Told() const {
+  switch (kind) {
+    case Kind::Debug: return text;
+    case Kind::Sound: return "sound: " + text;
+    case Kind::Narration: return "narration: " + text;
+    case Kind::Bridge: return "request to the platform: " + text;
+    case Kind::ScriptError: return "script error: " + text;
+    case Kind::UnknownName: return "no object is named " + text;
+    case Kind::UnknownSequence: return "no such sequence: " + text;
+    case Kind::UnknownText: return "no text has the id " + text;
+    case Kind::UnknownEvent: return "no event is named " + text;
+  }
+  return text;
+}
+
 void Diagnostics::Error(const std::string& line) { Debug(ERROR_MARK + line); }
 
 void Diagnostics::Record(Kind kind, const std::string& text) {

@@ -27,7 +27,8 @@ class Diagnostics {
     std::string text;
 
     bool IsFault() const { return kind >= Kind::ScriptError; }
-    bool IsError() const;  // A script error, or a line of `Error`.
+    bool IsError() const;      // A script error, or a line of `Error`.
+    std::string Told() const;  // As a line of the debug output: a debug line as it is, anything else with its kind.
   };
 
   void Debug(const std::string& line) { Record(Kind::Debug, line); }

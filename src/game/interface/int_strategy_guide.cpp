@@ -159,7 +159,8 @@ void StrategyGuide::FillContents() {
     const std::string stem = "int_strategy_guide_toc_chapter_" + std::to_string(++number);
     const host::Object slot = scene["obj_" + stem];
     if (!slot.Exists() || !slot.Visible()) {
-      cmn.log.Debug("[ interface.ERROR ][ int_strategy_guide ] Object < " + slot.Name() + " > missing!");
+      cmn.log.Debug("the strategy guide has no shown place " + slot.Name() + " for the chapter \"" + entry.title +
+                    "\"");
       continue;
     }
     const host::Vec2 size = scene["txt_" + stem].SetText(entry.title).DrawnSize();

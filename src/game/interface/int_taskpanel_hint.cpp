@@ -52,7 +52,7 @@ void TaskPanel::ShowHoHint(const std::string& ho_name) {
   } else if (out_of_reach) {
     cmn.engine.bus.Send(Event_HoHint_NoObjects{});
   } else {
-    cmn.engine.diagnostics.Debug("Warning! No available tasks for hinterface.");
+    cmn.engine.diagnostics.Debug("the scene's hint finds no task left to show");
   }
 }
 

@@ -61,7 +61,7 @@ void Hints::ButtonHint_Click(bool charged) {
     cmn.interface.ItemPanelHoHintShow();
     Recharge();
   } else if (const auto step = Next()) {
-    cmn.log.LogTrace(LogLevel::Message, "[ H ] Hint show for < " + step->event + " >. ");
+    cmn.log.LogTrace(LogLevel::Message, "the hint leads to " + step->event);
     LeadTo(*step);
   }
 }

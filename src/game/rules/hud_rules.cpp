@@ -65,7 +65,7 @@ void HudRules::ButtonLock_Click() {
 }
 
 void HudRules::PanelNotification_Click(const std::string& type) {
-  cmn.log.Debug("Notification Panel Clicked. Notification type: " + type);
+  cmn.log.Debug("the notification panel is clicked: " + type);
 }
 
 void HudRules::SetShown(bool shown) {

@@ -43,7 +43,7 @@ void MapRules::UpdateTaskLights() {
     if (!row.prerequisites || !cmn.hints.Find(row.event)) continue;
     const bool due =
         lights_on && !done(row.event) && std::all_of(row.prerequisites->begin(), row.prerequisites->end(), done);
-    if (due) cmn.log.Debug("map task = " + row.event);
+    if (due) cmn.log.Debug("the map shows a task in " + row.room + ": " + row.event);
     has_task[row.room] |= due;
   }
   for (const auto& [room, lit] : has_task) cmn.interface.ActiveTaskRoom(GetObjectName(room), lit);

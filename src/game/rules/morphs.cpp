@@ -43,7 +43,7 @@ void Morphs::MorphLoad() {
 
 int Morphs::MorphGetDoneItems() const {
   const int done = cmn.ox_global.morph.event.CountDone();
-  cmn.log.Debug(std::to_string(done));
+  cmn.log.Debug("morphing objects found: " + std::to_string(done) + " of " + std::to_string(MORPHS.count));
   return done;
 }
 

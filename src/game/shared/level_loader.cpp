@@ -48,7 +48,7 @@ bool LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
   using Loaded = ProfileKeeper::Loaded;
   const Loaded loaded = cmn.profile.Load();
   if (loaded == Loaded::NoProfile || loaded == Loaded::Unreadable) {
-    cmn.log.Debug("FATAL ERROR!!! Save doesn't exist!");
+    cmn.log.Debug("the level " + level + " has no readable profile to start from");
   } else {
     RestoreProgress(level, type, key_f_id);
   }

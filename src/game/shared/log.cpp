@@ -7,11 +7,10 @@
 namespace casebook {
 
 void Log::LogTrace(LogLevel level, const std::string& text) const {
-  static const std::string PREFIXES[] = {"[ cmn.UNKNOWN ]", "[ cmn.INFO ]   ", "[ cmn.MESSAGE ]", "[ cmn.WARNING ]",
-                                         "[ cmn.ERROR ]  "};
+  static const std::string PREFIXES[] = {"[trace] ", "[info] ", "[message] ", "[warning] ", "[error] "};
   const host::Platform& platform = cmn.engine.platform;
   if (platform.IsCheatBuild() && platform.IsEditor() && level != LogLevel::Info) {
-    Debug(PREFIXES[static_cast<int>(level)] + " || " + text);
+    Debug(PREFIXES[static_cast<int>(level)] + text);
   }
 }
 

@@ -24,21 +24,14 @@ namespace {
 
 const std::string FPS_TIMER = "tmr_common_fps";
 constexpr double FPS_CHECK_DELAY = 1;
-constexpr std::size_t BANNER_WIDTH = 92;
 constexpr bool FROM_CURSOR = true;
 
 void WriteBanner(Hub& cmn) {
   const host::Platform& platform = cmn.engine.platform;
   const std::string name = cmn.engine.texts.Get(platform.IsCollectorsEdition() ? "window_title_ce" : "window_title");
-  std::string edition;
-  if (platform.IsCollectorsEdition()) edition += "COLLECTORS ";
-  if (platform.IsCheatBuild()) edition += "CHEATER ";
-  if (edition.empty()) edition = "NONE ";
-
-  const std::string rule(BANNER_WIDTH, '*');
-  cmn.log.Debug(rule);
-  cmn.log.Debug("Project < " + name + " > version: " + platform.ProjectVersion() + " ( " + edition + ").");
-  cmn.log.Debug(rule);
+  const std::string edition = platform.IsCollectorsEdition() ? "the collector's edition" : "the standard edition";
+  cmn.log.Debug(name + " " + platform.ProjectVersion() + " starts: " + edition +
+                (platform.IsCheatBuild() ? ", with cheats" : ""));
 }
 
 }  // namespace
@@ -70,10 +63,12 @@ bool MenuFlow::LoadProfile() {
   using Loaded = ProfileKeeper::Loaded;
   const Loaded loaded = cmn.profile.Load();
   if (loaded == Loaded::NeverSaved) {
-    cmn.log.Debug("public.Start Проверка профилей: game_data null");
+    cmn.log.Debug("the profile \"" + cmn.engine.profiles.Current().name + "\" has no saved game yet");
     cmn.profile.ProfileSetFresh(cmn.engine.profiles.Current().name);
-  } else if (loaded != Loaded::Yes) {
-    cmn.log.Debug("public.Start Проверка профилей: текущий поврежден.");
+  } else if (loaded == Loaded::NoProfile) {
+    cmn.log.Debug("there is no profile yet");
+  } else if (loaded == Loaded::Unreadable) {
+    cmn.log.Debug("the profile \"" + cmn.engine.profiles.Current().name + "\" is unreadable");
   }
   if (loaded == Loaded::Unreadable) cmn.profile.ProfileInit();
   return loaded != Loaded::Unreadable;
@@ -85,7 +80,8 @@ void MenuFlow::ProjectSet() {
 }
 
 void MenuFlow::CheckForceFullScreen() {
-  cmn.log.LogTrace("[ 2 ] Проверка на автоматическую смену фуллскрина.");
+  cmn.log.LogTrace(std::string("checking the screen mode: full screen is ") +
+                   (cmn.engine.display.FullscreenForced() ? "forced" : "not forced"));
   if (cmn.engine.display.FullscreenForced() && !from_game_) {
     cmn.dialog.DialogWindowShow("togglescreen");
   } else {
@@ -95,7 +91,7 @@ void MenuFlow::CheckForceFullScreen() {
 
 void MenuFlow::SoundDeviceCheck() {
   const bool silent = !cmn.engine.sound.HasDevice();
-  cmn.log.LogTrace(std::string("[ 2 ] Проверка аудиоустройства.: ") + (silent ? "true" : "false"));
+  cmn.log.LogTrace(std::string("checking the sound device: ") + (silent ? "there is none" : "there is one"));
   sound_device_checked_ = true;
   if (silent && !from_game_) {
     is_enabled_show_window = false;

@@ -26,7 +26,6 @@
 #include "game/shared/mod_subroom.h"
 #include "game/shared/modules.h"
 #include "game/shared/profile_keeper.h"
-#include "game/shared/table_to_string.h"
 #include "host/display.h"
 #include "host/engine.h"
 #include "host/keyboard.h"
@@ -69,17 +68,17 @@ void HandleCheatKey(Hub& cmn, const host::CheatKey& key) {
 }
 
 void HandleScreenMode(Hub& cmn, const host::ScreenModeChanged& change) {
-  const auto trace = [&](const std::string& news) { cmn.log.LogTrace("[ ! ] Изменение режима экрана: " + news); };
-  trace("ширина = " + std::to_string(static_cast<int>(cmn.engine.display.StageWidth())) + ".");
+  const auto trace = [&](const std::string& news) { cmn.log.LogTrace("screen mode: " + news); };
+  trace("the stage is " + std::to_string(static_cast<int>(cmn.engine.display.StageWidth())) + " wide");
   auto* main_menu = cmn.modules.FindAs<MainMenuRoom>(MAIN_MENU_ROOM);
   if (cmn.menu.is_inmenunow && main_menu) main_menu->ButtonSetPos();
 
   const bool refused = !change.fullscreen_switched && !change.widescreen_switched;
   if (refused && cmn.menu.is_enabled_show_window) {
-    trace("невозможно.");
+    trace("the change was refused");
     cmn.dialog.DialogWindowShow("togglescreen", cmn.dialog.togglescreen.changing == "widescreen" ? "wide" : "full");
   } else {
-    trace("установка опций.");
+    trace("the options show the change");
     cmn.dialog.options.CheckSet({"fullscreen", "widescreen"});
     if (cmn.menu.is_enabled_show_window) cmn.menu.FpsCheck();
   }
@@ -132,7 +131,7 @@ void MessageRouter::RouteHostMessages() {
     subscriptions_.clear();
   });
   Route<host::ScriptError>([](Hub& cmn, const host::ScriptError& error) {
-    cmn.log.Debug("Handle_Script_Error sError = " + TableToString(host::Value::Record{{"what", error.what}}));
+    cmn.log.Debug("the game goes on after a script error: " + error.what);
   });
   if (engine_.platform.Name() == "android") Route<host::BackButton>(AndroidBackPressed);
 }

@@ -94,9 +94,8 @@ host::Value Game::StateAsSaved() const { return ox_global_.Save(); }
 // Until it is, there is only the loading picture; the system starts the game anew when the download is over.
 bool Game::IsExpansionDataReady() {
   const std::string state = engine_.platform.ExpansionDataState();
-  engine_.diagnostics.Debug("public.Start need_download_obb = " + state);
-
   const bool ready = state != "download" && state != "error";
+  if (!ready) engine_.diagnostics.Debug("the expansion data is not ready: " + state);
   const host::Object picture = engine_.scene[LOADING_PICTURE];
   picture.SetEnabled(!ready).SetAlpha(ready ? 0 : 1);
   if (!ready) picture.AttachTo(host::LEVEL_LAYER);

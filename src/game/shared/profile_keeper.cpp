@@ -27,7 +27,7 @@ std::string ProfileNameTrim(const std::string& name) {
 }
 
 void ProfileKeeper::ProfileInit() {
-  cmn.log.LogTrace("[ - ] Инициализация глобальных переменных.");
+  cmn.log.LogTrace("the state is set back to a new game's");
   owner_.reset();
   cmn.ox_global = {};
   for (const ProgressType type : PROGRESS_TYPES) ProgressReset(type);
@@ -94,11 +94,11 @@ void ProfileKeeper::SaveInterfaceTimers() {
     ProgressRecord* record = cmn.ox_global.Current().Find(event);
     if (record && record->start && !record->done) {
       record->skiptimer = cmn.interface.ButtonSkipGetTime();
-      cmn.log.Debug("save skip for < " + event + " > =  " + host::ToJson(record->skiptimer));
+      cmn.log.Debug("the skip button's recharge in " + event + " is kept: " + host::ToJson(record->skiptimer));
     }
   }
   cmn.ox_global.Common().hinttimer = cmn.interface.ButtonHintGetTime();
-  cmn.log.Debug("Save HINT = " + host::ToJson(cmn.ox_global.Common().hinttimer));
+  cmn.log.Debug("the hint button's recharge is kept: " + host::ToJson(cmn.ox_global.Common().hinttimer));
 }
 
 void ProfileKeeper::ApplicationClose() {
@@ -106,34 +106,34 @@ void ProfileKeeper::ApplicationClose() {
 }
 
 void ProfileKeeper::Select(const std::string& profile) {
-  cmn.log.LogTrace("[ - ] Установка профиля: профиль установлен.");
+  cmn.log.LogTrace("selecting the profile \"" + profile + "\"");
   cmn.engine.profiles.Select(profile);
   ProfileInit();
 }
 
 void ProfileKeeper::ProfileCheck() {
-  const auto trace = [this](const std::string& finding) { cmn.log.LogTrace("[ - ] Проверка профилей: " + finding); };
-  cmn.log.LogTrace("[ - ] Проверка профилей.");
+  const auto trace = [this](const std::string& finding) { cmn.log.LogTrace("profile check: " + finding); };
+  trace("starting");
 
   const Status status = cmn.engine.profiles.Current().status;
   if (status == Status::DamagedList) {
-    trace("< profile_list > поврежден.");
+    trace("the list of profiles is unreadable");
     return cmn.dialog.DialogWindowShow("common", "corrupt");
   }
   if (status == Status::NoProfile) {
-    trace("нет профилей.");
+    trace("there is no profile yet");
     if (auto* main_menu = cmn.modules.FindAs<MainMenuRoom>(MAIN_MENU_ROOM)) main_menu->SetProfileText("");
     return cmn.dialog.DialogWindowShow("addprofile", "new");
   }
 
-  trace("существуют.");
+  const std::string name = "\"" + cmn.engine.profiles.Current().name + "\"";
+  trace("the current profile is " + name);
   cmn.dialog.profile.SelectCurrentProfile();
-  trace("текущий выделен.");
   if (Load() == Loaded::Unreadable) {
-    trace("текущий поврежден.");
+    trace("the profile " + name + " is unreadable");
     return cmn.dialog.DialogWindowShow("common", "corrupt");
   }
-  trace("текущий загружен, установка режима игры.");
+  trace("loaded the profile " + name + "; its game mode applies");
   cmn.level.UpdateGameMode();
   cmn.level.UpdatePerformanceMode();
   cmn.menu.StartFpsTimer();

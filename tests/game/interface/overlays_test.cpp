@@ -231,7 +231,7 @@ TEST_F(NotificationPanelTest, NoticesWaitTheirTurnAndEachGetsItsFullTime) {
   cmn().interface.PanelNotificationShow("coin", {"str_common_yes"});
   cmn().interface.PanelNotificationShow("achievement", {"str_common_no"});
   Play("wait 3 \n now click btn_int_panel_notification_coin_goto");
-  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("Notification type: coin")));
+  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("the notification panel is clicked: coin")));
   Play("wait 5 \n now move btn_int_panel_notification_achievement_goto");
   EXPECT_EQ(Object("txt_int_panel_notification_achievement").Text(), "No");
   Wait(1);

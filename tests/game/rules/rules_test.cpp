@@ -481,7 +481,8 @@ TEST_P(GameModeTest, SwitchesTheHelps) {
 
   Take(Kind::Debug);
   Play("click obj_int_button_map_button");
-  EXPECT_EQ(Take(Kind::Debug), helps ? std::vector<std::string>{"map task = use_key"} : std::vector<std::string>{});
+  EXPECT_EQ(Take(Kind::Debug),
+            helps ? std::vector<std::string>{"the map shows a task in rm_hall: use_key"} : std::vector<std::string>{});
 
   cmn().tutorial.TutorialShow("tutorial_page_3");
   EXPECT_EQ(cmn().interface.IsTutorialActive(), tutorial);

@@ -284,8 +284,9 @@ TEST_F(ConsoleTest, HotKeysOneAndThreeWriteTheNextStepsHintEntry) {
   Take(Kind::Debug);
   Play("key 49 \n key 51");
   const std::vector<std::string> lines = Take(Kind::Debug);
-  EXPECT_THAT(lines, testing::IsSupersetOf({"get_key", "type => get", "get_obj => spr_hall_key", "room => rm_hall"}));
-  EXPECT_THAT(std::vector(lines.end() - 2, lines.end()), ElementsAre("", ""));  // A pick-up uses nothing.
+  EXPECT_THAT(lines, testing::IsSupersetOf({"the next event is get_key; its hint:", "  type => get",
+                                            "  get_obj => spr_hall_key", "  room => rm_hall"}));
+  EXPECT_EQ(lines.back(), "the next event, get_key, uses no item");
 }
 
 TEST_F(ConsoleTest, SSkipsTheVideoOnShowBeforeItsLabelAppearsButNotDuringAReview) {
@@ -348,7 +349,7 @@ TEST_F(ConsoleTest, EnterOnlyWritesTheCommandToTheLog) {
   Object(ConsoleKeyboard::FIELD).SetText("cmn.level.LevelSwitch(\"menu\")");
   Take(Kind::Debug);
   Play("click " + ConsoleKeyboard::KeyName(3, 9));
-  EXPECT_THAT(Take(Kind::Debug), ElementsAre("[ cmn.UNKNOWN ] || Code executed: cmn.level.LevelSwitch(\"menu\")"));
+  EXPECT_THAT(Take(Kind::Debug), ElementsAre("[trace] the console was given: cmn.level.LevelSwitch(\"menu\")"));
   EXPECT_EQ(Text(ConsoleKeyboard::FIELD), "cmn.level.LevelSwitch(\"menu\")");
   EXPECT_FALSE(Object(ConsoleKeyboard::KEYS).Visible());
   EXPECT_EQ(cmn().level.Name(), "level1");

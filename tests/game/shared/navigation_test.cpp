@@ -151,7 +151,7 @@ TEST_F(NavigationTest, AnErrorInARoomsCodeDoesNotStrandThePlayer) {
   Room("rm_garden").hooks.pre_open = [] { throw std::runtime_error("weeds"); };
   Goto("rm_garden");
   EXPECT_THAT(Take(Kind::ScriptError), ElementsAre(testing::HasSubstr("weeds")));
-  EXPECT_THAT(Take(Kind::Debug), testing::Contains(testing::StartsWith("Handle_Script_Error sError = ")));
+  EXPECT_THAT(Take(Kind::Debug), testing::Contains(testing::StartsWith("the game goes on after a script error: ")));
   Play("click grm_garden_hall \n expect room rm_hall");
 }
 

@@ -128,7 +128,7 @@ TEST_F(PlatformTest, TheLevelledLogSpeaksOnlyInTheEditorOfACheatBuild) {
   cmn().log.LogTrace(LogLevel::Error, "bad");
   engine().platform.SetConfig("editor", "false");
   cmn().log.LogTrace("unheard");
-  EXPECT_THAT(Take(Kind::Debug), ElementsAre("[ cmn.UNKNOWN ] || plain", "[ cmn.ERROR ]   || bad"));
+  EXPECT_THAT(Take(Kind::Debug), ElementsAre("[trace] plain", "[error] bad"));
 }
 
 TEST_F(PlatformTest, TheDebugConsoleIsToldWhereThePlayerGoes) {
@@ -146,11 +146,11 @@ TEST_F(PlatformTest, TheDebugConsoleIsToldWhereThePlayerGoes) {
   EXPECT_THAT(told, ElementsAre("rm_hall", "reset", "zz_desk", "", "rm_menu", "reset"));
 }
 
-TEST_F(PlatformTest, AScriptErrorIsDumpedFieldByField) {
+TEST_F(PlatformTest, AScriptErrorIsToldAndTheGameGoesOn) {
   StartMenu();
   engine().Run([] { throw std::runtime_error("no lamp"); });
   EXPECT_THAT(Take(Kind::ScriptError), ElementsAre("no lamp"));
-  EXPECT_THAT(Take(Kind::Debug), Contains("Handle_Script_Error sError = \nwhat = 'no lamp'\n"));
+  EXPECT_THAT(Take(Kind::Debug), Contains("the game goes on after a script error: no lamp"));
 
   using Record = host::Value::Record;
   EXPECT_EQ(TableToString(Record{{"at", Record{{"line", 12}}}, {"fatal", true}}),
@@ -172,7 +172,7 @@ TEST_F(PlatformTest, TheStandardEditionsGuideIsAWebPage) {
   options.edition = host::Edition::Standard;
   options.config["page.guide"] = "guide.example";
   Start();
-  EXPECT_THAT(Take(Kind::Debug), Contains(testing::EndsWith("( NONE ).")));
+  EXPECT_THAT(Take(Kind::Debug), Contains(testing::EndsWith("starts: the standard edition")));
   engine().bus.Send(Event_ButtonGuide_Click{});
   EXPECT_THAT(Take(Kind::Bridge), ElementsAre(testing::HasSubstr("guide.example")));
 }
@@ -279,7 +279,7 @@ TEST_F(AndroidTest, WithoutItsExpansionDataThereIsOnlyTheLoadingPicture) {
   StartMenu();
   Play("click spr_common_loading \n back \n restart");
   EXPECT_THAT(TakeCalls(), IsEmpty());
-  EXPECT_THAT(Take(Kind::Debug), Contains("public.Start need_download_obb = download"));
+  EXPECT_THAT(Take(Kind::Debug), Contains("the expansion data is not ready: download"));
   EXPECT_EQ(Stored().gamemode, GameMode::Casual);
 }
 

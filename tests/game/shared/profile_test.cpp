@@ -22,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 struct Rings {
   std::vector<int> turns{1, 2};
@@ -117,7 +119,11 @@ TEST_F(ProfileKeeperTest, AFirstLaunchLeadsThroughANewProfileIntoTheGame) {
           click dialog_gamemode_button_center
           click spr_hall_key
           expect state progress.std.common.gamestart true)");
-  EXPECT_THAT(Take(Kind::Debug), Contains(testing::MatchesRegex(R"(Project < .+ > version: .+ \( COLLECTORS \)\.)")));
+  // The first launch finds no profile, which is not a damaged one.
+  const std::vector<std::string> lines = Take(Kind::Debug);
+  EXPECT_THAT(lines, Contains(testing::MatchesRegex(R"(.+ starts: the collector's edition)")));
+  EXPECT_THAT(lines, Contains("there is no profile yet"));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("unreadable"))));
 
   Play("restart \n click obj_menu_play \n wait 1");
   EXPECT_TRUE(IsShown("playchoice"));
@@ -164,7 +170,7 @@ TEST_F(ProfileKeeperTest, ADamagedListLeadsToANewProfileAndCostsNoFile) {
 
   Enter("level1");
   Play("expect room rm_menu \n click dialog_common_button_center \n wait 1 \n back");
-  EXPECT_THAT(Take(Kind::Debug), Contains("FATAL ERROR!!! Save doesn't exist!"));
+  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("has no readable profile to start from")));
   Play("click dialog_addprofile_button_center \n restart \n click obj_menu_gear");
   EXPECT_THAT(engine().profiles.List(), ElementsAre("PLAYER"));
   EXPECT_EQ(Stored().task_current, "");
@@ -176,7 +182,7 @@ TEST_F(ProfileKeeperTest, ALevelThatCannotReadItsProfileSavesNothingAndGoesToThe
   OnInit([this](Hub&) { DamageProfile(); });
   Start();
   Play("expect room rm_menu");
-  EXPECT_THAT(Take(Kind::Debug), Contains("FATAL ERROR!!! Save doesn't exist!"));
+  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("has no readable profile to start from")));
   EXPECT_THAT(TakeCalls(), testing::Not(Contains("rm_hall.Load")));
   ExpectCorruptBoxThenAFreshProfile();
 }
@@ -258,7 +264,7 @@ TEST_F(ProfileKeeperTest, TheNewsOfAFailedSaveWaitsForTheWindowsToClose) {
 TEST_F(ProfileKeeperTest, WithNoProfileAtAllALevelGoesOn) {
   Launch();
   Enter("levelext");
-  EXPECT_THAT(Take(Kind::Debug), Contains("FATAL ERROR!!! Save doesn't exist!"));
+  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("has no readable profile to start from")));
   EXPECT_EQ(cmn().progress.current, ProgressType::Ext);
   Play("click spr_hall_key \n expect has inv_key");
 }

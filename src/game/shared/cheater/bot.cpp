@@ -103,7 +103,7 @@ void Bot::BotForceStart() {
 // Start and stop.
 
 void Bot::BotStart() {
-  cmn.engine.diagnostics.Debug("BotStart");
+  BotLog("starts");
   running_ = true;
   cmn.engine.SetSpeedUp(TEST_MODE_SPEED);
   BotStep();
@@ -112,7 +112,7 @@ void Bot::BotStart() {
 void Bot::BotStop() { StopActions(); }
 
 void Bot::StopActions() {
-  cmn.engine.diagnostics.Debug("BotStop");
+  BotLog("stops");
   running_ = false;
   cmn.engine.SetSpeedUp(1);
   if (bot_start_ > 0) cmn.engine.Quit();
@@ -182,7 +182,7 @@ std::optional<std::size_t> Bot::IndexOf(const std::string& event) const {
 void Bot::BotStep() {
   if (BotStopOn) return StopActions();
   if (cmn.room.GetRecordedRoom() == CREDITS || cmn.room.GetCurrentRoom() == CREDITS) {
-    BotLog("BotStep: GameOver, last lucky step do for progress '" + BotBreakPrg.value_or("") + "'");
+    BotLog("the game is over, at the credits; the last event that it went for was '" + BotBreakPrg.value_or("") + "'");
     return StopActions();
   }
 
@@ -203,14 +203,13 @@ void Bot::BotStep() {
   }
   if (Shows("int_dialog_video", &host::Object::Active)) {
     if (blocked()) return;
-    cmn.engine.diagnostics.Debug("video");
     LogNotPlayed("skipped a video", next);
     Key(KEY_S);
     return BotStepWait();
   }
   if (Shows("int_tutorial", &host::Object::Active)) {
     if (blocked()) return;
-    cmn.engine.diagnostics.Debug("туториал");
+    BotLog("closes the tutorial box");
     Click("obj_int_tutorial_buttons_left");
     return BotStepWait();
   }
@@ -230,7 +229,6 @@ void Bot::BotStep() {
 
 void Bot::MG_skip() {
   const std::string next = BotGetNextProgresName();
-  cmn.engine.diagnostics.Debug("Skip MG.." + next);
   LogNotPlayed("skipped a minigame", next);
   Key(KEY_S);
   After(SKIP_CLICK_DELAY, [this] { Click(SKIP_BUTTON); });
@@ -262,7 +260,7 @@ void Bot::EventCase() {
 }
 
 void Bot::TableA(const std::string& event, const HintEntry& entry) {
-  cmn.engine.diagnostics.Debug("Reset");
+  BotLog("tries '" + event + "' afresh");
   BotMouseClick(NOWHERE);
   if (Begins(event, "win_")) {
     CLICKS_BEFORE_NEW_TRY = 0;
@@ -363,7 +361,6 @@ void Bot::TableC(const HintEntry& entry) {
 
 void Bot::TableD(const HintEntry& entry) {
   if (Begins(entry.zz, "ho_") || Begins(entry.zz_gate, "gho_")) {
-    cmn.engine.diagnostics.Debug("Skip HO...");
     LogNotPlayed("skipped a hidden-object scene", BotGetNextProgresName());
     Key(KEY_SPACE);
     After(SKIP_CLICK_DELAY, [this] { BotMouseClick(STAGE_CENTRE); });
@@ -465,7 +462,7 @@ bool Bot::BotBreak(const std::string& event) {
     CountBreak = 0;
   }
   if (CountBreak < BLOCK_LIMIT) return false;
-  cmn.engine.diagnostics.Debug("Game Block.." + event);
+  BotLog("is held up at '" + event + "', and gives up");
   StopActions();
   return true;
 }
@@ -507,23 +504,25 @@ int Bot::BotClickLogger(const std::string& name) {
 bool Bot::BotTryObjUse(const std::string& item, const std::string& place) {
   const host::Object object = scene[item];
   if (item.empty() || !object.Exists()) {
-    BotLog("BotTryObjUse: '" + item + "' - объкт для драга не существует или Input/Drag выключен");
+    BotLog("cannot use '" + item + "': there is no such object");
     return false;
   }
   const auto switch_on = [&](const char* what, auto set) {
     int& tries = BotTryObjUse_activator[item];
     if (tries > 2) {
-      BotLog("BotTryObjUse: '" + item + "' - у объекта для драга выключен " + what + ", включаем програмно");
+      BotLog("'" + item + "' " + what);
       set();
     } else {
       ++tries;
     }
     return true;
   };
-  if (!object.Input()) return switch_on("Input", [&] { object.SetInput(true); });
-  if (!object.Draggable()) return switch_on("Drag", [&] { object.SetDraggable(true); });
+  if (!object.Input()) return switch_on("takes no input, and the bot switches it on", [&] { object.SetInput(true); });
+  if (!object.Draggable()) {
+    return switch_on("cannot be dragged, and the bot makes it draggable", [&] { object.SetDraggable(true); });
+  }
   if (place.empty() || !scene[place].Exists()) {
-    BotLog("BotTryObjUse: '" + place + "' - места применения не существует");
+    BotLog("cannot use '" + item + "' on '" + place + "': there is no such place");
     return false;
   }
   if (BotClickLogger(item) >= BOT_CLICKS_BEFORE_STOP) return false;
@@ -563,7 +562,7 @@ void Bot::Drag(const std::string& item, const std::string& place) {
       dropped.SetPosition(rest);
     });
     if (cmn.engine.pointer.IsDown() && cmn.engine.pointer.Dragged() == item) {
-      cmn.engine.diagnostics.Debug("RealDrag == True");
+      BotLog("drops '" + item + "', which it drags, on '" + place + "'");
       BotMouseUp(to);
     } else {
       BotMouseDown(to);
@@ -621,7 +620,7 @@ void Bot::Key(int code) const { cmn.engine.keyboard.Key(code); }
 
 // Logging.
 
-void Bot::BotLog(const std::string& text) const { cmn.engine.diagnostics.Debug("BotLog: " + text); }
+void Bot::BotLog(const std::string& text) const { cmn.engine.diagnostics.Debug("bot: " + text); }
 
 void Bot::LogNotPlayed(const std::string& what, const std::string& event) const {
   BotLog("not played: " + what + " '" + event + "'");

@@ -55,7 +55,7 @@ std::string StartTimer(Hub& cmn, const std::string& name, double time, host::Cal
 bool CopyObj(Hub& cmn, const std::string& source, const std::string& target, host::Kind kind,
              const std::string& parent) {
   if (source.empty() || target.empty() || !cmn.scene[source].Exists()) {
-    cmn.log.LogTrace(LogLevel::Error, "CopyObj: '" + source + "' -> '" + target + "'");
+    cmn.log.LogTrace(LogLevel::Error, "cannot copy the object '" + source + "' to '" + target + "'");
     return false;
   }
   const host::Object from = cmn.scene[source];

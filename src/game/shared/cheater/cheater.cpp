@@ -260,19 +260,19 @@ void Cheater::WriteHintEntry(bool use_only) const {
   }
   const HintEntry* entry = event.empty() ? nullptr : cmn.hints.Find(event);
   if (use_only) {
-    cmn.log.Debug(entry ? entry->inv_obj : "");
-    cmn.log.Debug(entry ? entry->use_place : "");
-    return;
+    if (!entry || entry->inv_obj.empty()) return cmn.log.Debug("the next event, " + event + ", uses no item");
+    return cmn.log.Debug("the next event uses " + entry->inv_obj + " on " + entry->use_place);
   }
-  cmn.log.Debug(event);
-  if (!entry) return cmn.log.Debug("");
+  if (event.empty()) return cmn.log.Debug("every event of the level is done");
+  if (!entry) return cmn.log.Debug("the next event, " + event + ", has no hint");
+  cmn.log.Debug("the next event is " + event + "; its hint:");
   const std::pair<const char*, const std::string*> fields[] = {
       {"get_obj", &entry->get_obj},       {"inv_obj", &entry->inv_obj}, {"use_place", &entry->use_place},
       {"use_place2", &entry->use_place2}, {"room", &entry->room},       {"zz", &entry->zz},
       {"zz_gate", &entry->zz_gate},       {"subzz", &entry->subzz},     {"subzz_gate", &entry->subzz_gate}};
-  cmn.log.Debug(std::string("type => ") + HintTypeName(entry->type));
+  cmn.log.Debug(std::string("  type => ") + HintTypeName(entry->type));
   for (const auto& [key, value] : fields) {
-    if (!value->empty()) cmn.log.Debug(std::string(key) + " => " + *value);
+    if (!value->empty()) cmn.log.Debug("  " + std::string(key) + " => " + *value);
   }
 }
 

@@ -472,7 +472,7 @@ void CheaterIos::CheIOS_LogScrollDragDrop() { scene[LOG_HANDLE].SetPosition(scen
 // The example button.
 
 void CheaterIos::example_function() {
-  cmn.engine.diagnostics.Debug("сheater_ios.example_function");  // Its first letter is a Cyrillic es.
+  cmn.engine.diagnostics.Debug("the console's example button sends the back button");
   CheIOS_example();
 }
 

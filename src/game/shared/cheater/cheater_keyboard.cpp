@@ -109,7 +109,7 @@ void ConsoleKeyboard::Backspace() {
 }
 
 void ConsoleKeyboard::ConsoleDown() {
-  cmn.log.LogTrace(LogLevel::Unknown, "Code executed: " + scene[FIELD].Text());
+  cmn.log.LogTrace(LogLevel::Unknown, "the console was given: " + scene[FIELD].Text());
   ShowHide();
 }
 

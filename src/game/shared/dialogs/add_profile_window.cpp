@@ -47,7 +47,7 @@ AddProfileWindow::AddProfileWindow(Hub& hub) : DialogWindow(hub, "addprofile") {
 }
 
 void AddProfileWindow::Open(const std::string& command) {
-  cmn.log.LogTrace("addprofile command = " + command);
+  cmn.log.LogTrace("the new-profile window opens for \"" + command + "\"");
   untouched_name_ = DefaultName(cmn.port.ios_lang());
   scene[FIELD].SetText(untouched_name_).SetFocus(true);
   ButtonsSet(command == "add" ? SIDE_BUTTONS : CENTER_BUTTON);
@@ -60,12 +60,12 @@ void AddProfileWindow::ButtonMouseDown(const std::string& button, const std::str
 }
 
 void AddProfileWindow::Down() {
-  cmn.log.LogTrace("[ - ] Создание профиля.");
+  cmn.log.LogTrace("making a profile of the name \"" + scene[FIELD].Text() + "\"");
   const std::string name = ProfileNameTrim(scene[FIELD].Text());
   const std::string form = NameForm(name);
   // A name of no-break spaces or zero-width ones would fill a slot with nothing to see.
   if (form.empty()) {
-    cmn.log.LogTrace("[ - ] Создание профиля: пустое поле.");
+    cmn.log.LogTrace("no profile made: the name shows nothing");
     cmn.dialog.DialogWindowShow("common", "emptyfield", true);
     return;
   }
@@ -73,19 +73,19 @@ void AddProfileWindow::Down() {
   host::Profiles& profiles = cmn.engine.profiles;
   const auto is_same = [&form](const std::string& other) { return NameForm(other) == form; };
   if (std::ranges::any_of(profiles.List(), is_same)) {
-    cmn.log.LogTrace("[ - ] Создание профиля: профиль уже существует.");
+    cmn.log.LogTrace("no profile made: \"" + name + "\" is taken");
     cmn.dialog.DialogWindowShow("common", "existprofile", true);
     return;
   }
   // Told that the name is taken, a player with a full disk would try one name after another.
   if (!profiles.Add(name)) return cmn.dialog.DialogWindowShow("common", "addfailed", true);
 
-  cmn.log.LogTrace("[ - ] Создание профиля: профиль создан, установка профиля.");
+  cmn.log.LogTrace("made the profile \"" + name + "\", which becomes the current one");
   cmn.profile.ProfileSetFresh(name);
   cmn.dialog.profile.SelectCurrentProfile();
   if (std::exchange(is_fromdialogprofile, false)) cmn.dialog.profile.Open();
   if (cmn.port.inDevices()) cmn.engine.bridge.Analytics(ANALYTICS_PROFILE_CREATED, name);
-  cmn.log.LogTrace("[ - ] Создание профиля: закрытие окна.");
+  cmn.log.LogTrace("the new-profile window closes");
   Close();
 }
 

@@ -33,7 +33,7 @@ DialogHover::DialogHover(Hub& hub) : Service(hub) {
 }
 
 void DialogHover::DialogButtonMouseDown(const std::string& dialog, const std::string& button) {
-  cmn.log.Debug("[ EXAMPLE ] Проигран звук клика для диалога < " + dialog + " > по кнопке < " + button + " >.");
+  cmn.log.Debug("the button " + button + " of the window " + dialog + " clicks");
   cmn.dialog.button_click_sound();
 }
 

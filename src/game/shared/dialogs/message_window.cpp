@@ -114,7 +114,7 @@ void MessageWindow::NoAudio() {
 void MessageWindow::Corrupt() {
   Close();
   if (cmn.engine.profiles.List().empty()) {
-    cmn.log.LogTrace("[ - ] Закрытие диалога < corrupt >: нет профилей.");
+    cmn.log.LogTrace("the unreadable profile's message is closed, and there is no profile: asking for a new one");
     cmn.dialog.DialogWindowShow("addprofile", "new");
   } else {
     cmn.profile.ProfileSetCurrent();
@@ -124,7 +124,7 @@ void MessageWindow::Corrupt() {
 void MessageWindow::DelProfile() {
   host::Profiles& profiles = cmn.engine.profiles;
   ProfileWindow& list = cmn.dialog.profile;
-  for (const std::string& name : profiles.List()) cmn.log.LogTrace("2 " + name);
+  cmn.log.LogTrace("deleting the profile \"" + list.SelectedName() + "\"");
   profiles.Delete(list.SelectedName());
   Close();
   if (profiles.List().empty()) {

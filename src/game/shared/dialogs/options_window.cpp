@@ -42,7 +42,7 @@ constexpr const char* RUNNING_WIDGETS[] = {"int_button_hint", "int_button_skip",
 OptionsWindow::OptionsWindow(Hub& hub) : SliderWindow(hub, "options", SLIDER_WIDTH) {}
 
 void OptionsWindow::Open(const std::string& sender) {
-  cmn.log.LogTrace("[ - ] Вызов окна опций из [ " + sender + " ].");
+  cmn.log.LogTrace("the options open from " + sender);
   PauseVoicesAndFlights(true);
 
   std::string version = cmn.engine.platform.ProjectVersion();
@@ -77,7 +77,7 @@ void OptionsWindow::ButtonMouseDown(const std::string& button, const std::string
 }
 
 void OptionsWindow::Close(const std::string& button) {
-  cmn.log.LogTrace("[ - ] Закрытие окна опций: сохранение настроек.");
+  cmn.log.LogTrace("the options close; saving the settings");
   PauseVoicesAndFlights(false);
   cmn.profile.Save();
   cmn.engine.settings.Save();

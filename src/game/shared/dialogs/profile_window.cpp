@@ -23,7 +23,7 @@ std::string NameInSlot(const std::vector<std::string>& names, int slot) {
 }  // namespace
 
 void ProfileWindow::Open(const std::string&) {
-  cmn.log.LogTrace("[ - ] Открытие/обновление окна профилей.");
+  cmn.log.LogTrace("the list of profiles opens, or shows them anew");
   const std::vector<std::string> names = cmn.engine.profiles.List();
   for (int slot = 1; slot <= PROFILES_COUNT; ++slot) {
     const std::string name = NameInSlot(names, slot);
@@ -56,7 +56,7 @@ void ProfileWindow::OkDown() {
 }
 
 void ProfileWindow::NewDown() {
-  cmn.log.LogTrace("[ - ] Создание нового профиля из окна профиля.");
+  cmn.log.LogTrace("the list of profiles asks for a new one");
   cmn.dialog.addprofile.is_fromdialogprofile = true;
   cmn.dialog.DialogWindowShow("addprofile", "add", true);
 }

@@ -215,7 +215,7 @@ TEST_F(CrestTest, SixExchangesFreeTheHammer) {
   Play("expect obj_int_lock.input true \n expect done win_crest \n expect obj_int_lock.input false");
   EXPECT_EQ(Object("spr_crest_part3_2_3").Parent(), "anm_crest_victory1");  // The front owl spread its wings.
   EXPECT_THAT(Take(Kind::Debug),
-              testing::IsSupersetOf({"wing_left  spr_crest_part3_2_3", "wing_right  spr_crest_part3_2_4"}));
+              testing::Contains("the owl spreads its wings spr_crest_part3_2_3 and spr_crest_part3_2_4"));
   EXPECT_FALSE(Object("spr_crest_button1").Input());
   for (const char* wing : {"spr_crest_part3_2_3", "spr_crest_part3_2_4"}) {
     EXPECT_FALSE(Try(std::string("now click ") + wing)) << "the spread wing " << wing << " took a press";

@@ -87,14 +87,14 @@ class BotChaptersTest : public GameTest, public testing::WithParamInterface<Chap
     });
     player().SetPatience(patience);
     for (const std::string& line : Take(Kind::Debug)) {
-      if (line.starts_with("BotLog") || line.starts_with("Game Block")) log_.push_back(line);
+      if (line.starts_with("bot: ")) log_.push_back(line);
     }
   }
 
   // The events that the log says were not played.
   std::set<std::string> NotPlayed() const {
     std::set<std::string> events;
-    const std::regex line("BotLog: not played: .* '(.*)'");
+    const std::regex line("bot: not played: .* '(.*)'");
     for (const std::string& entry : log_) {
       if (std::smatch match; std::regex_match(entry, match, line)) events.insert(match[1]);
     }
@@ -108,10 +108,10 @@ class BotChaptersTest : public GameTest, public testing::WithParamInterface<Chap
 TEST_P(BotChaptersTest, PlaysTheChapterToItsHandOverAndSaysWhatItDidNotPlay) {
   Enter();
   PlayThrough();
-  for (const std::string& line : log_) EXPECT_FALSE(line.starts_with("Game Block")) << line;
+  for (const std::string& line : log_) EXPECT_THAT(line, testing::Not(testing::HasSubstr("is held up at"))) << line;
   const std::string& next = GetParam().next;
   if (next.empty()) {
-    EXPECT_THAT(log_, testing::Contains(testing::StartsWith("BotLog: BotStep: GameOver")));
+    EXPECT_THAT(log_, testing::Contains(testing::StartsWith("bot: the game is over")));
   } else {
     EXPECT_EQ(cmn().level.Name(), next);
   }

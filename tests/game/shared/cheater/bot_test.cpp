@@ -63,7 +63,7 @@ class BotTest : public GameTest {
   std::vector<std::string> BotLines() {
     std::vector<std::string> lines;
     for (const std::string& line : Take(Kind::Debug)) {
-      if (line.starts_with("Bot") || line.starts_with("Skip") || line.starts_with("Game Block")) lines.push_back(line);
+      if (line.starts_with("bot: ")) lines.push_back(line);
     }
     return lines;
   }
@@ -103,7 +103,7 @@ TEST_F(BotTest, ForcesAnEventThatTenClicksDidNotAdvance) {
   EXPECT_THAT(console_->calls, ElementsAre());
   click("obj_hall_door");
   EXPECT_THAT(console_->calls, ElementsAre("execute clk_hall_bell"));
-  EXPECT_THAT(BotLines(), Contains("BotLog: not played: forced 'clk_hall_bell'"));
+  EXPECT_THAT(BotLines(), Contains("bot: not played: forced 'clk_hall_bell'"));
 }
 
 // A room dialogue is started by a click on what its hint shows, and each phrase goes on with a click on the dialogue.
@@ -147,7 +147,7 @@ TEST_F(BotTest, GivesUpOnAMinigameThatStays) {
   Wait((Bot::BLOCK_LIMIT + 2) * Bot::BOT_STEP_WAIT);
   EXPECT_FALSE(bot_->IsRunning());
   const std::vector<std::string> lines = BotLines();
-  EXPECT_THAT(lines, Contains(HasSubstr("Game Block..")));
+  EXPECT_THAT(lines, Contains(HasSubstr("is held up at")));
   EXPECT_THAT(lines, Contains(HasSubstr("not played: skipped a minigame")));
 }
 
@@ -174,7 +174,7 @@ TEST_F(BotTest, SwitchesOnAnItemThatTakesNoInputAtTheFourthTry) {
   EXPECT_FALSE(Object("inv_key").Input());
   EXPECT_TRUE(bot_->BotTryObjUse("inv_key", "obj_hall_door"));
   EXPECT_TRUE(Object("inv_key").Input());
-  EXPECT_THAT(BotLines(), Contains(HasSubstr("' - у объекта для драга выключен Input, включаем програмно")));
+  EXPECT_THAT(BotLines(), Contains("bot: 'inv_key' takes no input, and the bot switches it on"));
   EXPECT_FALSE(bot_->BotTryObjUse("inv_nothing", "obj_hall_door"));
 }
 

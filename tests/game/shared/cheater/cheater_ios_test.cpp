@@ -232,7 +232,7 @@ TEST_F(CheaterIosTest, FinishMarksBothStoriesWonAndTheDragSwitchesGoToTheHost) {
   Press("drag0");
   EXPECT_THAT(Take(Kind::Bridge), ElementsAre("drag mode on", "drag mode off"));
   panel_->example_function();
-  EXPECT_THAT(Take(Kind::Debug), Contains("сheater_ios.example_function"));
+  EXPECT_THAT(Take(Kind::Debug), Contains("the console's example button sends the back button"));
 }
 
 // Without a profile, a chapter jump first makes one, then presses the chapter's function key.

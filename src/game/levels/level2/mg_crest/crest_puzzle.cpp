@@ -64,8 +64,7 @@ class CrestPuzzle final : public Puzzle {
     const std::string right_wing = Part(owl, OwlCrest::MIDDLE, RIGHT_WING);
     const std::string spread = Anm("victory1");
     const Step lift_wings = [this, left_wing, right_wing, spread] {
-      cmn.log.Debug("wing_left  " + left_wing);
-      cmn.log.Debug("wing_right  " + right_wing);
+      cmn.log.Debug("the owl spreads its wings " + left_wing + " and " + right_wing);
       scene[left_wing].AttachTo(spread).FollowTag("animtag_opengreen2").SetOffset(LEFT_WING_OFFSET);
       scene[right_wing].AttachTo(spread).FollowTag("animtag_opengreen1").SetOffset({});
     };

@@ -18,6 +18,7 @@
 #include "host/engine.h"
 #include "host/messages.h"
 #include "host/platform.h"
+#include "host/value.h"
 
 namespace casebook::menu {
 namespace {
@@ -108,10 +109,10 @@ class Intro : public Module, public IntroRoom {
     const double scale = logo.is_sound_notice ? 1 : unstretch;
     scene["spr_intro_logo"].SetRes(FOLDER + "logo_" + logo.key).SetScale({scale, 1});
     notice_.SetScale({unstretch, 1});
-    for (const auto& [label, value] :
-         {std::pair{"w", screen.x}, {"h", screen.y}, {"sX", stretch.x}, {"sY", stretch.y}, {"ScaleX", scale}}) {
-      cmn.log.Debug(std::string(label) + " " + std::to_string(value));
-    }
+    const auto number = [](double value) { return host::ToJson(value); };
+    cmn.log.Debug(std::string("the logo ") + logo.key + " fills a screen of " + number(screen.x) + " by " +
+                  number(screen.y) + ", stretched by " + number(stretch.x) + " by " + number(stretch.y) +
+                  "; its own width is " + number(scale));
     logo_.SetScale(stretch).SetInput(false).SetAlpha(0).SetActive(true).OnPress([this] { HideLogo(); });
   }
 
