@@ -173,7 +173,7 @@ bool Profiles::Save() {
   if (!state) return true;
   if (store().folder.Write(*file, std::move(*state))) {
     store().unsaved.erase(*file);
-    health_ = Health::Fine;
+    if (health_ == Health::FailedTold) health_ = Health::Fine;  // An untold failure is news still.
     return true;
   }
   store().unsaved[*file] = engine_.logic()->SaveState().value();  // Asked for again, to spare every sound save a copy.

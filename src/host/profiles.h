@@ -48,7 +48,7 @@ class Profiles {
   bool Save();
   void RetryFailedSaves();
 
-  // A save has failed since the last one that succeeded, and nobody has yet taken the news to the player. Taking it
+  // A save has failed, and nobody has yet taken the news to the player, even if a later save has succeeded. Taking it
   // counts as telling: the next failure is news again only after a save has succeeded in between.
   bool HasUntoldFailure() const { return health_ == Health::FailedUntold; }
   bool TakeUntoldFailure();

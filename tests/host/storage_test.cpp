@@ -310,7 +310,7 @@ TEST_F(StorageTest, AWriteThatFailsIsReportedAndChangesNothing) {
   }
 }
 
-TEST_F(StorageTest, AFailedSaveIsNewsOnceUntilASaveSucceeds) {
+TEST_F(StorageTest, AFailedSaveIsNewsUntilTakenAndAgainOnlyAfterASaveHasSucceeded) {
   Create("Ann", "pier");
   const auto save = [this](bool succeeds) {
     std::optional<ReadOnlyFolder> read_only;
@@ -329,7 +329,11 @@ TEST_F(StorageTest, AFailedSaveIsNewsOnceUntilASaveSucceeds) {
   save(true);
   save(false);
   take();
-  EXPECT_THAT(news, ElementsAre(false, true, false, false, true));
+  save(true);
+  save(false);
+  save(true);  // The player has still to hear of the failure before it.
+  take();
+  EXPECT_THAT(news, ElementsAre(false, true, false, false, true, true));
 }
 
 // In a process of its own, where every fsync fails as it does on a failing disk. A file's own flush is fdatasync.

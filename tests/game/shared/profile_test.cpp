@@ -245,6 +245,19 @@ TEST_F(ProfileKeeperTest, AFailedSaveIsToldOnceUntilASaveSucceeds) {
   EXPECT_THAT(told, ElementsAre(true, false, false, true));
 }
 
+// The level switch saves in the host, and the chapter's first room saves again, successfully, before anyone looks.
+TEST_F(ProfileKeeperTest, ASaveThatFailsOnlyAtTheSwitchIntoAChapterIsTold) {
+  StartMenu();
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    engine().Run([this] { cmn().level.LevelSwitch("level1"); });
+  }
+  Wait(1);
+  EXPECT_EQ(cmn().level.Name(), "level1");
+  EXPECT_TRUE(IsShown("common"));
+  EXPECT_EQ(cmn().dialog.common.current, "addfailed");
+}
+
 TEST_F(ProfileKeeperTest, TheNewsOfAFailedSaveWaitsForTheWindowsToClose) {
   Start();
   Play("click obj_int_button_menu \n wait 1");
