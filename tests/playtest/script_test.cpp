@@ -69,6 +69,25 @@ TEST_F(ScriptTest, PlaysAndChecksTheGame) {
   EXPECT_THAT(Ask("get rm_garden"), HasSubstr("grm_garden_hall"));
 }
 
+// A tap gives the press and the release in one frame, where a click lets one pass between them.
+TEST_F(ScriptTest, ATapPressesAndReleasesInOneFrame) {
+  AddRoom("rm_garden", R"(<area name="obj_button" at="400 300" size="50 50"/>)");
+  plan.start_room = "rm_garden";
+  Start();
+  std::vector<double> times;
+  Object("obj_button").OnPress([&] { times.push_back(engine().Now()); }).On(host::Event::Release, [&] {
+    times.push_back(engine().Now());
+  });
+  for (const char* command : {"click", "tap"}) {
+    SCOPED_TRACE(command);
+    times.clear();
+    Play(std::string(command) + " obj_button");
+    ASSERT_EQ(times.size(), 2);
+    EXPECT_EQ(times[1] > times[0], command == std::string("click"));
+  }
+  EXPECT_THAT(ErrorOf("tap"), HasSubstr("expected an object or a point X,Y after \"tap\""));
+}
+
 TEST_F(ScriptTest, UseScrollsTheBarAndRaisesAHiddenOne) {
   profile.inventory_autohide = true;
   Start();

@@ -103,6 +103,13 @@ void Player::Click(const Target& target) {
   if (IsRunning()) Release();
 }
 
+void Player::Tap(const Target& target) {
+  engine().pointer.Move(AwaitSpot(target));
+  engine().pointer.Press();
+  engine().pointer.Release();
+  Step();
+}
+
 void Player::Drag(const Target& from, const Target& to) {
   const host::Vec2 start = AwaitSpot(from);
   engine().pointer.Move(start);

@@ -56,6 +56,8 @@ class Player {
 
   // Each of these takes a few frames.
   void Click(const Target& target);
+  // A click whose press and release come in the same frame, as a quick mouse click or a touchpad's tap may.
+  void Tap(const Target& target);
   void Drag(const Target& from, const Target& to);         // The second need only be shown.
   void Use(const std::string& item, const Target& place);  // "inv_rake", or "rake".
   void Move(const Target& target);

@@ -66,6 +66,7 @@ using Action = std::function<void(Player&)>;
 const std::map<std::string, Action (*)(Words&)>& Commands() {
   static const std::map<std::string, Action (*)(Words&)> commands{
       {"click", [](Words& w) -> Action { return [target = TakeTarget(w)](Player& p) { p.Click(target); }; }},
+      {"tap", [](Words& w) -> Action { return [target = TakeTarget(w)](Player& p) { p.Tap(target); }; }},
       {"drag",
        [](Words& w) -> Action {
          const Target from = TakeTarget(w);

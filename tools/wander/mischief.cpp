@@ -81,8 +81,11 @@ host::Vec2 Mischief::AnyPoint() {
   return {host::STAGE_CENTRE.x + width * (random_.Fraction() - 0.5), host::STAGE_HEIGHT * random_.Fraction()};
 }
 
+// As often as not, the button goes down and up within one frame, as a quick click or a touchpad's tap may.
 void Mischief::Click(host::Vec2 point) {
-  if (!IsOffLimits(point)) hand_.recorder().Click(point, "at random: " + sight_.ObjectAt(point));
+  if (IsOffLimits(point)) return;
+  const std::string remark = "at random: " + sight_.ObjectAt(point);
+  random_.Between(0, 1) == 0 ? hand_.recorder().Click(point, remark) : hand_.recorder().Tap(point, remark);
 }
 
 bool Mischief::IsOffLimits(host::Vec2 point) const {

@@ -43,6 +43,7 @@ void Recorder::Do(const std::string& command, const std::string& remark) {
 
 void Recorder::Play(const Line& line) { Do(line.command, line.place); }
 void Recorder::Click(host::Vec2 point, const std::string& remark) { Do("click " + Format(point), remark); }
+void Recorder::Tap(host::Vec2 point, const std::string& remark) { Do("tap " + Format(point), remark); }
 
 void Recorder::Drag(host::Vec2 from, host::Vec2 to, const std::string& remark) {
   Do("drag " + Format(from) + " " + Format(to), remark);

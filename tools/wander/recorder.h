@@ -28,6 +28,7 @@ class Recorder {
   void Do(const std::string& command, const std::string& remark = {});
   void Play(const Line& line);
   void Click(host::Vec2 point, const std::string& remark);
+  void Tap(host::Vec2 point, const std::string& remark);
   void Drag(host::Vec2 from, host::Vec2 to, const std::string& remark);
   void Wait(double seconds);
 

@@ -48,7 +48,7 @@ void Append(const fs::path& name, std::vector<Line>& lines) {
 }  // namespace
 
 bool Line::IsAction() const {
-  static constexpr std::array VERBS{"click", "drag", "use", "press", "release", "key", "type", "back", "shoot"};
+  static constexpr std::array VERBS{"click", "tap", "drag", "use", "press", "release", "key", "type", "back", "shoot"};
   playtest::Words words(command);
   words.TakeIf("now");
   return std::ranges::count(VERBS, words.Take("a command")) > 0;
