@@ -32,6 +32,7 @@ void Pointer::State::Move(Vec2 point) {
   engine_.CatchUp();
   placed_ = true;
   const bool moves = point != std::exchange(position, point);
+  strayed_ = strayed_ || (down && Length(position - press_point_) > CLICK_RADIUS);
   engine_.transporter.state().Update();
   if (Node* dragged = Dragged(); dragged && moves) {
     drag_->moved = drag_->moved || Length(position - drag_->start) > CLICK_RADIUS;
@@ -47,10 +48,13 @@ void Pointer::State::Move(Vec2 point) {
 void Pointer::State::Press() {
   Prepare();
   down = true;
+  press_point_ = position;
+  strayed_ = false;
+  pressed_ = {};
   dropped_by_press_ = Dragged() != nullptr;
   if (dropped_by_press_) return Drop();
 
-  const NodeRef pressed = hovered_;
+  const NodeRef pressed = pressed_ = hovered_;
   if (Node* node = Find(pressed); node && node->kind == Kind::Edit) {
     node->label.focus = engine_.scene.graph().NextStamp();
   }
@@ -66,7 +70,13 @@ void Pointer::State::Release() {
   Prepare();
   if (!std::exchange(down, false) || dropped_by_press_) return;
   if (Dragged() && drag_->moved) return Drop();
-  Notify(Dragged() ? drag_->object : hovered_, Event::Release);
+  if (Dragged()) {
+    Notify(drag_->object, Event::Release);
+  } else if (strayed_ || hovered_.id == pressed_.id) {
+    // What the press has uncovered under a pointer that stayed put takes nothing from the same click: the window that
+    // the press closed has had it.
+    Notify(hovered_, Event::Release);
+  }
   UpdateHover();
 }
 

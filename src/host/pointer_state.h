@@ -53,6 +53,10 @@ class Pointer::State {
   Engine& engine_;
   bool placed_ = false;  // Until it first moves, the pointer is nowhere and hovers over nothing.
   bool dropped_by_press_ = false;
+  // Of the button that is down: what the press went to, where, and whether the pointer has left that place since.
+  NodeRef pressed_;
+  Vec2 press_point_;
+  bool strayed_ = false;
   NodeRef hovered_;
   NodeRef dropped_;
   std::optional<Drag> drag_;

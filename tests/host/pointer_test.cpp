@@ -75,6 +75,39 @@ TEST_F(PointerTest, NothingBubblesAndNothingIsCaptured) {
   EXPECT_THAT(notes, ElementsAre("enter a", "press a", "leave a", "enter b", "release b"));
 }
 
+// A mouse may give the press and the release in one frame, or with frames between them: either way a press acts on one
+// thing, and what the press uncovers under a still pointer takes nothing from that click.
+TEST(Pointer, WhatAPressUncoversTakesNothingFromTheSameClick) {
+  const struct {
+    const char* what;
+    std::function<void(Scene&)> close;
+  } closings[] = {
+      {"hidden", [](Scene& scene) { scene["window"].SetVisible(false); }},
+      {"deleted", [](Scene& scene) { scene["window"].Delete(); }},
+      {"without input", [](Scene& scene) { scene["window"].SetInput(false); }},
+      {"moved away", [](Scene& scene) { scene["window"].SetX(500); }},
+  };
+  for (const double frames_between : {0, 1, 20}) {
+    for (const auto& closing : closings) {
+      SCOPED_TRACE(closing.what + std::string(" with frames between: ") + std::to_string(frames_between));
+      Stage stage;
+      stage.Show("<area name='under' size='50' " + NOTES_ALL + "/><area name='window' size='80' depth='1'/>");
+      stage.scene["window"].OnPress([&] { closing.close(stage.scene); });
+      const auto click = [&] {
+        stage.pointer.Move({10, 10});
+        stage.pointer.Press();
+        for (int frame = 0; frame < frames_between; ++frame) stage.engine.Advance(1.0 / 60);
+        stage.pointer.Release();
+        stage.engine.Advance(1.0 / 60);
+      };
+      click();
+      EXPECT_THAT(stage.TakeNotes(), ElementsAre("enter under"));
+      click();
+      EXPECT_THAT(stage.notes, ElementsAre("press under", "release under"));
+    }
+  }
+}
+
 TEST_F(PointerTest, HoverFollowsTheScene) {
   Show("<area name='a' size='100' visible='0' " + NOTES_ALL + "/>");
   pointer.Move({0, 0});
