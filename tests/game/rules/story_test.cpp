@@ -2,6 +2,7 @@
 #include "game/interface/int_dialog_character.h"
 #include "game/interface/int_tutorial.h"
 #include "game/rules/audio.h"
+#include "game/rules/deploy_inventory.h"
 #include "game/rules/dialogues.h"
 #include "game/rules/narration.h"
 #include "game/rules/progress.h"
@@ -67,6 +68,18 @@ class StoryTest : public GameTest {
     if (const auto next = std::exchange(then[what], {})) next();
   }
 
+  // Two items that open into close-ups of their own, which are empty, and the events that their pages look at.
+  void AddItemsThatOpen() {
+    AddAsset("assets/fixture/inventory.xml", R"(<scene>
+      <group name="chapter_inv_hub">
+        <picture name="inv_strangepaper" emoji="📄" size="80 80" drag="carried" press="ShowDeployInv"/>
+        <picture name="inv_device" emoji="📟" size="80 80" drag="carried" press="ShowDeployInv"/>
+      </group>
+      <group name="chapter_inv_deploy"><group name="deploy_inv_strangepaper"/><group name="deploy_inv_device"/></group>
+      </scene>)");
+    AddEvents({"clk_strangepaper", "get_perfume", "use_perfume", "get_battery1", "get_battery2", "use_battery"});
+  }
+
   void GiveTutorial(ProgressType type) {
     std::map<std::string, TutorialPage> pages;
     for (const std::string& page : PAGES) {
@@ -122,6 +135,25 @@ TEST_F(StoryTest, ADialogueRunsPhraseByPhrase) {
   EXPECT_EQ(cmn().audio.GetAudio(Channel::MusEnv).size(), 1U);
   EXPECT_EQ(ox_global().achievements.custom.no_skip_dialog, 0);
   Play("now move obj_int_button_hint_button \n now move spr_quay_tom");
+}
+
+// The last press of a dialogue closes its box, and what the box uncovers takes nothing from that click, whether the
+// mouse gives the press and the release in one frame or with frames between.
+TEST_F(StoryTest, TheLastPressOfADialogueActsOnNothingUnderIt) {
+  Start();
+  Object("spr_quay_film").OnPress([this] { Note("film pressed"); }).On(host::Event::Release, [this] {
+    Note("film released");
+  });
+  for (const std::string command : {"click", "tap"}) {
+    SCOPED_TRACE(command);
+    heard.clear();
+    Talk();
+    for (int press = 0; press < 3; ++press) Play("wait 1 \n " + command + " 200,200");
+    Play("wait 1");
+    EXPECT_THAT(heard, ElementsAre("tom1", "tom2", "tom3", "tom4", "step", "end"));
+    Play(command + " spr_quay_film");
+    EXPECT_THAT(heard, testing::IsSupersetOf({"film pressed", "film released"}));
+  }
 }
 
 TEST_F(StoryTest, ASkippedDialogueEndsLikeAnyOtherAndMayStartTheNext) {
@@ -308,14 +340,7 @@ TEST_F(StoryTest, SkippingAllLeavesThePagesThatCannotBeSkipped) {
 }
 
 TEST_F(StoryTest, TwoItemsExplainThemselvesWhenTheirMomentHasCome) {
-  AddAsset("assets/fixture/inventory.xml", R"(<scene>
-    <group name="chapter_inv_hub">
-      <picture name="inv_strangepaper" emoji="📄" size="80 80" drag="carried" press="ShowDeployInv"/>
-      <picture name="inv_device" emoji="📟" size="80 80" drag="carried" press="ShowDeployInv"/>
-    </group>
-    <group name="chapter_inv_deploy"><group name="deploy_inv_strangepaper"/><group name="deploy_inv_device"/></group>
-    </scene>)");
-  AddEvents({"clk_strangepaper", "get_perfume", "use_perfume", "get_battery1", "get_battery2", "use_battery"});
+  AddItemsThatOpen();
   GiveTutorial(ProgressType::Std);
   Start();
   for (const char* item : {"inv_strangepaper", "inv_device"}) cmn().interface.InventoryItemAdd(item);
@@ -337,6 +362,27 @@ TEST_F(StoryTest, TwoItemsExplainThemselvesWhenTheirMomentHasCome) {
   }
   EXPECT_THAT(pages_of("inv_strangepaper"), ElementsAre("5"));
   EXPECT_THAT(pages_of("inv_device"), ElementsAre("111"));
+}
+
+// An item's close-up fades out under the lock once its close button is pressed: nothing that lay under the button
+// takes the click, however quick.
+TEST_F(StoryTest, ClosingAnItemsCloseUpActsOnNothingUnderIt) {
+  AddItemsThatOpen();
+  Start();
+  cmn().interface.InventoryItemAdd("inv_device");
+  const host::Object film = Object("spr_quay_film");
+  film.OnPress([this] { Note("film pressed"); }).On(host::Event::Release, [this] { Note("film released"); });
+  for (const std::string command : {"click", "tap"}) {
+    SCOPED_TRACE(command);
+    Play("click inv_device \n wait 1");
+    ASSERT_EQ(cmn().deploy.OpenItemKey(), "device");
+    film.SetPosition(Object("spr_int_deploy_inv_close").StagePosition());
+    Play(command + " spr_int_deploy_inv_close \n wait 1");
+    EXPECT_EQ(cmn().deploy.OpenItemKey(), "");
+    EXPECT_THAT(heard, IsEmpty());
+  }
+  Play("click spr_quay_film");
+  EXPECT_THAT(heard, ElementsAre("film pressed", "film released"));
 }
 
 TEST_F(StoryTest, ARoomsTimerStandsStillUnderTheMap) {
