@@ -50,8 +50,18 @@ void CounterTab::Hide() {
   StopCountdown();
   SlideOut(style_.rest_x, [this] {
     Frame().SetVisible(false).SetInput(false);
+    // The tab steps back once the last counter has gone: it peeks in where they slide in.
+    if (AnyCounterOut()) return;
     if (auto* all = cmn.interface.Find<AllCollectiblesTab>(); all && !all->GetState().show) all->Show();
   });
+}
+
+bool CounterTab::IsOut() const { return Frame().Visible(); }
+
+bool CounterTab::AnyCounterOut() const {
+  const auto out = [](const CounterTab* tab) { return tab && tab->IsOut(); };
+  return out(cmn.interface.Find<CollectiblesTab>()) || out(cmn.interface.Find<Collectibles2Tab>()) ||
+         out(cmn.interface.Find<MorphTab>());
 }
 
 void CounterTab::OpenAlbum() {

@@ -15,6 +15,7 @@ class CounterTab : public SlidingTab {
   // With the group it stays until the group closes; alone it leaves by itself.
   void Show(std::optional<int> count, bool with_group);
   void Hide();
+  bool IsOut() const;  // On screen, or on its way in or out.
 
  protected:
   struct Style {
@@ -32,6 +33,7 @@ class CounterTab : public SlidingTab {
 
  private:
   void OpenAlbum();
+  bool AnyCounterOut() const;
 
   Style style_;
 };

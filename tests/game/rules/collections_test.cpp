@@ -247,6 +247,23 @@ TEST_F(CollectiblesTest, FindsAreCountedAndOutlastAResetOfTheStory) {
   ExpectEverythingGone();
 }
 
+// The tab peeks in where the counters slide in, so it stays aside until the last of them has gone.
+TEST_F(CollectiblesTest, TheTabStaysAsideWhileAnyCounterIsOut) {
+  Start();
+  Play(R"(
+    click spr_garden_collect_morph_item
+    wait 1.5
+    click spr_garden_collect_item
+    expect obj_int_button_morph.shown 0
+    now expect obj_int_button_collectibles.shown 1
+    wait 0.3
+    now expect obj_int_button_all_collectibles_root.shown 0
+    now expect obj_int_button_all_collectibles.x 1060
+    expect obj_int_button_collectibles.shown 0
+    expect obj_int_button_all_collectibles.x 1015
+    now expect obj_int_button_all_collectibles_root.shown 1)");
+}
+
 TEST_F(CollectiblesTest, TheTutorialExplainsEachFirstFindAndNoLongerSuggestsIt) {
   const auto page = [](int number) { return "tutorial_page_" + std::to_string(number); };
   profile.MakeTutorial(ProgressType::Std);
