@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/shared/interface/mod_interface.h"
 #include "host/scene.h"
 
 namespace casebook {
@@ -24,6 +25,10 @@ struct HeadsUpPlace {
 template <class Base>
 class HeadsUpCheck : public Base {
  protected:
+  // A narration line of the most rows that the chapter has, which each close-up shows on top: the bar, at its tallest,
+  // must leave free whatever the close-up asks for, its close button too. Empty for none.
+  std::string tallest_line;
+
   void ExpectNothingUnderTheDisplay(const std::string& place, int width) {
     std::vector<std::string> asked;
     std::vector<std::string> clutter;
@@ -69,6 +74,7 @@ class HeadsUpCheck : public Base {
           SCOPED_TRACE(close_up);
           this->Play("click gzz_" + stem + "_" + close_up + " \n wait 1.5");
           ExpectNothingUnderTheDisplay("zz_" + close_up, width);
+          if (!tallest_line.empty()) ExpectNothingUnderTheBar("zz_" + close_up);
           this->Play("click obj_int_frame_subroom_button_zz_" + close_up + " \n wait 1");
         }
       }
@@ -76,6 +82,20 @@ class HeadsUpCheck : public Base {
   }
 
  private:
+  void ExpectNothingUnderTheBar(const std::string& place) {
+    this->cmn().interface.BBTShow(tallest_line);
+    this->Wait(1);
+    std::vector<std::string> asked;
+    std::vector<std::string> clutter;
+    CollectAskedFor(place, asked, clutter);
+    for (const std::string& thing : asked) {
+      EXPECT_FALSE(this->Object(thing).Intersects("anm_int_blackbartext"))
+          << thing << " lies under the narration's bar";
+    }
+    this->cmn().interface.BBTHide();
+    this->Wait(1);
+  }
+
   // Wider than this, a shown object is a blocker or a curtain, not a part of the display.
   static constexpr double CURTAIN_WIDTH = 900;
 

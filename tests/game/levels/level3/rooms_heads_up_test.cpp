@@ -1,5 +1,5 @@
 // The heads-up display leaves free whatever the rooms of chapter 3 and their close-ups ask the player to press,
-// now or later, in a window 1366 and 1024 wide.
+// now or later, in a window 1366 and 1024 wide, and so does the narration's bar.
 #include <string>
 #include <vector>
 
@@ -18,7 +18,10 @@ const std::vector<HeadsUpPlace> PLACES{
     {"rm_backstreet", "see_backstreet_anim", {"villains", "kiosk", "entrancehall"}},
 };
 
-using RoomsHeadsUpTest = HeadsUpCheck<Level3Test>;
+class RoomsHeadsUpTest : public HeadsUpCheck<Level3Test> {
+ protected:
+  RoomsHeadsUpTest() { tallest_line = "bbt_bush_use_spear"; }  // Two rows.
+};
 
 TEST_F(RoomsHeadsUpTest, LeavesFreeWhatTheRoomsAndTheirCloseUpsAskFor) {
   ExpectNothingUnderTheDisplayAt(PLACES, [this](const HeadsUpPlace& place) { StartAt(place.first_event, place.room); });
