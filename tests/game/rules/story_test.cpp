@@ -248,6 +248,17 @@ TEST_F(StoryTest, TheNarrationBarShowsTheNewestLineUntilItIsPressed) {
   EXPECT_FALSE(Try("now move obj_int_blackbartext_transpanent"));
 }
 
+TEST_F(StoryTest, ALineSaidInTheRoomGoesAsTheMapOrTheGuideOpens) {
+  Start();
+  for (const auto& [opener, closer] : {std::pair{"obj_int_button_map_button", "obj_map_btn_close"},
+                                       std::pair{"obj_int_button_guide", "btn_int_strategy_guide_button_close"}}) {
+    cmn().narration.ShowBbt("bbt_short");
+    Play(std::string("wait 1 \n click ") + opener + "\n wait 1");
+    EXPECT_EQ(Object("int_blackbartext_impl").Alpha(), 0) << opener;
+    Play(std::string("click ") + closer + "\n wait 1");
+  }
+}
+
 TEST_F(StoryTest, ThePopUpWaitsAndKeepsToTheScreen) {
   Start();
   const host::Object popup = Object("obj_int_popup_impl");

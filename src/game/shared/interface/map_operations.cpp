@@ -5,11 +5,13 @@
 
 namespace casebook {
 
+// A line said in the room would stand over the map, long after it was said.
 void MapOperations::MapShow() {
   auto* map = cmn.interface.Find<StoryMap>();
   if (!map) return;
   map->Show();
   cmn.interface.DialogHintHide();
+  cmn.interface.BBTHide();
 }
 
 void MapOperations::MapClose() {

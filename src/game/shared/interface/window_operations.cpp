@@ -63,9 +63,11 @@ void WindowOperations::PanelNotificationHide() {
   if (auto* panel = cmn.interface.Find<NotificationPanel>()) panel->Hide();
 }
 
+// A line said in the room would stand over the guide's pages.
 void WindowOperations::StrategyGuideShow(std::optional<int> page) {
   if (auto* guide = cmn.interface.Find<StrategyGuide>()) {
     guide->Show(page.value_or(cmn.ox_global.strategy_guide_page.value_or(GuideBook::CONTENTS_PAGE)));
+    cmn.interface.BBTHide();
   }
 }
 
