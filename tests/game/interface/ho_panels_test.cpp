@@ -108,6 +108,13 @@ TEST_F(TaskPanelTest, CountsDownToTheWinDialogWhoseRewardFliesIntoTheBar) {
   Play("move inv_key");
 }
 
+// Only the way out around the card shows the way back, and only the picture the hand.
+TEST_F(TaskPanelTest, TheWinCardShowsThePlainCursorWhereItTakesNoPress) {
+  EnterShed();
+  Play("click spr_shed_nail1 \n click spr_shed_nail2 \n click spr_shed_saw \n expect obj_int_lock.input false");
+  ExpectThePlainCursorWhereNothingIsPressed("spr_int_dialog_ho_card");
+}
+
 TEST_F(TaskPanelTest, TheWinComesEvenIfTheSceneDeletesItsLastFind) {
   tasks.resize(1);
   EnterShed();
