@@ -228,6 +228,22 @@ TEST_F(RulesTest, AGateLightsUpAndNamesItsRoomInEveryMode) {
   EXPECT_FALSE(Object("obj_int_popup_impl").Visible());
 }
 
+// Its leave went with it: a close-up that then closes by itself would leave the hand over a bare wall.
+TEST_F(RulesTest, WhatAPressTakesAwayLeavesThePlainCursorUnderTheLock) {
+  OnInit([](Hub& cmn) {
+    cmn.scene["obj_shed_lamp"].OnPress([&cmn] {
+      cmn.items.Lock(true);
+      cmn.scene["obj_shed_lamp"].Delete();
+    });
+  });
+  plan.start_room = "rm_shed";
+  Start();
+  Play("move obj_shed_lamp");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  Play("click obj_shed_lamp");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+}
+
 TEST_F(RulesTest, ACloseUpOpensAsItsRoomDescribedIt) {
   OnInit([](Hub& cmn) { cmn.gates.DescribeCloseUp("zz_desk", {.frame = FrameKind::NotFrame, .to = {{600, 300}}}); });
   Start();
