@@ -1,6 +1,7 @@
 #include "game/rules/dialogues.h"
 
 #include <utility>
+#include <vector>
 
 #include "game/interface/int_dialog_character.h"
 #include "game/rules/audio.h"
@@ -20,6 +21,8 @@ namespace {
 const std::string AMBIENCE = "aud_voices_mus_env";
 constexpr double AMBIENCE_FADE_TIME = 2.5;
 constexpr double SCENE_FADE_TIME = 0.3;
+constexpr host::Color SPEAKING{1, 1, 1};
+constexpr host::Color LISTENING{0.45, 0.45, 0.5};
 
 }  // namespace
 
@@ -55,7 +58,10 @@ void Dialogues::DialogCharacterShow() {
   cmn.audio.StopAllVoc();
   cmn.audio.PlayAudio(Channel::Voc, cmn.ox_global.Common().chapter + "/voc/aud_" + phrase_id + "_voc");
   DialogCharacterStopAllVid();
-  if (const host::Object video = scene["vid_" + phrase_id]; video.Exists()) video.SetAlpha(1).PlayVideo();
+  if (const host::Object video = scene["vid_" + phrase_id]; video.Exists()) {
+    video.SetAlpha(1).PlayVideo();
+    ShowWhoSpeaks(video.Parent());
+  }
   // The closing step is only a cue for the room: it has no text.
   if (!closing) {
     cmn.interface.DialogCharacterShow({.speaker = dialogue.who,
@@ -85,6 +91,13 @@ void Dialogues::DialogCharacterStopAllVid() {
       if (GetObjectPrefix(part) == "vid") scene[part].SetAlpha(0).StopPlaying();
     }
   }
+}
+
+// Of several characters, those whose lip-sync video does not play stand back, name plate and all.
+void Dialogues::ShowWhoSpeaks(const std::string& speaker) {
+  const std::vector<std::string> cast = scene["obj_" + running_->id + "_characters"].Children();
+  if (cast.size() < 2) return;
+  for (const std::string& character : cast) scene[character].SetColor(character == speaker ? SPEAKING : LISTENING);
 }
 
 void Dialogues::CrossFade(bool to_dialogue, host::Callback on_end) {

@@ -1,6 +1,7 @@
 // Runs a conversation with a character, phrase by phrase. With <id> for "<room>_<who>", the room provides the scene
 // "dlg_<id>", the texts "str_<id>_<n>" and the event "dlg_<id>"; the lip-sync videos "vid_<id>_<n>", each under a child
-// of "obj_<id>_characters", are optional.
+// of "obj_<id>_characters", are optional. With several characters, each is a child of its own, and the one whose
+// video plays is the one who speaks.
 #pragma once
 
 #include <optional>
@@ -47,6 +48,7 @@ class Dialogues : public Service {
   void DialogCharacterShow();
   void DialogCharacterHide();
   void DialogCharacterStopAllVid();
+  void ShowWhoSpeaks(const std::string& speaker);
   void CrossFade(bool to_dialogue, host::Callback on_end);
   void Finish();
 

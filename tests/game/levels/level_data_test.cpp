@@ -1,4 +1,5 @@
 // Every level's data is whole, also where no walkthrough looks: no text id and no plain card can reach the screen.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,31 @@ TEST_P(LevelDataTest, EveryTaskOfAListSceneHasItsText) {
     const std::vector<std::string> ids = cmn().interface.Find<TaskPanel>()->TaskIds();
     EXPECT_FALSE(ids.empty()) << place;
     for (const std::string& id : ids) EXPECT_TRUE(engine().texts.Has(id)) << id;
+  }
+}
+
+// Where a dialogue shows the name plates of several characters, each stands apart with the lip-sync videos of what it
+// says, so that the one who speaks a phrase is lit and the others stand back.
+TEST_P(LevelDataTest, EveryDialogueOfSeveralKnowsWhoSpeaksEachPhrase) {
+  const std::function<int(const std::string&)> plates = [&](const std::string& name) {
+    int count = Object(name).TextId().starts_with("str_character_") ? 1 : 0;
+    for (const std::string& child : Object(name).Children()) count += plates(child);
+    return count;
+  };
+  for (const host::Inspector::Content& object : Contents()) {
+    if (!object.name.starts_with("dlg_")) continue;
+    const std::string id = object.name.substr(std::size("dlg_") - 1);
+    const std::vector<std::string> cast = Object("obj_" + id + "_characters").Children();
+    int all = 0;
+    for (const std::string& character : cast) {
+      EXPECT_LE(plates(character), 1) << object.name << " shows two names on one of its characters";
+      all += plates(character);
+    }
+    if (all < 2) continue;
+    for (int phrase = 1; engine().texts.Has("str_" + id + "_" + std::to_string(phrase)); ++phrase) {
+      const std::string video = "vid_" + id + "_" + std::to_string(phrase);
+      EXPECT_THAT(cast, testing::Contains(Object(video).Parent())) << video << " says who speaks";
+    }
   }
 }
 

@@ -26,7 +26,8 @@ class StoryTest : public GameTest {
       <s id="str_quay_tom_1">You are late, detective. The ferry left an hour ago, and our man was on it.</s>
       <s id="str_quay_tom_2">He dropped this.</s> <s id="str_quay_tom_3">Take care.</s>
       <s id="sub_storm">The storm came at midnight.</s> <s id="pop_quay">The old quay</s> <s id="str_tip">A tip</s>
-      <s id="bbt_short">Nobody has been here for years.</s>)";
+      <s id="bbt_short">Nobody has been here for years.</s>
+      <s id="str_quay_pair_1">Tom: "Where is he?"</s> <s id="str_quay_pair_2">Ann: "Gone."</s>)";
     texts += "<s id='bbt_long'>" + std::string(100, 'i') + "</s>";
     AddAsset("assets/strings/story_test.xml", "<strings>" + texts + "</strings>");
 
@@ -42,11 +43,17 @@ class StoryTest : public GameTest {
           </decor>
         </group>
       </group>
+      <group name="dlg_quay_pair">
+        <group name="obj_quay_pair_characters">
+          <group name="obj_quay_pair_tom"><video name="vid_quay_pair_1" time="9" alpha="0"/></group>
+          <group name="obj_quay_pair_ann"><video name="vid_quay_pair_2" time="9" alpha="0"/></group>
+        </group>
+      </group>
       <video name="vid_quay_storm" at="512 384" emoji="⛈️" size="400 400" time="6">
         <subtitle at="1" until="5" text="sub_storm"/>
       </video>
       <video name="vid_quay_dawn" at="512 384" emoji="🌅" size="400 400" time="6"/>)");
-    AddEvents({"dlg_quay_tom"});
+    AddEvents({"dlg_quay_tom", "dlg_quay_pair"});
     plan.start_room = "rm_quay";
     OnInit([this](Hub& cmn) {
       cmn.scene["spr_quay_tom"].OnPress([this] { Talk(); });
@@ -154,6 +161,18 @@ TEST_F(StoryTest, TheLastPressOfADialogueActsOnNothingUnderIt) {
     Play(command + " spr_quay_film");
     EXPECT_THAT(heard, testing::IsSupersetOf({"film pressed", "film released"}));
   }
+}
+
+TEST_F(StoryTest, OfTwoCharactersTheOneWhoDoesNotSpeakStandsBack) {
+  Start();
+  cmn().dialogues.DialogCharacterStart({.who = "pair", .closing_step = 3});
+  Wait(1);
+  const host::Color lit{1, 1, 1};
+  EXPECT_EQ(Object("obj_quay_pair_tom").GetColor(), lit);
+  EXPECT_NE(Object("obj_quay_pair_ann").GetColor(), lit);
+  Play("click obj_int_dialog_character_continue \n wait 1");
+  EXPECT_NE(Object("obj_quay_pair_tom").GetColor(), lit);
+  EXPECT_EQ(Object("obj_quay_pair_ann").GetColor(), lit);
 }
 
 TEST_F(StoryTest, ASkippedDialogueEndsLikeAnyOtherAndMayStartTheNext) {
