@@ -347,9 +347,16 @@ TEST_F(DialogsTest, OptionsHoldACutSceneAndOfferNoCreditsOverIt) {
   EXPECT_TRUE(ended);
 }
 
-TEST_F(DialogsTest, OptionsLeadFromTheSecretRoomsToTheExtras) {
-  Start("secretroom");
-  Play("click obj_int_button_menu \n click dialog_options_button_left \n expect room rm_extra");
+TEST_F(DialogsTest, OptionsLeadFromTheSecretRoomsToTheExtrasAndSaySo) {
+  Start();
+  Play("wait 1 \n click obj_int_button_menu");
+  EXPECT_EQ(Object("txt_dialog_options_button_left").Text(), "Main menu");
+  Play("click dialog_options_button_right");
+  ox_global().currentprogress = ProgressType::Secret;
+  Enter("secretroom");
+  Play("click obj_int_button_menu");
+  EXPECT_EQ(Object("txt_dialog_options_button_left").Text(), "Extras");
+  Play("click dialog_options_button_left \n expect room rm_extra");
 }
 
 TEST_F(DialogsTest, RefusedScreenModesAreExplainedAndTheStartChecksGoOn) {

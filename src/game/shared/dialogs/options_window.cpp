@@ -52,6 +52,9 @@ void OptionsWindow::Open(const std::string& sender) {
 
   if (sender != "gamemode") {
     ButtonsSet(sender == "game" ? SIDE_BUTTONS : CENTER_BUTTON);
+    // The left button leads out of the hunt to the extras, where it began.
+    const bool hunting = cmn.ox_global.currentprogress == ProgressType::Secret;
+    Label("button_left").SetTextId(hunting ? "str_dialog_options_extras" : "str_dialog_options_menu");
     for (const auto& [slider, channel] : SOUND_SLIDERS) ShowSlider(slider, cmn.engine.sound.Volume(channel));
     ShowSlider(GAMMA_SLIDER, cmn.engine.display.Gamma() - host::MIN_GAMMA);
     CheckSet({"fullscreen", "widescreen", "cursor", "perfmode"});
