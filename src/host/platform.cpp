@@ -84,10 +84,10 @@ bool Platform::InstallScreensaver(const std::string& path) {
   return true;
 }
 
-bool Platform::CopyToDocuments(const std::string& path) {
+std::optional<std::string> Platform::CopyToDocuments(const std::string& path) {
   const auto fail = [&](const std::string& reason) {
     diagnostics_.Error("cannot copy " + path + " to the documents: " + reason);
-    return false;
+    return std::nullopt;
   };
   const std::optional<std::string> file = FindPackagedPicture(assets_, path);
   if (!file) return fail("there is no such file");
@@ -101,7 +101,7 @@ bool Platform::CopyToDocuments(const std::string& path) {
   if (!error) fs::copy_file(*file, place, fs::copy_options::skip_existing, error);
   if (error) return fail(error.message());
   diagnostics_.Debug("Copied " + path + " to " + place.string());
-  return true;
+  return place.string();
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,8 +50,9 @@ class Platform {
   bool InstallScreensaver(const std::string& path);
 
   // Copies a packaged picture, named with or without its extension, and never over another file. The folder is the
-  // configuration value "documents.dir", else "documents" in the data folder. False, and reported, on a failure.
-  bool CopyToDocuments(const std::string& path);
+  // configuration value "documents.dir", else "documents" in the data folder. Gives the copy's path; nothing, and
+  // reported, on a failure.
+  std::optional<std::string> CopyToDocuments(const std::string& path);
 
   // The present time in whole seconds. The host has no wall clock of its own: without one it answers 0.
   std::int64_t PresentTime() const { return clock_ ? clock_() : 0; }

@@ -483,7 +483,7 @@ TEST_F(StorageTest, CopyingToTheDocumentsSparesThePlayersOwnFile) {
   const std::string picture = "assets/interface/resources/frames/panel";
   fs::create_directories(options.data_dir + "/documents");
   Put("documents/panel.svg", "mine");
-  EXPECT_TRUE(engine->platform.CopyToDocuments(picture));
+  EXPECT_EQ(engine->platform.CopyToDocuments(picture), options.data_dir + "/documents/panel (2).svg");
   EXPECT_TRUE(engine->platform.CopyToDocuments(picture));
   EXPECT_THAT(Files(), ElementsAre(Pair("documents/panel (2).svg", *ReadFile(picture + ".svg")),
                                    Pair("documents/panel.svg", "mine")));

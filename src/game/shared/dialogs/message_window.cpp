@@ -37,7 +37,7 @@ const std::optional<MessageWindow::Button>& ButtonAt(const MessageWindow::Messag
 
 MessageWindow::MessageWindow(Hub& hub) : DialogWindow(hub, "common") {
   for (const char* notice : {"emptyfield", "existprofile", "bonusunlock", "unlockextra", "secretunlock", "unlocksecret",
-                             "unlock_mg_and_ho", "loaddata", "copyfailed", "installfailed", "addfailed"}) {
+                             "unlock_mg_and_ho", "loaddata", "copied", "copyfailed", "installfailed", "addfailed"}) {
     AddMessage(notice, {.center = Button{"ok", [this] { Close(); }}});
   }
   AddMessage("noaudio", {.center = Button{"ok", [this] { NoAudio(); }}, .back_answers = true});

@@ -63,7 +63,8 @@ TEST_F(ExtrasTest, EveryPictureCanBeCopied) {
   OpenExtras();
   for (const std::string button : {"set", "save"}) {
     for (int number = 1; number <= 10; ++number) {
-      Play("click btn_extra_" + button + "\n click dialog_common_button_left \n click btn_extra_change_rgt");
+      Play("click btn_extra_" + button + "\n click dialog_common_button_left \n click dialog_common_button_center");
+      Play("click btn_extra_change_rgt");
     }
     Play("expect txt_extra_play.text 1/10 \n click btn_extra_conceptart");
   }
@@ -74,18 +75,29 @@ TEST_F(ExtrasTest, EveryPictureCanBeCopied) {
   EXPECT_EQ(files, 20);
 }
 
-TEST_F(ExtrasTest, OnlyThePictureShownIsCopiedAndAFailureIsTold) {
+TEST_F(ExtrasTest, OnlyThePictureShownIsCopiedAndTheCopyOrItsFailureIsTold) {
   OpenExtras();
   const fs::path documents = fs::path(options.data_dir) / "documents";
   Play("click btn_extra_set \n click dialog_common_button_right \n click btn_extra_change_lft");
   Play("click btn_extra_set \n click dialog_common_button_left");
   EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(documents), {}), ElementsAre(documents / "10.svg"));
+  ExpectMessage("copied");
+  EXPECT_THAT(Object("txt_dialog_common").Text(), HasSubstr((documents / "10.svg").string()));
+  Play("click dialog_common_button_center");
 
   engine().platform.SetConfig("documents.dir", documents / "10.svg");  // A file is in the folder's way.
   for (const std::string ask : {"click btn_extra_set", "click btn_extra_conceptart \n click btn_extra_save"}) {
     Play(ask + "\n click dialog_common_button_left");
     ExpectMessage("copyfailed");
     Play("click dialog_common_button_center");
+  }
+}
+
+TEST_F(ExtrasTest, TheTabOfTheScreenOnShowStaysMarked) {
+  OpenExtras();
+  Play("now expect spr_extra_wallpapers_open.visible true \n click btn_extra_replaymg \n move 400,400 \n wait 1");
+  for (const char* tab : {"wallpapers", "conceptart", "music", "bonus_chapter", "replayho", "replaymg"}) {
+    EXPECT_EQ(Object(std::string("spr_extra_") + tab + "_open").Visible(), tab == std::string("replaymg")) << tab;
   }
 }
 

@@ -55,6 +55,7 @@ class Extras : public Module {
         "saveart", {"ok", [this] { Copy("conceptart/" + to_string(concept_art_.current_number) + "_conceptart"); }});
     cmn.effects.AnimateAmbientLight("spr_extra_light");
     ShowItem(wallpapers_, 1);
+    MarkTab(wallpapers_);
   }
 
   void PreOpen() override {
@@ -142,6 +143,7 @@ class Extras : public Module {
   }
 
   void LayOut(const Screen& screen) {
+    MarkTab(screen);
     scene["txt_extra_title"].SetTextId("str_extra_" + screen.key);
     scene["spr_extra_play_back"].SetAlpha(1);
     if (screen.replays) picture_.SetRes("");
@@ -168,6 +170,12 @@ class Extras : public Module {
       current_screen_ = &screen;
       cmn.items.Lock(false);
     });
+  }
+
+  void MarkTab(const Screen& open) {
+    for (const Screen* screen : {&wallpapers_, &concept_art_, &music_, &bonus_chapter_, &replay_ho_, &replay_mg_}) {
+      scene["spr_extra_" + screen->key + "_open"].SetVisible(screen == &open);
+    }
   }
 
   // Its picture, and its number on the counter.
@@ -214,8 +222,11 @@ class Extras : public Module {
     if (current_screen_ == &concept_art_) cmn.dialog.DialogWindowShow("common", "saveart");
   }
 
+  // The question gives way to a word of where the copy went, or of its failure.
   void Copy(const std::string& picture) {
-    cmn.dialog.common.CloseOrReport(cmn.engine.platform.CopyToDocuments(LAYERS + picture), "copyfailed");
+    const std::optional<std::string> copy = cmn.engine.platform.CopyToDocuments(LAYERS + picture);
+    if (copy) cmn.dialog.common.SetParameters({*copy});
+    cmn.dialog.common.Open(copy ? "copied" : "copyfailed");
   }
 
   host::Object Button(const std::string& key) const { return scene["btn_extra_" + key]; }
