@@ -5,10 +5,13 @@
 
 #include "game/fixture/game_test.h"
 #include "game/kit/level_inventory.h"
+#include "game/levels/dimming.h"
 #include "game/levels/level2/mod_level2.h"
 #include "game/levels/levels.h"
 #include "game/rules/hints.h"
 #include "game/shared/interface/mod_interface.h"
+#include "host/draw_list.h"
+#include "host/engine.h"
 
 namespace casebook {
 namespace {
@@ -124,6 +127,27 @@ TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDevice) {
   EXPECT_EQ(std::ranges::count(sounds, "assets/audio/aud_get_inv_sfx"), 1);
   EXPECT_EQ(ox_global().achievements.count.win_mg, 0) << "the gadget is no minigame for the achievements";
   Play("expect gzz_study2_drawncircle.visible true");
+}
+
+// The gadget slides in over a dusk and steps aside, shrinking, as it is won; the dusk darkens the whole window or
+// nothing, frame by frame.
+TEST_F(Study2Test, TheDuskUnderTheGadgetDarkensTheWholeWindowAsItComesAndGoes) {
+  constexpr double FRAME = 1.0 / 30;
+  const auto watch = [this](double seconds, const std::string& when) {
+    for (double time = 0; time < seconds; time += FRAME) {
+      Wait(FRAME);
+      host::DrawList list;
+      engine().Draw(list);
+      ExpectDimmingsCoverTheWindow(list, when);
+    }
+  };
+  StartAt("use_device_lvl2_0");
+  Play("now use inv_device_lvl2_0 obj_study2_use_device_lvl2_0");
+  watch(1, "as the gadget slides in");
+  Play("expect done use_device_lvl2_0");
+  for (const auto& [first, second] : SWAPS) Swap(first, second);
+  watch(4, "as the gadget folds up");
+  Play("expect done get_device_lvl2 \n expect spr_study2_device_lvl2_dusk.exists false");
 }
 
 TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {

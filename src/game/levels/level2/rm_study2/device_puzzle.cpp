@@ -15,6 +15,8 @@ using host::Vec2;
 using puzzles::TileSwap;
 
 const std::string PANEL = "obj_study2_device_lvl2_mmg";
+const std::string DUSK =
+    "spr_study2_device_lvl2_dusk";  // Over the room, beside the panel: it goes as the panel leaves.
 const std::string LAMP_PATH = "assets/levels/level2/rm_study2/layers/mmg_device_lvl2/";
 
 // Where each position lies on the panel: a honeycomb of five columns.
@@ -110,6 +112,7 @@ class DevicePuzzle final : public Puzzle {
     });
     return {Sound("level2/sfx/aud_see_gadget1_end"),
             Play("anm_study2_mmg_device_win", "win"),
+            Meanwhile({Fade(DUSK, 1, 0, ASIDE_TIME)}),
             Glide(PANEL, {0, 0}, PANEL_ASIDE, ASIDE_TIME, Curve::EaseInOut),
             Transparent("anm_study2_mmg_device_win", "anm_study2_mmg_device_hint", "anm_study2_mmg_device_nois",
                         "anm_study2_mmg_device_light"),

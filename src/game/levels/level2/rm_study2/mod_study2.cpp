@@ -26,6 +26,7 @@ constexpr int POSE_BY_THE_CIRCLE = 1;  // Gone once the portal is open.
 constexpr int POSE_AT_THE_DESK = 2;
 
 constexpr auto DEVICE_PANEL = "obj_study2_device_lvl2_mmg";
+constexpr auto DEVICE_DUSK = "spr_study2_device_lvl2_dusk";
 constexpr double DEVICE_SLIDE_TIME = 0.6;
 constexpr double DEVICE_FADE_TIME = 0.3;
 constexpr double RIZUZAD_FADE_TIME = 0.3;
@@ -122,20 +123,22 @@ class Study2 final : public Room {
   // The device's tiles slide over the room, and once they are in order it folds up and is taken.
   void Device() {
     const Step device = PickUp("device_lvl2", here, {.drags = false});
-    const Step puzzle = Embed("device_lvl2", here, MakeDevicePuzzle,
-                              {.style = {.counts_win = false},  // It is no minigame for the achievements.
-                               .end = {Delete(DEVICE_PANEL), Enable("obj_study2_gates", "gzz_study2_drawncircle"),
-                                       Opaque("obj_study2_zz_drawncircle"), Reveal("spr_study2_device_lvl2")},
-                               .then = {device, Locked({Play("anm_study2_mmg_device", "DoAnim")})}});
+    const Step puzzle =
+        Embed("device_lvl2", here, MakeDevicePuzzle,
+              {.style = {.counts_win = false},  // It is no minigame for the achievements.
+               .end = {Delete(DEVICE_PANEL, DEVICE_DUSK), Enable("obj_study2_gates", "gzz_study2_drawncircle"),
+                       Opaque("obj_study2_zz_drawncircle"), Reveal("spr_study2_device_lvl2")},
+               .then = {device, Locked({Play("anm_study2_mmg_device", "DoAnim")})}});
 
     here.OnPreOpen({If(Done("get_list") && !Done("use_device_lvl2_0"), {Resume("anm_device_lvl2_0_all")})});
     Use("device_lvl2_0", here,
         {.guard = Done("get_list"),
          .sound = "level2/sfx/aud_use_device_lvl2",
          .action = {Meanwhile({Animate(DEVICE_PANEL, host::Property::Alpha, {{DEVICE_FADE_TIME, {}, 1}})}),
+                    Meanwhile({Animate(DEVICE_DUSK, host::Property::Alpha, {{DEVICE_FADE_TIME, {}, 1}})}),
                     Animate(DEVICE_PANEL, host::Pair::Position, {{DEVICE_SLIDE_TIME, {}, {0, 0}}})},
          .end = {Conceal("obj_study2_gates"), Deactivate("obj_study2_gates"), MoveTo(DEVICE_PANEL, {0, 0}),
-                 Opaque(DEVICE_PANEL), Input(DEVICE_PANEL)},
+                 Opaque(DEVICE_PANEL, DEVICE_DUSK), Input(DEVICE_PANEL)},
          .then = {puzzle}});
   }
 
