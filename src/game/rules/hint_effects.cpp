@@ -21,6 +21,8 @@ constexpr double FADE_TIME = 0.4;
 constexpr double HOLD_TIME = 2.5;
 constexpr double CLOSE_UP_HOLD_TIME = 2.3;
 constexpr double INVENTORY_TIME = 2.8;
+constexpr double PICK_UP_TIME = 0.8;  // How long a carried glow stays on what is to be carried, once it is lit.
+constexpr double CARRY_TIME = 1;
 
 }  // namespace
 
@@ -41,6 +43,16 @@ void HintEffects::ShowInScene(const std::string& target, const std::string& pare
       .Animate(host::Property::Alpha,
                {{0, Linear, 0}, {FADE_TIME, Linear, 1}, {hold, Linear, 1}, {hold + FADE_TIME, Linear, 0}},
                [this, target] { End(target); });
+}
+
+void HintEffects::ShowCarried(const std::string& from, const std::string& to, const std::string& parent) {
+  ShowInScene(from, parent);
+  cmn.engine.bus.Send(Event_Hint_Shown{to});
+  const host::Vec2 start = scene[from].PositionIn(parent);
+  const host::Vec2 end = scene[to].PositionIn(parent);
+  const double set_out = FADE_TIME + PICK_UP_TIME;
+  scene[GROUP + from].Animate(host::Pair::Position,
+                              {{0, Linear, start}, {set_out, Linear, start}, {set_out + CARRY_TIME, EaseInOut, end}});
 }
 
 void HintEffects::ShowInInventory(const std::string& item) {

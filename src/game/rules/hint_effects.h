@@ -26,6 +26,8 @@ class HintEffects final : public Service {
   bool CanShow(const std::string& target) const;
   // Hangs the effect on `parent`, where the target stands in it.
   void ShowInScene(const std::string& target, const std::string& parent);
+  // The glow rises on `from` and then carries it over to `to`, where it is to be dropped.
+  void ShowCarried(const std::string& from, const std::string& to, const std::string& parent);
   void ShowInInventory(const std::string& item);
   void Clear();
 

@@ -144,6 +144,12 @@ void Hints::ShowStep(const NextStep& step, const std::string& parent) {
       [[fallthrough]];
     case HintType::Get: Show(entry.get_obj, parent); break;
     case HintType::Click:
+      // Two places of a click are a loose thing and where it goes.
+      if (!entry.use_place2.empty() && effects_->CanShow(entry.use_place) && effects_->CanShow(entry.use_place2)) {
+        effects_->ShowCarried(entry.use_place, entry.use_place2, parent);
+        cmn.audio.PlaySfx(HINT_SOUND);
+        break;
+      }
       for (const std::string& target : {entry.use_place, entry.use_place2, entry.inv_obj}) {
         Show(target, parent, Sound::InSceneOnly);
       }

@@ -23,7 +23,7 @@ struct HintEntry {
   std::string get_obj{};     // What to take.
   std::string inv_obj{};     // The item to use; for a click, a further object to show.
   std::string use_place{};   // Where to use it, what to click, what to show of a scene or puzzle.
-  std::string use_place2{};  // A second thing to click.
+  std::string use_place2{};  // Where the first is carried, when it is a loose thing.
   std::string room{};
   std::string zz{};  // The close-up, item close-up, scene, minigame or panel within the room.
   std::string zz_gate{};

@@ -238,6 +238,30 @@ TEST_F(Study2Test, TheSearchWaitsForTheBroochAndKeepsItWholeAfterARestart) {
           expect spr_behindwall_ho_bird_1.exists false)");
 }
 
+// The loose half of the brooch lies apart from the panel, and the hint carries its glow onto the ring where it goes.
+TEST_F(Study2Test, TheHintCarriesTheLooseBroochOntoItsRing) {
+  StartAt("win_behindwall");
+  Play("click gzz_study2_behindwall \n wait 1.5");
+  const host::Object part = Object("spr_behindwall_broochpart2");
+  const host::Object panel = Object("spr_behindwall_panel");
+  const host::Vec2 apart = part.StagePosition() - panel.StagePosition();
+  const double reach = (part.DrawnSize().x + panel.DrawnSize().x) / 2;
+  EXPECT_TRUE(std::abs(apart.x) > reach || std::abs(apart.y) > (part.DrawnSize().y + panel.DrawnSize().y) / 2)
+      << "the brooch lies on the panel, at " << apart.x << ", " << apart.y << " from its centre";
+
+  Wait(30);
+  Play("click obj_int_button_hint_button \n wait 0.5");
+  const host::Object glow = Object("obj_hint_spr_behindwall_broochpart2");
+  ASSERT_TRUE(glow.Exists());
+  EXPECT_FALSE(Object("obj_hint_obj_behindwall_use_bird_patch").Exists()) << "one glow, not two at once";
+  EXPECT_NEAR(glow.StagePosition().x, part.StagePosition().x, 1);
+  EXPECT_NEAR(glow.StagePosition().y, part.StagePosition().y, 1);
+  Wait(2);
+  const host::Object ring = Object("obj_behindwall_use_bird_patch");
+  EXPECT_NEAR(glow.StagePosition().x, ring.StagePosition().x, 1);
+  EXPECT_NEAR(glow.StagePosition().y, ring.StagePosition().y, 1);
+}
+
 TEST_F(Study2Test, BrownSpeaksByTheCircleOnceInHisLinesTime) {
   StartAt("get_lever1");
   for (int look = 0; look < 24 && Pose() != 1; ++look) {
