@@ -15,15 +15,17 @@ TEST_P(LevelExtInsetsTest, TheBubbleOpensInsideItsFrameAndCoversNothingBesideIt)
 
 INSTANTIATE_TEST_SUITE_P(LevelExt, LevelExtInsetsTest,
                          testing::Values(
-                             // The gutter's bubble stays open over the puddle while the box's six things are found.
+                             // The gutter's bubble stays open over the puddle while the box's six things are found,
+                             // and leaves the whole box in sight.
                              InsetCase{"win_puddle_ext",
                                        "rm_porch_ext",
                                        "gzz_porch_ext_puddle_ext",
                                        "zz_puddle_ext",
                                        "obj_puddle_ext_zz",
-                                       {"spr_puddle_ext_ho_subject_1", "spr_puddle_ext_ho_subject_1_1",
-                                        "spr_puddle_ext_ho_subject_2_1", "spr_puddle_ext_ho_subject_3_1",
-                                        "spr_puddle_ext_ho_subject_4_1", "spr_puddle_ext_ho_subject_5_1"}},
+                                       {"spr_puddle_ext_box_big", "spr_puddle_ext_ho_subject_1",
+                                        "spr_puddle_ext_ho_subject_1_1", "spr_puddle_ext_ho_subject_2_1",
+                                        "spr_puddle_ext_ho_subject_3_1", "spr_puddle_ext_ho_subject_4_1",
+                                        "spr_puddle_ext_ho_subject_5_1"}},
                              InsetCase{"use_bird_lvl4_ext",
                                        "rm_backyard_ext",
                                        "gzz_backyard_ext_terrace_ext",
