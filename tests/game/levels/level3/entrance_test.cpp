@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/kit/steps.h"
+#include "game/levels/figures.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_subroom.h"
@@ -131,6 +132,13 @@ TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents)
   EXPECT_EQ(Object("txt_portrait_agent_name").TextId(), "str_int_dialog_portrait_agent");
   EXPECT_EQ(Object("txt_portrait_zada_name").TextId(), "str_int_dialog_portrait_zada");
   Play("click obj_portrait_agent \n expect int_blackbartext_impl.alpha 0");
+}
+
+// Once Brown has taken over, Ziva and James wait for him clear of the drain's grate and of every other way in.
+TEST_F(EntranceTest, ZivaAndJamesStandClearOfTheRoomsPlaces) {
+  StartAt("dlg_entrancetoheadquarters_ziva_and_james", ENTRANCE);
+  Play("expect anm_entrancetoheadquarters_ziva_all.alpha 1 \n expect gzz_entrancetoheadquarters_sewerage.input true");
+  ExpectNoFigureOverAPlace(ENTRANCE, [this](const std::string& name) { return Object(name); });
 }
 
 // A press on the pedestal's gate opens it in the usual frame; the knights dropped on the gate open it without one.
