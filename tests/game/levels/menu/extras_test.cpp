@@ -1,10 +1,12 @@
 // The extras room, and the albums and achievements behind it. Their main paths are in walkthroughs/extras.play.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/levels/insets.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/levels.h"
 #include "game/rules/achievements.h"
@@ -202,6 +204,36 @@ TEST_F(ExtrasTest, AWonHuntBeginsAfreshAndOffersItsHelps) {
   Play("click obj_int_button_menu \n click dialog_options_button_left \n click btn_extra_secretroom");
   ExpectMessage("continuesecret");
   EXPECT_EQ(ox_global().secret.CountTaken("collectors_mask"), 2);
+}
+
+// Each page of the hunt's tutorial, up to the one that waits for the card, leaves both ways of the room and their
+// names in sight.
+TEST_F(ExtrasTest, TheHuntsTutorialLeavesTheWaysAndTheirNamesInSight) {
+  WinBothStories();
+  OpenExtras();
+  Play("click btn_extra_secretroom");
+  const auto ways = [this] {
+    std::vector<std::string> parts;
+    for (const std::string& way : Object("rm_entrancetoheadquarters_secret").Children()) {
+      if (!way.starts_with("grm_")) continue;
+      const std::function<void(const std::string&)> gather = [&](const std::string& name) {
+        if (Object(name).DrawnSize().x > 0 && Object(name).Alpha() > 0) parts.push_back(name);
+        for (const std::string& child : Object(name).Children()) gather(child);
+      };
+      gather(way);
+    }
+    return parts;
+  };
+  for (const int page : {1, 2, 3, 4}) {
+    Play("expect txt_int_tutorial.text_id str_tutorial_page_" + std::to_string(page) + "_secret \n wait 1");
+    const StageBox box(Object("grd_int_tutorial"));
+    const std::vector<std::string> parts = ways();
+    ASSERT_FALSE(parts.empty());
+    for (const std::string& part : parts) {
+      EXPECT_TRUE(box.Apart(StageBox(Object(part)))) << "page " << page << " covers " << part;
+    }
+    Play("click obj_int_tutorial_buttons_left");
+  }
 }
 
 TEST_F(ExtrasTest, ACardFadesInOnceAndAMissingOneTakesNoPress) {
