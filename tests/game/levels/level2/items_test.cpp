@@ -1,6 +1,7 @@
 // Chapter 2's items that open: what they take in which order, what they glow for in the bar, and what a load shows.
 #include <gmock/gmock.h>
 
+#include "game/levels/insets.h"
 #include "game/levels/level2/level2_test.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/hints.h"
@@ -94,6 +95,27 @@ TEST_F(ItemsTest, TheDeviceTakesTheCardAndKeepsItsDiscsAndTargetsThroughALoad) {
 
   Close();
   Play("expect obj_int_button_hint_button.shown true");
+}
+
+// Alone, the device stands in the middle of its view; the card that comes in lies beside it, on the left.
+TEST_F(ItemsTest, TheDeviceStandsInTheMiddleUntilTheCardComesBesideIt) {
+  StartAt("use_businesscard", "rm_study2");
+  Hand("inv_businesscard");
+  Open("device_lvl2");
+  const auto middle = [this] {
+    return (Object("spr_deploy_inv_device_lvl2_fidget_1").StagePosition().x +
+            Object("spr_deploy_inv_device_lvl2_fidget_2").StagePosition().x) /
+           2;
+  };
+  EXPECT_NEAR(middle(), Object("deploy_inv_device_lvl2").StagePosition().x, 5);
+  Play("use inv_businesscard obj_deploy_inv_device_lvl2_use_businesscard \n expect done use_businesscard");
+  const StageBox card(Object("obj_deploy_inv_device_lvl2_tip"));
+  const StageBox disc(Object("spr_deploy_inv_device_lvl2_fidget_1"));
+  EXPECT_LE(card.right, disc.left);
+  EXPECT_GT(middle(), Object("deploy_inv_device_lvl2").StagePosition().x + 50);
+  Restart();
+  Open("device_lvl2");
+  EXPECT_GT(middle(), Object("deploy_inv_device_lvl2").StagePosition().x + 50) << "beside the card after a load too";
 }
 
 // The skip wins with the discs where they stand. (Where the win then leads is the hotel's to show.)

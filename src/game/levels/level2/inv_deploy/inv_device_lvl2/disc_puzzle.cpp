@@ -54,6 +54,7 @@ class DiscPuzzle final : public Puzzle {
             Sound("aud_win_mmg"),
             Sound("level2/sfx/aud_see_gudget2_end"),
             PlayAndVanish(Anm("win_mmg"), "win_mmg"),
+            Meanwhile({Glide(Obj("device"), {0, 0}, {DEVICE_ALONE, 0}, 1, host::Curve::EaseInOut)}),
             Glide(CardZoom(), {0, 0}, {SLID_AWAY, 0}, 1, host::Curve::EaseInOut),
             PlayAndVanish(Anm("freedom"), "freedom")};
   }
@@ -62,6 +63,7 @@ class DiscPuzzle final : public Puzzle {
 
  private:
   static constexpr double SLID_AWAY = -385;
+  static constexpr double DEVICE_ALONE = -150;  // Back in the middle once the card has gone.
 
   DeviceDiscs& Discs() { return State<DeviceDiscs>(); }
   std::string Areas() const { return Obj("areas"); }

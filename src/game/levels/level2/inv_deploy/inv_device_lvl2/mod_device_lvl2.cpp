@@ -7,6 +7,7 @@ namespace casebook::level2 {
 namespace {
 
 constexpr double SLIDE_OUT = -840;
+constexpr double DEVICE_ALONE = -150;  // In the middle of the view, while the card is not beside it.
 constexpr double FADE_TIME = 0.3;
 
 class Device final : public ItemView {
@@ -21,6 +22,7 @@ class Device final : public ItemView {
     const std::string tip = Obj("tip");
     const std::string light = Obj("light");
     const std::string areas = Obj("areas");
+    const std::string device = Obj("device");
 
     const Step discs = Embed("device2", here, MakeDiscPuzzle,
                              {.hint = Obj("area", 1),
@@ -28,13 +30,18 @@ class Device final : public ItemView {
                               .end = {NoInput(areas)},
                               .then = {CloseItem(), Goto("rm_outsidehotel")}});
 
-    const std::vector<host::Key> slide{
-        {0, host::Curve::Linear, SLIDE_OUT}, {0.5, host::Curve::Linear, SLIDE_OUT}, {1, host::Curve::EaseInOut, 0}};
+    // The card comes in from the left as the device makes room for it.
+    const auto slide = [](double from) {
+      return std::vector<host::Key>{
+          {0, host::Curve::Linear, from}, {0.5, host::Curve::Linear, from}, {1, host::Curve::EaseInOut, 0}};
+    };
     Use("businesscard", here,
         {.action = {Meanwhile({PlayAndVanish(card, "card"), Delete(flickering)}),
-                    Animate(zoom, host::Property::X, slide), Meanwhile({Fade(light, 0, 1, FADE_TIME)}),
+                    Meanwhile({Animate(device, host::Property::X, slide(DEVICE_ALONE))}),
+                    Animate(zoom, host::Property::X, slide(SLIDE_OUT)), Meanwhile({Fade(light, 0, 1, FADE_TIME)}),
                     Fade(tip, 0, 1, FADE_TIME)},
-         .end = {MoveTo(zoom, {0, 0}), Input(areas), Opaque(tip, light), Delete(flickering, card)},
+         .end = {MoveTo(zoom, {0, 0}), MoveTo(device, {0, 0}), Input(areas), Opaque(tip, light),
+                 Delete(flickering, card)},
          .then = {discs}});
   }
 };
