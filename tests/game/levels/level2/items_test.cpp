@@ -25,6 +25,7 @@ TEST_F(ItemsTest, TheListTakesItsThingsInAnyOrderAndGlowsWhileOneWaits) {
   Play("use inv_ancientcandles obj_deploy_inv_list_use_ancientcandles \n expect done use_ancientcandles");
   EXPECT_TRUE(Glows("list"));
   EXPECT_FALSE(Object("obj_deploy_inv_list_listandritualstuff").Input());
+  EXPECT_EQ(Object("txt_deploy_inv_list_complete").Alpha(), 0);
 
   Restart();
   Open("list");
@@ -37,6 +38,10 @@ TEST_F(ItemsTest, TheListTakesItsThingsInAnyOrderAndGlowsWhileOneWaits) {
           expect done use_losttimeclock)");
   EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/level2/sfx/aud_see_runes"));
   EXPECT_TRUE(Glows("list"));  // The whole waits to be taken.
+  EXPECT_EQ(Object("txt_deploy_inv_list_complete").Alpha(), 1) << "the list says that it is to be taken";
+  Restart();
+  Open("list");
+  EXPECT_EQ(Object("txt_deploy_inv_list_complete").Alpha(), 1) << "and says so again after a load";
   Play(
       "click obj_deploy_inv_list_listandritualstuff \n expect has inv_listandritualstuff \n expect not has inv_list \n "
       "wait 1");

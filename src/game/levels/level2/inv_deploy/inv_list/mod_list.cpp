@@ -22,6 +22,8 @@ constexpr std::array<Thing, 3> THINGS{{
     {"losttimeclock", "watch", "spr_list_losttimeclock", "hh3"},
 }};
 
+constexpr auto COMPLETE = "txt_deploy_inv_list_complete";  // Says that the list is to be taken now.
+
 class List final : public ItemView {
  public:
   using ItemView::ItemView;
@@ -41,7 +43,7 @@ class List final : public ItemView {
           {.bar = {If(Waiting(use), {Glow("list")}, {Glow("list", false)})},
            .begin = {Delete(shaking), Opaque(thing.ticked)},
            .action = {FlyIn(placed), If(last, {Sound("level2/sfx/aud_see_runes"), Play(all, "glow")})},
-           .end = {Opaque(placed), If(last, {Takeable(result), ToEnd(all)})},
+           .end = {Opaque(placed), If(last, {Takeable(result), ToEnd(all), Opaque(COMPLETE)})},
            .feedback = {Play(shaking, thing.shaking)}});
     }
     PickUp("listandritualstuff", here, {.object = result});
