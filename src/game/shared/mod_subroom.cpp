@@ -68,7 +68,9 @@ void SubroomStack::GotoSubRoom(const std::string& close_up, const SubRoomLook& l
   AdaptToTouch(false);
   cmn.events.CallRoomEventHandlers(close_up);
 
+  // What lay over the room goes as the close-up comes: an opened item, the hint's glow and a task note left up.
   cmn.deploy.HideDeployInv();
+  cmn.interface.DialogTaskHide();
   SetInputIfPresent(scene[SLIDER_CHECK], false);
   cmn.hints.DeleteHintFx();
   Open(close_up, look);

@@ -86,6 +86,19 @@ TEST_F(StoryButtonsTest, TheTaskIsAnnouncedAndKeptOnItsButton) {
   EXPECT_FALSE(Try("now click obj_int_button_task"));
 }
 
+// A note that the player left up does not lie over the close-up that they open; the task stays on its button.
+TEST_F(StoryButtonsTest, ATaskNoteLeftUpGoesAsACloseUpOpens) {
+  Start();
+  ui().KeyTaskAdd("first");
+  Wait(0.6);
+  ASSERT_EQ(Object("obj_int_dialog_task").Alpha(), 1);
+  Play("click gzz_hall_desk \n wait 0.6");
+  EXPECT_EQ(Object("obj_int_dialog_task").Alpha(), 0);
+  EXPECT_FALSE(ui().IsLocked());
+  EXPECT_EQ(ox_global().task_current, "first");
+  Play("click obj_int_button_task \n expect obj_int_dialog_task.alpha 1");
+}
+
 TEST_F(StoryButtonsTest, OnlyTheDueDetectiveTakesOverAndOnlyInTheRightRoom) {
   AddRoom("rm_chambers", R"(<group name="grm_chambers_palacehall"/><group name="grm_chambers_palacehall_focus"/>)");
   AddEvents({"use_workingdevice", "see_game_for_james"});
