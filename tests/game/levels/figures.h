@@ -32,9 +32,18 @@ inline void ExpectNoFigureOverAPlace(const std::string& room,
   };
   walk(room, true);
   ASSERT_FALSE(places.empty()) << room << " shows no place to press";
+  // A place on the figure itself, such as where an item is given to that person, is what the figure shows.
   for (const std::string& figure : figures) {
+    const StageBox body(object(figure));
     for (const std::string& place : places) {
-      EXPECT_TRUE(StageBox(object(figure)).Apart(StageBox(object(place)))) << figure << " stands over " << place;
+      const host::Vec2 middle = object(place).StagePosition();
+      const bool on_the_figure =
+          middle.x > body.left && middle.x < body.right && middle.y > body.top && middle.y < body.bottom;
+      EXPECT_TRUE(on_the_figure || body.Apart(StageBox(object(place))))
+          << figure << " stands over " << place << ": " << body.left << " to " << body.right << ", " << body.top
+          << " to " << body.bottom << " against " << StageBox(object(place)).left << " to "
+          << StageBox(object(place)).right << ", " << StageBox(object(place)).top << " to "
+          << StageBox(object(place)).bottom;
     }
   }
 }

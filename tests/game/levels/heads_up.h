@@ -1,4 +1,5 @@
-// Whether the heads-up display leaves free whatever a place asks the player to press, at the widths of a window.
+// Whether the heads-up display, and the people who stand in a room, leave free whatever a place asks the player to
+// press, at the widths of a window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/levels/figures.h"
 #include "game/shared/interface/mod_interface.h"
 #include "host/scene.h"
 
@@ -69,6 +71,7 @@ class HeadsUpCheck : public Base {
         start(place);
         this->Wait(2);
         ExpectNothingUnderTheDisplay(place.room, width);
+        ExpectNoFigureOverAPlace(place.room, [this](const std::string& name) { return this->Object(name); });
         const std::string stem = place.room.substr(3);
         for (const std::string& close_up : place.close_ups) {
           SCOPED_TRACE(close_up);
