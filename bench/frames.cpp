@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
+#include <numbers>
 #include <numeric>
 #include <stdexcept>
 #include <type_traits>
@@ -88,25 +89,33 @@ struct Figures {
   double calls = 0;
 };
 
-// A full-stage backdrop and a number of small pictures, each turned, drawn by SDL's software renderer.
+// What a bare SDL program draws for a picture like the game's, by SDL's software renderer: a backdrop over the whole
+// window, with no clear beneath it, and a number of small pictures, each turned once and kept so, copied without
+// scaling and blended by their alpha, as the game's sprites are.
 class Floor {
  public:
   Floor()
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, WINDOW.width, WINDOW.height, 32, SDL_PIXELFORMAT_XRGB8888)),
         target_(desktop::Require(SDL_CreateSoftwareRenderer(surface_.get()), "cannot draw in memory")),
-        backdrop_(Texture(SDL_PIXELFORMAT_XRGB8888, WINDOW)),
-        picture_(Texture(SDL_PIXELFORMAT_ARGB8888, {FLOOR_PICTURE_SIDE, FLOOR_PICTURE_SIDE})) {
+        backdrop_(Texture(SDL_PIXELFORMAT_XRGB8888, WINDOW, 0)) {
     SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < FLOOR_PICTURES; ++i) {
+      const double turn = (7.0 + 6 * i) * std::numbers::pi / 180;
+      const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+      const int side = static_cast<int>(std::ceil(FLOOR_PICTURE_SIDE * (c + s)));
+      pictures_.push_back(Texture(SDL_PIXELFORMAT_ARGB8888, {side, side}, turn));
+      SDL_SetTextureBlendMode(pictures_.back().get(), SDL_BLENDMODE_BLEND);
+    }
   }
 
   void Draw() {
-    SDL_SetRenderDrawColor(target_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(target_.get());
     SDL_RenderCopy(target_.get(), backdrop_.get(), nullptr, nullptr);
     for (int i = 0; i < FLOOR_PICTURES; ++i) {
-      const SDL_Rect to{40 + i % 12 * 105, 60 + i / 12 * 130, FLOOR_PICTURE_SIDE, FLOOR_PICTURE_SIDE};
-      SDL_RenderCopyEx(target_.get(), picture_.get(), nullptr, &to, 7.0 + 6 * i, nullptr, SDL_FLIP_NONE);
+      int width = 0, height = 0;
+      SDL_QueryTexture(pictures_[i].get(), nullptr, nullptr, &width, &height);
+      const SDL_Rect to{40 + i % 12 * 105 + (FLOOR_PICTURE_SIDE - width) / 2,
+                        60 + i / 12 * 130 + (FLOOR_PICTURE_SIDE - height) / 2, width, height};
+      SDL_RenderCopy(target_.get(), pictures_[i].get(), nullptr, &to);
     }
     SDL_RenderFlush(target_.get());
   }
@@ -114,20 +123,24 @@ class Floor {
  private:
   using Texture_ = desktop::Owned<SDL_Texture, SDL_DestroyTexture>;
 
-  // A soft disc on a gradient, so that no blit can take a short cut for plain colours.
-  Texture_ Texture(Uint32 format, desktop::Size size) {
+  // A soft disc on a gradient, so that no blit can take a short cut for plain colours; turned about its centre within
+  // a texture of that size.
+  Texture_ Texture(Uint32 format, desktop::Size size, double turn) {
     Texture_ texture(
         desktop::Require(SDL_CreateTexture(target_.get(), format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height),
                          "cannot make a texture"));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const desktop::Size unturned = turn == 0 ? size : desktop::Size{FLOOR_PICTURE_SIDE, FLOOR_PICTURE_SIDE};
     std::vector<Uint32> pixels(static_cast<std::size_t>(size.width) * size.height);
     for (int y = 0; y < size.height; ++y) {
       for (int x = 0; x < size.width; ++x) {
-        const double dx = 2.0 * x / size.width - 1, dy = 2.0 * y / size.height - 1;
+        const double across = x + 0.5 - size.width / 2.0, down = y + 0.5 - size.height / 2.0;
+        const double u = (across * std::cos(turn) - down * std::sin(turn)) / unturned.width + 0.5;
+        const double v = (across * std::sin(turn) + down * std::cos(turn)) / unturned.height + 0.5;
+        if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+        const double dx = 2 * u - 1, dy = 2 * v - 1;
         const auto alpha = static_cast<Uint32>(255 * std::clamp(1.5 - 1.5 * std::hypot(dx, dy), 0.0, 1.0));
-        pixels[static_cast<std::size_t>(y) * size.width + x] = alpha << 24 |
-                                                               static_cast<Uint32>(x * 255 / size.width) << 16 |
-                                                               static_cast<Uint32>(y * 255 / size.height) << 8 | 0x60;
+        pixels[static_cast<std::size_t>(y) * size.width + x] =
+            alpha << 24 | static_cast<Uint32>(u * 255) << 16 | static_cast<Uint32>(v * 255) << 8 | 0x60;
       }
     }
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size.width * 4);
@@ -137,7 +150,7 @@ class Floor {
   desktop::Owned<SDL_Surface, SDL_FreeSurface> surface_;
   desktop::Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
   Texture_ backdrop_;
-  Texture_ picture_;
+  std::vector<Texture_> pictures_;
 };
 
 }  // namespace
