@@ -8,13 +8,19 @@ constexpr const char* FAILURE = "cannot draw in memory";
 
 }  // namespace
 
-Canvas::Canvas(Size size, Fonts& fonts, Renderer::Use use)
+Canvas::Canvas(Size size, Fonts& fonts, Renderer::Use use, Renderer::Redraw redraw)
     : surface_(Require(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, FORMAT), FAILURE)),
       target_(Require(SDL_CreateSoftwareRenderer(surface_.get()), FAILURE)),
-      renderer_(target_.get(), fonts, use) {}
+      renderer_(target_.get(), fonts, use, redraw) {}
 
-void Canvas::Draw(const host::DrawList& list, double gamma) {
-  renderer_.Draw(list, gamma);
+bool Canvas::Draw(const host::DrawList& list, double gamma) {
+  const bool drawn = renderer_.Draw(list, gamma);
+  SDL_RenderFlush(target_.get());
+  return drawn;
+}
+
+void Canvas::RedrawWhole() {
+  renderer_.RedrawWhole();
   SDL_RenderFlush(target_.get());
 }
 

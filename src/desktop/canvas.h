@@ -8,9 +8,14 @@ namespace desktop {
 
 class Canvas {
  public:
-  Canvas(Size size, Fonts& fonts, Renderer::Use use);
+  Canvas(Size size, Fonts& fonts, Renderer::Use use, Renderer::Redraw redraw = Renderer::Redraw::Changes);
 
-  void Draw(const host::DrawList& list, double gamma = 1);
+  // Draws only what has changed since the frame before, and returns whether there was anything.
+  bool Draw(const host::DrawList& list, double gamma = 1);
+  // The last frame again, whole.
+  void RedrawWhole();
+  // The next frame is drawn whole.
+  void Invalidate() { renderer_.Invalidate(); }
   Image Picture() const;
 
   // For measuring what the renderer adds to SDL's own work: the calls of each frame drawn from now on are kept there,

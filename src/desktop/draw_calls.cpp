@@ -25,21 +25,16 @@ bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The pixels that a call may change, within its clip; and whether it sets every one of them, whatever lay below.
-struct Reach {
-  SDL_Rect area{};
-  bool opaque = false;
-  bool cuttable = false;  // Drawn piece by piece through clips, it paints the very same pixels.
-};
+using Reach = DrawCalls::Reach;
 
 struct Reacher {
   SDL_Rect target;
   SDL_Rect clip;
 
-  Reach operator()(const DrawCalls::Clear&) const { return {target, true, true}; }  // It heeds no clip.
-  Reach operator()(const DrawCalls::Clip&) const { return {}; }
+  Reach operator()(const DrawCalls::Clear&) const { return {clip, target, true, true}; }  // It heeds no clip.
+  Reach operator()(const DrawCalls::Clip&) const { return {clip}; }
   Reach operator()(const DrawCalls::Fill& fill) const {
-    return {Intersection(fill.rect, clip), fill.blend == SDL_BLENDMODE_NONE, true};
+    return {clip, Intersection(fill.rect, clip), fill.blend == SDL_BLENDMODE_NONE, true};
   }
   Reach operator()(const DrawCalls::Copy& copy) const {
     if (copy.turned) {
@@ -50,7 +45,7 @@ struct Reacher {
       const double x = copy.to.x + copy.to.w / 2.0 - width / 2, y = copy.to.y + copy.to.h / 2.0 - height / 2;
       const SDL_Rect bounds{static_cast<int>(std::floor(x)) - 2, static_cast<int>(std::floor(y)) - 2,
                             static_cast<int>(std::ceil(width)) + 5, static_cast<int>(std::ceil(height)) + 5};
-      return {Intersection(bounds, clip)};
+      return {clip, Intersection(bounds, clip)};
     }
     int width = 0, height = 0;
     if (copy.from) {
@@ -58,7 +53,8 @@ struct Reacher {
     } else {
       SDL_QueryTexture(copy.texture, nullptr, nullptr, &width, &height);
     }
-    return {Intersection(copy.to, clip), copy.blend == SDL_BLENDMODE_NONE, width == copy.to.w && height == copy.to.h};
+    return {clip, Intersection(copy.to, clip), copy.blend == SDL_BLENDMODE_NONE,
+            width == copy.to.w && height == copy.to.h};
   }
   Reach operator()(const DrawCalls::Geometry& geometry) const {
     float left = geometry.vertices[0].position.x, right = left;
@@ -69,7 +65,7 @@ struct Reacher {
     }
     const SDL_Rect bounds{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                           static_cast<int>(std::ceil(right - left)) + 3, static_cast<int>(std::ceil(bottom - top)) + 3};
-    return {Intersection(bounds, clip)};
+    return {clip, Intersection(bounds, clip)};
   }
 };
 
@@ -122,18 +118,47 @@ struct Issuer {
 
 void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issuer{target}, call); }
 
-void DrawCalls::LeaveOutCovered(SDL_Rect target) {
-  // What each call reaches, from the bottom up.
+std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const {
   std::vector<Reach> reaches(calls_.size());
-  std::vector<SDL_Rect> clips(calls_.size());
   SDL_Rect clip = target;
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     if (const auto* change = std::get_if<Clip>(&calls_[i])) {
       clip = change->rect ? Intersection(*change->rect, target) : target;
     }
-    clips[i] = clip;
     reaches[i] = std::visit(Reacher{target, clip}, calls_[i]);
   }
+  return reaches;
+}
+
+void DrawCalls::KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target) {
+  const std::vector<Reach> reaches = Reaches(target);
+  kept_.clear();
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    const Reach& reach = reaches[i];
+    if (std::holds_alternative<Clip>(calls_[i]) || AreaOf(reach.area) == 0) continue;
+    const auto touches = [&](const SDL_Rect& part) { return SDL_HasIntersection(&part, &reach.area); };
+    if (!reach.cuttable) {
+      // Through its own clip, as in the whole frame: a smaller one would shift what a scaled copy samples.
+      if (std::ranges::any_of(parts, touches)) kept_.insert(kept_.end(), {Clip{reach.clip}, calls_[i]});
+      continue;
+    }
+    for (const SDL_Rect& part : parts) {
+      const SDL_Rect piece = Intersection(part, reach.area);
+      if (AreaOf(piece) == 0) continue;
+      kept_.push_back(Clip{piece});
+      // A clear heeds no clip.
+      kept_.push_back(std::holds_alternative<Clear>(calls_[i])
+                          ? Call{Fill{piece, {0, 0, 0, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_NONE}}
+                          : calls_[i]);
+    }
+  }
+  kept_.push_back(Clip{});
+  std::swap(calls_, kept_);
+}
+
+void DrawCalls::LeaveOutCovered(SDL_Rect target) {
+  // What each call reaches, from the bottom up.
+  const std::vector<Reach> reaches = Reaches(target);
 
   // From the top down, each call as the pieces of it that nothing opaque above it covers. Empty for a call left out.
   std::vector<std::vector<SDL_Rect>> pieces(calls_.size());
@@ -181,7 +206,7 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
         kept_.push_back(Fill{piece, {0, 0, 0, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_NONE});
         continue;
       }
-      set_clip(whole ? clips[i] : piece);
+      set_clip(whole ? reaches[i].clip : piece);
       kept_.push_back(calls_[i]);
     }
   }

@@ -40,6 +40,14 @@ class DrawCalls {
   };
   using Call = std::variant<Clear, Clip, Fill, Copy, Geometry>;
 
+  // The pixels that a call may change, within its clip; and whether it sets every one of them, whatever lay below.
+  struct Reach {
+    SDL_Rect clip{};
+    SDL_Rect area{};  // Empty for a clip.
+    bool opaque = false;
+    bool cuttable = false;  // Drawn piece by piece through smaller clips, it paints the very same pixels.
+  };
+
   // What the renderer does for each of its calls, whether or not they are kept.
   static void Issue(SDL_Renderer* target, const Call& call);
 
@@ -47,6 +55,12 @@ class DrawCalls {
   void Forget() { calls_.clear(); }
   std::size_t size() const { return calls_.size(); }
   const std::vector<Call>& calls() const { return calls_; }
+  // One for each call, on a target of that size.
+  std::vector<Reach> Reaches(SDL_Rect target) const;
+
+  // Leaves out all that paints outside the parts, which must not overlap, and must hold the whole reach of every call
+  // that they touch and that cannot be cut. What is kept paints within them what the whole frame would.
+  void KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target);
 
   // Leaves out what would be painted over before the frame is shown, and cuts what is covered in part out of the
   // larger copies that need no scaling, so that the pixels of the frame stay exactly as they were.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <variant>
 
 #include "desktop/particles.h"
@@ -85,17 +86,21 @@ SDL_BlendMode BlendMode(bool additive, bool opaque) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, Fonts& fonts, Use use)
-    : target_(target), fonts_(fonts), sprites_(target, use == Use::Film ? FRAMES_TO_SETTLE : 0) {}
+Renderer::Renderer(SDL_Renderer* target, Fonts& fonts, Use use, Redraw redraw)
+    : target_(target), fonts_(fonts), sprites_(target, use == Use::Film ? FRAMES_TO_SETTLE : 0), redraw_(redraw) {}
 
-void Renderer::Draw(const host::DrawList& list, double gamma) {
+bool Renderer::Draw(const host::DrawList& list, double gamma) {
   Size window;
   SDL_GetRendererOutputSize(target_, &window.width, &window.height);
+  const SDL_Rect whole{0, 0, window.width, window.height};
+  // A new gamma paints every sprite again, and a texture may come to lie where one of the frame before lay.
+  if (!SDL_RectEquals(&whole, &whole_) || gamma != gamma_) Invalidate();
+  whole_ = whole;
   viewport_ = Viewport(window, list.stage_width);
   gamma_ = gamma;
   sprites_.SetGamma(gamma);
 
-  frame_.Forget();
+  next_.calls.Forget();
   Issue(DrawCalls::Clear{});
   const SDL_Rect stage = InWindow(viewport_.Stage());
   for (const host::DrawItem& item : list.items) {
@@ -104,10 +109,29 @@ void Renderer::Draw(const host::DrawList& list, double gamma) {
     Issue(DrawCalls::Clip{clip_});
     std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
   }
-  frame_.LeaveOutCovered({0, 0, window.width, window.height});
-  frame_.Issue(target_);
-  if (recording_) *recording_ = frame_;
+  next_.reaches = next_.calls.Reaches(whole);
+  // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
+  const std::vector<SDL_Rect> parts = std::exchange(anew_, false) ? std::vector{whole} : Damage(shown_, next_);
+  std::swap(shown_, next_);
+
+  issued_.Forget();
+  if (!parts.empty()) {
+    issued_ = shown_.calls;
+    if (redraw_ == Redraw::Changes && !(parts.size() == 1 && SDL_RectEquals(&parts[0], &whole))) {
+      issued_.KeepWithin(parts, whole);
+    }
+    issued_.LeaveOutCovered(whole);
+    issued_.Issue(target_);
+  }
+  if (recording_) *recording_ = issued_;
   sprites_.EndFrame();
+  return !parts.empty();
+}
+
+void Renderer::RedrawWhole() {
+  issued_ = shown_.calls;
+  issued_.LeaveOutCovered(whole_);
+  issued_.Issue(target_);
 }
 
 void Renderer::DrawOne(const host::DrawPicture& picture, const host::DrawItem& item) {
@@ -210,7 +234,7 @@ void Renderer::StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad
   Issue(geometry);
 }
 
-void Renderer::Issue(const DrawCalls::Call& call) { frame_.Add(call); }
+void Renderer::Issue(const DrawCalls::Call& call) { next_.calls.Add(call); }
 
 SDL_Color Renderer::ColorOf(const Ink& ink) const {
   const auto channel = [this](double value) { return ToByte(ApplyGamma(value, gamma_)); };

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "desktop/damage.h"
 #include "desktop/draw_calls.h"
 #include "desktop/sprite_cache.h"
 #include "desktop/viewport.h"
@@ -16,13 +17,21 @@ class Renderer {
  public:
   // A still is drawn at its best at once; a film takes short cuts with whatever moves.
   enum class Use { Still, Film };
+  // A target that keeps its pixels from one frame to the next needs only what has changed to be drawn again. One that
+  // loses them when it is presented, as a GPU's does, has every frame that changed drawn whole.
+  enum class Redraw { Changes, Whole };
 
-  Renderer(SDL_Renderer* target, Fonts& fonts, Use use);
+  Renderer(SDL_Renderer* target, Fonts& fonts, Use use, Redraw redraw = Redraw::Changes);
 
-  // Fills the whole target, but does not present it.
-  void Draw(const host::DrawList& list, double gamma = 1);
+  // Makes the whole target show the frame, but does not present it. Returns whether it drew anything: a frame that
+  // looks the same as the one before draws nothing, and need not be presented.
+  bool Draw(const host::DrawList& list, double gamma = 1);
+  // The target has lost its pixels: the next frame is drawn whole.
+  void Invalidate() { anew_ = true; }
+  // Draws the last frame again, whole: what it would have drawn without the frames before. For tests.
+  void RedrawWhole();
   std::size_t CachedBytes() const { return sprites_.Bytes(); }
-  // Keeps each frame's SDL calls there from now on, or stops with null.
+  // Keeps the SDL calls that each frame issues there from now on, or stops with null.
   void Record(DrawCalls* calls) { recording_ = calls; }
 
  private:
@@ -51,10 +60,15 @@ class Renderer {
   SDL_Renderer* target_;
   Fonts& fonts_;
   SpriteCache sprites_;
+  Redraw redraw_;
   Viewport viewport_{{}, host::STAGE_WIDTH};
+  SDL_Rect whole_{};
   SDL_Rect clip_{};
   double gamma_ = 1;
-  DrawCalls frame_;
+  bool anew_ = true;
+  DrawnFrame shown_;  // The calls of the frame on the target.
+  DrawnFrame next_;   // Those of the frame that is being drawn.
+  DrawCalls issued_;  // Of those, what is drawn.
   DrawCalls* recording_ = nullptr;
 };
 

@@ -124,7 +124,10 @@ Window::Window(Size size, bool fit_screen, Fonts& fonts)
     : video_(StartVideo()),
       window_(OpenWindow(size)),
       target_(OpenTarget(window_.get())),
-      renderer_(target_.get(), fonts, Renderer::Use::Film) {
+      // A window surface in memory keeps its pixels; a GPU's back buffer does not.
+      renderer_(
+          target_.get(), fonts, Renderer::Use::Film,
+          InfoOf(target_.get()).flags & SDL_RENDERER_SOFTWARE ? Renderer::Redraw::Changes : Renderer::Redraw::Whole) {
 #ifdef __GLIBC__
   // Each thread that has painted a large picture would otherwise keep a heap of that size to itself.
   mallopt(M_ARENA_MAX, 1);

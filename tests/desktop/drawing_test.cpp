@@ -207,6 +207,77 @@ TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
   EXPECT_LE(most, 3);
 }
 
+// Each frame is drawn where it differs from the one before, and looks as if it had been drawn whole.
+TEST_F(Drawing, WhatChangesIsDrawnAsTheWholeFrameWouldBe) {
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.2, 0.6, 0.9}, .opacity = 0.7},
+                     .size = {120, 120}};
+  const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
+  const DrawItem picture{plain, At({200, 200})};
+  const DrawItem round{Whole(disc, disc.size), At({250, 230})};
+  const DrawItem turned{plain, At({600, 300}, 0.4)};
+  const DrawItem text{host::DrawText{"Casebook", {}, {500, 500, fonts.Measure("Casebook", {}).x, 30}}, {}, {1, 1, 0}};
+  const auto moved = [](DrawItem item, Vec2 by, double scale = 1) {
+    item.to_stage.origin = item.to_stage.origin + by;
+    item.to_stage.x_axis = item.to_stage.x_axis * scale, item.to_stage.y_axis = item.to_stage.y_axis * scale;
+    return item;
+  };
+  const auto tinted = [](DrawItem item, host::Color color, double alpha) {
+    item.color = color, item.alpha = alpha;
+    return item;
+  };
+  const struct {
+    std::string name;
+    std::vector<DrawItem> items;
+    bool changed = true;
+  } frames[] = {
+      {"the first", {ground, picture, round, turned}},
+      {"the same", {ground, picture, round, turned}, false},
+      {"moved", {ground, moved(picture, {7, 3}), round, turned}},
+      {"gone", {ground, moved(picture, {7, 3}), turned}},
+      {"back, tinted", {ground, moved(picture, {7, 3}), tinted(round, {1, 0, 0}, 1), turned}},
+      {"the other on top", {ground, tinted(round, {1, 0, 0}, 1), moved(picture, {7, 3}), turned}},
+      {"growing over another", {ground, tinted(round, {1, 0, 0}, 1), moved(picture, {300, 60}, 1.3), turned}},
+      {"turning", {ground, round, moved(picture, {300, 60}, 1.3), moved(turned, {}, 0.9)}},
+      {"fading", {ground, round, moved(picture, {300, 60}, 1.3), tinted(turned, {1, 1, 1}, 0.4)}},
+      {"with a text", {ground, round, moved(picture, {300, 60}, 1.3), tinted(turned, {1, 1, 1}, 0.4), text}},
+      {"the same again", {ground, round, moved(picture, {300, 60}, 1.3), tinted(turned, {1, 1, 1}, 0.4), text}, false},
+  };
+  for (const auto& [name, items, changed] : frames) {
+    const bool drawn = film.Draw({.items = items});
+    SDL_RenderFlush(target.get());
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < whole.pixels().size(); ++i) wrong += differ(partly.pixels()[i], whole.pixels()[i]);
+    EXPECT_EQ(wrong, 0) << name;
+    EXPECT_TRUE(drawn || !changed) << name;
+    EXPECT_TRUE(changed || !drawn) << name << " is drawn again";
+  }
+}
+
+// As for a GPU, whose back buffer keeps nothing from one frame to the next.
+TEST_F(Drawing, ForATargetThatForgetsAFrameThatChangedIsDrawnWhole) {
+  Renderer forgetting{target.get(), fonts, Renderer::Use::Film, Renderer::Redraw::Whole};
+  DrawCalls calls;
+  forgetting.Record(&calls);
+  const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
+  const host::DrawList still{.items = {ground, {plain, At({200, 200})}}},
+      moved{.items = {ground, {plain, At({210, 200})}}};
+  EXPECT_TRUE(forgetting.Draw(still));
+  const std::size_t whole = calls.size();
+  EXPECT_FALSE(forgetting.Draw(still));
+  EXPECT_EQ(calls.size(), 0);
+  EXPECT_TRUE(forgetting.Draw(moved));
+  EXPECT_EQ(calls.size(), whole);
+  const SDL_Rect window{0, 0, STAGE.width, STAGE.height};
+  EXPECT_TRUE(std::ranges::any_of(calls.Reaches(window), [&](const DrawCalls::Reach& reach) {
+    return SDL_RectEquals(&reach.area, &window) && reach.opaque;
+  })) << "the ground is drawn again";
+}
+
 TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
   constexpr std::size_t MEGABYTE = 1 << 20;
   const Picture backdrop{.size = {10, 10}};

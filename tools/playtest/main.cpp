@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "desktop/command_line.h"
 #include "game/levels/levels.h"
 #include "host/options.h"
 #include "playtest/player.h"
+#include "playtest/redraw_check.h"
 #include "playtest/script.h"
 
 int main(int argc, char** argv) try {
@@ -17,10 +19,19 @@ int main(int argc, char** argv) try {
   desktop::AddGameOptions(app, options);
   app.add_option("SCRIPT", file, "The script to run, or - to answer each line of the input with a line of JSON")
       ->required();
+  bool check_redraw = false;
+  app.add_flag("--check-redraw", check_redraw,
+               "Draw every frame only where it changed, and fail unless that makes the picture of the whole frame");
   if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
 
   playtest::Player player(options, casebook::Levels());
   playtest::Script script(player, file == "-" ? nullptr : &std::cout);
+  std::optional<playtest::RedrawCheck> redraw_check;
+  if (check_redraw) {
+    playtest::RedrawCheck& check = redraw_check.emplace(player);
+    player.AfterEachFrame([&check] { check.AfterFrame(); });
+    script.AfterEachLine([&check] { check.AfterLine(); });
+  }
   if (file == "-") {
     script.Converse(std::cin, std::cout);
   } else {

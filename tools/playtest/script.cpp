@@ -182,6 +182,7 @@ Script::Outcome Script::Try(const std::string& line) {
     Words words(line);
     if (words.AtEnd() || IsForAnotherEdition(words, player_.options().edition)) return outcome;
     outcome.value = Execute(words);
+    if (watcher_ && player_.IsRunning()) watcher_();
   } catch (const PlacedFailure& failure) {
     outcome.error = failure.what();
     outcome.placed = true;

@@ -1,9 +1,11 @@
 // The playtest language: one command a line, carried out by a `Player`. The commands are in docs/architecture.md.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/value.h"
@@ -27,6 +29,8 @@ class Script {
   void Converse(std::istream& input, std::ostream& output);
   // Closes the game as a player would, and fails on a fault in that.
   void Finish();
+  // Runs after each line that has done what it says; a `Failure` that it throws fails that line.
+  void AfterEachLine(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
  private:
   struct Outcome {
@@ -44,6 +48,7 @@ class Script {
   Player& player_;
   std::ostream* echo_;
   std::vector<std::string> files_;  // The scripts that are running, the innermost last.
+  std::function<void()> watcher_;
 };
 
 }  // namespace playtest

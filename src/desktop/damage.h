@@ -1,0 +1,23 @@
+// Where one frame differs from the frame before: the parts of the target that must be drawn again for it to show.
+#pragma once
+
+#include <vector>
+
+#include "desktop/draw_calls.h"
+
+namespace desktop {
+
+// A frame's calls as they are drawn, and what each reaches. The reaches are worked out while the textures that the
+// calls name are there, so that the frame can be compared with the next one after they have gone.
+struct DrawnFrame {
+  DrawCalls calls;
+  std::vector<DrawCalls::Reach> reaches;
+};
+
+// Parts that do not overlap, few of them, empty when the two paint the same pixels. A call is unchanged when the same
+// call, through the same clip, lies in the same order among the unchanged calls of the frame before; the pixels of any
+// other, of this frame or the one before, are changed. Each part holds the whole reach of every call of `now` that
+// touches it and that cannot be cut. Both frames are on the same target.
+std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now);
+
+}  // namespace desktop
