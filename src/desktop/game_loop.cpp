@@ -90,6 +90,7 @@ void GameLoop::HandleEvents() {
 void GameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return TellWindowSize();
+    case SDL_WINDOWEVENT_EXPOSED: return window_.Invalidate();
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return SetPaused(false);

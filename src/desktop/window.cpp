@@ -175,8 +175,7 @@ Size Window::size() const {
 
 void Window::Show(const host::DrawList& list, double gamma) {
   KeepFitted();
-  renderer_.Draw(list, gamma);
-  SDL_RenderPresent(target_.get());
+  if (renderer_.Draw(list, gamma)) SDL_RenderPresent(target_.get());
 }
 
 std::chrono::duration<double> Window::FrameTime() const {

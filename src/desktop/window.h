@@ -32,7 +32,10 @@ class Window : public host::DisplayOutput {
   // In the units of mouse positions, which on a dense display are larger than pixels.
   Size size() const;
 
+  // Presents the frame, unless it looks the same as the one before.
   void Show(const host::DrawList& list, double gamma);
+  // The window system has lost what the window showed.
+  void Invalidate() { renderer_.Invalidate(); }
   std::size_t CachedBytes() const { return renderer_.CachedBytes(); }
   // The least time from one frame to the next.
   std::chrono::duration<double> FrameTime() const;
