@@ -22,5 +22,6 @@ void Walkthrough(benchmark::State& state);
 // window.cpp. They need a display, and measure the memory of the whole process: run each alone.
 void WindowGame(benchmark::State& state);
 void WindowSwitches(benchmark::State& state);
+void WindowIdle(benchmark::State& state, std::size_t line);
 
 }  // namespace bench

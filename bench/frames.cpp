@@ -9,6 +9,7 @@
 #include <numbers>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -26,20 +27,40 @@ namespace {
 
 constexpr desktop::Size WINDOW{1366, 768};
 constexpr int WARM_UP_FRAMES = 45;  // A close-up has opened by then, and its pictures are painted.
-constexpr int FRAMES = 60;
+constexpr int ROUNDS = 5;           // Each figure is the median of so many, each of so many frames.
+constexpr int FRAMES = 24;
+constexpr int SETTLING_FRAMES = 30;  // For what the pointer has roused to calm down.
+constexpr double HITCH_MS = 50;
 constexpr int FLOOR_PICTURES = 60;
 constexpr int FLOOR_PICTURE_SIDE = 64;
 
-// Of this thread.
-double ProcessorMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return 1e3 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
-}
+// The time of this thread, on which the frames are drawn, and the time that has passed meanwhile.
+struct Clocks {
+  double thread_ms = 0;
+  double wall_ms = 0;
 
-void AdvanceFrame(host::Engine& engine) {
+  static Clocks Now() {
+    timespec thread{}, wall{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+    clock_gettime(CLOCK_MONOTONIC, &wall);
+    const auto ms = [](const timespec& t) {
+      return 1e3 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    return {ms(thread), ms(wall)};
+  }
+  Clocks operator-(const Clocks& other) const { return {thread_ms - other.thread_ms, wall_ms - other.wall_ms}; }
+  Clocks& operator+=(const Clocks& other) {
+    thread_ms += other.thread_ms, wall_ms += other.wall_ms;
+    return *this;
+  }
+  Clocks operator/(double count) const { return {thread_ms / count, wall_ms / count}; }
+};
+
+void AdvanceFrame(host::Engine& engine, bool sweeping) {
   const double time = engine.Now();
-  engine.pointer.Move(host::STAGE_CENTRE + host::Vec2{500 * std::sin(3 * time), 370 * std::sin(5 * time)});
+  if (sweeping) {
+    engine.pointer.Move(host::STAGE_CENTRE + host::Vec2{500 * std::sin(3 * time), 370 * std::sin(5 * time)});
+  }
   engine.Advance(playtest::FRAME_TIME);
 }
 
@@ -80,11 +101,20 @@ Result InCopy(const std::function<Result()>& work) {
   return result;
 }
 
+// The means of one round of frames, each by the thread's clock and by the wall clock.
+struct Round {
+  Clocks frame;      // Without drawing.
+  Clocks played;     // As the window draws them, only where they change: of the frames that draw anything.
+  double drawn = 0;  // The share of the frames that draw anything.
+  Clocks whole;      // The same frames, each drawn whole.
+  Clocks replay;     // The SDL calls of the whole frame before, issued by themselves.
+  Clocks floor;
+  int hitches = 0;  // Frames that take longer than `HITCH_MS` by the wall clock, without the figures beside them.
+};
+
 struct Figures {
-  double frame_ms = 0;  // Without drawing.
-  double draw_ms = 0;   // The draw list, and the software renderer drawing it.
-  double replay_ms = 0;
-  double floor_ms = 0;
+  std::array<Round, ROUNDS> sweeping;  // While the pointer sweeps over the stage.
+  std::array<Round, ROUNDS> still;     // With the pointer at rest, where nothing is drawn whole.
   double items = 0;
   double calls = 0;
 };
@@ -153,6 +183,36 @@ class Floor {
   std::vector<Texture_> pictures_;
 };
 
+// The mean of the frames that drew anything, or of all when none did.
+struct Mean {
+  Clocks all;
+  Clocks drawing;
+  int frames = 0;
+  int drawn = 0;
+
+  void Add(const Clocks& clocks, bool drew) {
+    all += clocks, ++frames;
+    if (drew) drawing += clocks, ++drawn;
+  }
+  Clocks Of() const { return drawn > 0 ? drawing / drawn : all / std::max(frames, 1); }
+  double Share() const { return static_cast<double>(drawn) / std::max(frames, 1); }
+};
+
+double Median(std::array<double, ROUNDS> values) {
+  std::ranges::sort(values);
+  return values[ROUNDS / 2];
+}
+
+// As `<name>`, the median of the rounds, and as `<name>_least` and `<name>_most` the least and the greatest.
+void Count(benchmark::State& state, const std::string& name, const std::array<Round, ROUNDS>& rounds,
+           const std::function<double(const Round&)>& figure) {
+  std::array<double, ROUNDS> values;
+  std::ranges::transform(rounds, values.begin(), figure);
+  state.counters[name] = Median(values);
+  state.counters[name + "_least"] = std::ranges::min(values);
+  state.counters[name + "_most"] = std::ranges::max(values);
+}
+
 }  // namespace
 
 void DrawFloor(benchmark::State& state) {
@@ -160,54 +220,101 @@ void DrawFloor(benchmark::State& state) {
   for (auto _ : state) floor.Draw();
 }
 
-// Each frame the game draws is followed by the SDL calls of the frame before, issued again by themselves, and by a
-// frame of the floor: whatever else the machine does at that moment weighs on all three alike.
+// Each frame the game draws, as the window draws it and whole, is followed by the SDL calls of the whole frame before,
+// issued again by themselves, and by a frame of the floor: whatever else the machine does at that moment weighs on all
+// alike. Then the pointer rests, and the frames are drawn only as the window draws them.
 void Place(benchmark::State& state, std::size_t line) {
   Playthrough& play = SharedPlaythrough();
   play.PlayTo(line);
   const Figures figures = InCopy<Figures>([&] {
     host::Engine& engine = play.player().engine();
     desktop::Fonts fonts;
-    desktop::Canvas canvas(WINDOW, fonts, desktop::Renderer::Use::Film);
+    desktop::Canvas played(WINDOW, fonts, desktop::Renderer::Use::Film);
+    desktop::Canvas whole(WINDOW, fonts, desktop::Renderer::Use::Film, desktop::Renderer::Redraw::Whole);
     Floor floor;
     host::DrawList list;
     std::array<desktop::DrawCalls, 2> calls;
-    Figures sum;
-    for (int frame = 0; frame < WARM_UP_FRAMES + FRAMES; ++frame) {
-      const bool counted = frame >= WARM_UP_FRAMES;
-      desktop::DrawCalls& drawn = calls[frame % 2];
-      const desktop::DrawCalls& before = calls[(frame + 1) % 2];
-      const double start = ProcessorMilliseconds();
-      AdvanceFrame(engine);
-      const double advanced = ProcessorMilliseconds();
-      canvas.Replay(before);
-      const double replayed = ProcessorMilliseconds();
-      canvas.Record(&drawn);
+    Figures figures;
+    // Lets a frame pass and draws it as the window would, counting both in the round, if there is one.
+    const auto advance_and_play = [&](bool sweeping, Round* round, Mean* mean) {
+      const Clocks start = Clocks::Now();
+      AdvanceFrame(engine, sweeping);
+      const Clocks advanced = Clocks::Now();
       engine.Draw(list);
-      canvas.Draw(list);
-      const double drawn_at = ProcessorMilliseconds();
+      const bool drew = played.Draw(list);
+      const Clocks drawn = Clocks::Now();
+      if (!round) return;
+      round->frame += advanced - start;
+      mean->Add(drawn - advanced, drew);
+      if (drawn.wall_ms - start.wall_ms > HITCH_MS) ++round->hitches;
+    };
+    const auto draw_whole = [&](int frame, Round* round) {
+      desktop::DrawCalls& recorded = calls[frame % 2];
+      const Clocks start = Clocks::Now();
+      whole.Replay(calls[(frame + 1) % 2]);
+      const Clocks replayed = Clocks::Now();
+      whole.Record(&recorded);
+      whole.Invalidate();
+      whole.Draw(list);
+      const Clocks drawn = Clocks::Now();
       floor.Draw();
-      const double floored = ProcessorMilliseconds();
-      if (!counted) continue;
-      sum.frame_ms += advanced - start;
-      sum.replay_ms += replayed - advanced;
-      sum.draw_ms += drawn_at - replayed;
-      sum.floor_ms += floored - drawn_at;
-      sum.items = static_cast<double>(list.items.size());
-      sum.calls = static_cast<double>(drawn.size());
+      if (!round) return;
+      round->replay += replayed - start;
+      round->whole += drawn - replayed;
+      round->floor += Clocks::Now() - drawn;
+      figures.calls = static_cast<double>(recorded.size());
+    };
+
+    int frame = 0;
+    for (; frame < WARM_UP_FRAMES; ++frame) {
+      advance_and_play(true, nullptr, nullptr);
+      draw_whole(frame, nullptr);
     }
-    sum.frame_ms /= FRAMES;
-    sum.replay_ms /= FRAMES;
-    sum.draw_ms /= FRAMES;
-    sum.floor_ms /= FRAMES;
-    return sum;
+    for (Round& round : figures.sweeping) {
+      Mean mean;
+      for (int i = 0; i < FRAMES; ++i, ++frame) {
+        advance_and_play(true, &round, &mean);
+        draw_whole(frame, &round);
+      }
+      round = {round.frame / FRAMES, mean.Of(),    mean.Share(), round.whole / FRAMES, round.replay / FRAMES,
+               round.floor / FRAMES, round.hitches};
+    }
+    figures.items = static_cast<double>(list.items.size());
+    for (int i = 0; i < SETTLING_FRAMES; ++i) advance_and_play(false, nullptr, nullptr);
+    for (Round& round : figures.still) {
+      Mean mean;
+      for (int i = 0; i < FRAMES; ++i) {
+        advance_and_play(false, &round, &mean);
+        const Clocks start = Clocks::Now();
+        floor.Draw();
+        round.floor += Clocks::Now() - start;
+      }
+      round = {round.frame / FRAMES, mean.Of(), mean.Share(), {}, {}, round.floor / FRAMES, round.hitches};
+    }
+    return figures;
   });
   for (auto _ : state) {
   }
-  state.counters["frame_ms"] = figures.frame_ms;
-  state.counters["draw_ms"] = figures.draw_ms;
-  state.counters["replay_ms"] = figures.replay_ms;
-  state.counters["floor_ms"] = figures.floor_ms;
+  const auto& sweeping = figures.sweeping;
+  Count(state, "frame_ms", sweeping, [](const Round& r) { return r.frame.thread_ms; });
+  Count(state, "draw_ms", sweeping, [](const Round& r) { return r.played.thread_ms; });
+  Count(state, "draw_wall_ms", sweeping, [](const Round& r) { return r.played.wall_ms; });
+  Count(state, "drawn", sweeping, [](const Round& r) { return r.drawn; });
+  Count(state, "whole_ms", sweeping, [](const Round& r) { return r.whole.thread_ms; });
+  Count(state, "whole_wall_ms", sweeping, [](const Round& r) { return r.whole.wall_ms; });
+  Count(state, "replay_ms", sweeping, [](const Round& r) { return r.replay.thread_ms; });
+  Count(state, "floor_ms", sweeping, [](const Round& r) { return r.floor.thread_ms; });
+  Count(state, "draw_floor", sweeping, [](const Round& r) { return r.played.thread_ms / r.floor.thread_ms; });
+  Count(state, "whole_floor", sweeping, [](const Round& r) { return r.whole.thread_ms / r.floor.thread_ms; });
+  Count(state, "whole_replay", sweeping, [](const Round& r) { return r.whole.thread_ms / r.replay.thread_ms; });
+  const auto& still = figures.still;
+  Count(state, "still_ms", still, [](const Round& r) { return r.played.thread_ms; });
+  Count(state, "still_drawn", still, [](const Round& r) { return r.drawn; });
+  Count(state, "still_floor", still, [](const Round& r) { return r.played.thread_ms / r.floor.thread_ms; });
+  int hitches = 0;
+  for (const Round& round : sweeping) hitches += round.hitches;
+  for (const Round& round : figures.still) hitches += round.hitches;
+  state.counters["hitches"] = hitches;
   state.counters["items"] = figures.items;
   state.counters["calls"] = figures.calls;
 }

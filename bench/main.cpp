@@ -12,12 +12,25 @@
 namespace {
 
 constexpr int FLOOR_FRAMES = 60;
+// Where the window is left alone: two rooms where little moves, and one in the rain.
+const std::vector<std::string> IDLE_PLACES{"level1/rm_palacehall", "level1/rm_study",
+                                           "level3/rm_entrancetoheadquarters"};
 
 void Register() {
   using benchmark::kMillisecond;
   using benchmark::RegisterBenchmark;
   // They open a window and take minutes, so they run only when they are asked for by name.
-  if (benchmark::GetBenchmarkFilter().starts_with("Window")) {
+  const std::string filter = benchmark::GetBenchmarkFilter();
+  if (filter.starts_with("WindowIdle")) {
+    const bench::Survey survey = bench::Playthrough().PlayToEndSurveying();
+    for (const std::string& place : IDLE_PLACES) {
+      RegisterBenchmark(("WindowIdle/" + place).c_str(), bench::WindowIdle, survey.busiest.at(place))
+          ->Iterations(1)
+          ->Unit(kMillisecond);
+    }
+    return;
+  }
+  if (filter.starts_with("Window")) {
     RegisterBenchmark("WindowGame", bench::WindowGame)->Iterations(1)->Unit(kMillisecond);
     RegisterBenchmark("WindowSwitches", bench::WindowSwitches)->Iterations(1)->Unit(kMillisecond);
     return;

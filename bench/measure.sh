@@ -15,18 +15,25 @@ missed=0
 report() {
   local verdict=ok
   awk "BEGIN { exit !($2 <= $3) }" || { verdict=MISSED && missed=1; }
-  printf '%-42s %9.3f %-2s  at most %-4s %-6s %s\n' "$1" "$2" "$4" "$3" "$verdict" "${5:-}"
+  printf '%-50s %9.3f %-4s  at most %-4s %-6s %s\n' "$1" "$2" "$4" "$3" "$verdict" "${5:-}"
 }
 
 seconds_since() { awk "BEGIN { print $EPOCHREALTIME - $1 }"; }
 
-# bench FILTER
+# bench FILTER [RUNS]
 bench() {
-  "$binaries/bench" --benchmark_filter="$1" --benchmark_format=json >"$scratch/results" 2>"$scratch/log" ||
-    { cat "$scratch/log" >&2 && exit 1; }
+  "$binaries/bench" --benchmark_filter="$1" --benchmark_repetitions="${2:-1}" --benchmark_format=json \
+    >"$scratch/results" 2>"$scratch/log" || { cat "$scratch/log" >&2 && exit 1; }
 }
 
-result() { jq -er "$1" "$scratch/results"; }
+# Of several runs, a figure is their median, and a ratio is the median of its value in each run, with the least and
+# the greatest.
+helpers='
+def median: sort | if length % 2 == 1 then .[(length - 1) / 2] else (.[length / 2 - 1] + .[length / 2]) / 2 end;
+def runs(prefix): [.benchmarks[] | select(.run_type == "iteration" and (.name | startswith(prefix)))] | group_by(.name);
+def spread($field): "runs \(.[$field + "_least"] * 100 | round / 100)-\(.[$field + "_most"] * 100 | round / 100)";
+'
+result() { jq -er "$helpers $1" "$scratch/results"; }
 
 # report_slowest WHAT PATTERN LIMIT_MS [FIELD]
 report_slowest() {
@@ -35,32 +42,50 @@ report_slowest() {
   report "$1" "$(result "$slowest.$field")" "$3" ms "$(result "$slowest | .name | sub(\"/iter.*\"; \"\")")"
 }
 
-# The busiest frame of every room, close-up, scene and minigame, a table for each chapter: its time, and that time
-# against a floor of bare SDL drawing and against the same SDL calls issued by themselves, both measured in between
-# the frames of the place itself. Then the worst of each.
+# Each room, close-up, scene and minigame at its busiest moment, a table for each chapter. "played" is the mean of
+# the frames that the window draws there, only where they change, while the pointer sweeps over the stage, and "drawn"
+# the share of the frames that draw anything; "still" the same with the pointer at rest; "whole" those frames drawn
+# whole. Each is against a floor, what a bare SDL program draws for a picture like it, and the whole frame also
+# against the same SDL calls issued by themselves, all measured in between the frames of the place itself. Each
+# figure is the median of five rounds, and so is each ratio, of its value in each round.
+QUIET_ROOMS='["level1/rm_palacehall", "level1/rm_study", "level2/rm_study2"]'
 places() {
-  local places='.benchmarks[] | select(.name | startswith("Place/"))'
-  local chapter
+  local places='[.benchmarks[] | select(.name | startswith("Place/")) |
+    .chapter = (.name | split("/")[1]) | .place = (.name | split("/")[2:] | join("/") | sub("/iter.*"; ""))]'
+  local chapter worst
   printf 'The floor, by itself: %.2f ms a frame\n' "$(result '.benchmarks[] | select(.name | startswith("Floor")) | .cpu_time')"
-  for chapter in $(result "[$places | .name | split(\"/\")[1]] | unique | .[]"); do
-    printf '\n%-30s %8s %8s %8s %9s %6s\n' "$chapter" "frame ms" "floor ms" "/ floor" "/ replay" calls
-    result "$places | select(.name | split(\"/\")[1] == \"$chapter\") |
-      [(.name | split(\"/\")[2]), .draw_ms, .floor_ms, .draw_ms / .floor_ms, .draw_ms / .replay_ms, .calls] | @tsv" |
-      awk -F'\t' '{ printf "%-30s %8.2f %8.2f %8.2f %9.2f %6d\n", $1, $2, $3, $4, $5, $6 }'
+  for chapter in $(result "$places | map(.chapter) | unique | .[]"); do
+    printf '\n%-28s %7s %7s %5s %7s %7s %7s %7s %7s %7s %7s %5s %5s\n' "$chapter" played "wall" drawn still whole \
+      floor "pl/fl" "st/fl" "wh/fl" "wh/rep" calls hitch
+    result "$places | .[] | select(.chapter == \"$chapter\") | [.place, .draw_ms, .draw_wall_ms, .drawn, .still_ms,
+      .whole_ms, .floor_ms, .draw_floor, .still_floor, .whole_floor, .whole_replay, .calls, .hitches] | @tsv" |
+      awk -F'\t' '{ printf "%-28s %7.2f %7.2f %5.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %5d %5d\n",
+        $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13 }'
   done
   echo
-  local worst
-  worst="[$places | .against = .draw_ms / .floor_ms] | max_by(.against)"
-  report "the busiest frame against the floor" "$(result "$worst.against")" 2 x "$(result "$worst.name | sub(\"/iter.*\"; \"\")")"
-  worst="[$places | .against = .draw_ms / .replay_ms] | max_by(.against)"
-  report "the busiest frame against its bare replay" "$(result "$worst.against")" 1.25 x \
-    "$(result "$worst.name | sub(\"/iter.*\"; \"\")")"
-  report_slowest "a frame without drawing" ^Place/ 0.1 frame_ms
+  for chapter in $(result "$places | map(.chapter) | unique | .[]"); do
+    worst="$places | map(select(.chapter == \"$chapter\")) | max_by(.draw_floor)"
+    report "$chapter: the busiest place in play / the floor" "$(result "$worst.draw_floor")" 1.5 x \
+      "$(result "$worst | \"\\(.place), \\(spread(\"draw_floor\"))\"")"
+  done
+  worst="$places | map(select(.chapter + \"/\" + .place | IN($QUIET_ROOMS[]))) | max_by(.still_floor)"
+  report "a quiet room left alone / the floor" "$(result "$worst.still_floor")" 0.25 x \
+    "$(result "$worst | \"\\(.chapter)/\\(.place), \\(spread(\"still_floor\"))\"");\
+ $(result "$places | map(select(.place | startswith(\"zz_\"))) |
+   \"\\(map(select(.still_floor <= 0.25)) | length) of \\(length) close-ups as low\"")"
+  worst="$places | max_by(.whole_replay)"
+  report "the busiest whole frame / its bare replay" "$(result "$worst.whole_replay")" 1.25 x \
+    "$(result "$worst | \"\\(.chapter)/\\(.place), \\(spread(\"whole_replay\"))\"")"
+  worst="$places | max_by(.frame_ms)"
+  report "a frame without drawing" "$(result "$worst.frame_ms")" 0.1 ms \
+    "$(result "$worst | \"\\(.chapter)/\\(.place), \\(spread(\"frame_ms\"))\"")"
+  printf 'Frames over 50 ms by the wall clock, in all places: %d\n' "$(result "$places | map(.hitches) | add")"
 }
 
 play() {
-  bench .
+  bench '^(Floor|Place/)'
   places
+  bench '^(Load|Save|Walkthrough)'
   report_slowest "loading a nearly finished chapter" ^Load/ 50
   report_slowest "a save without the flush" ^Save/ 2
   # At most 2 ms for each second of play: 500 times as fast as a player.
@@ -90,6 +115,17 @@ window() {
   bench WindowGame
   report "peak memory over the whole game" "$(result .benchmarks[0].peak_MB)" 200 MB \
     "$(result '.benchmarks[0] | "\(.hitches) of \(.frames) frames over 50 ms, the worst \(.worst_ms | round) ms"')"
+  bench WindowIdle 5
+  local idle='runs("WindowIdle/") | map({place: (.[0].name | split("/")[1:] | join("/") | sub("/iter.*"; "")),
+    share: (map(.core_share) | median),
+    share_least: (map(.core_share) | min), share_most: (map(.core_share) | max)})'
+  local place
+  for place in level1/rm_palacehall level1/rm_study; do
+    report "the window left on $place" "$(result "$idle | .[] | select(.place == \"$place\") | .share")" 0.1 core \
+      "$(result "$idle | .[] | select(.place == \"$place\") | spread(\"share\")")"
+  done
+  printf 'The window left on level 3'"'"'s first room, in the rain: %.2f of a core\n' \
+    "$(result "$idle | .[] | select(.place == \"level3/rm_entrancetoheadquarters\") | .share")"
   bench WindowSwitches
   # Containers and the allocator's own lists do not end on the very byte where they began.
   report "growth over 100 level switches" "$(result .benchmarks[0].heap_growth_kB)" 50 kB \

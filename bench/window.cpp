@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 #include "bench/benchmarks.h"
@@ -57,10 +59,9 @@ class Screen {
   host::DrawList frame_;
 };
 
-// Of this thread, on which the frames wait.
-double ProcessorMilliseconds() {
+double Milliseconds(clockid_t clock) {
   timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return 1e3 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
@@ -81,21 +82,59 @@ double AllocatedBytes() {
 void WindowGame(benchmark::State& state) {
   Playthrough play;
   Screen screen(play.player().engine());
-  std::vector<double> times;
+  // By the clock of this thread, on which the frames are drawn, and by the wall clock, which also counts the waiting
+  // for other threads.
+  std::vector<double> times, wall_times;
   play.player().AfterEachFrame([&] {
-    const double start = ProcessorMilliseconds();
+    const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID), wall_start = Milliseconds(CLOCK_MONOTONIC);
     screen.Show();
-    times.push_back(ProcessorMilliseconds() - start);
+    times.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+    wall_times.push_back(Milliseconds(CLOCK_MONOTONIC) - wall_start);
   });
   for (auto _ : state) play.PlayToEnd();
 
   std::ranges::sort(times);
-  state.counters["frames"] = static_cast<double>(times.size());
-  state.counters["mean_ms"] = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+  std::ranges::sort(wall_times);
+  const auto frames = static_cast<double>(times.size());
+  state.counters["frames"] = frames;
+  state.counters["mean_ms"] = std::reduce(times.begin(), times.end()) / frames;
+  state.counters["mean_wall_ms"] = std::reduce(wall_times.begin(), wall_times.end()) / frames;
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
-  state.counters["worst_ms"] = times.back();
-  state.counters["hitches"] = static_cast<double>(times.end() - std::ranges::upper_bound(times, HITCH_MS));
+  state.counters["p99_wall_ms"] = wall_times[wall_times.size() * 99 / 100];
+  state.counters["worst_ms"] = wall_times.back();
+  state.counters["hitches"] = static_cast<double>(wall_times.end() - std::ranges::upper_bound(wall_times, HITCH_MS));
   state.counters["peak_MB"] = PeakResidentBytes() / MEGABYTE;
+}
+
+// Left alone in a place, with the frames paced as the game's loop paces them: how much of a core the whole process
+// takes, against the wall clock.
+void WindowIdle(benchmark::State& state, std::size_t line) {
+  constexpr double SETTLING_SECONDS = 1;  // For what the last move set going to end.
+  constexpr double IDLE_SECONDS = 4;
+  constexpr std::chrono::duration<double> FRAME_TIME{1.0 / 60};
+  Playthrough play;
+  play.PlayTo(line);
+  host::Engine& engine = play.player().engine();
+  Screen screen(engine);
+  const auto show_for = [&](double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto last = std::chrono::steady_clock::now(); last < end;) {
+      const auto now = std::chrono::steady_clock::now();
+      engine.Advance(std::chrono::duration<double>(now - last).count());
+      last = now;
+      screen.Show();
+      std::this_thread::sleep_until(now + FRAME_TIME);
+    }
+  };
+  show_for(SETTLING_SECONDS);
+  double processor_ms = 0, wall_ms = 0;
+  for (auto _ : state) {
+    const double start = Milliseconds(CLOCK_PROCESS_CPUTIME_ID), wall_start = Milliseconds(CLOCK_MONOTONIC);
+    show_for(IDLE_SECONDS);
+    processor_ms += Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+    wall_ms += Milliseconds(CLOCK_MONOTONIC) - wall_start;
+  }
+  state.counters["core_share"] = processor_ms / wall_ms;
 }
 
 // From the end of the game, round the menu and every chapter, each with its saved state. Without a `Player`, whose
