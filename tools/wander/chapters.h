@@ -23,39 +23,55 @@ struct Chapter {
   // preference.
   std::vector<std::string> way_in{};
   casebook::ProgressType progress = casebook::ProgressType::Std;  // The story that it belongs to.
+  // The event of its intro, and the start of the names of the key tasks that it gives from then on; none where it
+  // gives none.
+  std::string intro{};
+  std::string tasks{};
 
   bool IsForCollectorsOnly() const { return !no_way_in.empty(); }
 };
 
 inline const std::vector<Chapter> CHAPTERS{
-    {"level1", "new_game.play", "level1.play", "level2"},
-    {"level2",
-     "level1.play",
-     "story_to_chapter3.play",
-     "level3",
-     {
-         // Brown takes one of his poses at random whenever the player looks back into the study, and only one of them
-         // can be spoken to.
-         "obj_study2_brown",
-         // Ziva rests for a few seconds after each of her lines; a launch finds her rested.
-         "obj_hut2_ziva1",
-         // The hothouse's plates and a welded pipe that waits are kept only while the level is loaded: a launch finds
-         // every plate off and nothing welded, as a player who comes back later would.
-         "obj_insidehothouse_part_",
-         "obj_insidehothouse_pipe_",
-     }},
-    {"level3",
-     "story_to_chapter3.play",
-     "story.play",
-     "",
-     {
-         // A stroke of light that is still being drawn on the storage's device is judged only as it ends: a launch
-         // finds the panel without it, its points pressable again.
-         "obj_storage_stage_",
-         // The labyrinth's plan, while it is open over the corridor, takes the doors' presses; a launch finds it
-         // folded away at the bottom.
-         "spr_labyrinths_room_",
-     }},
+    {.level = "level1",
+     .opening = "new_game.play",
+     .walkthrough = "level1.play",
+     .next_level = "level2",
+     .intro = "see_intro_1",
+     .tasks = "lvl1_"},
+    {.level = "level2",
+     .opening = "level1.play",
+     .walkthrough = "story_to_chapter3.play",
+     .next_level = "level3",
+     .redrawn =
+         {
+             // Brown takes one of his poses at random whenever the player looks back into the study, and only one of
+             // them
+             // can be spoken to.
+             "obj_study2_brown",
+             // Ziva rests for a few seconds after each of her lines; a launch finds her rested.
+             "obj_hut2_ziva1",
+             // The hothouse's plates and a welded pipe that waits are kept only while the level is loaded: a launch
+             // finds
+             // every plate off and nothing welded, as a player who comes back later would.
+             "obj_insidehothouse_part_",
+             "obj_insidehothouse_pipe_",
+         },
+     .intro = "see_intro_2",
+     .tasks = "lvl2_"},
+    {.level = "level3",
+     .opening = "story_to_chapter3.play",
+     .walkthrough = "story.play",
+     .redrawn =
+         {
+             // A stroke of light that is still being drawn on the storage's device is judged only as it ends: a launch
+             // finds the panel without it, its points pressable again.
+             "obj_storage_stage_",
+             // The labyrinth's plan, while it is open over the corridor, takes the doors' presses; a launch finds it
+             // folded away at the bottom.
+             "spr_labyrinths_room_",
+         },
+     .intro = "see_intro_3",
+     .tasks = "lvl3_"},
     // The bonus chapter begins where the main story ends, at the main menu.
     {.level = "levelext",
      .opening = "story_to_bonus.play",
@@ -66,7 +82,9 @@ inline const std::vector<Chapter> CHAPTERS{
              "obj_bossfight_lvl4_ext_area_",
          },
      .no_way_in = "bonus_standard.play",
-     .progress = casebook::ProgressType::Ext},
+     .progress = casebook::ProgressType::Ext,
+     .intro = "see_intro_lvl4",
+     .tasks = "lvl4_"},
     // The hunt through the secret rooms opens in the extras once the bonus chapter is won.
     {.level = "secretroom",
      .opening = "story_to_hunt.play",

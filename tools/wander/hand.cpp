@@ -104,8 +104,10 @@ bool Hand::Dismiss() {
 
 bool Hand::PressToDismiss(const std::string& object) {
   const std::optional<host::Vec2> point = sight_.HitSpot(object).point;
-  if (point) recorder_.Click(*point, object);
-  return point.has_value();
+  if (!point) return false;
+  recorder_.Click(*point, object);
+  dismissed_.push_back(object);
+  return true;
 }
 
 void Hand::AwaitInput() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "wander/recorder.h"
 #include "wander/sight.h"
@@ -33,6 +35,8 @@ class Hand {
   void AwaitInput();
   // Dismisses and waits until the player has had a quiet moment in a room, or the story is left for good.
   void Settle();
+  // What it has put away since the last call, in order.
+  std::vector<std::string> TakeDismissed() { return std::exchange(dismissed_, {}); }
 
  private:
   bool PressToDismiss(const std::string& object);
@@ -44,6 +48,7 @@ class Hand {
   Sight sight_;
   const Chapter& chapter_;
   std::string obstacle_;
+  std::vector<std::string> dismissed_;
 };
 
 }  // namespace wander

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/collection_records.h"
 #include "game/rules/notes.h"
 #include "game/shared/mod_subroom.h"
 #include "game/shared/names.h"
+#include "game/shared/saved_state.h"
 #include "host/engine.h"
 #include "playtest/words.h"
 #include "wander/finisher.h"
@@ -22,6 +24,12 @@ namespace {
 constexpr double LOOK_TIME = 0.1;
 constexpr double SHORTEST_ANIMATION = 0.4;  // Items and finds fly without the lock.
 constexpr double LONGEST_ANIMATION = 60;
+// Inside the shortest effect: a find is written down at the press, and more of it as its effect ends.
+constexpr double EARLY = LOOK_TIME;
+
+const std::string NO_TASK = "none";
+const std::string TASK_DIALOG = "obj_int_dialog_task";
+const std::string NEW_TASK_HEADER = "str_dialog_task_header_new_task";
 
 enum class Ending { Close, Kill };
 
@@ -33,6 +41,7 @@ struct Standing {
         done(sight.DoneEvents()),
         pieces(sight.TakenPieces()),
         pressable(sight.Pressable(room)),
+        task(sight.cmn().ox_global.task_current),
         in_close_up(sight.cmn().subroom.IsInSubRoom()),
         in_note(sight.cmn().notes.IsOpen()) {}
 
@@ -41,6 +50,7 @@ struct Standing {
   NameSet done;
   NameSet pieces;
   NameSet pressable;
+  std::string task;
   bool in_close_up;
   bool in_note;
 };
@@ -60,7 +70,11 @@ class QuitPoint {
 
   std::string QuitAfter(double delay, Ending ending) {
     recorder_.Wait(delay);
-    return Finish(Relaunch(ending));
+    const bool announcing = IsAnnouncingTask();
+    const bool is_new = Relaunch(ending);
+    hand_.Settle();
+    CheckPromises(ending == Ending::Close && announcing);
+    return Finish(is_new);
   }
 
   std::string QuitAtRest(Ending ending) {
@@ -68,10 +82,9 @@ class QuitPoint {
     const bool over = sight_.HasHandedOver(chapter_);
     const std::optional<Standing> before = over ? std::nullopt : std::optional<Standing>(sight_);
     const bool is_new = Relaunch(ending);
-    if (before) {
-      hand_.Settle();
-      Compare(*before, Standing(sight_), ending);
-    }
+    hand_.Settle();
+    CheckPromises(false);
+    if (before) Compare(*before, Standing(sight_), ending);
     return Finish(is_new);
   }
 
@@ -81,7 +94,55 @@ class QuitPoint {
     if (ending == Ending::Close) recorder_.player().Close();
     const bool is_new = workers_.ClaimSave();
     recorder_.Do(ending == Ending::Close ? "restart" : "kill");
+    hand_.TakeDismissed();
     return is_new;
+  }
+
+  bool IsAnnouncingTask() const {
+    // Not every level has the dialog.
+    return sight_[TASK_DIALOG].Exists() && sight_[TASK_DIALOG].Alpha() > 0 &&
+           sight_["txt_int_dialog_task_header"].TextId() == NEW_TASK_HEADER;
+  }
+
+  // What holds after any relaunch, at any moment and however the game ended. A new task whose dialog was up as the
+  // game was closed is announced again.
+  void CheckPromises(bool task_was_announced) {
+    const std::vector<std::string> dismissed = hand_.TakeDismissed();
+    if (task_was_announced && std::ranges::find(dismissed, TASK_DIALOG) == dismissed.end()) {
+      recorder_.Fail("the new task's dialog was open as the game was closed, and is not shown again",
+                     "now expect " + TASK_DIALOG + "_root.input true");
+    }
+    if (!sight_.IsIn(chapter_) || sight_.HasHandedOver(chapter_)) return;
+    const casebook::SavedState& saved = sight_.cmn().ox_global;
+    const casebook::ProgressStore& story = saved.progress[chapter_.progress];
+    const auto is_done = [&story](const std::string& event) {
+      const auto record = story.events.find(event);
+      return record != story.events.end() && record->second.done;
+    };
+    const auto agree = [&](const casebook::Series& series, const std::string& record_path, auto taken) {
+      for (int number = 1; number <= series.count; ++number) {
+        const std::string event = series.Event(number);
+        // An event that the chapter's order lacks belongs to another chapter.
+        if (!story.events.contains(event) || taken(event) == is_done(event)) continue;
+        const std::string path = record_path + "." + event + ".done";
+        recorder_.Fail("the record of " + event + " says " + (taken(event) ? "taken" : "not taken") +
+                           ", and the story has it " + (is_done(event) ? "done" : "not done"),
+                       taken(event) ? "now expect done " + event : "now expect state " + path + " true");
+      }
+    };
+    // Copies, since a record answers only to those who may change it.
+    auto collectibles = saved.collectibles.item;
+    auto morphs = saved.morph.event;
+    agree(casebook::COLLECTIBLES, "collectibles.item",
+          [&](const std::string& event) { return collectibles[event].done; });
+    agree(casebook::MORPHS, "morph.event", [&](const std::string& event) { return morphs[event].done; });
+
+    // Once the intro has given the chapter's first task, the task is the chapter's own.
+    const std::string& task = saved.task_current;
+    if (!chapter_.intro.empty() && is_done(chapter_.intro) && task != NO_TASK && !task.starts_with(chapter_.tasks)) {
+      recorder_.Fail("the task is " + task + ", which is not one of this chapter's",
+                     "now expect not state task_current " + task);
+    }
   }
 
   std::string Finish(bool is_new) {
@@ -108,6 +169,8 @@ class QuitPoint {
     Compare("inventory", before.inventory, after.inventory, "now expect has %", "now expect not has %");
     // A piece leaves the scene once taken.
     Compare("pieces taken", before.pieces, after.pieces, "now expect %.exists false", "now expect %.exists true");
+    if (after.task != before.task)
+      recorder_.Fail("the relaunch changed the task", "now expect state task_current " + before.task);
     if (before.in_note || moved_on) return;
     NameSet pressable = before.pressable;
     const auto is_redrawn = [this](const std::string& name) {
@@ -163,6 +226,7 @@ void QuitAnywhere(Workers& workers, const host::Options& options, const Chapter&
     const double half_way = playtest::ParseNumber(length).value_or(SHORTEST_ANIMATION) / 2;
     for (const Ending ending : {Ending::Close, Ending::Kill}) {
       const std::string name = line.place + (ending == Ending::Close ? " closed" : " killed");
+      workers.Start(name + " early", in_copy([&, ending] { return point.QuitAfter(EARLY, ending); }));
       workers.Start(name + " half-way", in_copy([&, ending] { return point.QuitAfter(half_way, ending); }));
       workers.Start(name + " at rest", in_copy([&, ending] { return point.QuitAtRest(ending); }));
     }
