@@ -55,7 +55,11 @@ void Collectibles::GetCollectItem(int number) {
 void Collectibles::CollectiblesLoad() {
   for (int number = 1; number <= COLLECTIBLES.count; ++number) {
     const std::string event = COLLECTIBLES.Event(number);
-    if (cmn.ox_global.collectibles.item[event].done) cmn.events.CallEventHandler(event);
+    if (!cmn.ox_global.collectibles.item[event].done) continue;
+    // The record is written at the press and the event marked as the effect ends, so a game closed in between, like
+    // a story begun afresh, has the one without the other. The record holds, where the level's order has the event.
+    if (ProgressRecord* record = cmn.progress.Find(event)) record->done = true;
+    cmn.events.CallEventHandler(event);
   }
 }
 

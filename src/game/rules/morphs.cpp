@@ -37,6 +37,10 @@ bool Morphs::IsGetMorph(const std::string& event) const {
 void Morphs::MorphLoad() {
   for (int number = 1; number <= MORPHS.count; ++number) {
     const std::string event = MORPHS.Event(number);
+    // As for the collectibles: a story begun afresh keeps the record of what was taken.
+    if (ProgressRecord* record = cmn.progress.Find(event); record && cmn.ox_global.morph.event[event].done) {
+      record->done = true;
+    }
     if (IsGetMorph(event)) cmn.events.CallEventHandler(event);
   }
 }

@@ -245,6 +245,21 @@ TEST_F(CollectiblesTest, FindsAreCountedAndOutlastAResetOfTheStory) {
   ox_global().progress[ProgressType::Std] = ProgressStore::Fresh(ProgressType::Std);
   Restart();
   ExpectEverythingGone();
+  Play("now expect done get_collect_item_2 \n now expect done get_collect_morph_item_3");
+}
+
+// A find is written down at the press, and a collectible's event marked only as its effect ends: a game closed in
+// between has them agree at the launch, as a story begun afresh does above.
+TEST_F(CollectiblesTest, AFindClosedDuringItsEffectIsTakenAfterTheLaunch) {
+  Start();
+  Play("click spr_garden_collect_item \n now wait 0.1 \n click spr_garden_collect_morph_item \n now wait 0.1");
+  Restart();
+  Play(R"(now expect done get_collect_item_2
+          now expect state collectibles.item.get_collect_item_2.done true
+          now expect done get_collect_morph_item_3
+          now expect state morph.event.get_collect_morph_item_3.done true
+          expect obj_garden_collect.exists 0
+          expect obj_garden_morph.exists 0)");
 }
 
 // The tab peeks in where the counters slide in, so it stays aside until the last of them has gone.
