@@ -25,6 +25,7 @@ void ChapterLevel::Start(const StartParameter& param) {
   cmn.ox_global.MakeTutorial(ProgressType::Std, std::move(chapter_.tutorial));
 
   cmn.interface.KeyUpdate();
+  if (cmn.ox_global.task_unread) cmn.interface.KeyTaskAnnounce();
   cmn.interface.PortraitUpdate();
   cmn.interface.ButtonSkullUpdate();
   cmn.audio.PlayMusEnv();

@@ -110,6 +110,8 @@ struct FilmRow {
   std::optional<NameView> sound;  // "<chapter>/sfx/aud_see_<name>"
   bool skip_silences = true;
   bool skip_cuts_voice = false;  // The voice stops at once at a skip, rather than fading as the sound does.
+  // The key task that it gives: the player's as soon as it is seen, and announced once `then` is over.
+  NameView task;
   Steps bar;
   Steps end;
   Steps then;

@@ -218,8 +218,11 @@ Step StoryModule::Film(NameView name, const FilmRow& row) {
       });
   const bool has_area = !row.area.empty();
   const Steps end = has_area ? Steps{Delete(row.area)} + row.end : row.end;
-  const Step play = Once(
-      event, Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then);
+  // The task is saved with the event, since what `then` holds back is lost to a game closed meanwhile.
+  const Steps task = row.task.empty() ? Steps{} : Steps{TakeTask(row.task)};
+  const Steps announce = row.task.empty() ? Steps{} : Steps{AnnounceTask()};
+  const Step play = Once(event, Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, end)} + task +
+                                    Steps{LeaveEmptied(event)} + row.then + announce);
   if (has_area) OnPress(row.area, {play});
   if (has_area && row.hinted) HintAtPress(event, views_.front(), row.area);
   return play;

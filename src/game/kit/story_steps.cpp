@@ -101,6 +101,14 @@ Step NextTask(NameView task) {
   });
 }
 
+Step TakeTask(NameView task) {
+  return With(task, [](Hub& cmn, Text key) { cmn.interface.KeyTaskTake(key); });
+}
+
+Step AnnounceTask() {
+  return Step::AtOnce([](Hub& cmn) { cmn.interface.KeyTaskAnnounce(); });
+}
+
 Step Give(NameView item, NameView from, NameView picture) {
   return With(item, [from = std::string(from), picture = std::string(picture)](Hub& cmn, Text name) {
     LevelInventory::Of(cmn).Give(name, from, picture);

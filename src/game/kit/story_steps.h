@@ -39,6 +39,9 @@ Step SpokenLine(const SpokenLineRow& row);
 Step Tutorial(int page);
 Step FirstTask(NameView task);
 Step NextTask(NameView task);  // Ends the current one first.
+// The two halves of either: the task is the player's from the one, and its dialog shows at the other.
+Step TakeTask(NameView task);
+Step AnnounceTask();
 
 // Puts an item ("inv_rake") into the bar. It flies there from a scene object, which turns into `picture` on the way.
 Step Give(NameView item, NameView from = {}, NameView picture = {});

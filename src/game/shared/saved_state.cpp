@@ -116,6 +116,7 @@ void SavedState::Fields(A& a) {
   a("bbt", bbt);
   a("wrongapply", wrongapply);
   a("task_current", task_current);
+  a("task_unread", task_unread);
   a("strategy_guide_page", strategy_guide_page);
   a("bonusunlock", bonusunlock);
   a("secretunlock", secretunlock);

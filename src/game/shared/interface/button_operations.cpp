@@ -147,14 +147,30 @@ void ButtonOperations::DialogHintHide() {
 }
 
 void ButtonOperations::KeyTaskAdd(const std::string& task, host::Callback on_closed) {
+  KeyTaskTake(task);
+  KeyTaskAnnounce(std::move(on_closed));
+}
+
+void ButtonOperations::KeyTaskTake(const std::string& task) {
   cmn.ox_global.task_current = task;
+  cmn.ox_global.task_unread = true;
   KeyUpdate();
-  DialogTaskShow(task, TaskState::New, std::move(on_closed));
+}
+
+void ButtonOperations::KeyTaskAnnounce(host::Callback on_closed) {
+  const bool shown =
+      DialogTaskShow(cmn.ox_global.task_current, TaskState::New, [this, on_closed = std::move(on_closed)] {
+        cmn.ox_global.task_unread = false;
+        if (on_closed) on_closed();
+      });
+  // A dialog that was open closes instead, and the new task goes unannounced.
+  if (!shown) cmn.ox_global.task_unread = false;
 }
 
 void ButtonOperations::KeyTaskDone(bool announce) {
   if (announce) DialogTaskShow(cmn.ox_global.task_current, TaskState::Done);
   cmn.ox_global.task_current = NO_TASK;
+  cmn.ox_global.task_unread = false;
   KeyUpdate();
 }
 
@@ -163,12 +179,16 @@ void ButtonOperations::KeyUpdate() {
   if (auto* button = cmn.interface.Find<TaskButton>()) button->Update(!task.empty() && task != NO_TASK, task);
 }
 
-void ButtonOperations::DialogTaskShow(const std::string& task, TaskState state, host::Callback on_closed) {
+bool ButtonOperations::DialogTaskShow(const std::string& task, TaskState state, host::Callback on_closed) {
   auto* dialog = cmn.interface.Find<TaskDialog>();
-  if (!dialog) return;
-  if (dialog->IsShown()) return dialog->Hide();
+  if (!dialog) return false;
+  if (dialog->IsShown()) {
+    dialog->Hide();
+    return false;
+  }
   cmn.audio.PlaySfx("aud_new_task");
   dialog->Show(task, state, std::move(on_closed));
+  return true;
 }
 
 void ButtonOperations::DialogTaskHide() {

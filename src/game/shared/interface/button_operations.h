@@ -65,11 +65,15 @@ class ButtonOperations : public Service {
   void DialogHintShow(const std::string& room);
   void DialogHintHide();
 
-  // The story's current task.
+  // The story's current task. A new one is given, then announced by its dialog, which `KeyTaskAdd` does at once.
   void KeyTaskAdd(const std::string& task, host::Callback on_closed = {});
+  void KeyTaskTake(const std::string& task);
+  // Until the player has closed the dialog, the task is unread, and every launch of a chapter announces it again.
+  void KeyTaskAnnounce(host::Callback on_closed = {});
   void KeyTaskDone(bool announce = false);
   void KeyUpdate();
-  void DialogTaskShow(const std::string& task, TaskState state, host::Callback on_closed = {});  // Closes an open one.
+  // Closes an open one instead, and then answers false.
+  bool DialogTaskShow(const std::string& task, TaskState state, host::Callback on_closed = {});
   void DialogTaskHide();
 
   void PortraitUpdate();

@@ -93,6 +93,18 @@ TEST_F(RainCliffSquareTest, ALoadAfterTheSquaresLastEventShowsOnlyTheWaysOn) {
   EXPECT_FALSE(Object("gzz_raincliffsquare_brokencar").Exists());
 }
 
+// The square's first visit gives the next task: a game closed while its dialog is up announces it again, and the
+// arrival goes on from there.
+TEST_F(RainCliffSquareTest, ANewTaskLeftUnreadIsAnnouncedAgain) {
+  StartAt("opn_raincliffsquare", SQUARE);
+  Play("expect obj_int_dialog_task_root.input 1");
+  Restart();
+  Play(R"(expect room rm_raincliffsquare
+          expect state task_current lvl3_3_find_family
+          click obj_int_dialog_task
+          expect done see_skull_6)");
+}
+
 // A game closed during the ghost's words asks for the skull again, and the words then give the amulet's half.
 TEST_F(RainCliffSquareTest, ADialogueLeftHalfwayIsHeardAgainFromTheSkull) {
   StartAt("opn_raincliffsquare", SQUARE);

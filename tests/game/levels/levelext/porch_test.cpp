@@ -103,6 +103,26 @@ TEST_F(PorchTest, AnIntroCutShortPlaysAgain) {
   EXPECT_FALSE(ox_global().Common().skull);
 }
 
+// The intro's end gives the chapter's first task, whose dialog follows the agent's card: a game closed on the card or
+// on the dialog keeps the task, and announces it at each launch until its dialog has been closed.
+TEST_F(PorchTest, TheIntrosTaskOutlastsAGameClosedBeforeItsDialogIsRead) {
+  for (const std::string before :
+       {"", "click obj_int_dialog_portrait_button \n expect obj_int_dialog_task_root.input 1"}) {
+    SCOPED_TRACE(before);
+    profile = {};
+    profile.task_current = "lvl3_4_prevent_catastrophe";  // Where the main story left it.
+    StartAt("beg_levelext", PORCH);
+    Play("click obj_int_dialog_video_skip \n expect done see_intro_lvl4 \n" + before);
+    Restart();
+    Play(R"(expect state task_current lvl4_1_get_inside_mansion
+            expect txt_int_dialog_task_header.text_id str_dialog_task_header_new_task
+            click obj_int_dialog_task
+            wait 1)");
+    Restart();
+    Play("wait 2 \n now expect obj_int_dialog_task.alpha 0 \n now expect state task_unread false");
+  }
+}
+
 // A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar:
 // the amulets wait for the spray can to be out from under the car.
 TEST_F(PorchTest, AnAmuletBeforeTheSprayOpensNothing) {

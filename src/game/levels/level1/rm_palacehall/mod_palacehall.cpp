@@ -18,7 +18,8 @@ class PalaceHall final : public Room {
  private:
   void Script() override {
     Intro("intro_1", {.video = "vid_palacehall_intro",
-                      .then = {Say("bbt_palacehall_after_see_intro_1"), FirstTask("lvl1_1_after_intro")}});
+                      .task = "lvl1_1_after_intro",
+                      .then = {Say("bbt_palacehall_after_see_intro_1")}});
     FirstVisit({}, {UnlockAgents(BROWN), BecomeAgent(BROWN), Give("inv_device")});
     Morph(1);
     Collectible(1);

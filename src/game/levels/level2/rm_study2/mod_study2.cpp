@@ -91,10 +91,10 @@ class Study2 final : public Room {
     On("beg_level2", start_items, INSTANT);
     here.OnPreOpen({Once("beg_level2", {MarkDone("beg_level2"), Raise("beg_level2")})});
 
-    Intro("intro_2",
-          {.video = "vid_study2_intro",
-           .voice = "level2/voc/aud_vid_study2_intro_voc",
-           .then = {SkullAtOnce(), AgentCard(), FirstTask("lvl2_1_find_out"), Say("bbt_study2_after_see_intro_2")}});
+    Intro("intro_2", {.video = "vid_study2_intro",
+                      .voice = "level2/voc/aud_vid_study2_intro_voc",
+                      .task = "lvl2_1_find_out",
+                      .then = {SkullAtOnce(), AgentCard(), Say("bbt_study2_after_see_intro_2")}});
   }
 
   // The ghost gives the list and fades away; the broken device can then be laid on its place.

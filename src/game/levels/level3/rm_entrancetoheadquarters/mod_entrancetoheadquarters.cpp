@@ -52,12 +52,13 @@ class EntranceToHeadquarters final : public Room {
     On("beg_level3", start, INSTANT);
     here.OnPreOpen({Once("beg_level3", {MarkDone("beg_level3"), Raise("beg_level3")})});
 
-    Intro("intro_3", {.video = "vid_entrancetoheadquarters_intro",
-                      .voice = "level3/voc/aud_vid_entrancetoheadquarters_intro_voc",
-                      .sound = "level3/sfx/aud_see_intro_3",
-                      .bar = {OfferAgentSwitch()},
-                      .then = {Say("bbt_entrancetoheadquarters_after_see_intro_3"), Sound("level1/sfx/aud_detectives"),
-                               FirstTask("lvl3_1_get_into")}});
+    Intro("intro_3",
+          {.video = "vid_entrancetoheadquarters_intro",
+           .voice = "level3/voc/aud_vid_entrancetoheadquarters_intro_voc",
+           .sound = "level3/sfx/aud_see_intro_3",
+           .task = "lvl3_1_get_into",
+           .bar = {OfferAgentSwitch()},
+           .then = {Say("bbt_entrancetoheadquarters_after_see_intro_3"), Sound("level1/sfx/aud_detectives")}});
   }
 
   // Ziva has brought them here; it is Brown's turn, and until he takes over the room only says so.

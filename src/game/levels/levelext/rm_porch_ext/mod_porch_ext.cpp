@@ -68,11 +68,11 @@ class Porch final : public Room {
   void ChapterStarts() {
     On("beg_levelext", {BecomeAgent(BROWN)}, INSTANT);
     here.OnPreOpen({Once("beg_levelext", {MarkDone("beg_levelext"), Raise("beg_levelext")})});
-    Intro("intro_lvl4",
-          {.video = "vid_porch_ext_intro_4",
-           .voice = "levelext/voc/aud_vid_porch_ext_intro_4_voc",
-           .sound = "levelext/sfx/aud_vid_porch_ext_intro_4",
-           .then = {Say("bbt_porch_ext_after_intro"), AgentCard(), FirstTask("lvl4_1_get_inside_mansion")}});
+    Intro("intro_lvl4", {.video = "vid_porch_ext_intro_4",
+                         .voice = "levelext/voc/aud_vid_porch_ext_intro_4_voc",
+                         .sound = "levelext/sfx/aud_vid_porch_ext_intro_4",
+                         .task = "lvl4_1_get_inside_mansion",
+                         .then = {Say("bbt_porch_ext_after_intro"), AgentCard()}});
   }
 
   // Sparks from a torn wire over the steps make Ziva jump back; then she can be spoken to, and she hands over the
