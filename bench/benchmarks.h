@@ -14,6 +14,9 @@ namespace bench {
 void DrawFloor(benchmark::State& state);
 void Place(benchmark::State& state, std::size_t line);
 
+// ticks.cpp
+void Tick(benchmark::State& state, std::size_t line);
+
 // chapter.cpp
 void Load(benchmark::State& state, const std::string& chapter, std::size_t line);
 void Save(benchmark::State& state, std::size_t line);
@@ -23,5 +26,7 @@ void Walkthrough(benchmark::State& state);
 void WindowGame(benchmark::State& state);
 void WindowSwitches(benchmark::State& state);
 void WindowIdle(benchmark::State& state, std::size_t line);
+// launch.cpp. It needs the file in which the X server keeps its screen, named by BENCH_SCREEN_FILE.
+void WindowLaunch(benchmark::State& state);
 
 }  // namespace bench

@@ -33,6 +33,7 @@ void Register() {
   if (filter.starts_with("Window")) {
     RegisterBenchmark("WindowGame", bench::WindowGame)->Iterations(1)->Unit(kMillisecond);
     RegisterBenchmark("WindowSwitches", bench::WindowSwitches)->Iterations(1)->Unit(kMillisecond);
+    RegisterBenchmark("WindowLaunch", bench::WindowLaunch)->Iterations(1)->Unit(kMillisecond);
     return;
   }
   const bench::Survey survey = bench::Playthrough().PlayToEndSurveying();
@@ -44,9 +45,12 @@ void Register() {
   for (const auto& [line, place] : places) {
     RegisterBenchmark(("Place/" + place).c_str(), bench::Place, line)->Iterations(1)->Unit(kMillisecond);
   }
+  for (const auto& [line, place] : places) {
+    RegisterBenchmark(("Tick/" + place).c_str(), bench::Tick, line)->Iterations(1)->Unit(kMillisecond);
+  }
   for (const auto& [chapter, line] : survey.last_moves) {
-    RegisterBenchmark(("Load/" + chapter).c_str(), bench::Load, chapter, line)->Iterations(20)->Unit(kMillisecond);
-    RegisterBenchmark(("Save/" + chapter).c_str(), bench::Save, line)->Iterations(200)->Unit(kMillisecond);
+    RegisterBenchmark(("Load/" + chapter).c_str(), bench::Load, chapter, line)->Iterations(1)->Unit(kMillisecond);
+    RegisterBenchmark(("Save/" + chapter).c_str(), bench::Save, line)->Iterations(1)->Unit(kMillisecond);
   }
   RegisterBenchmark("Walkthrough", bench::Walkthrough)->Iterations(2)->Unit(kMillisecond);
 }

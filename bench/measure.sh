@@ -35,11 +35,13 @@ def spread($field): "runs \(.[$field + "_least"] * 100 | round / 100)-\(.[$field
 '
 result() { jq -er "$helpers $1" "$scratch/results"; }
 
-# report_slowest WHAT PATTERN LIMIT_MS [FIELD]
-report_slowest() {
-  local slowest field=${4:-cpu_time}
-  slowest="[.benchmarks[] | select(.name | test(\"$2\"))] | max_by(.$field)"
-  report "$1" "$(result "$slowest.$field")" "$3" ms "$(result "$slowest | .name | sub(\"/iter.*\"; \"\")")"
+# report_runs WHAT PATTERN LIMIT_MS: the slowest of those benchmarks by the median of its runs on the wall clock, with
+# the spread of its runs and the time of the thread that did the work beside it.
+report_runs() {
+  local slowest="[.benchmarks[] | select(.name | test(\"$2\"))] | max_by(.wall_ms)"
+  report "$1" "$(result "$slowest.wall_ms")" "$3" ms "$(result "def ms: . * 1000 | round / 1000; $slowest |
+    \"\(.name | sub(\"/iter.*\"; \"\")): median of \(.runs), \(.wall_low_ms | ms)-\(.wall_high_ms | ms) by the wall \" +
+    \"clock; \(.thread_ms | ms) (\(.thread_low_ms | ms)-\(.thread_high_ms | ms)) by its thread's\"")"
 }
 
 # Each room, close-up, scene and minigame at its busiest moment, a table for each chapter. "played" is the mean of
@@ -76,42 +78,32 @@ places() {
   worst="$places | max_by(.whole_replay)"
   report "the busiest whole frame / its bare replay" "$(result "$worst.whole_replay")" 1.25 x \
     "$(result "$worst | \"\\(.chapter)/\\(.place), \\(spread(\"whole_replay\"))\"")"
-  worst="$places | max_by(.frame_ms)"
-  report "a frame without drawing" "$(result "$worst.frame_ms")" 0.1 ms \
-    "$(result "$worst | \"\\(.chapter)/\\(.place), \\(spread(\"frame_ms\"))\"")"
   printf 'Frames over 50 ms by the wall clock, in all places: %d\n' "$(result "$places | map(.hitches) | add")"
 }
 
 play() {
   bench '^(Floor|Place/)'
   places
-  bench '^(Load|Save|Walkthrough)'
-  report_slowest "loading a nearly finished chapter" ^Load/ 50
-  report_slowest "a save without the flush" ^Save/ 2
+  bench '^(Tick/|Load/|Save/|Walkthrough)'
+  report_runs "a frame without drawing" ^Tick/ 0.05
+  report_runs "loading a nearly finished chapter" ^Load/ 25
+  report_runs "a save without the flush" ^Save/ 1
   # At most 2 ms for each second of play: 500 times as fast as a player.
   local walk='.benchmarks[] | select(.name | startswith("Walkthrough"))'
   report "the whole game's walkthrough, a second of play" "$(result "$walk | .cpu_time / .game_s")" 2 ms \
     "$(result "$walk | \"\\(.cpu_time | round) ms for \\(.game_s | round) s of play\"")"
 }
 
-# The first line of the pointer's trace follows the first frame.
-launch_time() {
-  local start=$EPOCHREALTIME game line
-  coproc { exec "$binaries/casebook" --data-dir "$scratch/data" --config debug.pointer=true 2>&1; }
-  game=$COPROC_PID
-  while read -r line <&"${COPROC[0]}" && [[ $line != pointer* ]]; do :; done
-  [[ $line == pointer* ]] && seconds_since "$start" && kill "$game" && wait "$game"
-}
-
 window() {
-  local display times
-  exec {display}< <(exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 2>/dev/null)
+  local display
+  mkdir "$scratch/screen"
+  exec {display}< <(exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -fbdir "$scratch/screen" 2>/dev/null)
   server=$!
   read -r DISPLAY <&"$display"
   export DISPLAY=:$DISPLAY
 
-  times=$(for _ in 1 2 3 4 5; do launch_time || exit; done | sort -n)
-  report "launch to first frame" "$(sed -n 3p <<<"$times")" 0.5 s "the median of 5"
+  BENCH_SCREEN_FILE=$scratch/screen/Xvfb_screen0 bench WindowLaunch
+  report_runs "launch to the intro's first frame" WindowLaunch 300
   bench WindowGame
   report "peak memory over the whole game" "$(result .benchmarks[0].peak_MB)" 200 MB \
     "$(result '.benchmarks[0] | "\(.hitches) of \(.frames) frames over 50 ms, the worst \(.worst_ms | round) ms"')"

@@ -1,6 +1,7 @@
 #include "bench/playthrough.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/installation.h"
 #include "game/levels/levels.h"
@@ -8,9 +9,16 @@
 #include "game/shared/mod_subroom.h"
 #include "host/draw_list.h"
 #include "host/engine.h"
+#include "host/pointer.h"
 #include "playtest/script.h"
 
 namespace bench {
+
+void AdvanceSweeping(host::Engine& engine) {
+  const double time = engine.Now();
+  engine.pointer.Move(host::STAGE_CENTRE + host::Vec2{500 * std::sin(3 * time), 370 * std::sin(5 * time)});
+  engine.Advance(playtest::FRAME_TIME);
+}
 
 Playthrough::Playthrough(const std::string& walkthrough)
     : lines_(wander::ReadWalkthrough(walkthrough)),

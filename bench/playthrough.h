@@ -25,6 +25,9 @@ struct Survey {
   std::map<std::string, std::size_t> last_moves;
 };
 
+// A frame of play in which the pointer sweeps over the stage.
+void AdvanceSweeping(host::Engine& engine);
+
 class Playthrough {
  public:
   explicit Playthrough(const std::string& walkthrough = GAME);  // A first launch, at 1366x768.

@@ -1,0 +1,66 @@
+// What a frame costs the game without drawing, in the busiest moment of each place, while the pointer sweeps over the
+// stage: each run in a copy of the process forked at that moment, so that every run starts from the same state.
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "bench/benchmarks.h"
+#include "bench/in_copy.h"
+#include "bench/playthrough.h"
+#include "bench/runs.h"
+#include "host/engine.h"
+
+namespace bench {
+namespace {
+
+constexpr int RUNS = 5;
+constexpr int WARM_UP_FRAMES = 45;  // As the frames that are drawn are measured: a close-up has opened by then.
+constexpr int FRAMES = 60;
+
+// Between two frames the game draws one, which takes much of its own data out of the processor's caches: at the
+// least, a backdrop as large as the stage is copied onto the picture of the frame. So it is here, so that the frames
+// meet the caches as play leaves them.
+constexpr std::size_t STAGE_BYTES = std::size_t{1366} * 768 * 4;
+
+void DrawInBetween() {
+  static const std::vector<std::byte> backdrop(STAGE_BYTES, std::byte{0x40});
+  static std::vector<std::byte> picture(STAGE_BYTES);
+  std::memcpy(picture.data(), backdrop.data(), STAGE_BYTES);
+  benchmark::DoNotOptimize(picture.data());
+  benchmark::ClobberMemory();
+}
+
+// Played once, forwards: the places are measured in the order in which it reaches them.
+Playthrough& SharedPlaythrough() {
+  static Playthrough play;
+  return play;
+}
+
+}  // namespace
+
+void Tick(benchmark::State& state, std::size_t line) {
+  Playthrough& play = SharedPlaythrough();
+  play.PlayTo(line);
+  std::vector<Lap> laps;
+  for (auto _ : state) {
+    for (int run = 0; run < RUNS; ++run) {
+      laps.push_back(InCopy<Lap>([&] {
+        host::Engine& engine = play.player().engine();
+        for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) AdvanceSweeping(engine);
+        Lap sum;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+          DrawInBetween();
+          const Stopwatch stopwatch;
+          AdvanceSweeping(engine);
+          const Lap lap = stopwatch.Read();
+          sum.wall_ms += lap.wall_ms / FRAMES;
+          sum.thread_ms += lap.thread_ms / FRAMES;
+        }
+        return sum;
+      }));
+    }
+  }
+  Report(state, laps);
+}
+
+}  // namespace bench
