@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "host/geometry.h"
+#include "host/json_writer.h"
 #include "host/value.h"
 
 namespace host {
@@ -42,7 +43,21 @@ concept Collection = requires(T items) {
 template <class T>
 Value Save(const T& source);
 template <class T>
+void Write(const T& source, JsonWriter& json);
+template <class T>
 bool Load(const Value& value, T& target);
+
+// What `Save` makes null, and a record therefore leaves out.
+template <class T>
+bool IsLeftOut(const T& field) {
+  if constexpr (std::is_same_v<T, Value>) {
+    return field.IsNull();
+  } else if constexpr (Optional<T>) {
+    return !field || IsLeftOut(*field);
+  } else {
+    return false;
+  }
+}
 
 struct Writer {
   Value::Record record;
@@ -50,6 +65,19 @@ struct Writer {
   template <class T>
   void operator()(const std::string& name, const T& field) {
     if (Value value = Save(field); !value.IsNull()) record.emplace(name, std::move(value));
+  }
+};
+
+// As `Writer`, but straight into JSON.
+struct JsonFields {
+  JsonWriter& json;
+
+  template <class T>
+  void operator()(const std::string& name, const T& field) {
+    if (IsLeftOut(field)) return;
+    json.Key(name);
+    Write(field, json);
+    json.Comma();
   }
 };
 
@@ -112,6 +140,44 @@ Value Save(const T& source) {
     Value::List list;
     for (const auto& item : source) list.push_back(Save<typename T::value_type>(item));
     return list;
+  }
+}
+
+// The JSON of what `Save` gives, without the value.
+template <class T>
+void Write(const T& source, JsonWriter& json) {
+  if constexpr (std::is_same_v<T, Value>) {
+    json.Write(source);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    json.Bool(source);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    json.Text(source);
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    json.Number(static_cast<double>(source));
+  } else if constexpr (std::is_same_v<T, Vec2>) {
+    Write(std::array{source.x, source.y}, json);
+  } else if constexpr (Optional<T>) {
+    source ? Write(*source, json) : json.Null();
+  } else if constexpr (requires(T fields, JsonFields writer) { fields.Fields(writer); }) {
+    json.OpenRecord();
+    JsonFields writer{json};
+    const_cast<T&>(source).Fields(writer);  // A writer only reads.
+    json.CloseRecord();
+  } else if constexpr (Map<T>) {
+    json.OpenRecord();
+    for (const auto& [key, item] : source) {
+      json.Key(SaveKey(key));
+      Write(item, json);
+      json.Comma();
+    }
+    json.CloseRecord();
+  } else {
+    json.OpenList();
+    for (const auto& item : source) {
+      Write<typename T::value_type>(item, json);
+      json.Comma();
+    }
+    json.CloseList();
   }
 }
 

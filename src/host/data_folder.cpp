@@ -110,20 +110,31 @@ bool DataFolder::Write(const std::string& name, Value content) {
     in_memory_[name] = std::move(content);
     return true;
   }
-  if (!readable_.contains(name) && !unreadable_.contains(name)) Read(name);
-
   Value document;
   document["format"] = FORMAT;
   document["content"] = std::move(content);
+  return WriteBytes(name, ToJson(document) + '\n');
+}
+
+// As `ToJson` writes the document, whose fields come in the order of their names.
+bool DataFolder::WriteJson(const std::string& name, const std::string& content) {
+  if (path_.empty()) {
+    std::optional<Value> parsed = ParseJson(content);
+    return parsed && Write(name, std::move(*parsed));
+  }
+  std::string bytes;
+  bytes.reserve(content.size() + 32);
+  bytes.append(R"({"content":)").append(content).append(R"(,"format":)").append(std::to_string(FORMAT)).append("}\n");
+  return WriteBytes(name, bytes);
+}
+
+bool DataFolder::WriteBytes(const std::string& name, const std::string& bytes) {
+  if (!readable_.contains(name) && !unreadable_.contains(name)) Read(name);
 
   std::string temporary;
   std::error_code error;
   fs::create_directories(path_, error);
-  if (!error) {
-    std::string bytes = ToJson(document);
-    bytes += '\n';
-    error = WriteTemporary(PathOf(name), bytes, flush_, temporary);
-  }
+  if (!error) error = WriteTemporary(PathOf(name), bytes, flush_, temporary);
   if (!error && unreadable_.contains(name)) error = PutAside(name);
   if (!error) fs::rename(temporary, PathOf(name), error);
   if (error) {

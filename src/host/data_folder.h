@@ -28,6 +28,8 @@ class DataFolder {
   // An unreadable document of that name is first put aside, as "<name>.unreadable-<number>". False when the document
   // could not be put in place, or the folder could not be flushed after it was.
   bool Write(const std::string& name, Value content);
+  // The same, for content that is JSON already.
+  bool WriteJson(const std::string& name, const std::string& content);
   void Remove(const std::string& name);
   std::string PathOf(const std::string& name) const { return path_ + "/" + name; }  // For messages.
 
@@ -36,6 +38,7 @@ class DataFolder {
 
  private:
   std::error_code PutAside(const std::string& name);
+  bool WriteBytes(const std::string& name, const std::string& bytes);
 
   std::string path_;
   bool flush_;

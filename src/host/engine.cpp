@@ -27,6 +27,11 @@
 #include "host/transporter_state.h"
 
 namespace host {
+
+std::optional<std::string> Logic::SaveStateAsJson() const {
+  std::optional<Value> state = SaveState();
+  return state ? std::optional(ToJson(*state)) : std::nullopt;
+}
 namespace {
 
 // Without a level, the logic starts its menu.

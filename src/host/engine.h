@@ -43,6 +43,8 @@ class Logic {
 
   // The state to store in the current profile; nothing when it must not be stored.
   virtual std::optional<Value> SaveState() const = 0;
+  // The same as the JSON of `ToJson`, which a logic with a large state may write without building the value first.
+  virtual std::optional<std::string> SaveStateAsJson() const;
   // Replaces the state whole. False, with the state untouched, when the record makes no sense.
   virtual bool LoadState(const Value& record) = 0;
   virtual bool SavesAtExit() const = 0;

@@ -169,9 +169,9 @@ Profiles::Loaded Profiles::Load() {
 bool Profiles::Save() {
   const std::optional<std::string> file = store().CurrentFile();
   if (!file || !engine_.logic()) return true;
-  std::optional<Value> state = engine_.logic()->SaveState();
+  const std::optional<std::string> state = engine_.logic()->SaveStateAsJson();
   if (!state) return true;
-  if (store().folder.Write(*file, std::move(*state))) {
+  if (store().folder.WriteJson(*file, *state)) {
     store().unsaved.erase(*file);
     if (health_ == Health::FailedTold) health_ = Health::Fine;  // An untold failure is news still.
     return true;

@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <numeric>
+#include <span>
 #include <string_view>
+
+#include "host/json_writer.h"
 
 namespace host {
 namespace {
@@ -73,91 +77,6 @@ constexpr std::array<bool, 256> PLAIN = [] {
   return plain;
 }();
 
-// Writes as the library would write the same tree on one line, without building its copy of the tree first: a save is
-// written in every level switch and after every step of the story. Its bytes go straight into the string, which grows
-// by doubling and is cut to its length at the end.
-class JsonWriter {
- public:
-  explicit JsonWriter(std::string& json) : json_(json), length_(json.size()) {}
-  ~JsonWriter() { json_.resize(length_); }
-
-  void Write(const Value& value) {
-    if (const auto* flag = value.AsBool()) {
-      Put(*flag ? std::string_view("true") : std::string_view("false"));
-    } else if (const auto* number = value.AsNumber()) {
-      WriteNumber(*number);
-    } else if (const auto* text = value.AsText()) {
-      WriteText(*text);
-    } else if (const auto* list = value.AsList()) {
-      Put('[');
-      for (const Value& item : *list) {
-        Write(item);
-        Put(',');
-      }
-      Close(']');
-    } else if (const auto* record = value.AsRecord()) {
-      Put('{');
-      for (const auto& [key, item] : *record) {
-        WriteText(key);
-        Put(':');
-        Write(item);
-        Put(',');
-      }
-      Close('}');
-    } else {
-      Put("null");
-    }
-  }
-
- private:
-  char* Room(std::size_t count) {
-    if (length_ + count > json_.size()) json_.resize(std::max(2 * json_.size(), length_ + count + 256));
-    return json_.data() + length_;
-  }
-
-  void Put(char c) {
-    *Room(1) = c;
-    ++length_;
-  }
-
-  void Put(std::string_view text) {
-    std::memcpy(Room(text.size()), text.data(), text.size());
-    length_ += text.size();
-  }
-
-  void WriteNumber(double number) {
-    if (!std::isfinite(number)) return Put('0');  // As `NumberToJson` has it.
-    if (number != std::floor(number) || std::abs(number) > MAX_EXACT_INTEGER) return Put(FlatJson(number).dump());
-    char* at = Room(24);
-    length_ += static_cast<std::size_t>(std::to_chars(at, at + 24, static_cast<std::int64_t>(number)).ptr - at);
-  }
-
-  // Text that JSON takes as it is goes in whole; anything else is left to the library, which escapes and mends broken
-  // UTF-8.
-  void WriteText(const std::string& text) {
-    if (!std::ranges::all_of(text, [](char c) { return PLAIN[static_cast<unsigned char>(c)]; })) {
-      return Put(FlatJson(text).dump(-1, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace));
-    }
-    char* at = Room(text.size() + 2);
-    *at = '"';
-    std::memcpy(at + 1, text.data(), text.size());
-    at[text.size() + 1] = '"';
-    length_ += text.size() + 2;
-  }
-
-  // In place of the comma after the last item, if there is one.
-  void Close(char bracket) {
-    if (json_[length_ - 1] == ',') {
-      json_[length_ - 1] = bracket;
-    } else {
-      Put(bracket);
-    }
-  }
-
-  std::string& json_;
-  std::size_t length_;
-};
-
 }  // namespace
 
 const Value* Value::Find(const std::string& key) const {
@@ -214,11 +133,135 @@ std::size_t Record::erase(std::string_view name) {
 
 bool Record::operator==(const Record& other) const { return fields_ == other.fields_; }
 
+std::string JsonWriter::Take() {
+  json_.resize(std::exchange(length_, 0));
+  return std::move(json_);
+}
+
+void JsonWriter::Write(const Value& value) {
+  if (const auto* flag = value.AsBool()) {
+    Bool(*flag);
+  } else if (const auto* number = value.AsNumber()) {
+    Number(*number);
+  } else if (const auto* text = value.AsText()) {
+    Text(*text);
+  } else if (const auto* list = value.AsList()) {
+    OpenList();
+    for (const Value& item : *list) {
+      Write(item);
+      Comma();
+    }
+    CloseList();
+  } else if (const auto* record = value.AsRecord()) {
+    // Already in the order of the names.
+    Put('{');
+    for (const auto& [key, item] : *record) {
+      Text(key);
+      Put(':');
+      Write(item);
+      Comma();
+    }
+    Close('}');
+  } else {
+    Null();
+  }
+}
+
+void JsonWriter::Bool(bool flag) { Put(flag ? std::string_view("true") : std::string_view("false")); }
+
+void JsonWriter::Null() { Put("null"); }
+
+void JsonWriter::Number(double number) {
+  if (!std::isfinite(number)) return Put('0');  // As `NumberToJson` has it.
+  if (number != std::floor(number) || std::abs(number) > MAX_EXACT_INTEGER) return Put(FlatJson(number).dump());
+  char* at = Room(24);
+  length_ += static_cast<std::size_t>(std::to_chars(at, at + 24, static_cast<std::int64_t>(number)).ptr - at);
+}
+
+// Text that JSON takes as it is goes in whole; anything else is left to the library, which escapes and mends broken
+// UTF-8.
+void JsonWriter::Text(std::string_view text) {
+  if (!std::ranges::all_of(text, [](char c) { return PLAIN[static_cast<unsigned char>(c)]; })) {
+    return Put(FlatJson(text).dump(-1, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace));
+  }
+  char* at = Room(text.size() + 2);
+  *at = '"';
+  std::memcpy(at + 1, text.data(), text.size());
+  at[text.size() + 1] = '"';
+  length_ += text.size() + 2;
+}
+
+void JsonWriter::OpenRecord() {
+  Put('{');
+  levels_.push_back({length_, fields_.size(), names_.size()});
+}
+
+void JsonWriter::Key(std::string_view name) {
+  fields_.push_back({names_.size(), name.size(), length_});
+  names_.append(name);
+  Text(name);
+  Put(':');
+}
+
+void JsonWriter::CloseRecord() {
+  const Level level = levels_.back();
+  levels_.pop_back();
+  const auto first = fields_.begin() + static_cast<std::ptrdiff_t>(level.fields);
+  const bool in_order = std::adjacent_find(first, fields_.end(), [this](const Field& a, const Field& b) {
+                          return NameOf(a) >= NameOf(b);
+                        }) == fields_.end();
+  if (!in_order) PutInOrder(level);
+  fields_.erase(first, fields_.end());
+  names_.resize(level.names);
+  Close('}');
+}
+
+// Each field's text runs from its key to the next one's, its comma and all.
+void JsonWriter::PutInOrder(const Level& level) {
+  const std::string written(json_.data() + level.begin, length_ - level.begin);
+  const std::span<const Field> fields(fields_.begin() + static_cast<std::ptrdiff_t>(level.fields), fields_.end());
+  std::vector<std::size_t> order(fields.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return NameOf(fields[a]) < NameOf(fields[b]); });
+  length_ = level.begin;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::size_t field = order[i];
+    if (i > 0 && NameOf(fields[order[i - 1]]) == NameOf(fields[field])) continue;
+    const std::size_t begin = fields[field].begin - level.begin;
+    const std::size_t end = field + 1 < fields.size() ? fields[field + 1].begin - level.begin : written.size();
+    Put(std::string_view(written).substr(begin, end - begin));
+  }
+}
+
+char* JsonWriter::Room(std::size_t count) {
+  if (length_ + count > json_.size()) json_.resize(std::max(2 * json_.size(), length_ + count + 256));
+  return json_.data() + length_;
+}
+
+void JsonWriter::Put(char c) {
+  *Room(1) = c;
+  ++length_;
+}
+
+void JsonWriter::Put(std::string_view text) {
+  std::memcpy(Room(text.size()), text.data(), text.size());
+  length_ += text.size();
+}
+
+// In place of the comma after the last item, if there is one.
+void JsonWriter::Close(char bracket) {
+  if (json_[length_ - 1] == ',') {
+    json_[length_ - 1] = bracket;
+  } else {
+    Put(bracket);
+  }
+}
+
 std::string ToJson(const Value& value, int indent) {
   if (indent >= 0) return ToTree(value).dump(indent, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace);
-  std::string json;
-  JsonWriter(json).Write(value);
-  return json;
+  JsonWriter json;
+  json.Write(value);
+  return json.Take();
 }
 
 std::optional<Value> ParseJson(const std::string& text) {

@@ -23,6 +23,7 @@
 #include "host/display.h"
 #include "host/engine.h"
 #include "host/guide.h"
+#include "host/json_writer.h"
 #include "host/messages.h"
 #include "host/options.h"
 #include "host/platform.h"
@@ -152,6 +153,41 @@ TEST(ValueTest, ARecordKeepsItsFieldsInTheOrderOfTheirNames) {
   EXPECT_EQ(*held.Find("b"), Value(6));
   EXPECT_EQ(held.Find("m"), nullptr);
 }
+struct Shelf {
+  std::map<int, std::string> slots;
+  std::optional<Vec2> at;
+  std::string label;
+  std::vector<std::optional<bool>> marks;
+  Value extra;
+
+  template <class A>
+  void Fields(A& a) {
+    a("slots", slots);
+    a("label", label);
+    a("at", at);
+    a("marks", marks);
+    a("extra", extra);
+    a("label", extra);  // Of two of a name, the first is kept.
+  }
+};
+
+std::string WrittenAsJson(const Shelf& shelf) {
+  JsonWriter json;
+  archive::Write(shelf, json);
+  return json.Take();
+}
+
+// What is written straight into JSON is what the JSON of its value would be: fields in the order of their names,
+// keys of numbers too, and what a value leaves out.
+TEST(JsonWriterTest, WritesWhatTheValueWould) {
+  const std::vector<Shelf> cases{
+      {},
+      {.slots = {{2, "b"}, {10, "a"}, {-1, "\x01"}}, .at = Vec2{0.5, -3}, .label = "d\"x", .marks = {true, {}, false}},
+      {.label = "\xff\xfe", .extra = Value::Record{{"y", Value::List{}}, {"x", Value::Record{}}}},
+  };
+  for (const Shelf& shelf : cases) EXPECT_EQ(WrittenAsJson(shelf), ToJson(ToValue(shelf)));
+}
+
 TEST(BusTest, SubscriptionsMayChangeDuringASend) {
   Bus bus;
   std::string calls;

@@ -18,6 +18,7 @@
 #include "game/shared/port.h"
 #include "game/shared/profile_keeper.h"
 #include "host/diagnostics.h"
+#include "host/json_writer.h"
 #include "host/messages.h"
 #include "host/platform.h"
 #include "host/pointer.h"
@@ -79,6 +80,13 @@ bool Game::HasLevel(const std::string& level) const { return levels_.contains(le
 std::optional<host::Value> Game::SaveState() const {
   if (!hub_ || !hub_->profile.MayStore()) return {};
   return StateAsSaved();
+}
+
+std::optional<std::string> Game::SaveStateAsJson() const {
+  if (!hub_ || !hub_->profile.MayStore()) return {};
+  host::JsonWriter json;
+  ox_global_.Write(json);
+  return json.Take();
 }
 
 bool Game::LoadState(const host::Value& record) {

@@ -25,6 +25,7 @@ class Game : public host::Logic {
   bool HasLevel(const std::string& level) const override;
 
   std::optional<host::Value> SaveState() const override;
+  std::optional<std::string> SaveStateAsJson() const override;
   bool LoadState(const host::Value& record) override;
   bool SavesAtExit() const override;
 

@@ -1,5 +1,6 @@
 #include "game/shared/progress_record.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -26,8 +27,27 @@ struct SparseWriter {
   }
 };
 
+// The same, straight into JSON.
+struct SparseJsonWriter {
+  host::JsonWriter& json;
+
+  template <class T>
+  void operator()(const std::string& name, const T& field) {
+    if (IsBlank(field)) return;
+    json.Key(name);
+    host::archive::Write(field, json);
+    json.Comma();
+  }
+};
+
 // The marks of progress are always stored, as the numbers 0 and 1.
 void Mark(SparseWriter& writer, const std::string& name, bool mark) { writer.record[name] = mark ? 1 : 0; }
+
+void Mark(SparseJsonWriter& writer, const std::string& name, bool mark) {
+  writer.json.Key(name);
+  writer.json.Number(mark ? 1 : 0);
+  writer.json.Comma();
+}
 
 template <class A>
 void Mark(A& a, const std::string& name, bool& mark) {
@@ -89,6 +109,36 @@ host::Value ProgressRecord::Save() const {
   SparseWriter writer{record};
   const_cast<ProgressRecord&>(*this).Fields(writer);  // A writer only reads.
   return record;
+}
+
+// Of two fields of a name the writer keeps the first, so they come in the reverse of the order in which `Save` sets
+// them: its own fields, the owners' states from the last, and what the file held that no owner has read.
+void ProgressRecord::Write(host::JsonWriter& json) const {
+  json.OpenRecord();
+  SparseJsonWriter writer{json};
+  const_cast<ProgressRecord&>(*this).Fields(writer);  // A writer only reads.
+  const auto read_by_later = [](auto own, auto end, const std::string& name) {
+    return std::any_of(own, end, [&](const OwnState& later) { return later.as_read.AsRecord()->contains(name); });
+  };
+  for (auto own = own_states_.rbegin(); own != own_states_.rend(); ++own) {
+    const host::Value fields = own->save(own->state);
+    for (const auto& [name, value] : *fields.AsRecord()) {
+      // A later owner that had read the field has taken it away.
+      if (read_by_later(own.base(), own_states_.end(), name)) continue;
+      json.Key(name);
+      json.Write(value);
+      json.Comma();
+    }
+  }
+  if (const host::Value::Record* stored = stored_.AsRecord()) {
+    for (const auto& [name, value] : *stored) {
+      if (read_by_later(own_states_.begin(), own_states_.end(), name)) continue;
+      json.Key(name);
+      json.Write(value);
+      json.Comma();
+    }
+  }
+  json.CloseRecord();
 }
 
 bool ProgressRecord::Load(const host::Value& stored) {

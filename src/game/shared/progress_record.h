@@ -59,6 +59,7 @@ class ProgressRecord {
   }
 
   host::Value Save() const;
+  void Write(host::JsonWriter& json) const;  // What `Save` gives, as JSON.
   [[nodiscard]] bool Load(const host::Value& stored);
   template <class A>
   void Fields(A& a);

@@ -19,6 +19,27 @@ host::Value SaveStore(const ProgressStore& store) {
   return saved;
 }
 
+// As `SaveStore`, with the common fields among the events in the order of the names.
+void WriteStore(const ProgressStore& store, host::JsonWriter& json) {
+  json.OpenRecord();
+  bool common_written = false;
+  const auto write_common = [&] {
+    json.Key(COMMON);
+    host::archive::Write(store.common, json);
+    json.Comma();
+    common_written = true;
+  };
+  for (const auto& [event, record] : store.events) {
+    if (!common_written && event >= COMMON) write_common();
+    if (event == COMMON) continue;
+    json.Key(event);
+    record.Write(json);
+    json.Comma();
+  }
+  if (!common_written) write_common();
+  json.CloseRecord();
+}
+
 bool LoadStore(const host::Value& saved, ProgressStore& store) {
   if (!saved.AsRecord()) return false;
   for (const auto& [name, value] : *saved.AsRecord()) {
@@ -127,6 +148,25 @@ host::Value SavedState::Save() const {
   saved["currentprogress"] = NameOf(currentprogress);
   for (const ProgressType type : PROGRESS_TYPES) saved["progress"][NameOf(type)] = SaveStore(progress[type]);
   return saved;
+}
+
+void SavedState::Write(host::JsonWriter& json) const {
+  json.OpenRecord();
+  host::archive::JsonFields fields{json};
+  const_cast<SavedState&>(*this).Fields(fields);  // A writer only reads.
+  json.Key("currentprogress");
+  json.Text(NameOf(currentprogress));
+  json.Comma();
+  json.Key("progress");
+  json.OpenRecord();
+  for (const ProgressType type : PROGRESS_TYPES) {
+    json.Key(NameOf(type));
+    WriteStore(progress[type], json);
+    json.Comma();
+  }
+  json.CloseRecord();
+  json.Comma();
+  json.CloseRecord();
 }
 
 std::optional<SavedState> SavedState::Load(const host::Value& stored) {

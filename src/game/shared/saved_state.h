@@ -100,6 +100,7 @@ struct SavedState {
   void MakeTutorial(ProgressType type, std::map<std::string, TutorialPage> pages = {});
 
   host::Value Save() const;
+  void Write(host::JsonWriter& json) const;                          // What `Save` gives, as JSON.
   static std::optional<SavedState> Load(const host::Value& stored);  // Nothing when the record makes no sense.
   template <class A>
   void Fields(A& a);

@@ -13,6 +13,7 @@
 #include "game/shared/mod_room.h"
 #include "game/shared/names.h"
 #include "game/shared/profile_keeper.h"
+#include "host/json_writer.h"
 #include "host/profiles.h"
 #include "host/read_only_folder.h"
 
@@ -56,6 +57,47 @@ TEST(SavedStateTest, APuzzlesOwnStateSurvivesLevelsThatNeverOpenIt) {
   rings(state).held.reset();
   state = Reloaded(state);
   EXPECT_EQ(rings(state).held, std::nullopt);
+}
+
+struct Latch {
+  std::optional<int> held;
+  bool open = false;
+
+  template <class A>
+  void Fields(A& a) {
+    a("open", open);
+    a("held", held);
+  }
+};
+
+std::string WrittenAsJson(const SavedState& state) {
+  host::JsonWriter json;
+  state.Write(json);
+  return json.Take();
+}
+
+// A save goes to its file as JSON without a value being built first; the file must stay what it was.
+TEST(SavedStateTest, ItsJsonIsByteForByteThatOfItsValue) {
+  std::ifstream file("tests/walkthroughs/profiles/both_stories_won/profile-1.json");
+  const std::string stored{std::istreambuf_iterator<char>(file), {}};
+  SavedState state = SavedState::Load(*host::ParseJson(stored).value().Find("content")).value();
+  EXPECT_EQ(WrittenAsJson(state), host::ToJson(state.Save()));
+
+  // Owners' states beside what the file held, two owners that share a field, an emptied optional, a record with
+  // fields of its own, and events that sort on either side of the common fields.
+  state = LoadJson(R"({"progress": {"std": {"win_rings": {"done": 1, "start": 0, "turns": [5], "zone": "a",
+                       "held": 2, "open": true}, "aaa": {"done": 0, "start": 1, "stored": {"z": 1, "a": [null]}},
+                       "zzz": {"done": 1, "start": 1, "skiptimer": 0.25, "unmark": {"b": {"done": 1}, "a": {}}}}}})")
+              .value();
+  ProgressRecord& rings = state.Current().events["win_rings"];
+  EXPECT_EQ(rings.State<Rings>().held, 2);
+  rings.State<Latch>().held.reset();  // And the later owner takes the field away from the earlier one.
+  rings.found = {{.task = "t\"1", .object = "o"}, {.task = "", .object = "p", .item = "key"}};
+  rings.choose = "pairs";
+  state.Current().events["common_room"].done = true;
+  state.progress[ProgressType::Ext].events["any"].start = true;
+  EXPECT_EQ(WrittenAsJson(state), host::ToJson(state.Save()));
+  EXPECT_EQ(Reloaded(state).Current().events["win_rings"].State<Rings>().held, std::nullopt);
 }
 
 TEST(SavedStateTest, WhatIsMissingGetsItsDefaults) {
