@@ -19,7 +19,7 @@ namespace {
 using Json = nlohmann::json;
 using FlatJson = nlohmann::ordered_json;  // Its objects are vectors: quick to fill with keys that are known to differ.
 
-constexpr int MAX_DEPTH = 64;
+constexpr std::size_t MAX_DEPTH = 64;
 constexpr double MAX_EXACT_INTEGER = 0x1p53;
 
 FlatJson NumberToJson(double number) {
@@ -47,28 +47,65 @@ FlatJson ToTree(const Value& value) {
   return nullptr;
 }
 
-bool FromTree(const Json& json, int depth, Value& value) {
-  if (depth > MAX_DEPTH) return false;
-  if (json.is_boolean()) {
-    value = json.get<bool>();
-  } else if (json.is_number()) {
-    value = json.get<double>();
-  } else if (json.is_string()) {
-    value = json.get<std::string>();
-  } else if (json.is_array()) {
-    Value::List list;
-    for (const Json& item : json) {
-      if (!FromTree(item, depth + 1, list.emplace_back())) return false;
-    }
-    value = std::move(list);
-  } else if (json.is_object()) {
-    value = Value::Record();
-    for (const auto& [key, item] : json.items()) {
-      if (!FromTree(item, depth + 1, value[key])) return false;
-    }
+// Builds the value as the library reads the text, without a tree of the library's own in between: a profile is read
+// at every level start. Each list or record is filled aside until it closes, and then put in its place.
+class ValueBuilder {
+ public:
+  explicit ValueBuilder(Value& root) : root_(root) {}
+
+  bool null() { return Put(Value()); }
+  bool boolean(bool flag) { return Put(flag); }
+  bool number_integer(Json::number_integer_t number) { return Put(static_cast<double>(number)); }
+  bool number_unsigned(Json::number_unsigned_t number) { return Put(static_cast<double>(number)); }
+  bool number_float(Json::number_float_t number, const std::string&) { return Put(number); }
+  bool string(std::string& text) { return Put(std::move(text)); }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return Open(Value::Record()); }
+  bool start_array(std::size_t) { return Open(Value::List()); }
+  bool key(std::string& name) {
+    key_ = std::move(name);
+    return true;
   }
-  return true;
-}
+  bool end_object() { return CloseOpen(); }
+  bool end_array() { return CloseOpen(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  struct Open_ {
+    std::variant<Value::List, Value::Record> items;
+    std::string key;  // Under which it goes in the record around it.
+  };
+
+  bool Open(std::variant<Value::List, Value::Record> items) {
+    if (open_.size() > MAX_DEPTH) return false;
+    open_.push_back({std::move(items), std::move(key_)});
+    return true;
+  }
+
+  bool CloseOpen() {
+    Open_ closed = std::move(open_.back());
+    open_.pop_back();
+    key_ = std::move(closed.key);
+    return std::visit([this](auto& items) { return Put(Value(std::move(items))); }, closed.items);
+  }
+
+  // Of two fields of a name, the last stays, as the library has it.
+  bool Put(Value value) {
+    if (open_.size() > MAX_DEPTH) return false;
+    if (open_.empty()) {
+      root_ = std::move(value);
+    } else if (auto* list = std::get_if<Value::List>(&open_.back().items)) {
+      list->push_back(std::move(value));
+    } else {
+      std::get<Value::Record>(open_.back().items)[key_] = std::move(value);
+    }
+    return true;
+  }
+
+  Value& root_;
+  std::vector<Open_> open_;
+  std::string key_;
+};
 
 // The bytes that JSON takes as they are in a text.
 constexpr std::array<bool, 256> PLAIN = [] {
@@ -265,9 +302,9 @@ std::string ToJson(const Value& value, int indent) {
 }
 
 std::optional<Value> ParseJson(const std::string& text) {
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   Value value;
-  if (json.is_discarded() || !FromTree(json, 0, value)) return std::nullopt;
+  ValueBuilder builder(value);
+  if (!Json::sax_parse(text, &builder)) return std::nullopt;
   return value;
 }
 

@@ -135,6 +135,21 @@ TEST(ValueTest, WritesJsonOnOneLine) {
   }
 }
 
+// A text is read straight into a value, as the library would read it into its own tree.
+TEST(ValueTest, ParsingTakesWhatJsonIsAndRefusesWhatItIsNot) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_EQ(ParseJson(R"({"b": [1, -2.5, 18446744073709551615, true, null, "\u00e9"], "a": {}, "b": {"x": []}})"),
+            Value(Value::Record{{"a", Value::Record{}}, {"b", Value::Record{{"x", Value::List{}}}}}));
+  EXPECT_EQ(ParseJson(R"([1, -2.5, 18446744073709551615, true, null, "\u00e9", {}])"),
+            Value(Value::List{1, -2.5, 18446744073709551615.0, true, Value(), "\u00e9", Value::Record{}}));
+  EXPECT_EQ(ParseJson(" 7 "), Value(7));
+  EXPECT_TRUE(ParseJson(nested(65)));  // The outermost and 64 within it.
+  EXPECT_FALSE(ParseJson(nested(66)));
+  for (const std::string text : {"", "{", "[1,]", "1 2", "{\"a\" 1}", "\"\xff\"", "nul", "[1] x"}) {
+    EXPECT_FALSE(ParseJson(text)) << text;
+  }
+}
+
 // Fields come in any order and are kept in the order of their names, which is how a file lists them.
 TEST(ValueTest, ARecordKeepsItsFieldsInTheOrderOfTheirNames) {
   Value::Record record{{"m", 1}, {"b", 2}, {"m", 3}};
