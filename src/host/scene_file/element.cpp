@@ -44,23 +44,22 @@ std::string Element::Required(std::string_view name) {
   return std::move(*text);
 }
 
-std::vector<double> Element::Numbers(std::string_view name, std::size_t least, std::size_t most, const char* expected) {
-  std::vector<double> numbers;
+Element::Numbers_ Element::Numbers(std::string_view name, std::size_t least, std::size_t most, const char* expected) {
+  Numbers_ numbers;
   const std::optional<std::string> text = Text(name);
   if (!text) return numbers;
-  numbers.reserve(most);
   for (const std::string_view word : Words(*text)) {
     const std::optional<double> number = ParseNumber(word);
-    if (!number) FailValue(name, *text, expected);
-    numbers.push_back(*number);
+    if (!number || numbers.count == most) FailValue(name, *text, expected);
+    numbers.values[numbers.count++] = *number;
   }
-  if (numbers.size() < least || numbers.size() > most) FailValue(name, *text, expected);
+  if (numbers.count < least) FailValue(name, *text, expected);
   return numbers;
 }
 
 std::optional<double> Element::Number(std::string_view name) {
-  const std::vector<double> numbers = Numbers(name, 1, 1, "a number");
-  return numbers.empty() ? std::nullopt : std::optional(numbers[0]);
+  const Numbers_ numbers = Numbers(name, 1, 1, "a number");
+  return numbers.count == 0 ? std::nullopt : std::optional(numbers.values[0]);
 }
 
 std::optional<double> Element::Duration(std::string_view name) {
@@ -72,18 +71,18 @@ std::optional<double> Element::Duration(std::string_view name) {
 std::optional<bool> Element::Flag(std::string_view name) { return Choice<bool>(name, {{"0", false}, {"1", true}}); }
 
 std::optional<Vec2> Element::Point(std::string_view name) {
-  const std::vector<double> numbers = Numbers(name, 2, 2, "two numbers");
-  return numbers.empty() ? std::nullopt : std::optional(Vec2{numbers[0], numbers[1]});
+  const auto [values, count] = Numbers(name, 2, 2, "two numbers");
+  return count == 0 ? std::nullopt : std::optional(Vec2{values[0], values[1]});
 }
 
 std::optional<Vec2> Element::Size(std::string_view name) {
-  const std::vector<double> numbers = Numbers(name, 1, 2, "one number or two");
-  return numbers.empty() ? std::nullopt : std::optional(Vec2{numbers.front(), numbers.back()});
+  const auto [values, count] = Numbers(name, 1, 2, "one number or two");
+  return count == 0 ? std::nullopt : std::optional(Vec2{values[0], values[count - 1]});
 }
 
 std::optional<Rect> Element::Rectangle(std::string_view name) {
-  const std::vector<double> numbers = Numbers(name, 4, 4, "four numbers");
-  return numbers.empty() ? std::nullopt : std::optional(Rect{numbers[0], numbers[1], numbers[2], numbers[3]});
+  const auto [values, count] = Numbers(name, 4, 4, "four numbers");
+  return count == 0 ? std::nullopt : std::optional(Rect{values[0], values[1], values[2], values[3]});
 }
 
 std::optional<Element::Paint> Element::Colour(std::string_view name) {

@@ -1,6 +1,7 @@
 // An element of a scene file once the templates are filled in, with typed access to its attributes.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -75,7 +76,12 @@ class Element {
   std::vector<Element> children;
 
  private:
-  std::vector<double> Numbers(std::string_view name, std::size_t least, std::size_t most, const char* expected);
+  // At most four, which is all that any attribute has: the elements of a level are tens of thousands.
+  struct Numbers_ {
+    std::array<double, 4> values{};
+    std::size_t count = 0;
+  };
+  Numbers_ Numbers(std::string_view name, std::size_t least, std::size_t most, const char* expected);
 
   Origin origin_;
   Origin use_;
