@@ -1,19 +1,15 @@
 // What one frame costs in the busiest moment of each place, while the game goes on and the pointer sweeps over the
 // stage; and what the same frame costs SDL alone, and a plain frame that SDL draws in software.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <ctime>
 #include <functional>
 #include <numbers>
 #include <numeric>
-#include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "bench/benchmarks.h"
+#include "bench/in_copy.h"
 #include "bench/playthrough.h"
 #include "desktop/canvas.h"
 #include "desktop/draw_calls.h"
@@ -68,37 +64,6 @@ void AdvanceFrame(host::Engine& engine, bool sweeping) {
 Playthrough& SharedPlaythrough() {
   static Playthrough play;
   return play;
-}
-
-// The measuring moves the pointer and lets time pass, which the rest of the walkthrough must not see: it happens in a
-// copy of the process.
-template <class Result>
-Result InCopy(const std::function<Result()>& work) {
-  static_assert(std::is_trivially_copyable_v<Result>);
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-  const pid_t copy = fork();
-  if (copy < 0) throw std::runtime_error("cannot fork");
-  if (copy == 0) {
-    close(ends[0]);
-    int status = 1;
-    try {
-      const Result result = work();
-      status = write(ends[1], &result, sizeof result) == sizeof result ? 0 : 1;
-    } catch (...) {
-    }
-    _exit(status);
-  }
-  close(ends[1]);
-  Result result{};
-  const ssize_t got = read(ends[0], &result, sizeof result);
-  close(ends[0]);
-  int status = 0;
-  waitpid(copy, &status, 0);
-  if (got != sizeof result || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the measurement failed");
-  }
-  return result;
 }
 
 // The means of one round of frames, each by the thread's clock and by the wall clock.
