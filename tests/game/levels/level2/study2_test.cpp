@@ -238,6 +238,44 @@ TEST_F(Study2Test, TheSearchWaitsForTheBroochAndKeepsItWholeAfterARestart) {
           expect spr_behindwall_ho_bird_1.exists false)");
 }
 
+// Taken up by a click, the brooch rides on the pointer above everything in the niche, the door and the panel too; laid
+// on its ring, it says so in place of the line that a drop elsewhere left, and the card still asks for the bird.
+TEST_F(Study2Test, TheLooseBroochIsSeenInHandAndItsPlacingIsTold) {
+  StartAt("win_behindwall");
+  Play("click gzz_study2_behindwall \n wait 1.5");
+  const auto last_drawn = [this](const std::string& path) {
+    host::DrawList list;
+    engine().Draw(list);
+    int last = -1;
+    for (int index = 0; const host::DrawItem& item : list.items) {
+      const auto* drawn = std::get_if<host::DrawPicture>(&item.what);
+      if (drawn != nullptr && item.alpha > 0 && drawn->picture->path == path) last = index;
+      ++index;
+    }
+    return last;
+  };
+  const std::string brooch = "assets/levels/level2/rm_study2/spr_behindwall_broochpart2";
+  const std::string door = "assets/levels/level2/rm_study2/zz_behindwall/door";
+  const std::string panel = "assets/levels/common/pictures/search_panel";
+  ASSERT_GE(last_drawn(door), 0);
+  ASSERT_GE(last_drawn(panel), 0);
+  for (const char* over : {"anm_behindwall_hh_door", "spr_behindwall_panel"}) {
+    const host::Vec2 at = Object(over).StagePosition();
+    Play("click spr_behindwall_broochpart2 \n now move " + std::to_string(at.x) + "," + std::to_string(at.y) +
+         " \n wait 0.2");
+    EXPECT_GT(last_drawn(brooch), std::max(last_drawn(door), last_drawn(panel))) << "carried over " << over;
+    Play("now click spr_behindwall_ho_chess_1 \n wait 0.5");
+  }
+
+  Play("click spr_behindwall_broochpart2 \n click spr_behindwall_ho_chess_1 \n wait 0.5");
+  EXPECT_THAT(Object("txt_int_blackbartext").TextId(), testing::StartsWith("bbt_wrongapply_"));
+  Play(R"(click spr_behindwall_broochpart2
+          click obj_behindwall_use_bird_patch
+          expect spr_behindwall_ho_bird_1.visible true
+          expect txt_int_blackbartext.text_id bbt_behindwall_brooch_whole
+          now expect txt_behindwall_panel_ho_count.text 0/1)");
+}
+
 // The loose half of the brooch lies apart from the panel, and the hint carries its glow onto the ring where it goes.
 TEST_F(Study2Test, TheHintCarriesTheLooseBroochOntoItsRing) {
   StartAt("win_behindwall");

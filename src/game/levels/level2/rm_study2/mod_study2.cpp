@@ -181,6 +181,9 @@ class Study2 final : public Room {
                           Opaque("obj_behindwall_use_chisel"), Reveal("obj_behindwall_use_chisel"),
                           Delete("obj_study2_zz_behindwall_ho")}});
     LooseBrooch(wall, brooch_whole);
+    for (const char* thing : {"vase", "candle", "flask"}) {
+      OnPress("spr_behindwall_ho_items_" + std::string(thing), {Reaction({.text = "bbt_behindwall_ho_items"})});
+    }
 
     Use("chisel", wall,
         {.guard = Done("win_behindwall"),
@@ -207,6 +210,7 @@ class Study2 final : public Room {
   void LooseBrooch(View& wall, const Condition& whole) {
     const Steps gone{Delete(BROOCH_PART, BROOCH_PATCH, BROOCH_PATCH_PICTURE)};
     wall.OnPreOpen({If(whole, gone)});
+    OnPress(BROOCH_PATCH, {Reaction({.text = "bbt_behindwall_use_bird_patch"})});  // As the other places of a use.
     const host::Object part = scene[BROOCH_PART];
     part.On(host::Event::DragStart, Steps{Sound("aud_take_inventory"), Attach(BROOCH_PART, "obj_behindwall_crop"),
                                           Depth(BROOCH_PART, BROOCH_LIFTED_DEPTH)}
@@ -214,7 +218,9 @@ class Study2 final : public Room {
     part.On(host::Event::Drop, [this, part, gone, &wall] {
       if (part.DroppedOn(BROOCH_PATCH)) {
         WholeBrooch(cmn) = true;
-        return Run(Steps{Sound("level2/sfx/aud_use_bird_branch")} + gone + Steps{RedrawSearch(wall)});
+        // The line says what the card, still at the bird, now asks, and takes the place of any line before it.
+        return Run(Steps{Sound("level2/sfx/aud_use_bird_branch"), Say("bbt_behindwall_brooch_whole")} + gone +
+                   Steps{RedrawSearch(wall)});
       }
       cmn.narration.WrongApply();
       Run({Attach(BROOCH_PART, "obj_behindwall_ho"), Depth(BROOCH_PART, BROOCH_DEPTH)});
