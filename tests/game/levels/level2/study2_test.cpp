@@ -109,8 +109,9 @@ TEST_F(Study2Test, ASwapIsSavedOnceItHasLandedAndThePuzzleComesBackAfterARestart
   EXPECT_FALSE(Object("int_inventory").Input()) << "the bar takes no items while the gadget covers the room";
 }
 
-// Nothing can be pressed from the win's first step, so the gadget cannot be won twice nor the device given twice.
-TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDevice) {
+// Nothing can be pressed from the win's first step, so the gadget cannot be won twice nor the device given twice;
+// once it is in the bar, a line says what has come of the gadget and what has appeared in the room.
+TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDeviceWithALine) {
   StartAt("use_device_lvl2_0");
   Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
   for (const auto& [first, second] : SWAPS) Swap(first, second);
@@ -126,7 +127,8 @@ TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDevice) {
       << "it began with the last swap";
   EXPECT_EQ(std::ranges::count(sounds, "assets/audio/aud_get_inv_sfx"), 1);
   EXPECT_EQ(ox_global().achievements.count.win_mg, 0) << "the gadget is no minigame for the achievements";
-  Play("expect gzz_study2_drawncircle.visible true");
+  Play(R"(expect gzz_study2_drawncircle.visible true
+          expect txt_int_blackbartext.text_id bbt_study2_win_device_lvl2)");
 }
 
 // The gadget slides in over a dusk and steps aside, shrinking, as it is won; the dusk darkens the whole window or

@@ -128,7 +128,7 @@ class Study2 final : public Room {
               {.style = {.counts_win = false},  // It is no minigame for the achievements.
                .end = {Delete(DEVICE_PANEL, DEVICE_DUSK), Enable("obj_study2_gates", "gzz_study2_drawncircle"),
                        Opaque("obj_study2_zz_drawncircle"), Reveal("spr_study2_device_lvl2")},
-               .then = {device, Locked({Play("anm_study2_mmg_device", "DoAnim")})}});
+               .then = {device, Locked({Play("anm_study2_mmg_device", "DoAnim")}), Say("bbt_study2_win_device_lvl2")}});
 
     here.OnPreOpen({If(Done("get_list") && !Done("use_device_lvl2_0"), {Resume("anm_device_lvl2_0_all")})});
     Use("device_lvl2_0", here,
