@@ -1,11 +1,16 @@
 // Chapter 2's items that open: what they take in which order, what they glow for in the bar, and what a load shows.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+
 #include "game/levels/insets.h"
 #include "game/levels/level2/level2_test.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/hints.h"
 #include "game/shared/interface/mod_interface.h"
+#include "host/assets.h"
+#include "host/draw_list.h"
 
 namespace casebook {
 namespace {
@@ -100,6 +105,42 @@ TEST_F(ItemsTest, TheDeviceTakesTheCardAndKeepsItsDiscsAndTargetsThroughALoad) {
 
   Close();
   Play("expect obj_int_button_hint_button.shown true");
+}
+
+// The view says what the device is, its dials answer a press before the card with a line and without turning, and
+// once the card is in, the view says what to do, after a load too. In the bar it is the very picture of the view.
+TEST_F(ItemsTest, TheDeviceSaysWhatItIsAndWhatItsDialsWaitFor) {
+  StartAt("use_businesscard", "rm_study2");
+  Hand("inv_businesscard");
+  const auto file = [this](const std::string& res) {
+    return std::filesystem::canonical(engine().assets.FindPicture(res).file);
+  };
+  EXPECT_EQ(file(Object("inv_device_lvl2").Res()), file("assets/levels/level2/inv_deploy/inv_device_lvl2/device"));
+
+  Open("device_lvl2");
+  const std::string caption = "txt_deploy_inv_device_lvl2_stuck";
+  Play("now expect " + caption + ".shown true");
+  EXPECT_EQ(Object(caption).Alpha(), 1);
+  EXPECT_EQ(Object("txt_deploy_inv_device_lvl2_dials").Alpha(), 0);
+  Take(Kind::Narration);
+  const host::Vec2 disc = Object("spr_deploy_inv_device_lvl2_fidget_1").StagePosition();
+  Play("click " + std::to_string(disc.x) + "," + std::to_string(disc.y) + " \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_deploy_inv_device_lvl2_stuck"));
+  EXPECT_DOUBLE_EQ(Object("spr_deploy_inv_device_lvl2_fidget_1").Angle(), 2.07);
+
+  Play("use inv_businesscard obj_deploy_inv_device_lvl2_use_businesscard \n expect done use_businesscard");
+  for (const bool relaunched : {false, true}) {
+    if (relaunched) {
+      Restart();
+      Open("device_lvl2");
+    }
+    EXPECT_FALSE(Object(caption).Exists()) << relaunched;
+    EXPECT_EQ(Object("txt_deploy_inv_device_lvl2_dials").Alpha(), 1) << relaunched;
+  }
+  Take(Kind::Narration);
+  Play("click obj_deploy_inv_device_lvl2_area_1 \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::IsEmpty());
+  EXPECT_DOUBLE_EQ(Object("spr_deploy_inv_device_lvl2_fidget_1").Angle(), 4.15);
 }
 
 // Alone, the device stands in the middle of its view; the card that comes in lies beside it, on the left.

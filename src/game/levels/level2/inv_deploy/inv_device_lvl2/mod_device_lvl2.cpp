@@ -23,6 +23,9 @@ class Device final : public ItemView {
     const std::string light = Obj("light");
     const std::string areas = Obj("areas");
     const std::string device = Obj("device");
+    const std::string stuck = Obj("stuck");
+    const std::string stuck_caption = Part("txt", "stuck");
+    const std::string dials_caption = Part("txt", "dials");
 
     const Step discs = Embed("device2", here, MakeDiscPuzzle,
                              {.hint = Obj("area", 1),
@@ -40,9 +43,10 @@ class Device final : public ItemView {
                     Meanwhile({Animate(device, host::Property::X, slide(DEVICE_ALONE))}),
                     Animate(zoom, host::Property::X, slide(SLIDE_OUT)), Meanwhile({Fade(light, 0, 1, FADE_TIME)}),
                     Fade(tip, 0, 1, FADE_TIME)},
-         .end = {MoveTo(zoom, {0, 0}), MoveTo(device, {0, 0}), Input(areas), Opaque(tip, light),
-                 Delete(flickering, card)},
+         .end = {MoveTo(zoom, {0, 0}), MoveTo(device, {0, 0}), Input(areas), Opaque(tip, light, dials_caption),
+                 Delete(flickering, card, stuck, stuck_caption)},
          .then = {discs}});
+    OnPress(stuck, {Reaction({.text = "bbt_deploy_inv_device_lvl2_stuck"})});
   }
 };
 
