@@ -1,5 +1,6 @@
-// Whether the people standing in a room leave free every way into a close-up, a scene or a minigame, every way on and
-// every place to use something: a figure that stands on one hides it, or takes its press.
+// Whether the people standing in a room leave free every way into a close-up, a scene or a minigame, every way on,
+// every place to use something and every thing to take: a figure that stands on one hides it, or takes its press.
+// What else the story shows and a person must not hide, such as a statue that comes into play, a room names itself.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,9 +16,10 @@ namespace casebook {
 
 inline const std::string CAST = "assets/levels/common/cast/";
 
-// `object` names an object of the room and gives it by its name.
+// `object` names an object of the room and gives it by its name; `landmarks` are the room's own.
 inline void ExpectNoFigureOverAPlace(const std::string& room,
-                                     const std::function<host::Object(const std::string&)>& object) {
+                                     const std::function<host::Object(const std::string&)>& object,
+                                     const std::vector<std::string>& landmarks = {}) {
   std::vector<std::string> figures;
   std::vector<std::string> places;
   const std::function<void(const std::string&, bool)> walk = [&](const std::string& name, bool input) {
@@ -26,25 +28,30 @@ inline void ExpectNoFigureOverAPlace(const std::string& room,
     input = input && here.Input();
     const bool way =
         name.starts_with("gzz_") || name.starts_with("grm_") || name.starts_with("gho_") || name.starts_with("gmg_");
-    if (input && (way || name.find("_use_") != std::string::npos)) places.push_back(name);
+    const bool find = name.starts_with("spr_") && here.Handler(host::Event::Press);
+    if (input && (way || find || name.find("_use_") != std::string::npos)) places.push_back(name);
     if (here.Alpha() > 0 && here.Res().starts_with(CAST)) figures.push_back(name);
     for (const std::string& child : here.Children()) walk(child, input);
   };
   walk(room, true);
   ASSERT_FALSE(places.empty()) << room << " shows no place to press";
-  // A place on the figure itself, such as where an item is given to that person, is what the figure shows.
+  const auto expect_apart = [&](const std::string& figure, const StageBox& body, const std::string& place) {
+    const StageBox box(object(place));
+    EXPECT_TRUE(body.Apart(box)) << figure << " stands over " << place << ": " << body.left << " to " << body.right
+                                 << ", " << body.top << " to " << body.bottom << " against " << box.left << " to "
+                                 << box.right << ", " << box.top << " to " << box.bottom;
+  };
   for (const std::string& figure : figures) {
     const StageBox body(object(figure));
+    // A place that lies wholly on the figure, such as where an item is given to that person, is what the figure
+    // shows; one that reaches beyond it, as a way in does, is what the figure stands over.
     for (const std::string& place : places) {
-      const host::Vec2 middle = object(place).StagePosition();
+      const StageBox box(object(place));
       const bool on_the_figure =
-          middle.x > body.left && middle.x < body.right && middle.y > body.top && middle.y < body.bottom;
-      EXPECT_TRUE(on_the_figure || body.Apart(StageBox(object(place))))
-          << figure << " stands over " << place << ": " << body.left << " to " << body.right << ", " << body.top
-          << " to " << body.bottom << " against " << StageBox(object(place)).left << " to "
-          << StageBox(object(place)).right << ", " << StageBox(object(place)).top << " to "
-          << StageBox(object(place)).bottom;
+          box.left >= body.left && box.right <= body.right && box.top >= body.top && box.bottom <= body.bottom;
+      if (!on_the_figure) expect_apart(figure, body, place);
     }
+    for (const std::string& landmark : landmarks) expect_apart(figure, body, landmark);
   }
 }
 

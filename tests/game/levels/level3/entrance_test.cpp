@@ -134,11 +134,41 @@ TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents)
   Play("click obj_portrait_agent \n expect int_blackbartext_impl.alpha 0");
 }
 
-// Once Brown has taken over, Ziva and James wait for him clear of the drain's grate and of every other way in.
+// Once Brown has taken over, Ziva and James wait for him clear of every way in, place to use something and thing to
+// take, of the stone guard whose spear comes into play and of the gate that opens.
 TEST_F(EntranceTest, ZivaAndJamesStandClearOfTheRoomsPlaces) {
   StartAt("dlg_entrancetoheadquarters_ziva_and_james", ENTRANCE);
   Play("expect anm_entrancetoheadquarters_ziva_all.alpha 1 \n expect gzz_entrancetoheadquarters_sewerage.input true");
-  ExpectNoFigureOverAPlace(ENTRANCE, [this](const std::string& name) { return Object(name); });
+  ExpectNoFigureOverAPlace(ENTRANCE, [this](const std::string& name) { return Object(name); },
+                           {"spr_entrancetoheadquarters_guard", "anm_entrancetoheadquarters_open_gate"});
+}
+
+// The talk's bubble comes with Ziva and James, over Ziva's head, and a press on it opens the talk; before Brown takes
+// over there is neither, and a press there only says whose turn it is.
+TEST_F(EntranceTest, TheBubbleOverZivaOpensTheTalk) {
+  constexpr auto BUBBLE = "spr_entrancetoheadquarters_ziva_and_james_bubble";
+  const auto press_the_bubble = [this, BUBBLE] {
+    const host::Vec2 at = Object(BUBBLE).StagePosition();
+    Play("click " + std::to_string(at.x) + "," + std::to_string(at.y));
+  };
+  StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
+  EXPECT_FALSE(Object("obj_entrancetoheadquarters_clk_ziva_and_james").Visible());
+  Take(Kind::Narration);
+  press_the_bubble();
+  Play("expect int_blackbartext_impl.alpha 1");
+  EXPECT_EQ(Take(Kind::Narration), std::vector<std::string>{"bbt_entrancetoheadquarters_clk_after_intro"});
+
+  Play(R"(click obj_int_button_portrait
+          click obj_portrait_agent
+          click obj_int_dialog_portrait_button
+          expect anm_entrancetoheadquarters_ziva_all.alpha 1)");
+  const StageBox ziva(Object("anm_entrancetoheadquarters_ziva_all"));
+  const StageBox bubble(Object(BUBBLE));
+  EXPECT_GT((bubble.left + bubble.right) / 2, ziva.left);
+  EXPECT_LT((bubble.left + bubble.right) / 2, ziva.right);
+  EXPECT_LE(bubble.bottom, ziva.top + 1);
+  press_the_bubble();
+  Play("expect dlg_entrancetoheadquarters_ziva_and_james.visible true");
 }
 
 // A press on the pedestal's gate opens it in the usual frame; the knights dropped on the gate open it without one.

@@ -61,7 +61,8 @@ class EntranceToHeadquarters final : public Room {
            .then = {Say("bbt_entrancetoheadquarters_after_see_intro_3"), Sound("level1/sfx/aud_detectives")}});
   }
 
-  // Ziva has brought them here; it is Brown's turn, and until he takes over the room only says so.
+  // Ziva has brought them here; it is Brown's turn, and until he takes over the room only says so. The talk's area
+  // comes with Ziva and James, and with it the bubble over Ziva's head.
   void BrownTakesOver() {
     OnPress("obj_entrancetoheadquarters_clk_after_intro", {Say("bbt_entrancetoheadquarters_clk_after_intro")});
     const Step bracelet = PickUp("azazelbracelet", here);
@@ -72,7 +73,7 @@ class EntranceToHeadquarters final : public Room {
                        Opaque("anm_entrancetoheadquarters_brown_change"),
                        Play("anm_entrancetoheadquarters_brown_change", "DoAnim")},
             .end = {Restore("anm_entrancetoheadquarters_james_all", "anm_entrancetoheadquarters_ziva_all"),
-                    Input("obj_entrancetoheadquarters_clk_ziva_and_james"), Enable("obj_entrancetoheadquarters_gates"),
+                    Enable("obj_entrancetoheadquarters_clk_ziva_and_james", "obj_entrancetoheadquarters_gates"),
                     Delete("anm_entrancetoheadquarters_brown_change", "anm_entrancetoheadquarters_brown_static",
                            "obj_entrancetoheadquarters_clk_after_intro")},
             .announce = {bracelet}});
