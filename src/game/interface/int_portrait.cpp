@@ -12,6 +12,7 @@
 #include "game/shared/interface/fades.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/mod_subroom.h"
+#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {
@@ -118,6 +119,7 @@ void PortraitOverlay::Refresh() {
     host::Object name = scene["txt_portrait_" + key + "_name"];
     name.SetVisible(met);
     if (met) name.SetTextId("str_int_dialog_portrait_" + key);
+    scene["obj_portrait_" + key + "_playing"].SetVisible(agent == cmn.ox_global.Common().currentagent);
   }
 }
 

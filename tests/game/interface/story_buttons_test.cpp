@@ -3,6 +3,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/interface/int_slider.h"
+#include "game/interface/story_cues.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/agents.h"
 #include "game/rules/hints.h"
@@ -125,6 +126,25 @@ TEST_F(StoryButtonsTest, OnlyTheDueDetectiveTakesOverAndOnlyInTheRightRoom) {
   EXPECT_FALSE(Object("int_portrait").Visible());
   EXPECT_TRUE(Object("int_button_portrait").Visible());
   EXPECT_EQ(Object("obj_portrait_james").StagePosition(), Object("obj_int_button_portrait_james").StagePosition());
+}
+
+// Whoever is on the case wears a plate that says so, whichever detective takes over.
+TEST_F(StoryButtonsTest, ThePortraitsMarkTheDetectiveInPlay) {
+  AddRoom("rm_chambers", R"(<group name="grm_chambers_palacehall"/><group name="grm_chambers_palacehall_focus"/>)");
+  AddEvents({"use_workingdevice", "see_game_for_james"});
+  Start();
+  Goto("rm_chambers");
+  cmn().agents.SetPortrait(3);
+  cmn().progress.SetEventDone("use_workingdevice");
+  for (const int playing : {1, 3}) {
+    cmn().agents.SetCurrentPortrait(playing);
+    Play("click obj_int_button_portrait \n wait 1.1");
+    for (const int agent : {1, 2, 3}) {
+      const std::string plate = "obj_portrait_" + AGENTS.at(agent - 1) + "_playing";
+      EXPECT_EQ(Object(plate).Visible(), agent == playing) << plate << " with " << playing << " in play";
+    }
+    Play("click obj_portrait_close \n wait 1.1");
+  }
 }
 
 // The overlay shuts the open close-ups, whose zoom-out ends half-way through its own opening. A close-up opened in
