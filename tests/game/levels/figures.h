@@ -16,6 +16,11 @@ namespace casebook {
 
 inline const std::string CAST = "assets/levels/common/cast/";
 
+// A way into a close-up, a scene or a minigame, or on to another room.
+inline bool IsWay(const std::string& name) {
+  return name.starts_with("gzz_") || name.starts_with("grm_") || name.starts_with("gho_") || name.starts_with("gmg_");
+}
+
 // `object` names an object of the room and gives it by its name; `landmarks` are the room's own.
 inline void ExpectNoFigureOverAPlace(const std::string& room,
                                      const std::function<host::Object(const std::string&)>& object,
@@ -26,10 +31,8 @@ inline void ExpectNoFigureOverAPlace(const std::string& room,
     const host::Object here = object(name);
     if (!here.Visible()) return;
     input = input && here.Input();
-    const bool way =
-        name.starts_with("gzz_") || name.starts_with("grm_") || name.starts_with("gho_") || name.starts_with("gmg_");
     const bool find = name.starts_with("spr_") && here.Handler(host::Event::Press);
-    if (input && (way || find || name.find("_use_") != std::string::npos)) places.push_back(name);
+    if (input && (IsWay(name) || find || name.find("_use_") != std::string::npos)) places.push_back(name);
     if (here.Alpha() > 0 && here.Res().starts_with(CAST)) figures.push_back(name);
     for (const std::string& child : here.Children()) walk(child, input);
   };

@@ -10,6 +10,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/levels/figures.h"
+#include "game/levels/name_label.h"
 #include "game/shared/interface/mod_interface.h"
 #include "host/scene.h"
 
@@ -72,6 +73,7 @@ class HeadsUpCheck : public Base {
         this->Wait(2);
         ExpectNothingUnderTheDisplay(place.room, width);
         ExpectNoFigureOverAPlace(place.room, [this](const std::string& name) { return this->Object(name); });
+        ExpectNoWayUnderTheNameLabel(this->cmn(), place.room, [this](double seconds) { this->Wait(seconds); });
         const std::string stem = place.room.substr(3);
         for (const std::string& close_up : place.close_ups) {
           SCOPED_TRACE(close_up);

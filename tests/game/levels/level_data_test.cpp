@@ -6,9 +6,11 @@
 #include "game/fixture/game_test.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/levels.h"
+#include "game/levels/name_label.h"
 #include "game/shared/hub.h"
 #include "game/shared/interface/mod_interface.h"
 #include "game/shared/level.h"
+#include "game/shared/mod_subroom.h"
 #include "host/assets.h"
 #include "host/inspector.h"
 #include "host/texts.h"
@@ -94,6 +96,28 @@ TEST_P(LevelDataTest, EveryDialogueOfSeveralKnowsWhoSpeaksEachPhrase) {
     for (int phrase = 1; engine().texts.Has("str_" + id + "_" + std::to_string(phrase)); ++phrase) {
       const std::string video = "vid_" + id + "_" + std::to_string(phrase);
       EXPECT_THAT(cast, testing::Contains(Object(video).Parent())) << video << " says who speaks";
+    }
+  }
+}
+
+// The label that names what is under the pointer comes up at the bottom centre of every room, scene, minigame and
+// close-up, over whatever lies there.
+TEST_P(LevelDataTest, EveryWayLiesClearOfTheNameLabel) {
+  if (!Object("int_popup").Exists()) GTEST_SKIP() << "the level names nothing under the pointer";
+  const auto wait = [this](double seconds) { Wait(seconds); };
+  for (const ModuleRow& room : cmn().game.rooms) {
+    SCOPED_TRACE(room.name);
+    Goto(room.name);
+    Wait(1);
+    ExpectNoWayUnderTheNameLabel(cmn(), room.name, wait);
+    for (const std::string& child : Object(room.name).Children()) {
+      if (!child.starts_with("gzz_") || !Object(child).Handler(host::Event::Press)) continue;
+      SCOPED_TRACE(child);
+      engine().Run(Object(child).Handler(host::Event::Press));
+      Wait(2);
+      ExpectNoWayUnderTheNameLabel(cmn(), cmn().subroom.GetCurrentSubRoom(), wait);
+      cmn().subroom.CloseSubRoomAll();
+      Wait(1);
     }
   }
 }

@@ -287,7 +287,7 @@ TEST_F(MixturesTest, TheFourthQuarterWaitsForTheThermometersBox) {
   Goto("ho_alfardimixtures");
   EXPECT_FALSE(Object(Obj("clk_box")).Exists());
   EXPECT_EQ(Object(Anm("open_box")).Frame(), 0);
-  EXPECT_EQ(Object(Spr("box")).Position(), (host::Vec2{368, 598}));
+  EXPECT_EQ(Object(Spr("box")).Position(), (host::Vec2{410, 598}));
   EXPECT_FALSE(Object(Spr("thermometer")).Exists());
   EXPECT_TRUE(CanReach(Spr("policebadge_panel_4")));
 }

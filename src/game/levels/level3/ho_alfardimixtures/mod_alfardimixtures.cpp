@@ -8,7 +8,7 @@ namespace casebook::level3 {
 namespace {
 
 // Where the box's own picture stands once its thermometer is gone.
-constexpr host::Vec2 EMPTIED_BOX_AT{368, 598};
+constexpr host::Vec2 EMPTIED_BOX_AT{410, 598};
 
 class AlfardiMixtures final : public BoxesScene {
  public:
