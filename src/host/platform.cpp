@@ -25,12 +25,13 @@ std::optional<std::string> FindPackagedPicture(const Assets& assets, const std::
   return std::nullopt;
 }
 
-// The file's own name, unless another file of the player's has it.
-fs::path PlaceFor(const fs::path& file, const fs::path& folder) {
-  fs::path place = folder / file.filename();
+// The name asked for, with the file's own extension, unless another file of the player's has it.
+fs::path PlaceFor(const fs::path& file, const std::string& stem, const fs::path& folder) {
+  const std::string extension = file.extension().string();
+  fs::path place = folder / (stem + extension);
   std::error_code error;
   for (int number = 2; fs::exists(place, error) && ReadFile(place) != ReadFile(file); ++number) {
-    place = folder / (file.stem().string() + " (" + std::to_string(number) + ")" + file.extension().string());
+    place = folder / (stem + " (" + std::to_string(number) + ")" + extension);
   }
   return place;
 }
@@ -84,7 +85,7 @@ bool Platform::InstallScreensaver(const std::string& path) {
   return true;
 }
 
-std::optional<std::string> Platform::CopyToDocuments(const std::string& path) {
+std::optional<std::string> Platform::CopyToDocuments(const std::string& path, const std::string& name) {
   const auto fail = [&](const std::string& reason) {
     diagnostics_.Error("cannot copy " + path + " to the documents: " + reason);
     return std::nullopt;
@@ -97,7 +98,7 @@ std::optional<std::string> Platform::CopyToDocuments(const std::string& path) {
 
   std::error_code error;
   fs::create_directories(folder, error);
-  const fs::path place = PlaceFor(*file, folder);
+  const fs::path place = PlaceFor(*file, name.empty() ? fs::path(*file).stem().string() : name, folder);
   if (!error) fs::copy_file(*file, place, fs::copy_options::skip_existing, error);
   if (error) return fail(error.message());
   diagnostics_.Debug("Copied " + path + " to " + place.string());

@@ -49,10 +49,10 @@ class Platform {
   // False, and reported, when no such file is packaged or the configuration value "screensaver.allowed" is off.
   bool InstallScreensaver(const std::string& path);
 
-  // Copies a packaged picture, named with or without its extension, and never over another file. The folder is the
-  // configuration value "documents.dir", else "documents" in the data folder. Gives the copy's path; nothing, and
-  // reported, on a failure.
-  std::optional<std::string> CopyToDocuments(const std::string& path);
+  // Copies a packaged picture, named with or without its extension, and never over another file. The copy takes the
+  // `name` given, else the file's own, and the file's extension. The folder is the configuration value
+  // "documents.dir", else "documents" in the data folder. Gives the copy's path; nothing, and reported, on a failure.
+  std::optional<std::string> CopyToDocuments(const std::string& path, const std::string& name = {});
 
   // The present time in whole seconds. The host has no wall clock of its own: without one it answers 0.
   std::int64_t PresentTime() const { return clock_ ? clock_() : 0; }

@@ -488,6 +488,12 @@ TEST_F(StorageTest, CopyingToTheDocumentsSparesThePlayersOwnFile) {
   EXPECT_THAT(Files(), ElementsAre(Pair("documents/panel (2).svg", *ReadFile(picture + ".svg")),
                                    Pair("documents/panel.svg", "mine")));
 
+  // A name of its own keeps the file's extension, and spares the player's file of that name in the same way.
+  Put("documents/Frame.svg", "mine too");
+  EXPECT_EQ(engine->platform.CopyToDocuments(picture, "Frame"), options.data_dir + "/documents/Frame (2).svg");
+  EXPECT_TRUE(Holds("documents/Frame (2).svg", *ReadFile(picture + ".svg")));
+  EXPECT_TRUE(Holds("documents/Frame.svg", "mine too"));
+
   engine->platform.SetConfig("documents.dir", options.data_dir + "/made/if/missing");
   EXPECT_TRUE(engine->platform.CopyToDocuments(picture));
   EXPECT_TRUE(Holds("made/if/missing/panel.svg", *ReadFile(picture + ".svg")));

@@ -1,6 +1,7 @@
 // The extras room, and the albums and achievements behind it. Their main paths are in walkthroughs/extras.play.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,11 +71,17 @@ TEST_F(ExtrasTest, EveryPictureCanBeCopied) {
     }
     Play("expect txt_extra_play.text 1/10 \n click btn_extra_conceptart");
   }
-  int files = 0;
-  for (const auto& file : fs::directory_iterator(fs::path(options.data_dir) / "documents")) {
-    files += !file.is_symlink() && file.file_size() > 0;
+  // Each copy says what it is, and no number of one kind clashes with the same number of the other.
+  std::set<std::string> expected;
+  for (int number = 1; number <= 10; ++number) {
+    expected.insert("Casebook wallpaper " + std::to_string(number) + ".svg");
+    expected.insert("Casebook concept art " + std::to_string(number) + ".svg");
   }
-  EXPECT_EQ(files, 20);
+  std::set<std::string> copies;
+  for (const auto& file : fs::directory_iterator(fs::path(options.data_dir) / "documents")) {
+    if (!file.is_symlink() && file.file_size() > 0) copies.insert(file.path().filename().string());
+  }
+  EXPECT_EQ(copies, expected);
 }
 
 TEST_F(ExtrasTest, OnlyThePictureShownIsCopiedAndTheCopyOrItsFailureIsTold) {
@@ -82,12 +89,13 @@ TEST_F(ExtrasTest, OnlyThePictureShownIsCopiedAndTheCopyOrItsFailureIsTold) {
   const fs::path documents = fs::path(options.data_dir) / "documents";
   Play("click btn_extra_set \n click dialog_common_button_right \n click btn_extra_change_lft");
   Play("click btn_extra_set \n click dialog_common_button_left");
-  EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(documents), {}), ElementsAre(documents / "10.svg"));
+  const fs::path wallpaper = documents / "Casebook wallpaper 10.svg";
+  EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(documents), {}), ElementsAre(wallpaper));
   ExpectMessage("copied");
-  EXPECT_THAT(Object("txt_dialog_common").Text(), HasSubstr((documents / "10.svg").string()));
+  EXPECT_THAT(Object("txt_dialog_common").Text(), HasSubstr(wallpaper.string()));
   Play("click dialog_common_button_center");
 
-  engine().platform.SetConfig("documents.dir", documents / "10.svg");  // A file is in the folder's way.
+  engine().platform.SetConfig("documents.dir", wallpaper);  // A file is in the folder's way.
   for (const std::string ask : {"click btn_extra_set", "click btn_extra_conceptart \n click btn_extra_save"}) {
     Play(ask + "\n click dialog_common_button_left");
     ExpectMessage("copyfailed");

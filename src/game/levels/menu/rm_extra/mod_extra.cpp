@@ -49,10 +49,8 @@ class Extras : public Module {
   void Init() override {
     BindSideButtons();
     BindPanelButtons();
-    cmn.dialog.common.AddQuestion("setwallpaper",
-                                  {"ok", [this] { Copy("wallpapers/" + to_string(wallpapers_.current_number)); }});
-    cmn.dialog.common.AddQuestion(
-        "saveart", {"ok", [this] { Copy("conceptart/" + to_string(concept_art_.current_number) + "_conceptart"); }});
+    cmn.dialog.common.AddQuestion("setwallpaper", {"ok", [this] { CopyWallpaper(); }});
+    cmn.dialog.common.AddQuestion("saveart", {"ok", [this] { CopyConceptArt(); }});
     cmn.effects.AnimateAmbientLight("spr_extra_light");
     ShowItem(wallpapers_, 1);
     MarkTab(wallpapers_);
@@ -222,9 +220,19 @@ class Extras : public Module {
     if (current_screen_ == &concept_art_) cmn.dialog.DialogWindowShow("common", "saveart");
   }
 
+  // A copy is named for what it is, since the packaged file's own name ("3") says nothing to the player.
+  void CopyWallpaper() {
+    const std::string number = to_string(wallpapers_.current_number);
+    Copy("wallpapers/" + number, "Casebook wallpaper " + number);
+  }
+  void CopyConceptArt() {
+    const std::string number = to_string(concept_art_.current_number);
+    Copy("conceptart/" + number + "_conceptart", "Casebook concept art " + number);
+  }
+
   // The question gives way to a word of where the copy went, or of its failure.
-  void Copy(const std::string& picture) {
-    const std::optional<std::string> copy = cmn.engine.platform.CopyToDocuments(LAYERS + picture);
+  void Copy(const std::string& picture, const std::string& name) {
+    const std::optional<std::string> copy = cmn.engine.platform.CopyToDocuments(LAYERS + picture, name);
     if (copy) cmn.dialog.common.SetParameters({*copy});
     cmn.dialog.common.Open(copy ? "copied" : "copyfailed");
   }
