@@ -105,17 +105,24 @@ TEST_P(LevelDataTest, EveryDialogueOfSeveralKnowsWhoSpeaksEachPhrase) {
 TEST_P(LevelDataTest, EveryWayLiesClearOfTheNameLabel) {
   if (!Object("int_popup").Exists()) GTEST_SKIP() << "the level names nothing under the pointer";
   const auto wait = [this](double seconds) { Wait(seconds); };
+  std::vector<std::string> gates;
+  const std::function<void(const std::string&)> collect = [&](const std::string& name) {
+    if (name.starts_with("gzz_") && Object(name).Handler(host::Event::Press)) gates.push_back(name);
+    for (const std::string& child : Object(name).Children()) collect(child);
+  };
   for (const ModuleRow& room : cmn().game.rooms) {
     SCOPED_TRACE(room.name);
     Goto(room.name);
     Wait(1);
     ExpectNoWayUnderTheNameLabel(cmn(), room.name, wait);
-    for (const std::string& child : Object(room.name).Children()) {
-      if (!child.starts_with("gzz_") || !Object(child).Handler(host::Event::Press)) continue;
-      SCOPED_TRACE(child);
-      engine().Run(Object(child).Handler(host::Event::Press));
+    gates.clear();
+    collect(room.name);
+    for (const std::string& gate : gates) {
+      SCOPED_TRACE(gate);
+      engine().Run(Object(gate).Handler(host::Event::Press));
       Wait(2);
-      ExpectNoWayUnderTheNameLabel(cmn(), cmn().subroom.GetCurrentSubRoom(), wait);
+      const std::string close_up = cmn().subroom.GetCurrentSubRoom();
+      if (!close_up.empty()) ExpectNoWayUnderTheNameLabel(cmn(), close_up, wait);
       cmn().subroom.CloseSubRoomAll();
       Wait(1);
     }
