@@ -1,11 +1,13 @@
 #!/bin/bash
 # Plays the real window with the X server's own mouse and keyboard: from a first launch to the first item in the bar,
-# which must outlast a SIGTERM. Every step waits for the game's own word that it has happened, so a slow machine only
-# takes longer.
+# which must outlast a SIGTERM; then, in a game saved in the royal chambers, the cursor that the X server shows over a
+# way back, a thing to take and bare wall. Every step waits for the game's own word that it has happened, so a slow
+# machine only takes longer.
 # Usage, with a display of its own: real_window.sh BUILD_FOLDER
 set -euo pipefail
 
 build=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 patience=180 # Seconds for any one step.
 options=(--size 1024x768 --seed 1) # At this size a point of the stage is a pixel of the window.
 folder=$(mktemp -d)
@@ -97,6 +99,42 @@ locate() {
   x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]}
 }
 
+# The X server's own picture of a window leaves the cursor out, so the cursor is asked of it apart. Each name that the
+# game gives a cursor must look alike whenever it is shown, and unlike every other name's.
+declare -A looks=()
+shown_look=
+cursor_is() {
+  [[ $(grep '^cursor ' "$log" | tail -1) == "cursor $1" ]] && return
+  ! has_ended || fail "the game ended while the cursor should have been $1"
+  return 1
+}
+cursor_look() { "$build/cursor_shape" || fail "the X server tells no cursor"; }
+look_changes() { [[ $(cursor_look) != "$shown_look" ]]; }
+# The look that stays for a moment, since the X server may lag behind the game's word.
+settled_look() {
+  local first= second
+  second=$(cursor_look)
+  until [[ $first == "$second" ]]; do
+    first=$second
+    sleep 0.3
+    second=$(cursor_look)
+  done
+  echo "$second"
+}
+# expect_cursor NAME
+expect_cursor() {
+  await "the cursor $1" cursor_is "$1"
+  [[ -z $shown_look || -n ${looks[$1]:-} ]] || await "the window to show the cursor $1" look_changes
+  local look name
+  look=$(settled_look)
+  [[ -z ${looks[$1]:-} || ${looks[$1]} == "$look" ]] || fail "the cursor $1 looks otherwise than before: $look"
+  for name in "${!looks[@]}"; do
+    [[ $name == "$1" || ${looks[$name]} != "$look" ]] || fail "the cursor $1 looks like the cursor $name"
+  done
+  looks[$1]=$look
+  shown_look=$look
+}
+
 # Goes to where the object comes to rest, and stays until it can be hit there. Leaves that point in x and y.
 point_at() {
   locate "$1"
@@ -162,3 +200,29 @@ point_at dialog_common_button_left
 xdotool click 1
 await_exit "at its quit button"
 echo "real window: the first item outlasted SIGTERM"
+
+# The saved game stands in the royal chambers; the guide plays from a copy of it.
+eval "exec ${GUIDE[1]}>&-"
+wait "$GUIDE_PID" || true
+"$build/playtest" "${options[@]}" --data-dir "$folder/chambers" "$here/to_the_chambers.play" >/dev/null ||
+  fail "the way into the chambers"
+rm -rf "$data"
+cp -R "$folder/chambers" "$data"
+cp -R "$folder/chambers" "$folder/guide"
+coproc GUIDE { "$build/playtest" "${options[@]}" --data-dir "$folder/guide" -; }
+launch
+click menu_but_play dialog_playchoice_std_button_play
+ask "expect room rm_chambers"
+move 480 260 # The night in the window.
+expect_cursor cursor
+point_at grm_chambers_palacehall
+expect_cursor cursor_down
+click gzz_chambers_piano
+point_at spr_piano_pencil
+expect_cursor cursor_get
+click obj_int_frame_subroom_button_zz_piano
+move 480 260
+expect_cursor cursor
+kill -TERM "$game"
+await_exit "at SIGTERM in the chambers"
+echo "real window: the cursor is the one asked for over a way back, a thing to take and bare wall"
