@@ -22,7 +22,7 @@ need_packages() {
 # build PRESET [TARGET]
 build() {
   need_packages g++ cmake ninja-build pkgconf libpugixml-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev \
-    libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+    libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libxfixes-dev \
     fonts-dejavu-core fonts-noto-color-emoji
   [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1"
   cmake --build "$root/build/$1" --target "${2:-all}"
