@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -47,6 +48,22 @@ std::error_code WriteTemporary(const std::string& document, const std::string& b
   // A file's data and size are all that it needs to be read back whole; its times may be lost.
   std::error_code error = !left.empty() || (flush && fdatasync(file) != 0) ? LastError() : std::error_code();
   if (close(file) != 0 && !error) error = LastError();
+  return error;
+}
+
+// Puts the new file in the document's place. Renaming it over the old one would have the file system start writing the
+// new file out at once, as it does to guard programs that never flush, and the next save would then wait for that
+// write to end before it could free the file that it replaces. Exchanging the two names asks for no such write, and the
+// old file goes under the temporary name, to be removed; a writer killed in between leaves a temporary that the next
+// game clears away. Either way the document is the old file or the new, and always whole.
+std::error_code PutInPlace(const std::string& temporary, const std::string& document) {
+  if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, document.c_str(), RENAME_EXCHANGE) == 0) {
+    unlink(temporary.c_str());
+    return {};
+  }
+  // There is nothing to exchange with before the first write, and some file systems cannot exchange at all.
+  std::error_code error;
+  fs::rename(temporary, document, error);
   return error;
 }
 
@@ -136,7 +153,7 @@ bool DataFolder::WriteBytes(const std::string& name, const std::string& bytes) {
   fs::create_directories(path_, error);
   if (!error) error = WriteTemporary(PathOf(name), bytes, flush_, temporary);
   if (!error && unreadable_.contains(name)) error = PutAside(name);
-  if (!error) fs::rename(temporary, PathOf(name), error);
+  if (!error) error = PutInPlace(temporary, PathOf(name));
   if (error) {
     diagnostics_.Error("cannot write " + PathOf(name) + ": " + error.message());
     if (!temporary.empty()) fs::remove(temporary, error);
