@@ -20,15 +20,6 @@ std::string Down(int button) { return "hh_button_" + std::to_string(button); }
 std::string Up(int button) { return Down(button) + "_end"; }
 std::string Anim(const std::string& sequence) { return "anm_horse_" + sequence; }
 
-struct SavedStatue {
-  HorseStatue statue;
-
-  template <class A>
-  void Fields(A& a) {
-    statue.Fields(a);
-  }
-};
-
 class HorseStatuePuzzle final : public Puzzle {
  public:
   using Puzzle::Puzzle;
@@ -74,7 +65,7 @@ class HorseStatuePuzzle final : public Puzzle {
   }
 
  private:
-  HorseStatue& Saved() { return State<SavedStatue>().statue; }
+  HorseStatue& Saved() { return State<HorseStatue>(); }
 
   // The press is saved at once; the buttons follow. A won statue, or one being won, takes none.
   void Press(int button) {

@@ -32,15 +32,6 @@ std::string Number(int wheel) { return std::to_string(wheel); }
 std::string Strip(int wheel) { return "spr_mixtures_digits_" + Number(wheel); }
 std::string Press(int wheel) { return "obj_mixtures_mmg_obj_" + Number(wheel); }
 
-struct SavedWheels {
-  MixturesWheels wheels;
-
-  template <class A>
-  void Fields(A& a) {
-    wheels.Fields(a);
-  }
-};
-
 class MixturesPuzzle final : public Puzzle {
  public:
   using Puzzle::Puzzle;
@@ -68,7 +59,7 @@ class MixturesPuzzle final : public Puzzle {
   }
 
  private:
-  MixturesWheels& Saved() { return State<SavedWheels>().wheels; }
+  MixturesWheels& Saved() { return State<MixturesWheels>(); }
 
   void Turn(int wheel) {
     if (!IsRunning()) return;

@@ -23,15 +23,6 @@ std::string Plain(int button) { return "anm_arch_hh_code_" + Number(button); }
 std::string NumberedFace(int button) { return "anm_arch_use_number_" + Number(button); }
 std::string Glow(int button) { return "spr_arch_number_add_" + Number(button); }
 
-struct SavedArch {
-  ArchCode arch;
-
-  template <class A>
-  void Fields(A& a) {
-    arch.Fields(a);
-  }
-};
-
 class ArchPuzzle final : public Puzzle {
  public:
   using Puzzle::Puzzle;
@@ -62,7 +53,7 @@ class ArchPuzzle final : public Puzzle {
   }
 
  private:
-  ArchCode& Saved() { return State<SavedArch>().arch; }
+  ArchCode& Saved() { return State<ArchCode>(); }
 
   std::string PressSound() const {
     return "level3/sfx/aud_hh_use_hint" + std::to_string(cmn.engine.random.Between(1, PRESS_SOUNDS)) + "_lvl3";

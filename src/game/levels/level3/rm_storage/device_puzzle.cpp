@@ -79,15 +79,6 @@ std::string CrossingLight(int stage, LightPoint p, Light colour, int visits) {
   return base + (colour == Light::Red2 ? "red2" : "green2") + which;
 }
 
-struct SavedDevice {
-  LightPaths device;
-
-  template <class A>
-  void Fields(A& a) {
-    device.Fields(a);
-  }
-};
-
 class DevicePuzzle final : public Puzzle {
  public:
   using Puzzle::Puzzle;
@@ -154,7 +145,7 @@ class DevicePuzzle final : public Puzzle {
   }
 
  private:
-  LightPaths& Saved() { return State<SavedDevice>().device; }
+  LightPaths& Saved() { return State<LightPaths>(); }
 
   template <class Each>
   static void ForEachPoint(int stage, Each each) {
