@@ -22,9 +22,10 @@ class PartNames {
   std::string Obj(std::string_view part, int number) const { return Numbered(Obj(part), number); }
   std::string Anm(std::string_view part, int number) const { return Numbered(Anm(part), number); }
 
- private:
-  static std::string Numbered(const std::string& name, int number);
+  // "spr_alarm_puz_3" for "spr_alarm_puz" and 3; without the separator, "spr_kidsbed_ext_part3".
+  static std::string Numbered(std::string_view prefix, int number, std::string_view separator = "_");
 
+ private:
   std::string stem_;
 };
 

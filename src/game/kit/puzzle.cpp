@@ -160,4 +160,26 @@ void Puzzle::BindPiece(const std::string& piece, host::Callback press, std::func
   scene[piece].OnPress(std::move(press)).OnHover([hover] { hover(true); }, [hover] { hover(false); });
 }
 
+void Puzzle::BindDragged(const DraggedPieces& pieces, std::function<void(int)> lifted,
+                         std::function<void(int)> dropped) {
+  for (int n = 1; n <= pieces.count; ++n) {
+    host::Object piece = scene[pieces.piece(n)];
+    piece.On(host::Event::DragStart, [piece, n, depth = pieces.lifted, lifted] {
+      piece.SetDepth(depth);
+      lifted(n);
+    });
+    piece.On(host::Event::Drop, [piece, n, depth = pieces.lying, dropped] {
+      piece.SetDepth(depth);
+      dropped(n);
+    });
+  }
+}
+
+int Puzzle::SlotUnder(const std::string& zone, const std::function<std::string(int)>& slot, int first, int last) const {
+  for (int n = first; n <= last; ++n) {
+    if (cmn.items.ApplyObj(zone, slot(n))) return n;
+  }
+  return 0;
+}
+
 }  // namespace casebook

@@ -95,6 +95,18 @@ class Puzzle : public Service, protected PartNames {
   }
   // A piece answers a press, and shows the hand in every game mode. `light` hears the pointer come and go.
   void BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light = {});
+  // Pieces numbered from 1 that the player drags into slots. Each lies at the depth `lying`, and above the others at
+  // `lifted` while it is held; `lifted` answers as it is taken up, and `dropped` once it lies again.
+  struct DraggedPieces {
+    std::function<std::string(int)> piece;
+    int count = 0;
+    double lifted = 0;
+    double lying = 0;
+  };
+  void BindDragged(const DraggedPieces& pieces, std::function<void(int)> lifted, std::function<void(int)> dropped);
+  // Of the slots `first` to `last`, the first that a piece's own small zone, which travels with it, came down on; 0
+  // for none.
+  int SlotUnder(const std::string& zone, const std::function<std::string(int)>& slot, int first, int last) const;
   // The host's record of the puzzle, for the few fields that the rules read there (a boss fight's stage).
   ProgressRecord& Record() const { return frame_.Record(); }
   bool IsRunning() const { return frame_.IsRunning(); }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/puzzles/alarm_fuses.h"
-#include "game/rules/items.h"
 #include "host/engine.h"
 #include "host/random.h"
 
@@ -16,30 +15,21 @@ constexpr int CLICK_SOUNDS = 3;
 constexpr double LIFTED_DEPTH = 10;
 constexpr double LYING_DEPTH = 0;
 
-std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-std::string Segment(int n) { return Numbered("spr_alarm_puz_", n); }
-std::string Shadow(int n) { return Numbered("spr_alarm_puz_sh_", n); }
-std::string OwnZone(int n) { return Numbered("obj_alarm_puz_zone_", n); }  // It travels with the segment.
-std::string Place(int n) { return Numbered("obj_alarm_zone_", n); }
-
-struct SavedFuses {
-  AlarmFuses fuses;
-
-  template <class A>
-  void Fields(A& a) {
-    fuses.Fields(a);
-  }
-};
+// The segments keep the names of the alarm that they mend.
+const PartNames ALARM{"alarm"};
+std::string Segment(int n) { return ALARM.Spr("puz", n); }
+std::string Shadow(int n) { return ALARM.Spr("puz_sh", n); }
+std::string OwnZone(int n) { return ALARM.Obj("puz_zone", n); }
+std::string Place(int n) { return ALARM.Obj("zone", n); }
 
 class FusesPuzzle final : public Puzzle {
  public:
   using Puzzle::Puzzle;
 
   void Bind() override {
-    for (int n = 1; n <= AlarmFuses::SEGMENTS; ++n) {
-      scene[Segment(n)].On(host::Event::DragStart, [this, n] { Lift(n); });
-      scene[Segment(n)].On(host::Event::Drop, [this, n] { Drop(n); });
-    }
+    BindDragged(
+        {.piece = Segment, .count = AlarmFuses::SEGMENTS, .lifted = LIFTED_DEPTH, .lying = LYING_DEPTH},
+        [this](int n) { Lift(n); }, [this](int n) { Drop(n); });
   }
 
   // Seated segments stay put and deaf; the loose ones lie where they began, over their shadows.
@@ -65,7 +55,7 @@ class FusesPuzzle final : public Puzzle {
   }
 
  private:
-  AlarmFuses& Fuses() { return State<SavedFuses>().fuses; }
+  AlarmFuses& Fuses() { return State<AlarmFuses>(); }
 
   std::string SegmentSound(const char* kind) const {
     return "level3/sfx/aud_" + std::string(kind) + std::to_string(cmn.engine.random.Between(1, CLICK_SOUNDS)) +
@@ -74,17 +64,12 @@ class FusesPuzzle final : public Puzzle {
 
   void Lift(int n) {
     scene[Shadow(n)].SetAlpha(0);
-    scene[Segment(n)].SetDepth(LIFTED_DEPTH);
     Run({Sound(SegmentSound("use_segment"))});
   }
 
-  // The segment's own small zone must come down on a place; only the place of its number keeps it.
+  // The segment must come down on a place; only the place of its number keeps it.
   void Drop(int n) {
-    scene[Segment(n)].SetDepth(LYING_DEPTH);
-    int landed = 0;
-    for (int place = 1; place <= AlarmFuses::SEGMENTS && landed == 0; ++place) {
-      if (cmn.items.ApplyObj(OwnZone(n), Place(place))) landed = place;
-    }
+    const int landed = SlotUnder(OwnZone(n), Place, 1, AlarmFuses::SEGMENTS);
     if (!IsRunning() || !Fuses().Drop(n, landed)) {
       Run({Sound("level3/sfx/aud_unuse_segment_mmg puzzle")});
       scene[Shadow(n)].SetAlpha(1);

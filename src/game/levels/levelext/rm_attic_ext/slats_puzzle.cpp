@@ -17,29 +17,19 @@ constexpr double LIFTED_DEPTH = 160;
 constexpr double LYING_DEPTH = 150;
 
 // The slats keep the names of the bed that they lie in.
-std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-std::string Slat(int n) { return Numbered("spr_kidsbed_ext_part", n); }
-std::string Slot(int n) { return Numbered("obj_kidsbed_ext_zone_", n); }
-std::string OwnZone(int n) { return Numbered("obj_kidsbed_ext_pzone_", n); }  // It travels with the slat.
-
-struct SavedSlats {
-  BedSlats slats;
-
-  template <class A>
-  void Fields(A& a) {
-    slats.Fields(a);
-  }
-};
+const PartNames BED{"kidsbed_ext"};
+std::string Slat(int n) { return PartNames::Numbered(BED.Spr("part"), n, ""); }
+std::string Slot(int n) { return BED.Obj("zone", n); }
+std::string OwnZone(int n) { return BED.Obj("pzone", n); }
 
 class SlatsPuzzle final : public Puzzle {
  public:
   using Puzzle::Puzzle;
 
   void Bind() override {
-    for (int n = 1; n <= BedSlats::SLATS; ++n) {
-      scene[Slat(n)].On(host::Event::DragStart, [this, n] { Lift(n); });
-      scene[Slat(n)].On(host::Event::Drop, [this, n] { Drop(n); });
-    }
+    BindDragged(
+        {.piece = Slat, .count = BedSlats::SLATS, .lifted = LIFTED_DEPTH, .lying = LYING_DEPTH},
+        [this](int) { Lift(); }, [this](int n) { Drop(n); });
   }
 
   // A slat lies in the first slot that holds it, or else where it began, out of the bed.
@@ -68,22 +58,17 @@ class SlatsPuzzle final : public Puzzle {
   }
 
  private:
-  BedSlats& Slats() { return State<SavedSlats>().slats; }
+  BedSlats& Slats() { return State<BedSlats>(); }
 
-  void Lift(int n) {
-    scene[Slat(n)].SetDepth(LIFTED_DEPTH);
+  void Lift() {
     Run({Sound("levelext/sfx/aud_use_lane_mg_kidsbad_" + std::to_string(cmn.engine.random.Between(1, SLIDE_SOUNDS)))});
   }
 
-  // The slat's own small zone must come down on a slot of its group; the first one that it touches is tried.
+  // The slat must come down on a slot of its group; the first one that it touches is tried.
   void Drop(int n) {
-    scene[Slat(n)].SetDepth(LYING_DEPTH);
     if (!IsRunning()) return Update();
     const int first = n <= BedSlats::GROUP ? 1 : BedSlats::GROUP + 1;
-    int target = 0;
-    for (int slot = first; slot < first + BedSlats::GROUP && target == 0; ++slot) {
-      if (cmn.items.ApplyObj(OwnZone(n), Slot(slot))) target = slot;
-    }
+    const int target = SlotUnder(OwnZone(n), Slot, first, first + BedSlats::GROUP - 1);
     if (Slats().Release(n, target)) {
       Run({Sound("levelext/sfx/aud_drop_lane_mg_kidsbad_1")});
       if (target == n) {
