@@ -43,6 +43,9 @@ Step Sound(NameView path, double fade_in) {
   return With(path, [=](Hub& cmn, Text sound) { cmn.audio.PlayAudio(Channel::Sfx, sound, false, fade_in); });
 }
 Step Voice(NameView path) { return PlayOnce(Channel::Voc, path); }
+Step StopVoice(NameView path, double fade) {
+  return With(path, [=](Hub& cmn, Text voice) { cmn.audio.StopAudio(Channel::Voc, voice, fade); });
+}
 
 Step StartAmbience(NameView path, double fade) {
   return With(path, [=](Hub& cmn, Text loop) { cmn.audio.PlayAudio(Channel::Env, loop, true, fade); });
@@ -68,10 +71,7 @@ Step Reaction(const ReactionRow& row) {
 Step SpokenLine(const SpokenLineRow& row) {
   const std::string area(row.area);
   const std::string voice(row.voice);
-  const Step restart =
-      !row.restart_fade || voice.empty() ? Nothing() : Step::AtOnce([voice, fade = *row.restart_fade](Hub& cmn) {
-        cmn.audio.StopAudio(Channel::Voc, voice, fade);
-      });
+  const Step restart = !row.restart_fade || voice.empty() ? Nothing() : StopVoice(voice, *row.restart_fade);
   const Step line =
       row.timer.empty()
           ? Wait(row.time)

@@ -11,6 +11,7 @@ namespace casebook {
 Step Sound(NameView path);
 Step Sound(NameView path, double fade_in);
 Step Voice(NameView path);
+Step StopVoice(NameView path, double fade = 0);
 Step StartAmbience(NameView path, double fade = 0);
 Step StopAmbience(NameView path, double fade = 0);
 

@@ -7,7 +7,6 @@
 #include "game/kit/room.h"
 #include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
-#include "game/rules/audio.h"
 #include "game/shared/event_queue.h"
 #include "host/engine.h"
 
@@ -136,7 +135,7 @@ class Hut2 final : public Room {
                                                       .timer = "tmr_hut2_ziva1",
                                                       .restart_fade = ZIVA_VOICE_FADE_TIME})}),
                                StartVideo("vid_distortedhall_zivazada_1_1")});
-    here.OnPreClose({[this] { cmn.audio.StopAudio(Channel::Voc, ZIVA_VOICE, ZIVA_VOICE_FADE_TIME); }});
+    here.OnPreClose({StopVoice(ZIVA_VOICE, ZIVA_VOICE_FADE_TIME)});
   }
 
   // She speaks through three videos, raising the card as she names it and lowering it as she falls silent.

@@ -7,7 +7,6 @@
 #include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
 #include "game/levels/level2/rm_study2/device_puzzle.h"
-#include "game/rules/audio.h"
 #include "game/rules/narration.h"
 #include "game/rules/progress.h"
 #include "game/shared/event_queue.h"
@@ -42,10 +41,6 @@ Step SkullAtOnce() {
     cmn.ox_global.Common().skull = true;
     cmn.interface.ButtonSkullUpdate();
   });
-}
-
-Step StopVoice(NameView path, double fade) {
-  return Step::AtOnce([path = std::string(path), fade](Hub& cmn) { cmn.audio.StopAudio(Channel::Voc, path, fade); });
 }
 
 constexpr auto BROOCH_PART = "spr_behindwall_broochpart2";

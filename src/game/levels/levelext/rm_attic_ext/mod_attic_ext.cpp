@@ -4,7 +4,6 @@
 #include "game/kit/room.h"
 #include "game/levels/levelext/modules.h"
 #include "game/levels/levelext/rm_attic_ext/slats_puzzle.h"
-#include "game/rules/audio.h"
 #include "game/rules/gates.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
@@ -214,8 +213,7 @@ class Attic final : public Room {
       Run({Say("bbt_writingonwall_ext_anm"), Voice(WALL_VOICE)});
     };
     wall.OnPreOpen({Unless("use_adjuster_ext", StartAmbience(WALL_AMBIENCE, CLOSE_UP_AMBIENCE_FADE)), speaks});
-    wall.OnPreClose({StopAmbience(WALL_AMBIENCE, CLOSE_UP_AMBIENCE_FADE),
-                     [this] { cmn.audio.StopAudio(Channel::Voc, WALL_VOICE); }});
+    wall.OnPreClose({StopAmbience(WALL_AMBIENCE, CLOSE_UP_AMBIENCE_FADE), StopVoice(WALL_VOICE)});
 
     PickUp("ladle_ext", wall, {.scene = {Delete("spr_attic_ext_zz_writingonwall_ext_ladle")}});
     PickUp("stick_lvl4_ext", wall,
