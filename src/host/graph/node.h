@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -105,7 +106,7 @@ struct Node : Traits {
   double Get(Property property, double now) const;
   bool Set(Property property, double value, double now);
 
-  // What the walk up to the stage and the pointer's placing read share a cache line.
+  // What the walk up to the stage and the pointer's placing read, up to the id, share a cache line.
   Node* parent = nullptr;
   std::vector<Node*> children;  // In attach order.
   Vec2 drag_shift;              // On the stage.
@@ -126,6 +127,34 @@ struct Node : Traits {
   std::uint32_t moved_at = 0;
   Playback playback;
 };
+
+// The build holds the layout to what the comments above say of it. A node is not of standard layout, which makes
+// `offsetof` only conditionally supported; the compilers that build it support it.
+namespace node_layout {
+
+inline constexpr std::size_t CACHE_LINE = 64;
+
+// Whether the bytes from `begin` up to `end` lie on the object's cache lines `first` to `last`.
+constexpr bool OnLines(std::size_t begin, std::size_t end, std::size_t first, std::size_t last) {
+  return begin >= first * CACHE_LINE && end <= (last + 1) * CACHE_LINE;
+}
+constexpr bool OnOneLine(std::size_t begin, std::size_t end) {
+  return OnLines(begin, end, begin / CACHE_LINE, begin / CACHE_LINE);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(alignof(Node) == CACHE_LINE);
+static_assert(OnLines(offsetof(Node, kind), offsetof(Node, depth) + sizeof(Node::depth), 0, 0));
+static_assert(OnLines(offsetof(Node, offset), offsetof(Node, mesh) + sizeof(Node::mesh), 1, 1));
+static_assert(OnLines(offsetof(Node, crop), offsetof(Node, input_rect) + sizeof(Node::input_rect), 2, 3));
+static_assert(OnOneLine(offsetof(Node, parent), offsetof(Node, id) + sizeof(Node::id)));
+static_assert(offsetof(Node, clock) % CACHE_LINE == 0);
+static_assert(offsetof(Playback, sequence) == 0);
+static_assert(OnOneLine(offsetof(Node, clock), offsetof(Node, playback) + sizeof(Playback::sequence)));
+#pragma GCC diagnostic pop
+
+}  // namespace node_layout
 
 // Refers to one very object: another that later takes its name is not it.
 struct NodeRef {

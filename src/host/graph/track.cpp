@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "host/graph/clock.h"
@@ -62,6 +63,18 @@ Track::Track(std::pair<Property, Property> halves, const std::vector<PairKey>& p
 }
 
 void Track::Keep(const std::vector<Key>& keys, const std::vector<double>& seconds) {
+  // The fields lie where the comment on the class says: the build checks it here, where the private ones can be named.
+  // A track is not of standard layout, which makes `offsetof` only conditionally supported; these compilers support it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr std::size_t LINE = 64;
+  static_assert(alignof(Track) == LINE);
+  static_assert(offsetof(Track, few_values_) + sizeof(few_values_) <= 2 * LINE);
+  static_assert(offsetof(Track, few_seconds_) + (FEW_KEYS - 1) * sizeof(double) <= 2 * LINE);
+  static_assert(offsetof(Track, few_seconds_) + sizeof(few_seconds_) > 2 * LINE);
+  static_assert(offsetof(Track, order) >= offsetof(Track, many_seconds_) + sizeof(many_seconds_));
+  static_assert(offsetof(Track, on_end) > offsetof(Track, order));
+#pragma GCC diagnostic pop
   length_ = keys.back().time;
   if (keys.size() > FEW_KEYS) {
     many_keys_ = keys;

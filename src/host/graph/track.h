@@ -17,7 +17,8 @@ namespace host {
 double Ease(Curve curve, double share);
 
 // Every frame reads the first part of each track that is under way, so a track of a few keys keeps them there, times
-// and values apart, and what only its end needs comes last. That part begins a cache line, and takes two.
+// and values apart, and what only its end needs comes last. That part begins a cache line; a track of one property
+// finds all that it reads on the first two, and only a pair's last second value lies on the third.
 struct alignas(64) Track {
   // `present` is the property's value now: a track without a key at 0 s sets out from it.
   Track(Property property, std::vector<Key> keys, TrackMode mode, double present);
