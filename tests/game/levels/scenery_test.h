@@ -16,11 +16,11 @@ class SceneryTest : public GameTest {
   struct Scenery {
     std::vector<std::string> roots;
     std::function<bool(const host::Object&)> restless;  // Left out with what it holds: it blinks, or comes and goes.
+    bool lights_pulse = true;  // A passage's light pulses, so its alpha is not looked at; where it stands still, it is.
   };
 
   // Looks at the room, relaunches, and looks again: `into_the_room` brings the player there and lets it settle, both
-  // times. Each object must be seen, pressed and opaque as it was; a passage's light pulses, so its alpha is not
-  // looked at.
+  // times. Each object must be seen, pressed and opaque as it was.
   void ExpectTheSameAfterARelaunch(const Scenery& scenery, const std::function<void()>& into_the_room) {
     into_the_room();
     const std::map<std::string, std::string> before = Looks(scenery);
@@ -47,7 +47,8 @@ class SceneryTest : public GameTest {
     // is not looked at, nor is the frame.
     if (object.Name().find("int_frame_subroom") != std::string::npos) return;
     if (!object.Name().starts_with("zz_")) {
-      const bool pulses = object.Name().starts_with("grm_") && object.Name().ends_with("_focus");
+      const bool pulses =
+          scenery.lights_pulse && object.Name().starts_with("grm_") && object.Name().ends_with("_focus");
       looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
                              (pulses ? "" : std::to_string(object.Alpha() > 0));
     }

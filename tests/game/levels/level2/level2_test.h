@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,10 +10,11 @@
 #include "game/kit/level_inventory.h"
 #include "game/levels/level2/mod_level2.h"
 #include "game/levels/levels.h"
+#include "game/levels/scenery_test.h"
 
 namespace casebook {
 
-class Level2Test : public GameTest {
+class Level2Test : public SceneryTest {
  protected:
   // Starts in the room, from a save in which every event before this one in the chapter's order is done, but for those
   // that are `left_undone`. The tutorial has been declined.
@@ -41,47 +40,6 @@ class Level2Test : public GameTest {
   // A stretch of the chapter's walkthrough, by its name in the walkthrough's folder.
   void PlayStretch(const std::string& name) {
     Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/" + name + ".play").string());
-  }
-
-  // What of a room a relaunch has to bring back: the room and its close-ups, less what changes of itself.
-  struct Scenery {
-    std::vector<std::string> roots;
-    std::function<bool(const host::Object&)> restless;  // Left out with what it holds: it blinks, or comes and goes.
-    bool lights_pulse = false;                          // A passage's light pulses, so its alpha is not looked at.
-  };
-
-  // Looks at the room, relaunches, and looks again: `into_the_room` brings the player there and lets it settle, both
-  // times. Each object must be seen, pressed and opaque as it was.
-  void ExpectTheSameAfterARelaunch(const Scenery& scenery, const std::function<void()>& into_the_room) {
-    into_the_room();
-    const std::map<std::string, std::string> before = Looks(scenery);
-    Restart();
-    into_the_room();
-    const std::map<std::string, std::string> after = Looks(scenery);
-    for (const auto& [name, look] : before) {
-      const auto found = after.find(name);
-      EXPECT_EQ(found == after.end() ? "gone" : found->second, look) << name;
-    }
-    for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
-  }
-
- private:
-  std::map<std::string, std::string> Looks(const Scenery& scenery) {
-    std::map<std::string, std::string> looks;
-    for (const std::string& root : scenery.roots) Gather(scenery, Object(root), looks);
-    return looks;
-  }
-
-  void Gather(const Scenery& scenery, const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || (scenery.restless && scenery.restless(object))) return;
-    // A close-up that has been opened keeps the alpha and input of its zoom, and a loop its frame; neither is seen.
-    if (!object.Name().starts_with("zz_")) {
-      const bool pulses =
-          scenery.lights_pulse && object.Name().starts_with("grm_") && object.Name().ends_with("_focus");
-      looks[object.Name()] = std::to_string(object.Visible()) + " " + std::to_string(object.Input()) + " " +
-                             (pulses ? "" : std::to_string(object.Alpha() > 0));
-    }
-    for (const std::string& child : object.Children()) Gather(scenery, Object(child), looks);
   }
 };
 

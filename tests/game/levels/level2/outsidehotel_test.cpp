@@ -18,7 +18,8 @@ class OutsideHotelTest : public Level2Test {
                                      [](const host::Object& object) {
                                        return object.Name() == "obj_outsidehotel_morph" ||
                                               object.Name() == "obj_outsidehotel_collect";
-                                     }},
+                                     },
+                                 .lights_pulse = false},
                                 [this] { Play("expect room rm_outsidehotel \n wait 2"); });
   }
 };

@@ -16,8 +16,8 @@ class SecondFloorTest : public Level2Test {
     ExpectTheSameAfterARelaunch(
         {.roots = {"rm_secondfloor", "zz_fallenchandelier", "zz_hotelcrest", "zz_stainedglasswindow", "zz_coffeetable",
                    "zz_window"},
-         .restless =
-             [](const host::Object& object) { return object.Name() == "obj_secondfloor_morph"; }},  // It blinks.
+         .restless = [](const host::Object& object) { return object.Name() == "obj_secondfloor_morph"; },  // It blinks.
+         .lights_pulse = false},
         [this] { Play("expect room rm_secondfloor \n wait 2"); });
   }
 };

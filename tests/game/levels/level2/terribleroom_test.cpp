@@ -22,7 +22,8 @@ class TerribleRoomTest : public Level2Test {
                // with their search at a load.
                return object.Name() == "obj_terribleroom_morph" || object.Name() == "obj_terribleroom_collect" ||
                       (object.Name() == "obj_terribletoys_ho" && IsDone(cmn(), "win_terribletoys"));
-             }},
+             },
+         .lights_pulse = false},
         [this] { Play("expect room rm_terribleroom \n wait 2"); });
   }
 
