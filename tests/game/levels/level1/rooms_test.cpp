@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/levels/level1/level1_test.h"
+#include "game/levels/map_lights.h"
 #include "game/rules/hints.h"
 #include "game/shared/names.h"
 
@@ -72,21 +73,11 @@ TEST_F(RoomsTest, EveryUsePlaceAnswersAPressAndTakesItsItemAfterwards) {
   }
 }
 
-// The map lights a room for an event with a hint entry, once all that the event needs is done.
+// The map lights a room for an event with a hint entry, once all that the event needs is done. The map is of no use
+// for the very first press.
 TEST_F(RoomsTest, WhateverTheHintLeadsToLightsItsRoomOnTheMap) {
   StartAt("see_palacehall_1", "rm_palacehall");
-  std::set<std::string> earlier;
-  for (const ProgressRow& row : level1::EventOrder()) {
-    SCOPED_TRACE(row.event);
-    const HintEntry* hint = cmn().hints.Find(row.event);
-    // The map is of no use for the very first press.
-    if (hint && hint->room != ITEM_VIEW_ROOM && row.event != "see_palacehall_1") {
-      EXPECT_EQ(row.room, hint->room);
-      ASSERT_TRUE(row.prerequisites);
-      EXPECT_THAT(*row.prerequisites, testing::IsSubsetOf(earlier));
-    }
-    earlier.insert(row.event);
-  }
+  ExpectEachHintedStepToLightItsRoom(cmn(), level1::EventOrder(), {.given_rows = 3});
 }
 
 }  // namespace
