@@ -1,5 +1,6 @@
 // The searches of chapter 1 that list their tasks or show them in a strip.
 #include "game/levels/level1/level1_test.h"
+#include "game/levels/scene_test.h"
 #include "game/rules/progress.h"
 
 namespace casebook {
@@ -7,17 +8,8 @@ namespace {
 
 using testing::ElementsAre;
 
-class SearchTest : public Level1Test {
+class SearchTest : public SceneTestOn<Level1Test> {
  protected:
-  // "@" stands for the scene's key.
-  std::string Named(std::string text) const {
-    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@')) text.replace(at, 1, key);
-    return text;
-  }
-  void Do(const std::string& script, Where where = Where::current()) { Play(Named(script), where); }
-  host::Object It(const std::string& name) { return Object(Named(name)); }
-  ProgressRecord& Record() { return cmn().progress.Record("win_" + key); }
-
   void StartScene(const std::string& scene_key) {
     key = scene_key;
     StartAt("opn_" + key, "ho_" + key);
@@ -28,8 +20,6 @@ class SearchTest : public Level1Test {
     for (const std::string& task : tasks) slots.push_back(It("spr_@_taskpanel_" + task).Position().x);
     return slots;
   }
-
-  std::string key;
 };
 
 TEST_F(SearchTest, QuickFindsLeaveTheStripInItsSlots) {

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "game/levels/level1/level1_test.h"
+#include "game/levels/scene_test.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/panel_messages.h"
-#include "host/bus.h"
 
 namespace casebook {
 namespace {
@@ -17,31 +16,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
-class PanelSceneTest : public Level1Test {
+class PanelSceneTest : public SceneTestOn<Level1Test> {
  protected:
-  explicit PanelSceneTest(std::string key) : key_(std::move(key)) {}
+  explicit PanelSceneTest(std::string scene) { key = std::move(scene); }
 
-  void Begin() { StartAt("opn_" + key_, "ho_" + key_); }
-  std::string Spr(const std::string& part) const { return "spr_" + key_ + "_" + part; }
-  ProgressRecord& Record() { return cmn().progress.Record("win_" + key_); }
-
-  void Click(const std::vector<std::string>& parts) {
-    for (const std::string& part : parts) Play("click " + Spr(part));
-  }
-  bool CanReach(const std::string& part) { return Try("now move " + Spr(part)); }
-
-  std::vector<std::string> Hinted() {
-    std::vector<std::string> objects;
-    const auto listener =
-        engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& shown) {
-          for (const auto& target : shown.hint) objects.push_back(target.obj_name);
-        });
-    Play("wait 120 \n click obj_int_button_hint_button");
-    return objects;
-  }
-
- private:
-  std::string key_;
+  void Begin() { StartAt("opn_" + key, "ho_" + key); }
 };
 
 class DeskTest : public PanelSceneTest {
@@ -69,11 +48,11 @@ TEST_F(DeskTest, AWrongPairClosesAgainUnderTheLock) {
   Wait(0.5);
   EXPECT_EQ(Object(Spr("infinity_1_cover")).Position().x, 13);
   Wait(0.3);
-  EXPECT_FALSE(CanReach("note_1_cover"));
+  EXPECT_FALSE(CanReach(Spr("note_1_cover")));
 
   Wait(0.3);
-  EXPECT_TRUE(CanReach("infinity_1_cover"));
-  EXPECT_TRUE(CanReach("lamp_1_cover"));
+  EXPECT_TRUE(CanReach(Spr("infinity_1_cover")));
+  EXPECT_TRUE(CanReach(Spr("lamp_1_cover")));
   EXPECT_EQ(Object(Spr("infinity_1_cover")).Position().x, 76);
   EXPECT_TRUE(Object("anm_hermajestydesk_open_box2").Visible());
   EXPECT_FALSE(Object("anm_hermajestydesk_close_box2").Visible());
@@ -88,7 +67,7 @@ TEST_F(DeskTest, TheHintForARingLeadsByWayOfTheKnife) {
   Click({"ring_2_cover"});
   Play("drag spr_hermajestydesk_knife 300,300");
   EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
-  EXPECT_FALSE(CanReach("ring_1_cover"));
+  EXPECT_FALSE(CanReach(Spr("ring_1_cover")));
   EXPECT_THAT(Hinted(), UnorderedElementsAre(Spr("knife"), "obj_hermajestydesk_use_knife"));
   CutLetter();
   EXPECT_THAT(Hinted(), ElementsAre(Spr("ring_1_cover")));
@@ -103,7 +82,7 @@ TEST_F(DeskTest, AHalfOpenLetterOutlastsARestartAndCanStillClose) {
   EXPECT_FALSE(Object(Spr("note_1")).Exists());
   EXPECT_EQ(Object(Spr("note_1_cover")).Position().x, 632);
   for (const char* used : {"note_1_cover", "note_2_cover", "ring_1_cover", "knife"})
-    EXPECT_FALSE(CanReach(used)) << used;
+    EXPECT_FALSE(CanReach(Spr(used))) << used;
   EXPECT_TRUE(Object("anm_hermajestydesk_close_letter").Visible());
   EXPECT_FALSE(Object("anm_hermajestydesk_open_letter").Visible());
   EXPECT_EQ(Object(Spr("ring_shadow_1")).Alpha(), 1);
@@ -128,7 +107,7 @@ TEST_F(DeskTest, TheCrestWaitsForTheSixthPairWheneverTheGameIsClosed) {
     Click({kind + "_1_cover", kind + "_2_cover"});
   }
   Restart();  // Before the last cover has opened.
-  EXPECT_FALSE(CanReach("royalcrest"));
+  EXPECT_FALSE(CanReach(Spr("royalcrest")));
 
   Click({"unicorn_2_cover"});
   Wait(0.6);
@@ -175,7 +154,7 @@ class StashTest : public PanelSceneTest {
 
 TEST_F(StashTest, ARingIsFreedByItsBoxAndFitsOnlyItsOwnSlot) {
   Begin();
-  EXPECT_FALSE(CanReach("cryptex_panel_1"));
+  EXPECT_FALSE(CanReach(Spr("cryptex_panel_1")));
   FillFirstTwoBoxes();
   Drop(2, 1);
   EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
@@ -197,13 +176,13 @@ TEST_F(StashTest, ARestartKeepsBoxesRingsAndTheOpenedBag) {
   EXPECT_FALSE(Object(Spr("paw_shadow")).Visible());
   EXPECT_FALSE(Object(Spr("shadowbox2")).Visible());
   EXPECT_TRUE(Object(Spr("shadowbox3")).Visible());
-  EXPECT_FALSE(CanReach("chain"));
-  EXPECT_FALSE(CanReach("cryptex_panel_3"));
+  EXPECT_FALSE(CanReach(Spr("chain")));
+  EXPECT_FALSE(CanReach(Spr("cryptex_panel_3")));
 
   Drop(2, 2);
   Click({"bag", "detal", "folder"});
   Wait(0.5);
-  EXPECT_FALSE(CanReach("sign"));
+  EXPECT_FALSE(CanReach(Spr("sign")));
 }
 
 TEST_F(StashTest, AContainerShutByTheHintButtonGivesTheSceneBack) {
@@ -211,9 +190,9 @@ TEST_F(StashTest, AContainerShutByTheHintButtonGivesTheSceneBack) {
   FillFirstTwoBoxes();
   Click({"bag"});
   Wait(1.5);
-  EXPECT_FALSE(CanReach("cryptex_panel_1"));
+  EXPECT_FALSE(CanReach(Spr("cryptex_panel_1")));
   Play("click obj_int_button_hint_button \n wait 0.5");
-  for (const char* part : {"cryptex_panel_1", "dart", "bag", "folder"}) EXPECT_TRUE(CanReach(part)) << part;
+  for (const char* part : {"cryptex_panel_1", "dart", "bag", "folder"}) EXPECT_TRUE(CanReach(Spr(part))) << part;
   EXPECT_EQ(Object(Spr("back_big")).Alpha(), 0);
 }
 

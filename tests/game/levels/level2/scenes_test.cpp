@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/fixture/game_test.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level2/modules.h"
+#include "game/levels/scene_test.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
 #include "game/shared/interface/panel_messages.h"
@@ -40,68 +40,23 @@ constexpr auto INVENTORY = R"xml(<scene>
   </group>
 </scene>)xml";
 
-class SceneTest : public GameTest {
+class SceneTest : public BareRoomSceneTest {
  protected:
-  SceneTest() {
+  SceneTest() : BareRoomSceneTest("level2") {
     plan.rooms.push_back(level2::BehindMonsterBedScene());
     plan.rooms.push_back(level2::CollectorChildrenStuffScene());
     plan.rooms.push_back(level2::ShacklesScene());
     plan.rooms.push_back(level2::WellBucketScene());
-    Parent("terribleroom", "behindmonsterbed", Passages({"secondfloor"}));
-    Parent("hut2", "collectorchildrenstuff",
-           Passages({"study2", "greenhouse"}) + R"(<decor name="gfx_collectorchildrenstuff_tuningfork"/>)");
-    Parent("distortedhall", "shackles", Passages({"secondfloor"}));
-    Parent("outsidehotel", "wellbucket",
-           Passages({"secondfloor"}) + R"(<decor name="spr_outsidehotel_zz_well_ho_patch"/>)");
+    AddParent("terribleroom", "behindmonsterbed", {"secondfloor"});
+    AddParent("hut2", "collectorchildrenstuff", {"study2", "greenhouse"},
+              R"(<decor name="gfx_collectorchildrenstuff_tuningfork"/>)");
+    AddParent("distortedhall", "shackles", {"secondfloor"});
+    AddParent("outsidehotel", "wellbucket", {"secondfloor"}, R"(<decor name="spr_outsidehotel_zz_well_ho_patch"/>)");
     AddAsset("assets/fixture/inventory.xml", INVENTORY);
     plan.inventory = [](Hub& hub, const std::string& name) {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
   }
-
-  // Those whose lights the chapter's table names.
-  std::string Passages(const std::vector<std::string>& to) {
-    std::string passages;
-    for (const std::string& room : to) {
-      passages += R"(<area name="grm_@_)" + room + R"("><decor name="grm_@_)" + room + R"(_focus"/></area>)";
-    }
-    return passages;
-  }
-
-  void Parent(const std::string& room, const std::string& scene, const std::string& more = {}) {
-    std::string content = R"(<plate name="gho_)" + room + "_" + scene +
-                          R"(" at="512 300" caption="In" press="GotoHo(ho_)" + scene + ")\"/>" + more;
-    for (auto at = content.find('@'); at != std::string::npos; at = content.find('@')) content.replace(at, 1, room);
-    AddRoom("rm_" + room, content);
-    AddEvents({"opn_" + scene, "win_" + scene});
-  }
-
-  void Enter(const std::string& scene) {
-    key = scene;
-    Start("level2");
-    Goto("ho_" + key);
-  }
-
-  std::string Spr(const std::string& part) const { return "spr_" + key + "_" + part; }
-  std::string Anm(const std::string& part) const { return "anm_" + key + "_" + part; }
-  ProgressRecord& Record() { return cmn().progress.Record("win_" + key); }
-  void Click(const std::vector<std::string>& parts) {
-    for (const std::string& part : parts) Play("click " + Spr(part));
-  }
-  bool CanReach(const std::string& name) { return Try("now move " + name); }
-  bool Locked() { return Object("obj_int_lock").Input(); }
-  // What the hint button sparkles, once it has charged.
-  std::vector<std::string> Hinted() {
-    std::vector<std::string> objects;
-    const auto listener =
-        engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& shown) {
-          for (const auto& target : shown.hint) objects.push_back(target.obj_name);
-        });
-    Play("wait 120 \n click obj_int_button_hint_button");
-    return objects;
-  }
-
-  std::string key;
 };
 
 // The whole of each scene, as the walkthrough plays it, from the parent room's gate to the reward.

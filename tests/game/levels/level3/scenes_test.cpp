@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/fixture/game_test.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
+#include "game/levels/scene_test.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/panel_messages.h"
-#include "host/bus.h"
 
 namespace casebook {
 namespace {
@@ -32,15 +30,15 @@ constexpr auto INVENTORY = R"xml(<scene>
   </group>
 </scene>)xml";
 
-class Chapter3SceneTest : public GameTest {
+class Chapter3SceneTest : public BareRoomSceneTest {
  protected:
-  Chapter3SceneTest() {
+  Chapter3SceneTest() : BareRoomSceneTest("level3") {
     plan.rooms.push_back(level3::AgencyGardenScene());
     plan.rooms.push_back(level3::ShadeDeskScene());
     plan.rooms.push_back(level3::AlfardiMixturesScene());
-    Parent("entrancetoheadquarters", "agencygarden");
-    Parent("shadestudy", "shadedesk", "courtyard");
-    Parent("drugstore", "alfardimixtures", "raincliffsquare");
+    AddParent("entrancetoheadquarters", "agencygarden");
+    AddParent("shadestudy", "shadedesk", {"courtyard"});
+    AddParent("drugstore", "alfardimixtures", {"raincliffsquare"});
     AddAsset("assets/fixture/inventory.xml", INVENTORY);
     plan.inventory = [](Hub& hub, const std::string& name) {
       const PiecedItem knight{"inv_knightfigurine1",
@@ -49,46 +47,6 @@ class Chapter3SceneTest : public GameTest {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{.pieced = {knight}});
     };
   }
-
-  // With the way that the chapter's table lights as the room opens.
-  void Parent(const std::string& room, const std::string& scene, const std::string& lit = {}) {
-    std::string content = R"(<plate name="gho_)" + room + "_" + scene +
-                          R"(" at="512 300" caption="In" press="GotoHo(ho_)" + scene + ")\"/>";
-    if (!lit.empty()) {
-      const std::string gate = "grm_" + room + "_" + lit;
-      content += R"(<area name=")" + gate + R"("><decor name=")" + gate + R"(_focus"/></area>)";
-    }
-    AddRoom("rm_" + room, content);
-    AddEvents({"opn_" + scene, "win_" + scene});
-  }
-
-  void Enter(const std::string& scene) {
-    key = scene;
-    Start("level3");
-    Goto("ho_" + key);
-  }
-
-  std::string Spr(const std::string& part) const { return "spr_" + key + "_" + part; }
-  std::string Obj(const std::string& part) const { return "obj_" + key + "_" + part; }
-  std::string Anm(const std::string& part) const { return "anm_" + key + "_" + part; }
-  ProgressRecord& Record() { return cmn().progress.Record("win_" + key); }
-  void Click(const std::vector<std::string>& parts) {
-    for (const std::string& part : parts) Play("click " + Spr(part));
-  }
-  bool CanReach(const std::string& name) { return Try("now move " + name); }
-  bool Locked() { return Object("obj_int_lock").Input(); }
-  // What the hint button sparkles, once it has charged.
-  std::vector<std::string> Hinted() {
-    std::vector<std::string> objects;
-    const auto listener =
-        engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const Command_Effect_ShowHoHint& shown) {
-          for (const auto& target : shown.hint) objects.push_back(target.obj_name);
-        });
-    Play("wait 120 \n click obj_int_button_hint_button");
-    return objects;
-  }
-
-  std::string key;
 };
 
 // The whole of each scene, as the walkthrough plays it, from the parent room's gate to the reward.

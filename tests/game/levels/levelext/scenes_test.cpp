@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/fixture/game_test.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/levelext/modules.h"
+#include "game/levels/scene_test.h"
 #include "game/rules/progress.h"
 
 namespace casebook {
@@ -54,28 +54,23 @@ const std::vector<Parent> PARENTS = {
     {"backyard_ext", "scaryshed_ext", {}, {}, "attic_ext"},
 };
 
-class BonusSceneTest : public GameTest {
+class BonusSceneTest : public BareRoomSceneTest {
  protected:
-  BonusSceneTest() {
+  BonusSceneTest() : BareRoomSceneTest("levelext") {
     plan.rooms.push_back(levelext::BrokenCameraScene());
     plan.rooms.push_back(levelext::ChristinesToysScene());
     plan.rooms.push_back(levelext::JamesSuitcaseScene());
     plan.rooms.push_back(levelext::ScaryShedScene());
     for (const Parent& parent : PARENTS) {
-      std::string content = R"(<plate name="gho_)" + parent.room + "_" + parent.scene +
-                            R"(" at="512 300" caption="In" press="GotoHo(ho_)" + parent.scene + ")\"/>";
+      std::string pictures;
       for (const std::string& picture : parent.cleared) {
-        content += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40"/>)";
+        pictures += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40"/>)";
       }
       for (const std::string& picture : parent.shown) {
-        content += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40" alpha="0"/>)";
+        pictures += R"(<decor name=")" + picture + R"(" emoji="🪧" size="40 40" alpha="0"/>)";
       }
-      if (!parent.lit.empty()) {
-        const std::string gate = "grm_" + parent.room + "_" + parent.lit;
-        content += R"(<area name=")" + gate + R"("><decor name=")" + gate + R"(_focus"/></area>)";
-      }
-      AddRoom("rm_" + parent.room, content);
-      AddEvents({"opn_" + parent.scene, "win_" + parent.scene});
+      AddParent(parent.room, parent.scene, parent.lit.empty() ? std::vector<std::string>{} : std::vector{parent.lit},
+                pictures);
     }
     AddAsset("assets/fixture/inventory.xml", INVENTORY);
     plan.inventory = [](Hub& hub, const std::string& name) {
@@ -83,26 +78,10 @@ class BonusSceneTest : public GameTest {
     };
   }
 
-  void Enter(const std::string& scene) {
-    key = scene;
-    Start("levelext");
-    Goto("ho_" + key);
-  }
-
-  // "@" stands for the scene's key.
-  std::string Named(std::string text) const {
-    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@')) text.replace(at, 1, key);
-    return text;
-  }
-  void Do(const std::string& script, Where where = Where::current()) { Play(Named(script), where); }
-  host::Object It(const std::string& name) { return Object(Named(name)); }
-  ProgressRecord& Record() { return cmn().progress.Record("win_" + key); }
   bool Marked(const std::string& task) {
     const auto held = Record().unmark.find(task);
     return held != Record().unmark.end() && !held->second.done;
   }
-
-  std::string key;
 };
 
 // The whole of each scene, as the walkthrough plays it, from the parent room's gate to the reward.
