@@ -1,44 +1,18 @@
 // The boss fight hosted by a level that is not the story: under the stem "bossfight_scr", with its record in another
 // progress and an ending of the host's own.
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "game/fixture/game_test.h"
-#include "game/kit/puzzle.h"
+#include "game/levels/another_stem.h"
 #include "game/levels/level3/mg_bossfight/bossfight_puzzle.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {
 
-class PuzzleHost final : public Module {
- public:
-  PuzzleHost(Hub& hub, const std::string& name) : Module(hub, name) {}
-
-  void Init() override {
-    const std::string stem = GetObjectName(Name());
-    frame_.emplace(cmn, stem, stem, Name(), Steps{Goto("rm_garden")}, level3::MakeBossFightPuzzle);
-  }
-  void PreOpen() override { frame_->StartAfresh(); }
-  void PreClose() override { frame_->Leave(); }
-  void Skip() override { frame_->Skip(); }
-
- private:
-  std::optional<PuzzleFrame> frame_;
-};
-
-class BossFightReplayTest : public GameTest {
+class BossFightReplayTest : public BorrowingTest {
  protected:
-  BossFightReplayTest() {
-    plan.rooms.push_back({"mg_bossfight_scr",
-                          [](Hub& hub, const std::string& name) { return std::make_unique<PuzzleHost>(hub, name); },
-                          ModulePath("level3", "mg_bossfight"),
-                          {"bossfight", "bossfight_scr"}});
-    AddEvents({"win_bossfight_scr"});
-  }
+  BossFightReplayTest() { Borrow<PuzzleHost>("level3", "mg_bossfight", level3::MakeBossFightPuzzle); }
 };
 
 TEST_F(BossFightReplayTest, TheFightIsPlayedAfreshUnderItsOwnStemAndRecord) {
