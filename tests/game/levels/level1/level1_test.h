@@ -1,36 +1,21 @@
 // The base of the tests that play a part of the real chapter 1.
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "game/fixture/game_test.h"
+#include "game/levels/chapter_test.h"
 #include "game/levels/level1/mod_level1.h"
-#include "game/levels/levels.h"
 
 namespace casebook {
 
-class Level1Test : public GameTest {
+class Level1Test : public ChapterTest {
  protected:
-  // Starts in the room, from a save in which every event before this one in the chapter's order is done, but for those
-  // that are `left_undone`. The tutorial has been declined.
-  void StartAt(const std::string& event, const std::string& room, const std::vector<std::string>& left_undone = {}) {
-    ProgressStore& story = profile.progress[ProgressType::Std];
-    for (const ProgressRow& row : level1::EventOrder()) {
-      if (row.event == event) break;
-      if (std::ranges::count(left_undone, row.event) == 0) story.events[row.event].done = true;
-    }
-    story.common.gamestart = true;
-    story.common.currentroom = room;
-    story.common.skull = story.events["see_skull_1"].done;
-    profile.MakeTutorial(ProgressType::Std, level1::TutorialPages());
-    profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
+  Level1Test()
+      : ChapterTest({.level = "level1",
+                     .order = level1::EventOrder,
+                     .tutorial = level1::TutorialPages,
+                     .names_itself = false}) {}
 
-    levels = FixtureLevels(plan);  // Their menu has no intro to sit through.
-    (*levels)["level1"] = Levels().at("level1");
-    Start("level1");
-  }
+  // The skull button is there once the first skull has been seen.
+  void BeforeTheStart(ProgressStore& story) override { story.common.skull = story.events["see_skull_1"].done; }
 };
 
 }  // namespace casebook

@@ -1,6 +1,5 @@
 // Chapter 2's minigames, each in a small chapter of its own: the minigame and a plain parent room with the gate into
 // it, and the rewards as items of the level.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "game/kit/chapter_level.h"
 #include "game/levels/level2/modules.h"
 #include "game/levels/menu/mod_menu.h"
+#include "game/levels/stretch.h"
 #include "game/puzzles/hothouse_pipes.h"
 #include "game/puzzles/knights_tour.h"
 #include "game/puzzles/owl_crest.h"
@@ -59,9 +59,7 @@ class MinigameTest : public GameTest {
   }
   void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
   // The walkthrough's stretch, which begins in the minigame and ends back in the parent room.
-  void PlayStretch(const std::string& key) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/" + key + ".play").string());
-  }
+  void PlayStretch(const std::string& key) { Play(Stretch("level2", key)); }
   void Reset() { Play("click obj_int_button_reset_impl_root"); }
 
   Chapter chapter_;

@@ -1,5 +1,4 @@
 // Chapter 2's scenes entered from their real parent rooms, each at the point of the story where it comes up.
-#include <filesystem>
 #include <string>
 
 #include "game/levels/level2/level2_test.h"
@@ -15,7 +14,7 @@ TEST_F(ScenesInStoryTest, TheWellsBucketAndTheBedAreWonFromTheirRooms) {
     SCOPED_TRACE(scene);
     profile = {};
     StartAt(std::string("opn_") + scene, std::string("rm_") + room);
-    Play("include " + std::filesystem::absolute(std::string("tests/walkthroughs/level2/") + scene + ".play").string());
+    Play(Stretch("level2", scene));
     EXPECT_FALSE(Object(std::string("gho_") + room + "_" + scene).Exists());
   }
 }

@@ -1,6 +1,5 @@
 // Chapter 2's hidden-object scenes, each entered from a bare room that has only the gate and what the win clears.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "game/levels/heads_up.h"
 #include "game/levels/level2/modules.h"
 #include "game/levels/scene_test.h"
+#include "game/levels/stretch.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
 #include "game/shared/interface/panel_messages.h"
@@ -79,7 +79,7 @@ TEST_F(SceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
     SCOPED_TRACE(each.scene);
     Start("level2");
     Goto("rm_" + each.parent);
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level2/" + each.scene + ".play").string());
+    Play(Stretch("level2", each.scene));
     for (const std::string& object : each.cleared) EXPECT_FALSE(Object(object).Exists()) << object;
   }
 }

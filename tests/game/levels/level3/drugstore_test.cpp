@@ -1,7 +1,6 @@
 // The drugstore, stretch by stretch as the walkthrough plays it between the square, the briefcase and the back street,
 // and its number lock.
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -42,19 +41,6 @@ class DrugstoreTest : public Level3Test {
     StartAt("win_mixtures", DRUGSTORE);
     Play("click gzz_drugstore_mixtures \n wait 1");
   }
-  // A stretch as the standard edition plays it, without the lines for the collector's edition.
-  void PlayStretchInStandard(const std::string& name) {
-    const std::string folder = std::filesystem::absolute("tests/walkthroughs/level3").string() + "/";
-    std::ifstream file(folder + name + ".play");
-    ASSERT_TRUE(file) << name;
-    std::string script;
-    for (std::string line; std::getline(file, line);) {
-      if (line.find("# collectors") != std::string::npos) continue;
-      if (line.starts_with("include ")) line = "include " + folder + line.substr(8);
-      script += line + "\n";
-    }
-    Play(script);
-  }
   void ExpectWheels(const std::string& wheels) { Play("now expect state progress.std.win_mixtures.state " + wheels); }
 };
 
@@ -70,11 +56,7 @@ TEST_F(DrugstoreTest, TheWayToTheWholeFireAmuletPlaysAndTheDrugstoreComesBackAsI
     for (const char* stretch : {"raincliffsquare_arrival", "drugstore_sachet", "raincliffsquare_squirrel", "briefcase",
                                 "drugstore_gasmask", "raincliffsquare_fire"}) {
       SCOPED_TRACE(stretch);
-      if (edition == host::Edition::Standard) {
-        PlayStretchInStandard(stretch);
-      } else {
-        PlayStretch(stretch);
-      }
+      PlayStretch(stretch);
     }
     EXPECT_TRUE(IsDone(cmn(), "get_fireamulet2"));
     ExpectTheSameAfterARelaunch(Drugstore(), [this] { IntoTheDrugstore(); });

@@ -1,6 +1,5 @@
 // The dark labyrinth in a small chapter of its own: the courtyard with its gate into it, the storage that it leads to,
 // and the flashlight and the plan in the bar.
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "game/kit/level_inventory.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/menu/mod_menu.h"
+#include "game/levels/stretch.h"
 #include "game/puzzles/dark_labyrinth.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
@@ -149,7 +149,7 @@ TEST_F(LabyrinthsTest, TheBombTicksInItsRoomUntilTheNextStep) {
 }
 
 TEST_F(LabyrinthsTest, TheWalkthroughPlaysAndTheCourtyardOpensOnTheStorage) {
-  Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/labyrinths.play").string());
+  Play(Stretch("level3", "labyrinths"));
   Play("click grm_storage_courtyard");
 }
 

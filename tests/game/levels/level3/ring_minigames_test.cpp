@@ -1,6 +1,5 @@
 // The emblem and the briefcase, each in a small chapter of its own: the minigame and a plain parent room with the gate
 // into it, and the reward as an item of the level.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/menu/mod_menu.h"
+#include "game/levels/stretch.h"
 #include "game/puzzles/briefcase_lid.h"
 #include "game/puzzles/emblem_links.h"
 #include "game/rules/progress.h"
@@ -54,9 +54,7 @@ class RingMinigameTest : public GameTest {
   void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
   void Reset() { Play("click obj_int_button_reset_impl_root"); }
   void Press(const std::string& zone) { Play("click " + zone + " \n expect obj_int_lock.input false"); }
-  void PlayStretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/" + name + ".play").string());
-  }
+  void PlayStretch(const std::string& name) { Play(Stretch("level3", name)); }
 
   Chapter chapter_;
   std::string gate_;

@@ -1,5 +1,4 @@
 // Chapter 3's scenes entered from their real parent rooms, each at the point of the story where it comes up.
-#include <filesystem>
 #include <string>
 
 #include "game/levels/level3/level3_test.h"
@@ -11,7 +10,7 @@ using ScenesInChapter3Test = Level3Test;
 
 TEST_F(ScenesInChapter3Test, TheGardenGivesTheLastKnightSoThatTheFigurineCanBeUsed) {
   StartAt("opn_agencygarden", "rm_entrancetoheadquarters");
-  Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/agencygarden.play").string());
+  PlayStretch("agencygarden");
   EXPECT_FALSE(Object("gho_entrancetoheadquarters_agencygarden").Exists());
   EXPECT_TRUE(Object("inv_knightfigurine1").Draggable());
   EXPECT_EQ(Object("anm_knightfigurine1_num").Frame(), 3);
@@ -24,7 +23,7 @@ TEST_F(ScenesInChapter3Test, TheGardenGivesTheLastKnightSoThatTheFigurineCanBeUs
 
 TEST_F(ScenesInChapter3Test, TheDeskIsWonFromTheStudyForTheDrawerHandle) {
   StartAt("opn_shadedesk", "rm_shadestudy");
-  Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/shadedesk.play").string());
+  PlayStretch("shadedesk");
   EXPECT_FALSE(Object("gho_shadestudy_shadedesk").Exists());
   Restart();
   Play("expect has drawer_handle");
@@ -33,7 +32,7 @@ TEST_F(ScenesInChapter3Test, TheDeskIsWonFromTheStudyForTheDrawerHandle) {
 
 TEST_F(ScenesInChapter3Test, TheMixturesAreWonFromTheDrugstoreForThePoliceBadge) {
   StartAt("opn_alfardimixtures", "rm_drugstore");
-  Play("include " + std::filesystem::absolute("tests/walkthroughs/level3/alfardimixtures.play").string());
+  PlayStretch("alfardimixtures");
   EXPECT_FALSE(Object("gho_drugstore_alfardimixtures").Exists());
   Restart();
   Play("expect has policebadge");

@@ -1,5 +1,4 @@
 // Chapter 3's hidden-object scenes, each entered from a bare room that has only the gate and what the win clears.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/scene_test.h"
+#include "game/levels/stretch.h"
 #include "game/rules/progress.h"
 
 namespace casebook {
@@ -58,7 +58,7 @@ TEST_F(Chapter3SceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
     profile = {};
     Start("level3");
     Goto(std::string("rm_") + parent);
-    Play("include " + std::filesystem::absolute(std::string("tests/walkthroughs/level3/") + scene + ".play").string());
+    Play(Stretch("level3", scene));
     EXPECT_FALSE(Object(std::string("gho_") + parent + "_" + scene).Exists());
     if (scene == std::string("agencygarden")) {  // Its figurine is a piece of the knight.
       EXPECT_EQ(Object("spr_knightfigurine3").Alpha(), 1);

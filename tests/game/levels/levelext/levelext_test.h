@@ -2,73 +2,35 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/fixture/game_test.h"
-#include "game/kit/level_inventory.h"
+#include "game/levels/chapter_test.h"
 #include "game/levels/levelext/mod_levelext.h"
 #include "game/levels/levels.h"
 #include "game/levels/menu/mod_menu.h"
-#include "game/levels/scenery_test.h"
 #include "game/rules/hints.h"
 
 namespace casebook {
 
-class LevelExtTest : public SceneryTest {
+class LevelExtTest : public ChapterTest {
  protected:
   // The chapter's rooms. Until a room is there to play, an empty room of its name stands in for it.
   inline static const std::vector<std::string> ROOMS = {"rm_porch_ext",   "rm_jamescar_ext", "rm_livingroom_ext",
                                                         "rm_garden_ext",  "rm_kitchen_ext",  "rm_attic_ext",
                                                         "rm_backyard_ext"};
 
-  // Starts in the room, from a save in which every event before this one in the chapter's order is done, but for those
-  // that are `left_undone`, and so are those `also_done`. The main story is won and its tutorial declined.
-  void StartAt(const std::string& event, const std::string& room, const std::vector<std::string>& left_undone = {},
-               const std::vector<std::string>& also_done = {}) {
-    ProgressStore& bonus = profile.progress[ProgressType::Ext];
-    for (const ProgressRow& row : levelext::EventOrder()) {
-      if (row.event == event) break;
-      if (std::ranges::count(left_undone, row.event) == 0) bonus.events[row.event].done = true;
-    }
-    for (const std::string& done : also_done) bonus.events[done].done = true;
-    bonus.common.gamestart = true;
-    bonus.common.chapter = "levelext";
-    bonus.common.currentroom = room;
-    profile.progress[ProgressType::Std].common.gamewin = true;
-    profile.MakeTutorial(ProgressType::Std, {});
-    profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
-    StartTheChapter();
-  }
+  LevelExtTest() : ChapterTest({.level = "levelext", .order = levelext::EventOrder, .progress = ProgressType::Ext}) {}
 
-  // A fresh start, as the menu makes it.
-  void StartTheChapter() {
+  // The main story is won.
+  void BeforeTheStart(ProgressStore& /*bonus*/) override { profile.progress[ProgressType::Std].common.gamewin = true; }
+
+  void StartTheChapter() override {
     levels = FixtureLevels(plan);  // Their menu has no intro to sit through.
     (*levels)["levelext"] = WithStandIns();
     Start("levelext");
-  }
-
-  // An item that a room not played here would have given.
-  void Hand(const std::string& item) { LevelInventory::Of(cmn()).Give(item, "", ""); }
-
-  // A stretch of the chapter's walkthrough, by its name in the walkthrough's folder, as the edition in play plays it:
-  // the standard one leaves out the lines for the collector's edition.
-  void PlayStretch(const std::string& name) {
-    const std::string folder = std::filesystem::absolute("tests/walkthroughs/levelext").string() + "/";
-    if (options.edition != host::Edition::Standard) return Play("include " + folder + name + ".play");
-    std::ifstream file(folder + name + ".play");
-    ASSERT_TRUE(file) << name;
-    std::string script;
-    for (std::string line; std::getline(file, line);) {
-      if (line.find("# collectors") != std::string::npos) continue;
-      if (line.starts_with("include ")) line = "include " + folder + line.substr(8);
-      script += line + "\n";
-    }
-    Play(script);
   }
 
   // At every step of these rooms, from a save that the chapter's order leads to, the hint button leads to that step,

@@ -2,7 +2,6 @@
 // into it, from a save that stands before its win.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "game/kit/chapter_level.h"
 #include "game/levels/levelext/mod_levelext.h"
 #include "game/levels/menu/mod_menu.h"
+#include "game/levels/stretch.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
 
@@ -47,9 +47,7 @@ class BonusMinigameTest : public GameTest {
     Play("click gmg_" + parent_key + "_" + key + " \n expect room " + game.name);
   }
 
-  void PlayStretch(const std::string& name) {
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/" + name + ".play").string());
-  }
+  void PlayStretch(const std::string& name) { Play(Stretch("levelext", name)); }
 
   Chapter chapter_;
 };

@@ -1,7 +1,6 @@
 // The bonus chapter's hidden-object scenes, each entered from a bare room that has only the gate and what the win
 // clears.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "game/levels/heads_up.h"
 #include "game/levels/levelext/modules.h"
 #include "game/levels/scene_test.h"
+#include "game/levels/stretch.h"
 #include "game/rules/progress.h"
 
 namespace casebook {
@@ -91,7 +91,7 @@ TEST_F(BonusSceneTest, EachSceneIsWonFromItsGateAndClearsItsWayIn) {
     profile = {};
     Start("levelext");
     Goto("rm_" + parent.room);
-    Play("include " + std::filesystem::absolute("tests/walkthroughs/levelext/" + parent.scene + ".play").string());
+    Play(Stretch("levelext", parent.scene));
     EXPECT_FALSE(Object("gho_" + parent.room + "_" + parent.scene).Exists());
     for (const std::string& picture : parent.cleared) EXPECT_FALSE(Object(picture).Exists()) << picture;
     for (const std::string& picture : parent.shown) EXPECT_EQ(Object(picture).Alpha(), 1) << picture;

@@ -1,0 +1,93 @@
+// The base of the tests that play a part of a real chapter.
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/fixture/game_test.h"
+#include "game/kit/level_inventory.h"
+#include "game/levels/levels.h"
+#include "game/levels/scenery_test.h"
+#include "game/levels/stretch.h"
+
+namespace casebook {
+
+// What the tests need to know of a chapter.
+struct ChapterRow {
+  std::string level;
+  std::vector<ProgressRow> (*order)();
+  ProgressType progress = ProgressType::Std;
+  std::map<std::string, TutorialPage> (*tutorial)() = nullptr;  // Its pages, where the chapter has them.
+  bool names_itself = true;                                     // The save names it as the chapter in play.
+};
+
+class ChapterTest : public SceneryTest {
+ protected:
+  explicit ChapterTest(ChapterRow chapter) : chapter_(std::move(chapter)) {}
+
+  // Starts in the room, from a save in which every event before this one in the chapter's order is done, but for those
+  // that are `left_undone`, and so are those `also_done`. The tutorial has been declined.
+  void StartAt(const std::string& event, const std::string& room, const std::vector<std::string>& left_undone = {},
+               const std::vector<std::string>& also_done = {}) {
+    ProgressStore& story = profile.progress[chapter_.progress];
+    for (const ProgressRow& row : chapter_.order()) {
+      if (row.event == event) break;
+      if (std::ranges::count(left_undone, row.event) == 0) story.events[row.event].done = true;
+    }
+    for (const std::string& done : also_done) story.events[done].done = true;
+    story.common.gamestart = true;
+    if (chapter_.names_itself) story.common.chapter = chapter_.level;
+    story.common.currentroom = room;
+    BeforeTheStart(story);
+    profile.MakeTutorial(ProgressType::Std,
+                         chapter_.tutorial ? chapter_.tutorial() : std::map<std::string, TutorialPage>{});
+    profile.FindTutorial(ProgressType::Std)->no = TutorialRefusal::Declined;
+    StartTheChapter();
+  }
+
+  // What the chapter's save holds beside its events, before the start.
+  virtual void BeforeTheStart(ProgressStore& /*story*/) {}
+
+  // A fresh start, as the menu makes it.
+  virtual void StartTheChapter() {
+    levels = FixtureLevels(plan);  // Their menu has no intro to sit through.
+    (*levels)[chapter_.level] = Levels().at(chapter_.level);
+    Start(chapter_.level);
+  }
+
+  // An item that a room not played here would have given.
+  void Hand(const std::string& item) { LevelInventory::Of(cmn()).Give(item, "", ""); }
+
+  // A stretch of the chapter's walkthrough, by its name in the walkthrough's folder, as the edition in play plays it.
+  void PlayStretch(const std::string& name) { Play(Stretch(chapter_.level, name, options.edition)); }
+
+  // The chapter takes over the story's progress from the one before, and keeps what the earlier chapters left in it:
+  // their records and the tutorial.
+  void ExpectTheStoryKeptAsTheChapterBegins(const std::vector<std::string>& earlier, const std::string& room) {
+    for (const std::string& event : earlier) profile.progress[ProgressType::Std].events[event].done = true;
+    profile.MakeTutorial(ProgressType::Std, {{"tutorial_page_41", {}}});
+    profile.FindTutorial(ProgressType::Std)->currentpage = "tutorial_page_41";
+    const std::string begins = "beg_" + chapter_.level;
+    StartAt(begins, "");
+    Play("expect room " + room + " \n expect done " + begins);
+
+    Restart();
+    SavedState stored = Stored();
+    const ProgressStore& kept = stored.progress[ProgressType::Std];
+    for (const std::string& event : earlier) EXPECT_TRUE(kept.events.at(event).done) << event;
+    EXPECT_TRUE(kept.events.at(begins).done);
+    EXPECT_EQ(kept.common.chapter, chapter_.level);
+    const TutorialState* tutorial = stored.FindTutorial(ProgressType::Std);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->currentpage, "tutorial_page_41");
+    EXPECT_THAT(tutorial->pages, testing::SizeIs(1));
+  }
+
+ private:
+  ChapterRow chapter_;
+};
+
+}  // namespace casebook
