@@ -61,6 +61,21 @@ class HeadsUpCheck : public Base {
     }
   }
 
+  // Each scene at each width: `enter` brings the player into it, from a fresh save.
+  void ExpectNothingUnderTheDisplayOf(const std::vector<std::string>& scenes,
+                                      const std::function<void(const std::string&)>& enter) {
+    for (const int width : HEADS_UP_WIDTHS) {
+      for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene + " at the width " + std::to_string(width));
+        this->profile = {};
+        this->options.window_width = width;
+        enter(scene);
+        this->Wait(2);
+        ExpectNothingUnderTheDisplay("ho_" + scene, width);
+      }
+    }
+  }
+
   // Each place at each width: `start` brings the player into its room, from a fresh save at its event.
   void ExpectNothingUnderTheDisplayAt(const std::vector<HeadsUpPlace>& places,
                                       const std::function<void(const HeadsUpPlace&)>& start) {

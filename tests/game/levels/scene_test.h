@@ -1,6 +1,8 @@
 // The tests of hidden-object scenes, which name a scene's objects and its record by its key.
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,18 @@ class SceneTestOn : public Base {
     for (const std::string& part : parts) this->Play("click " + Spr(part));
   }
   bool CanReach(const std::string& name) { return this->Try("now move " + name); }
+  // Where the tasks' cards stand in a strip.
+  std::vector<double> Slots(const std::vector<std::string>& tasks) {
+    std::vector<double> slots;
+    for (const std::string& task : tasks) slots.push_back(this->Object(Spr("taskpanel_" + task)).Position().x);
+    return slots;
+  }
+  // Seven cards packed from the strip's start, of which the first five are in view.
+  void ExpectAPackedStrip(const std::vector<std::string>& tasks) {
+    EXPECT_THAT(Slots(tasks), testing::ElementsAre(-250, -130, -10, 110, 230, 350, 470));
+    EXPECT_TRUE(CanReach(Spr(tasks.at(4))));
+    EXPECT_FALSE(CanReach(Spr(tasks.at(5))));
+  }
   bool Locked() { return this->Object("obj_int_lock").Input(); }
   // What the hint button sparkles, once it has charged.
   std::vector<std::string> Hinted() {

@@ -14,12 +14,6 @@ class SearchTest : public SceneTestOn<Level1Test> {
     key = scene_key;
     StartAt("opn_" + key, "ho_" + key);
   }
-
-  std::vector<double> Slots(const std::vector<std::string>& tasks) {
-    std::vector<double> slots;
-    for (const std::string& task : tasks) slots.push_back(It("spr_@_taskpanel_" + task).Position().x);
-    return slots;
-  }
 };
 
 TEST_F(SearchTest, QuickFindsLeaveTheStripInItsSlots) {

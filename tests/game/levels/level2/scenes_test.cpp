@@ -186,7 +186,6 @@ TEST_F(ShacklesTest, AGameClosedWhileTheKeyTurnsCanTurnItAgain) {
 class WellBucketTest : public SceneTest {
  protected:
   void SetUp() override { Enter("wellbucket"); }
-  double Slot(const std::string& task) { return Object(Spr("taskpanel_" + task)).Position().x; }
 };
 
 TEST_F(WellBucketTest, OnlyTheFiveInViewCanBeFoundAndARestartKeepsTheStrip) {
@@ -202,11 +201,7 @@ TEST_F(WellBucketTest, OnlyTheFiveInViewCanBeFoundAndARestartKeepsTheStrip) {
   Goto("ho_wellbucket");
   EXPECT_FALSE(Object(Spr("crown_shadow")).Exists());
   EXPECT_FALSE(Object(Anm("butterfly")).Exists());
-  EXPECT_THAT(std::vector<double>({Slot("plane"), Slot("ring"), Slot("shell"), Slot("skull"), Slot("soldier"),
-                                   Slot("spoon"), Slot("symbol")}),
-              ElementsAre(-250, -130, -10, 110, 230, 350, 470));
-  EXPECT_TRUE(CanReach(Spr("soldier")));
-  EXPECT_FALSE(CanReach(Spr("spoon")));
+  ExpectAPackedStrip({"plane", "ring", "shell", "skull", "soldier", "spoon", "symbol"});
 }
 
 class ToysTest : public SceneTest {
@@ -292,16 +287,8 @@ TEST_F(MonsterBedTest, TheBoardTurnsAsideAndBackForAWrongPair) {
 using SceneHeadsUpTest = HeadsUpCheck<SceneTest>;
 
 TEST_F(SceneHeadsUpTest, LeavesFreeWhatEverySceneAsksFor) {
-  for (const int width : HEADS_UP_WIDTHS) {
-    for (const std::string scene : {"behindmonsterbed", "collectorchildrenstuff", "shackles", "wellbucket"}) {
-      SCOPED_TRACE(scene + " at the width " + std::to_string(width));
-      profile = {};
-      options.window_width = width;
-      Enter(scene);
-      Wait(2);
-      ExpectNothingUnderTheDisplay("ho_" + scene, width);
-    }
-  }
+  ExpectNothingUnderTheDisplayOf({"behindmonsterbed", "collectorchildrenstuff", "shackles", "wellbucket"},
+                                 [this](const std::string& scene) { Enter(scene); });
 }
 
 }  // namespace

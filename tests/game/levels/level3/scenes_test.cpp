@@ -189,7 +189,6 @@ TEST_F(GardenTest, AGameClosedAfterTheBoneShowsTheDogEating) {
 class ShadeDeskTest : public Chapter3SceneTest {
  protected:
   void SetUp() override { Enter("shadedesk"); }
-  double Slot(const std::string& task) { return Object(Spr("taskpanel_" + task)).Position().x; }
 };
 
 TEST_F(ShadeDeskTest, OnlyTheFiveInViewCanBeFoundAndARestartPacksTheStrip) {
@@ -205,11 +204,7 @@ TEST_F(ShadeDeskTest, OnlyTheFiveInViewCanBeFoundAndARestartPacksTheStrip) {
 
   Restart();
   Goto("ho_shadedesk");
-  EXPECT_THAT(std::vector<double>({Slot("bow_1"), Slot("butterfly"), Slot("clock"), Slot("origami"), Slot("pills"),
-                                   Slot("pomade"), Slot("shell")}),
-              ElementsAre(-250, -130, -10, 110, 230, 350, 470));
-  EXPECT_TRUE(CanReach(Spr("pills")));
-  EXPECT_FALSE(CanReach(Spr("pomade")));
+  ExpectAPackedStrip({"bow_1", "butterfly", "clock", "origami", "pills", "pomade", "shell"});
 }
 
 TEST_F(ShadeDeskTest, TheVillainsPapersAreReadAndShutAsTheDeskIsLeft) {
@@ -278,16 +273,8 @@ TEST_F(MixturesTest, AQuarterFitsOnlyItsOwnCornerAndTheLastOneWins) {
 using Chapter3HeadsUpTest = HeadsUpCheck<Chapter3SceneTest>;
 
 TEST_F(Chapter3HeadsUpTest, LeavesFreeWhatEverySceneAsksFor) {
-  for (const int width : HEADS_UP_WIDTHS) {
-    for (const std::string scene : {"agencygarden", "shadedesk", "alfardimixtures"}) {
-      SCOPED_TRACE(scene + " at the width " + std::to_string(width));
-      profile = {};
-      options.window_width = width;
-      Enter(scene);
-      Wait(2);
-      ExpectNothingUnderTheDisplay("ho_" + scene, width);
-    }
-  }
+  ExpectNothingUnderTheDisplayOf({"agencygarden", "shadedesk", "alfardimixtures"},
+                                 [this](const std::string& scene) { Enter(scene); });
 }
 
 }  // namespace
