@@ -1,6 +1,7 @@
 // A test of a chapter's rooms that relaunches the game and looks whether a room comes back as play left it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,7 +16,8 @@ class SceneryTest : public GameTest {
   // What of a room a relaunch has to bring back: the room and its close-ups, less what changes of itself.
   struct Scenery {
     std::vector<std::string> roots;
-    std::function<bool(const host::Object&)> restless;  // Left out with what it holds: it blinks, or comes and goes.
+    std::vector<std::string> blinking = {};             // Left out with what they hold, as is what is `restless`:
+    std::function<bool(const host::Object&)> restless;  // it changes of itself, or comes and goes.
     bool lights_pulse = true;  // A passage's light pulses, so its alpha is not looked at; where it stands still, it is.
   };
 
@@ -42,7 +44,10 @@ class SceneryTest : public GameTest {
   }
 
   void Gather(const Scenery& scenery, const host::Object& object, std::map<std::string, std::string>& looks) {
-    if (!object.Exists() || (scenery.restless && scenery.restless(object))) return;
+    if (!object.Exists() || std::ranges::count(scenery.blinking, object.Name()) > 0 ||
+        (scenery.restless && scenery.restless(object))) {
+      return;
+    }
     // A close-up that has been opened keeps the alpha and input of its zoom, and the frame that its opening built; it
     // is not looked at, nor is the frame.
     if (object.Name().find("int_frame_subroom") != std::string::npos) return;

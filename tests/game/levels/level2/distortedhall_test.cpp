@@ -12,14 +12,12 @@ class DistortedHallTest : public Level2Test {
   void Stretch(const std::string& name) { PlayStretch("distortedhall_" + name); }
 
   void ComesBackAsItWasLeft() {
-    ExpectTheSameAfterARelaunch({.roots = {"rm_distortedhall", "zz_bureau", "zz_fountain", "zz_hotbed"},
-                                 // The morph blinks, and the way out's light goes on and off with the pointer.
-                                 .restless =
-                                     [](const host::Object& object) {
-                                       return object.Name() == "obj_distortedhall_morph" ||
-                                              object.Name().ends_with("_focus");
-                                     }},
-                                [this] { Play("expect room rm_distortedhall \n wait 2"); });
+    ExpectTheSameAfterARelaunch(
+        {.roots = {"rm_distortedhall", "zz_bureau", "zz_fountain", "zz_hotbed"},
+         .blinking = {"obj_distortedhall_morph"},
+         // The way out's light goes on and off with the pointer.
+         .restless = [](const host::Object& object) { return object.Name().ends_with("_focus"); }},
+        [this] { Play("expect room rm_distortedhall \n wait 2"); });
   }
 };
 

@@ -21,10 +21,9 @@ class GreenhouseTest : public Level2Test {
   }
 
   void ComesBackAsItWasLeft() {
-    ExpectTheSameAfterARelaunch(
-        {.roots = {"rm_greenhouse", "zz_smallwindow", "zz_hothouse", "zz_statue_lvl2"},
-         .restless = [](const host::Object& object) { return object.Name() == "obj_greenhouse_morph"; }},  // It blinks.
-        [this] { BackInTheGreenhouse(); });
+    ExpectTheSameAfterARelaunch({.roots = {"rm_greenhouse", "zz_smallwindow", "zz_hothouse", "zz_statue_lvl2"},
+                                 .blinking = {"obj_greenhouse_morph"}},
+                                [this] { BackInTheGreenhouse(); });
   }
 };
 

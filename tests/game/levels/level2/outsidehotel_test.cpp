@@ -13,12 +13,7 @@ class OutsideHotelTest : public Level2Test {
 
   void ComesBackAsItWasLeft() {
     ExpectTheSameAfterARelaunch({.roots = {"rm_outsidehotel", "zz_balconydoor", "zz_sign_lvl2", "zz_well", "zz_feeder"},
-                                 // The morphing object and the collectible blink.
-                                 .restless =
-                                     [](const host::Object& object) {
-                                       return object.Name() == "obj_outsidehotel_morph" ||
-                                              object.Name() == "obj_outsidehotel_collect";
-                                     },
+                                 .blinking = {"obj_outsidehotel_morph", "obj_outsidehotel_collect"},
                                  .lights_pulse = false},
                                 [this] { Play("expect room rm_outsidehotel \n wait 2"); });
   }

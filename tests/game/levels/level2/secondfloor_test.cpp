@@ -13,12 +13,11 @@ class SecondFloorTest : public Level2Test {
   void Stretch(const std::string& name) { PlayStretch("secondfloor_" + name); }
 
   void ComesBackAsItWasLeft() {
-    ExpectTheSameAfterARelaunch(
-        {.roots = {"rm_secondfloor", "zz_fallenchandelier", "zz_hotelcrest", "zz_stainedglasswindow", "zz_coffeetable",
-                   "zz_window"},
-         .restless = [](const host::Object& object) { return object.Name() == "obj_secondfloor_morph"; },  // It blinks.
-         .lights_pulse = false},
-        [this] { Play("expect room rm_secondfloor \n wait 2"); });
+    ExpectTheSameAfterARelaunch({.roots = {"rm_secondfloor", "zz_fallenchandelier", "zz_hotelcrest",
+                                           "zz_stainedglasswindow", "zz_coffeetable", "zz_window"},
+                                 .blinking = {"obj_secondfloor_morph"},
+                                 .lights_pulse = false},
+                                [this] { Play("expect room rm_secondfloor \n wait 2"); });
   }
 };
 

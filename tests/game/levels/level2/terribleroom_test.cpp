@@ -16,12 +16,11 @@ class TerribleRoomTest : public Level2Test {
   void ComesBackAsItWasLeft() {
     ExpectTheSameAfterARelaunch(
         {.roots = {"rm_terribleroom", "zz_monsterbed", "zz_terribletoys", "zz_horse", "zz_clown"},
+         .blinking = {"obj_terribleroom_morph", "obj_terribleroom_collect"},
+         // The toys that were found go in play, and only hide with their search at a load.
          .restless =
              [this](const host::Object& object) {
-               // The morphing object and the collectible blink. The toys that were found go in play, and only hide
-               // with their search at a load.
-               return object.Name() == "obj_terribleroom_morph" || object.Name() == "obj_terribleroom_collect" ||
-                      (object.Name() == "obj_terribletoys_ho" && IsDone(cmn(), "win_terribletoys"));
+               return object.Name() == "obj_terribletoys_ho" && IsDone(cmn(), "win_terribletoys");
              },
          .lights_pulse = false},
         [this] { Play("expect room rm_terribleroom \n wait 2"); });

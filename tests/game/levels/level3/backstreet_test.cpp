@@ -19,13 +19,10 @@ constexpr auto SQUARE = "rm_raincliffsquare";
 
 class BackStreetTest : public Level3Test {
  protected:
-  // The room and its close-ups; the morphing object blinks, and the frame of a close-up that has been open stays in it.
+  // The room and its close-ups; the morphing object blinks.
   static Scenery BackStreet() {
     return {.roots = {BACKSTREET, "zz_villains", "zz_kiosk", "zz_entrancehall", "zz_entrancehall_2"},
-            .restless = [](const host::Object& object) {
-              return object.Name() == "obj_backstreet_morph" ||
-                     object.Name().find("int_frame_subroom") != std::string::npos;
-            }};
+            .blinking = {"obj_backstreet_morph"}};
   }
   auto CloseUps() { return cmn().subroom.list_zz(); }
 };

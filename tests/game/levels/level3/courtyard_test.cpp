@@ -18,9 +18,9 @@ class CourtyardTest : public Level3Test {
   // go in play and only hide with their search at a load.
   Scenery Courtyard() {
     return {.roots = {COURTYARD, "zz_thirdfloor", "zz_slope", "zz_boxes", "zz_banner"},
+            .blinking = {"obj_courtyard_morph", "obj_courtyard_collect"},
             .restless = [this](const host::Object& object) {
-              return object.Name() == "obj_courtyard_morph" || object.Name() == "obj_courtyard_collect" ||
-                     (object.Name() == "obj_slope_ho" && IsDone(cmn(), "win_slope"));
+              return object.Name() == "obj_slope_ho" && IsDone(cmn(), "win_slope");
             }};
   }
 };

@@ -24,9 +24,7 @@ class DrugstoreTest : public Level3Test {
   // The drugstore and its close-ups; the morphing object and the collectible blink.
   Scenery Drugstore() {
     return {.roots = {DRUGSTORE, "zz_blueroses", "zz_cashregister", "zz_counter", "zz_mixtures"},
-            .restless = [](const host::Object& object) {
-              return object.Name() == "obj_drugstore_morph" || object.Name() == "obj_drugstore_collect";
-            }};
+            .blinking = {"obj_drugstore_morph", "obj_drugstore_collect"}};
   }
   // From the square, or once there after a relaunch.
   void IntoTheDrugstore() {

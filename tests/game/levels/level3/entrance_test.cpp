@@ -22,9 +22,9 @@ class EntranceTest : public Level3Test {
   // hide with their search at a load.
   Scenery Entrance() {
     return {.roots = {ENTRANCE, "zz_bush", "zz_emblem", "zz_pedestal", "zz_sewerage", "zz_alarm"},
+            .blinking = {"obj_entrancetoheadquarters_morph"},
             .restless = [this](const host::Object& object) {
-              return object.Name() == "obj_entrancetoheadquarters_morph" ||
-                     (object.Name() == "obj_alarm_ho" && IsDone(cmn(), "win_alarm"));
+              return object.Name() == "obj_alarm_ho" && IsDone(cmn(), "win_alarm");
             }};
   }
 

@@ -17,9 +17,7 @@ class RainCliffSquareTest : public Level3Test {
   // The square and its close-ups; the morphing object and the collectible blink.
   Scenery Square() {
     return {.roots = {SQUARE, "zz_flashlight", "zz_keyhole", "zz_brokencar", "zz_fences"},
-            .restless = [](const host::Object& object) {
-              return object.Name() == "obj_raincliffsquare_morph" || object.Name() == "obj_raincliffsquare_collect";
-            }};
+            .blinking = {"obj_raincliffsquare_morph", "obj_raincliffsquare_collect"}};
   }
 
   bool InCloseUp() { return cmn().subroom.IsInSubRoom(); }

@@ -32,13 +32,11 @@ class StudyAndStorageStretchesTest : public Level3Test {
   static Scenery Look(const std::string& room) {
     if (room == "rm_shadestudy") {
       return {.roots = {room, "zz_table_lvl3", "zz_fillingcabinet", "zz_stashinwall"},
-              .restless = [](const host::Object& object) { return object.Name() == "obj_shadestudy_morph"; }};
+              .blinking = {"obj_shadestudy_morph"}};
     }
     return {.roots = {room, "zz_globe", "zz_knight", "zz_stand_lvl3", "zz_arch"},
-            .restless = [](const host::Object& object) {
-              // The hall's lightning flickers of itself.
-              return object.Name() == "obj_storage_morph" || object.Name() == "anm_storage_lightning_normal_hall";
-            }};
+            // The hall's lightning flickers of itself.
+            .blinking = {"obj_storage_morph", "anm_storage_lightning_normal_hall"}};
   }
 };
 

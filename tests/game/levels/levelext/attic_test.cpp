@@ -17,14 +17,11 @@ constexpr auto ATTIC = "rm_attic_ext";
 
 class AtticTest : public LevelExtTest {
  protected:
-  // The room and its close-ups; the morphing object blinks, and the frame of a close-up that has been open stays in it.
+  // The room and its close-ups; the morphing object blinks.
   static Scenery Attic() {
     return {.roots = {ATTIC, "zz_pandorabox_ext", "zz_kidsbed_ext", "zz_kidsbed_ext_2", "zz_writingonwall_ext",
                       "zz_hole_lvl4_ext"},
-            .restless = [](const host::Object& object) {
-              return object.Name() == "obj_attic_ext_morph" ||
-                     object.Name().find("int_frame_subroom") != std::string::npos;
-            }};
+            .blinking = {"obj_attic_ext_morph"}};
   }
   auto CloseUps() { return cmn().subroom.list_zz(); }
   bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }

@@ -17,10 +17,7 @@ constexpr auto BACKYARD = "rm_backyard_ext";
 class BackyardTest : public LevelExtTest {
  protected:
   static Scenery Backyard() {
-    return {.roots = {BACKYARD, "zz_shed_ext", "zz_terrace_ext"}, .restless = [](const host::Object& object) {
-              return object.Name() == "obj_backyard_ext_morph" ||
-                     object.Name().find("int_frame_subroom") != std::string::npos;
-            }};
+    return {.roots = {BACKYARD, "zz_shed_ext", "zz_terrace_ext"}, .blinking = {"obj_backyard_ext_morph"}};
   }
   bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }
   auto CloseUps() { return cmn().subroom.list_zz(); }

@@ -26,9 +26,7 @@ class GardenExtTest : public LevelExtTest {
  protected:
   Scenery Garden() {
     return {.roots = {GARDEN, "zz_swing_ext", "zz_window_lvl4_ext", "zz_strangebush_ext", "zz_sandbox_ext"},
-            .restless = [](const host::Object& object) {
-              return object.Name() == "obj_garden_ext_morph" || object.Name() == "obj_garden_ext_collect";
-            }};
+            .blinking = {"obj_garden_ext_morph", "obj_garden_ext_collect"}};
   }
   // From the kitchen, or once there after a relaunch.
   void IntoTheGarden() {

@@ -16,9 +16,7 @@ class JamesCarTest : public LevelExtTest {
   // The room and its close-ups; the morphing object and the collectible blink.
   Scenery Car() {
     return {.roots = {CAR, "zz_elbowpad_ext", "zz_case_lvl4_ext", "zz_pocket_ext", "zz_radio_ext"},
-            .restless = [](const host::Object& object) {
-              return object.Name() == "obj_jamescar_ext_morph" || object.Name() == "obj_jamescar_ext_collect";
-            }};
+            .blinking = {"obj_jamescar_ext_morph", "obj_jamescar_ext_collect"}};
   }
   void InTheCar() { Play("expect room rm_jamescar_ext \n wait 2"); }
   void Open(const std::string& close_up) { Play("click gzz_jamescar_ext_" + close_up + " \n wait 1"); }

@@ -24,7 +24,7 @@ class KitchenExtTest : public LevelExtTest {
   Scenery Kitchen() {
     return {.roots = {KITCHEN, "zz_kitchentable_ext", "zz_skeleton_ext", "zz_skeleton_ext_2", "zz_witheredflowers_ext",
                       "zz_stove_ext"},
-            .restless = [](const host::Object& object) { return object.Name() == "obj_kitchen_ext_morph"; }};
+            .blinking = {"obj_kitchen_ext_morph"}};
   }
   // From wherever the stretch has left the player, or once there after a relaunch.
   void IntoTheKitchen() {

@@ -37,9 +37,7 @@ class LivingRoomTest : public HeadsUpCheck<LevelExtTest> {
   Scenery LivingRoom() {
     return {.roots = {ROOM, "zz_hangman_ext", "zz_strangetoys_ext", "zz_strangetoys_ext_2", "zz_brokenstatue_ext",
                       "zz_portrait_lvl4_ext", "zz_table_lvl4_ext"},
-            .restless = [](const host::Object& object) {
-              return object.Name() == "obj_livingroom_ext_morph" || object.Name() == "obj_livingroom_ext_collect";
-            }};
+            .blinking = {"obj_livingroom_ext_morph", "obj_livingroom_ext_collect"}};
   }
   void BackInTheRoom() { Play("expect room rm_livingroom_ext \n wait 2"); }
   bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }

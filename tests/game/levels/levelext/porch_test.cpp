@@ -22,9 +22,9 @@ class PorchTest : public LevelExtTest {
   // in play and only hide with their search at a load, and the bubble stays as it was when the puddle closed for good.
   Scenery Porch() {
     return {.roots = {PORCH, "zz_entrancedoor_ext", "zz_backdoor_ext", "zz_sign_lvl4_ext", "zz_puddle_ext"},
+            .blinking = {"obj_porch_ext_morph", "obj_porch_ext_collect"},
             .restless = [this](const host::Object& object) {
-              return object.Name() == "obj_porch_ext_morph" || object.Name() == "obj_porch_ext_collect" ||
-                     (object.Name() == "obj_puddle_ext_ho" && IsDone(cmn(), "win_puddle_ext")) ||
+              return (object.Name() == "obj_puddle_ext_ho" && IsDone(cmn(), "win_puddle_ext")) ||
                      (object.Name() == "obj_puddle_ext_zz" && IsDone(cmn(), "use_tape_ext"));
             }};
   }
