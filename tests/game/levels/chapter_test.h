@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -63,6 +64,28 @@ class ChapterTest : public SceneryTest {
 
   // A stretch of the chapter's walkthrough, by its name in the walkthrough's folder, as the edition in play plays it.
   void PlayStretch(const std::string& name) { Play(Stretch(chapter_.level, name, options.edition)); }
+
+  // A stretch of the walkthrough, played from the save that the chapter's order leads to.
+  struct StretchCase {
+    std::string stretch;
+    std::string first;                     // The save holds every event ahead of this one,
+    std::string starts_in;                 // in this room,
+    std::vector<std::string> handed = {};  // with what rooms not played here give in the bar.
+    std::string ends_in = {};              // Where the stretch leaves the player, when that is looked at.
+    std::string before = {};               // What is done ahead of it that no event records.
+  };
+  // `then` follows each.
+  void PlayEachStretch(const std::vector<StretchCase>& cases, const std::function<void(const StretchCase&)>& then) {
+    for (const StretchCase& each : cases) {
+      SCOPED_TRACE(each.stretch);
+      StartAt(each.first, each.starts_in);
+      for (const std::string& item : each.handed) Hand(item);
+      if (!each.before.empty()) Play(each.before);
+      PlayStretch(each.stretch);
+      if (!each.ends_in.empty()) Play("expect room " + each.ends_in);
+      then(each);
+    }
+  }
 
   // The chapter takes over the story's progress from the one before, and keeps what the earlier chapters left in it:
   // their records and the tutorial.

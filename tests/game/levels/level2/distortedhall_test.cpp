@@ -24,32 +24,24 @@ class DistortedHallTest : public Level2Test {
 // Every stretch of the room, played from the save that the chapter's order leads to; and after each that ends in the
 // hall, a relaunch shows the room and its close-ups as play left them.
 TEST_F(DistortedHallTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> handed;
-    std::string ends_in = "rm_secondfloor";
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_distortedhall", {}, "ho_shackles"},
-           {"patterns", "get_woodenpattern1", {}},
-           {"tweezers", "use_tweezers", {}},
-           {"valve", "use_wrench2", {}, "rm_distortedhall"},
-           {"rope", "use_ropewithhook", {}, "rm_distortedhall"},
-           {"ghost", "use_bandage_lvl2", {}},
-           {"sprinkler", "use_sprinkler", {}},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    profile.progress[ProgressType::Std].common.skull = true;  // The study showed it as the chapter began.
-    StartAt(each.first, each.stretch == "patterns" || each.stretch == "ghost" || each.stretch == "rope"
-                            ? "rm_distortedhall"
-                            : "rm_secondfloor");
-    for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    Play("expect room " + each.ends_in);
-    if (each.ends_in == "ho_shackles") continue;
-    if (each.ends_in == "rm_secondfloor") Play("click grm_secondfloor_distortedhall \n expect room rm_distortedhall");
-    ComesBackAsItWasLeft();
-  }
+  constexpr auto FLOOR = "rm_secondfloor";
+  constexpr auto HALL = "rm_distortedhall";
+  profile.progress[ProgressType::Std].common.skull = true;  // The study showed it as the chapter began.
+  PlayEachStretch(
+      {
+          {"distortedhall_arrival", "opn_distortedhall", FLOOR, {}, "ho_shackles"},
+          {"distortedhall_patterns", "get_woodenpattern1", HALL, {}, FLOOR},
+          {"distortedhall_tweezers", "use_tweezers", FLOOR, {}, FLOOR},
+          {"distortedhall_valve", "use_wrench2", FLOOR, {}, HALL},
+          {"distortedhall_rope", "use_ropewithhook", HALL, {}, HALL},
+          {"distortedhall_ghost", "use_bandage_lvl2", HALL, {}, FLOOR},
+          {"distortedhall_sprinkler", "use_sprinkler", FLOOR, {}, FLOOR},
+      },
+      [this](const StretchCase& each) {
+        if (each.ends_in == "ho_shackles") return;
+        if (each.ends_in == FLOOR) Play("click grm_secondfloor_distortedhall \n expect room rm_distortedhall");
+        ComesBackAsItWasLeft();
+      });
 }
 
 // The film sends the player into the shackles. One who got away unfinished, and comes back after a relaunch, finds

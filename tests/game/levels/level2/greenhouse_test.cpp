@@ -30,22 +30,13 @@ class GreenhouseTest : public Level2Test {
 // Every stretch of the hut, played from the save that the chapter's order leads to; after each, a relaunch shows the
 // room and its close-ups as play left them.
 TEST_F(GreenhouseTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> handed;
-    std::string starts_in = "rm_hut2";
-  };
-  for (const Case& each : std::vector<Case>{
-           {"bracelet", "opn_greenhouse", {"inv_latch"}},
-           {"key", "use_vaseline", {"inv_vaseline"}, "rm_study2"},
-           {"knob", "use_acid", {"inv_acid"}, "rm_greenhouse"},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, each.starts_in);
-    for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    ComesBackAsItWasLeft();
-  }
+  PlayEachStretch(
+      {
+          {"greenhouse_bracelet", "opn_greenhouse", "rm_hut2", {"inv_latch"}},
+          {"greenhouse_key", "use_vaseline", "rm_study2", {"inv_vaseline"}},
+          {"greenhouse_knob", "use_acid", "rm_greenhouse", {"inv_acid"}},
+      },
+      [this](const StretchCase&) { ComesBackAsItWasLeft(); });
 }
 
 // The lamp's stretch ends in the workshop, where the minigame's own stretch goes on.

@@ -15,8 +15,6 @@ namespace {
 
 class Hut2Test : public Level2Test {
  protected:
-  void Stretch(const std::string& name) { PlayStretch("hut2_" + name); }
-
   void ComesBackAsItWasLeft() {
     Play("wait 4");  // With the two below, Ziva's line, if she has just been asked, is over.
     ExpectTheSameAfterARelaunch(
@@ -29,23 +27,14 @@ class Hut2Test : public Level2Test {
 // Every stretch of the hut, played from the save that the chapter's order leads to; after each, a relaunch shows the
 // room and its close-ups as play left them.
 TEST_F(Hut2Test, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> handed;
-    std::string starts_in = "rm_hut2";
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_hut2", {}},
-           {"box", "use_keywithtrinket", {"inv_keywithtrinket"}},
-           {"clefs", "use_trebleclef", {"inv_trebleclef"}, "rm_study2"},
-           {"rescue", "use_tuningfork", {"inv_tuningfork"}},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, each.starts_in);
-    for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    ComesBackAsItWasLeft();
-  }
+  PlayEachStretch(
+      {
+          {"hut2_arrival", "opn_hut2", "rm_hut2", {}},
+          {"hut2_box", "use_keywithtrinket", "rm_hut2", {"inv_keywithtrinket"}},
+          {"hut2_clefs", "use_trebleclef", "rm_study2", {"inv_trebleclef"}},
+          {"hut2_rescue", "use_tuningfork", "rm_hut2", {"inv_tuningfork"}},
+      },
+      [this](const StretchCase&) { ComesBackAsItWasLeft(); });
 }
 
 // What the speakers play, by file.

@@ -9,8 +9,6 @@ namespace {
 
 class OutsideHotelTest : public Level2Test {
  protected:
-  void Stretch(const std::string& name) { PlayStretch("outsidehotel_" + name); }
-
   void ComesBackAsItWasLeft() {
     ExpectTheSameAfterARelaunch({.roots = {"rm_outsidehotel", "zz_balconydoor", "zz_sign_lvl2", "zz_well", "zz_feeder"},
                                  .blinking = {"obj_outsidehotel_morph", "obj_outsidehotel_collect"},
@@ -22,25 +20,17 @@ class OutsideHotelTest : public Level2Test {
 // Every stretch of the room from the save that the chapter's order leads to; and after each, a relaunch shows the
 // room and its close-ups as play left them.
 TEST_F(OutsideHotelTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> handed;
-    std::string ends_in = "rm_outsidehotel";
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_outsidehotel", {}},
-           {"well", "get_umbrellahandle", {}},
-           {"tin", "clk_scoop", {}},
-           {"balcony", "use_keycopy", {}, "rm_secondfloor"},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, "rm_outsidehotel");
-    for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    Play("expect room " + each.ends_in);
-    if (each.ends_in != "rm_outsidehotel") continue;
-    ComesBackAsItWasLeft();
-  }
+  constexpr auto HOTEL = "rm_outsidehotel";
+  PlayEachStretch(
+      {
+          {"outsidehotel_arrival", "opn_outsidehotel", HOTEL, {}, HOTEL},
+          {"outsidehotel_well", "get_umbrellahandle", HOTEL, {}, HOTEL},
+          {"outsidehotel_tin", "clk_scoop", HOTEL, {}, HOTEL},
+          {"outsidehotel_balcony", "use_keycopy", HOTEL, {}, "rm_secondfloor"},
+      },
+      [this](const StretchCase& each) {
+        if (each.ends_in == HOTEL) ComesBackAsItWasLeft();
+      });
 }
 
 // The gear goes into the winch while the cold water still lies on the well's rim: the well stays open for it, also

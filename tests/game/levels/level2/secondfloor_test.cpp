@@ -25,29 +25,23 @@ class SecondFloorTest : public Level2Test {
 // save that the chapter's order leads to; and after each, a relaunch shows the room and its close-ups as play left
 // them.
 TEST_F(SecondFloorTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> handed;
-    std::string ends_in = "rm_secondfloor";
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_secondfloor", {}},
-           {"crest", "use_boxpommel", {"inv_boxpommel", "inv_hotellogopart1"}, "mg_crest"},
-           {"fuse", "use_sharpshard", {}},
-           {"blast", "use_dynamite", {"inv_dynamite", "inv_matchesreal"}},
-           {"globe", "use_activatorpart", {"inv_activatorpart"}},
-           {"glass",
-            "use_stainedglasswindowpart1",
-            {"inv_stainedglasswindowpart1", "inv_stainedglasswindowpart2", "inv_stainedglasswindowpart3"}},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, "rm_secondfloor");
-    for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    Play("expect room " + each.ends_in);
-    if (each.ends_in != "rm_secondfloor") continue;
-    ComesBackAsItWasLeft();
-  }
+  constexpr auto FLOOR = "rm_secondfloor";
+  PlayEachStretch(
+      {
+          {"secondfloor_arrival", "opn_secondfloor", FLOOR, {}, FLOOR},
+          {"secondfloor_crest", "use_boxpommel", FLOOR, {"inv_boxpommel", "inv_hotellogopart1"}, "mg_crest"},
+          {"secondfloor_fuse", "use_sharpshard", FLOOR, {}, FLOOR},
+          {"secondfloor_blast", "use_dynamite", FLOOR, {"inv_dynamite", "inv_matchesreal"}, FLOOR},
+          {"secondfloor_globe", "use_activatorpart", FLOOR, {"inv_activatorpart"}, FLOOR},
+          {"secondfloor_glass",
+           "use_stainedglasswindowpart1",
+           FLOOR,
+           {"inv_stainedglasswindowpart1", "inv_stainedglasswindowpart2", "inv_stainedglasswindowpart3"},
+           FLOOR},
+      },
+      [this](const StretchCase& each) {
+        if (each.ends_in == FLOOR) ComesBackAsItWasLeft();
+      });
 }
 
 // The crest's gate goes only with the second part of the logo.

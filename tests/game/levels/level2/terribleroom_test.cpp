@@ -11,8 +11,6 @@ namespace {
 
 class TerribleRoomTest : public Level2Test {
  protected:
-  void Stretch(const std::string& name) { PlayStretch("terribleroom_" + name); }
-
   void ComesBackAsItWasLeft() {
     ExpectTheSameAfterARelaunch(
         {.roots = {"rm_terribleroom", "zz_monsterbed", "zz_terribletoys", "zz_horse", "zz_clown"},
@@ -36,28 +34,22 @@ class TerribleRoomTest : public Level2Test {
 // played from the save that the chapter's order leads to; after each that ends in the terrible room or the second
 // floor, a relaunch shows the room and its close-ups as play left them.
 TEST_F(TerribleRoomTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first, starts_in;
-    std::vector<std::string> handed;
-    std::string ends_in = "rm_secondfloor";
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_terribleroom", "rm_secondfloor", {}},
-           {"statue", "use_clownhammer", "rm_secondfloor", {}},
-           {"tweezers", "use_woodenpattern", "rm_secondfloor", {"inv_woodenpattern"}},
-           {"chess", "use_chesspiece", "rm_secondfloor", {"inv_chesspiece"}, "mg_horses"},
-           {"gun", "use_amuletgun", "rm_secondfloor", {}, "rm_terribleroom"},
-           {"headlight", "use_headlight", "rm_terribleroom", {}},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, each.starts_in);
-    for (const std::string& item : each.handed) Hand(item);
-    Stretch(each.stretch);
-    Play("expect room " + each.ends_in);
-    if (each.ends_in == "mg_horses") continue;
-    if (each.ends_in == "rm_secondfloor") Play("click grm_secondfloor_terribleroom \n expect room rm_terribleroom");
-    ComesBackAsItWasLeft();
-  }
+  constexpr auto FLOOR = "rm_secondfloor";
+  constexpr auto ROOM = "rm_terribleroom";
+  PlayEachStretch(
+      {
+          {"terribleroom_arrival", "opn_terribleroom", FLOOR, {}, FLOOR},
+          {"terribleroom_statue", "use_clownhammer", FLOOR, {}, FLOOR},
+          {"terribleroom_tweezers", "use_woodenpattern", FLOOR, {"inv_woodenpattern"}, FLOOR},
+          {"terribleroom_chess", "use_chesspiece", FLOOR, {"inv_chesspiece"}, "mg_horses"},
+          {"terribleroom_gun", "use_amuletgun", FLOOR, {}, ROOM},
+          {"terribleroom_headlight", "use_headlight", ROOM, {}, FLOOR},
+      },
+      [this](const StretchCase& each) {
+        if (each.ends_in == "mg_horses") return;
+        if (each.ends_in == FLOOR) Play("click grm_secondfloor_terribleroom \n expect room rm_terribleroom");
+        ComesBackAsItWasLeft();
+      });
 }
 
 // A wrong press lets every pressed button come up and starts the order again; the hint waits under button 6.

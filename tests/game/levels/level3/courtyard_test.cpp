@@ -28,25 +28,17 @@ class CourtyardTest : public Level3Test {
 // Each stretch, played from the save that the chapter's order leads to; a relaunch then shows the courtyard and its
 // close-ups as play left them.
 TEST_F(CourtyardTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first, starts_in;
-    std::vector<std::string> handed;
-    std::string ends_in = COURTYARD;
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_courtyard", "rm_entrancetoheadquarters", {}},
-           {"lever", "use_crookedlever", COURTYARD, {}},
-           {"glass", "use_glasscutter", COURTYARD, {"inv_glasscutter"}},
-           {"picklock", "use_picklock_lvl3", COURTYARD, {"inv_picklock_lvl3"}, "mg_labyrinths"},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, each.starts_in);
-    for (const std::string& item : each.handed) Hand(item);
-    PlayStretch("courtyard_" + each.stretch);
-    Play("expect room " + each.ends_in);
-    if (each.ends_in != COURTYARD) continue;
-    ExpectTheSameAfterARelaunch(Courtyard(), [this] { Play("expect room rm_courtyard \n wait 2"); });
-  }
+  PlayEachStretch(
+      {
+          {"courtyard_arrival", "opn_courtyard", "rm_entrancetoheadquarters", {}, COURTYARD},
+          {"courtyard_lever", "use_crookedlever", COURTYARD, {}, COURTYARD},
+          {"courtyard_glass", "use_glasscutter", COURTYARD, {"inv_glasscutter"}, COURTYARD},
+          {"courtyard_picklock", "use_picklock_lvl3", COURTYARD, {"inv_picklock_lvl3"}, "mg_labyrinths"},
+      },
+      [this](const StretchCase& each) {
+        if (each.ends_in != COURTYARD) return;
+        ExpectTheSameAfterARelaunch(Courtyard(), [this] { Play("expect room rm_courtyard \n wait 2"); });
+      });
 }
 
 // Until the slope's search is won, the wrench opens nothing, not even the slope; in the search only the thing asked

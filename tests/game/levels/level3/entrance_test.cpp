@@ -45,31 +45,23 @@ class EntranceTest : public Level3Test {
 // Each stretch of the room, played from the save that the chapter's order leads to, with what rooms not played here
 // give handed over; a relaunch then shows the room and its close-ups as play left them.
 TEST_F(EntranceTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first, starts_in;
-    std::vector<std::string> handed;
-    std::string ends_in = ENTRANCE;
-  };
-  for (const Case& each : std::vector<Case>{
-           {"entrance_arrival", "beg_level3", ENTRANCE, {}},
-           {"entrance_bush", "get_knightfigurine2", ENTRANCE, {}},
-           {"entrance_fuses", "use_knightfigurine1", ENTRANCE, {}},
-           {"entrance_emblem", "use_rustybadge_lvl3", "rm_courtyard", {"inv_shiningbadge"}, "mg_mgemblem"},
-           {"entrance_wedge", "use_wedge", ENTRANCE, {}, "rm_courtyard"},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, each.starts_in);
-    for (const std::string& item : each.handed) Hand(item);
-    PlayStretch(each.stretch);
-    Play("expect room " + each.ends_in);
-    if (each.ends_in == "mg_mgemblem") continue;
-    ExpectTheSameAfterARelaunch(Entrance(), [&] {
-      if (IsDone(cmn(), "opn_courtyard") && Try("now expect room rm_courtyard")) {
-        Play("click grm_courtyard_entrancetoheadquarters");
-      }
-      Play("expect room rm_entrancetoheadquarters \n wait 2");
-    });
-  }
+  PlayEachStretch(
+      {
+          {"entrance_arrival", "beg_level3", ENTRANCE, {}, ENTRANCE},
+          {"entrance_bush", "get_knightfigurine2", ENTRANCE, {}, ENTRANCE},
+          {"entrance_fuses", "use_knightfigurine1", ENTRANCE, {}, ENTRANCE},
+          {"entrance_emblem", "use_rustybadge_lvl3", "rm_courtyard", {"inv_shiningbadge"}, "mg_mgemblem"},
+          {"entrance_wedge", "use_wedge", ENTRANCE, {}, "rm_courtyard"},
+      },
+      [this](const StretchCase& each) {
+        if (each.ends_in == "mg_mgemblem") return;
+        ExpectTheSameAfterARelaunch(Entrance(), [&] {
+          if (IsDone(cmn(), "opn_courtyard") && Try("now expect room rm_courtyard")) {
+            Play("click grm_courtyard_entrancetoheadquarters");
+          }
+          Play("expect room rm_entrancetoheadquarters \n wait 2");
+        });
+      });
 }
 
 // The cheese comes from the courtyard and frees the drain's spring; with both puzzle pieces taken, as the chapter's

@@ -10,23 +10,14 @@ namespace {
 
 class StudyAndStorageStretchesTest : public Level3Test {
  protected:
-  struct Case {
-    std::string stretch, first, starts_in;
-    std::vector<std::string> handed;
-    std::string looked_at;  // The room whose look a relaunch must bring back.
-  };
-
-  void PlayEach(const std::vector<Case>& cases) {
-    for (const Case& each : cases) {
-      SCOPED_TRACE(each.stretch);
-      StartAt(each.first, each.starts_in);
-      for (const std::string& item : each.handed) Hand(item);
-      PlayStretch(each.stretch);
-      ExpectTheSameAfterARelaunch(Look(each.looked_at), [this, room = each.looked_at] {
+  // After each, a relaunch must bring back the look of the room.
+  void PlayEach(const std::string& room, const std::vector<StretchCase>& cases) {
+    PlayEachStretch(cases, [this, room](const StretchCase&) {
+      ExpectTheSameAfterARelaunch(Look(room), [this, room] {
         Goto(room);
         Play("expect room " + room + " \n wait 2");
       });
-    }
+    });
   }
 
   static Scenery Look(const std::string& room) {
@@ -41,20 +32,20 @@ class StudyAndStorageStretchesTest : public Level3Test {
 };
 
 TEST_F(StudyAndStorageStretchesTest, TheStudysStretches) {
-  PlayEach({
-      {"shadestudy_arrival", "opn_shadestudy", "rm_courtyard", {}, "rm_shadestudy"},
-      {"shadestudy_badge", "use_passkey", "rm_courtyard", {}, "rm_shadestudy"},
-      {"shadestudy_knob", "use_weight", "rm_storage", {}, "rm_shadestudy"},
-      {"shadestudy_figurine", "use_detectivefigurine", "rm_storage", {}, "rm_shadestudy"},
-      {"shadestudy_hint", "use_drawer_handle", "rm_shadestudy", {}, "rm_shadestudy"},
-  });
+  PlayEach("rm_shadestudy", {
+                                {"shadestudy_arrival", "opn_shadestudy", "rm_courtyard", {}},
+                                {"shadestudy_badge", "use_passkey", "rm_courtyard", {}},
+                                {"shadestudy_knob", "use_weight", "rm_storage", {}},
+                                {"shadestudy_figurine", "use_detectivefigurine", "rm_storage", {}},
+                                {"shadestudy_hint", "use_drawer_handle", "rm_shadestudy", {}},
+                            });
 }
 
 TEST_F(StudyAndStorageStretchesTest, TheStoragesStretches) {
-  PlayEach({
-      {"storage_device", "see_storage_cataclysm", "rm_storage", {}, "rm_storage"},
-      {"storage_spring", "use_spring", "rm_entrancetoheadquarters", {}, "rm_storage"},
-  });
+  PlayEach("rm_storage", {
+                             {"storage_device", "see_storage_cataclysm", "rm_storage", {}},
+                             {"storage_spring", "use_spring", "rm_entrancetoheadquarters", {}},
+                         });
 }
 
 }  // namespace

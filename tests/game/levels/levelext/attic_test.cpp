@@ -37,25 +37,18 @@ class AtticTest : public LevelExtTest {
 // Each stretch, played from the save that the chapter's order leads to, with what other rooms give in the bar; a
 // relaunch then shows the attic and its close-ups as play left them.
 TEST_F(AtticTest, EachStretchPlaysAndTheAtticComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> items;
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_attic_ext", {}},
-           {"claxon", "use_claxon_ext", {"inv_claxon_ext"}},
-           {"nailpuller", "use_nailpuller_ext", {"inv_nailpuller_ext"}},
-           {"wrench", "use_wrench_lvl4_ext", {"inv_wrench_lvl4_ext"}},
-           {"hole", "use_stickwithhook_ext", {"inv_stickwithhook_ext"}},
-           {"girlsign", "use_girlsign_ext", {}},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, ATTIC);
-    Play("wait 1");
-    for (const std::string& item : each.items) Hand(item);
-    PlayStretch("attic_" + each.stretch);
-    ExpectTheSameAfterARelaunch(Attic(), [this] { Play("expect room rm_attic_ext \n wait 2"); });
-  }
+  PlayEachStretch(
+      {
+          {"attic_arrival", "opn_attic_ext", ATTIC, {}, {}, "wait 1"},
+          {"attic_claxon", "use_claxon_ext", ATTIC, {"inv_claxon_ext"}, {}, "wait 1"},
+          {"attic_nailpuller", "use_nailpuller_ext", ATTIC, {"inv_nailpuller_ext"}, {}, "wait 1"},
+          {"attic_wrench", "use_wrench_lvl4_ext", ATTIC, {"inv_wrench_lvl4_ext"}, {}, "wait 1"},
+          {"attic_hole", "use_stickwithhook_ext", ATTIC, {"inv_stickwithhook_ext"}, {}, "wait 1"},
+          {"attic_girlsign", "use_girlsign_ext", ATTIC, {}, {}, "wait 1"},
+      },
+      [this](const StretchCase&) {
+        ExpectTheSameAfterARelaunch(Attic(), [this] { Play("expect room rm_attic_ext \n wait 2"); });
+      });
 }
 
 // The pickaxe's stretch ends in the backyard, down through the broken planks.

@@ -27,29 +27,23 @@ class BackyardTest : public LevelExtTest {
 // Each stretch, played from the save that the chapter's order leads to, with what other places give in the bar; a
 // relaunch then shows the backyard and its close-ups as play left them.
 TEST_F(BackyardTest, EachStretchPlaysAndTheBackyardComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> items;
-    std::string before;  // What the walkthrough has done earlier that no event records.
-  };
-  for (const Case& each : std::vector<Case>{
-           {"arrival", "opn_backyard_ext", {}},
-           {"wrench", "use_wrench_lvl4_2_ext", {"inv_wrench_lvl4_ext"}},
-           {"lockknob", "use_lockknob_ext", {"inv_lockknob_ext"}},
-           {"seeds",
-            "use_seeds_ext",
-            {},
-            "click gzz_backyard_ext_terrace_ext \n click spr_terrace_ext_collect2_item_19 \n "
-            "click obj_int_frame_subroom_button_zz_terrace_ext"},
-       }) {
-    SCOPED_TRACE(each.stretch);
-    StartAt(each.first, BACKYARD);
-    Play("wait 1");
-    for (const std::string& item : each.items) Hand(item);
-    if (!each.before.empty()) Play(each.before);
-    PlayStretch("backyard_" + each.stretch);
-    ExpectTheSameAfterARelaunch(Backyard(), [this] { Play("expect room rm_backyard_ext \n wait 2"); });
-  }
+  PlayEachStretch(
+      {
+          {"backyard_arrival", "opn_backyard_ext", BACKYARD, {}, {}, "wait 1"},
+          {"backyard_wrench", "use_wrench_lvl4_2_ext", BACKYARD, {"inv_wrench_lvl4_ext"}, {}, "wait 1"},
+          {"backyard_lockknob", "use_lockknob_ext", BACKYARD, {"inv_lockknob_ext"}, {}, "wait 1"},
+          // The walkthrough has taken the terrace's puzzle piece earlier, which no event records.
+          {"backyard_seeds",
+           "use_seeds_ext",
+           BACKYARD,
+           {},
+           {},
+           "wait 1 \n click gzz_backyard_ext_terrace_ext \n click spr_terrace_ext_collect2_item_19 \n "
+           "click obj_int_frame_subroom_button_zz_terrace_ext"},
+      },
+      [this](const StretchCase&) {
+        ExpectTheSameAfterARelaunch(Backyard(), [this] { Play("expect room rm_backyard_ext \n wait 2"); });
+      });
 }
 
 // The talisman goes straight into the final fight, and its gate stays in the backyard for the way back in.

@@ -35,12 +35,7 @@ class PorchTest : public LevelExtTest {
 // give handed over, in both editions (the standard one counts the puzzle pieces as taken); a relaunch then shows the
 // room and its close-ups as play left them.
 TEST_F(PorchTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
-  struct Case {
-    std::string stretch, first;
-    std::vector<std::string> handed;
-    std::string before;  // In the collector's edition.
-  };
-  // The puzzle piece in the sign, which the walkthrough takes on its first look there.
+  // The puzzle piece in the sign, which the walkthrough takes on its first look there, in the collector's edition.
   const std::string piece =
       "click gzz_porch_ext_sign_lvl4_ext \n click spr_sign_lvl4_ext_collect2_item_17 \n wait 1 \n"
       "click obj_int_frame_subroom_button_zz_sign_lvl4_ext \n wait 1";
@@ -49,20 +44,20 @@ TEST_F(PorchTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
     profile = {};
     options.edition = edition;
     // In the chapter's order, since each start keeps what the one before marked.
-    for (const Case& each : std::vector<Case>{
-             {"porch_arrival", "beg_levelext", {}, ""},
-             {"porch_sign", "use_signpart_ext", {"inv_signpart_ext"}, ""},
-             {"porch_carkey", "use_carkey_ext", {"inv_carkey_ext"}, ""},
-             {"porch_raven", "use_loadedflaregun_ext", {"inv_loadedflaregun_ext"}, ""},
-             {"porch_tape", "use_chargedbattery_ext", {"inv_chargedbattery_ext"}, piece},
-         }) {
-      SCOPED_TRACE(each.stretch);
-      StartAt(each.first, PORCH);
-      for (const std::string& item : each.handed) Hand(item);
-      if (!each.before.empty() && edition == host::Edition::Collectors) Play(each.before);
-      PlayStretch(each.stretch);
-      ExpectTheSameAfterARelaunch(Porch(), [this] { BackOnThePorch(); });
-    }
+    PlayEachStretch(
+        {
+            {"porch_arrival", "beg_levelext", PORCH, {}},
+            {"porch_sign", "use_signpart_ext", PORCH, {"inv_signpart_ext"}},
+            {"porch_carkey", "use_carkey_ext", PORCH, {"inv_carkey_ext"}},
+            {"porch_raven", "use_loadedflaregun_ext", PORCH, {"inv_loadedflaregun_ext"}},
+            {"porch_tape",
+             "use_chargedbattery_ext",
+             PORCH,
+             {"inv_chargedbattery_ext"},
+             {},
+             edition == host::Edition::Collectors ? piece : ""},
+        },
+        [this](const StretchCase&) { ExpectTheSameAfterARelaunch(Porch(), [this] { BackOnThePorch(); }); });
   }
 }
 
