@@ -11,6 +11,7 @@
 #include "game/fixture/game_test.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/levels.h"
+#include "game/levels/older_save.h"
 #include "game/levels/scenery_test.h"
 #include "game/levels/stretch.h"
 
@@ -85,6 +86,20 @@ class ChapterTest : public SceneryTest {
       if (!each.ends_in.empty()) Play("expect room " + each.ends_in);
       then(each);
     }
+  }
+
+  // A record of a puzzle under way as a save of an earlier build holds it. From a save at its event with the record
+  // in it, `into` brings the player to the puzzle, whose look `expect_drawn` checks; the puzzle's own fields then go
+  // back to the save as they came.
+  void ExpectAnOlderRecordKept(const std::string& event, const std::string& room, const std::string& record,
+                               const std::string& into, const std::function<void()>& expect_drawn) {
+    SCOPED_TRACE(event);
+    profile = {};
+    profile.progress[chapter_.progress].events[event] = RecordFromJson(record);
+    StartAt(event, room);
+    Play(into + " \n wait 1");
+    expect_drawn();
+    EXPECT_EQ(OwnFields(ox_global().progress[chapter_.progress].events[event]), OwnFields(RecordFromJson(record)));
   }
 
   // The chapter takes over the story's progress from the one before, and keeps what the earlier chapters left in it:

@@ -1,21 +1,17 @@
 // The horse statue, half played in a save of an earlier build: it is drawn as it stood, and goes back to the save as
 // it came.
 #include "game/levels/level2/level2_test.h"
-#include "game/levels/older_save.h"
 
 namespace casebook {
 namespace {
 
 TEST_F(Level2Test, AHalfPlayedStatueOfAnOlderSaveIsDrawnAndWrittenBackAsItStood) {
-  const std::string record = R"({"done":0,"start":1,"states":3})";
-  profile.progress[ProgressType::Std].events["win_horsestatue"] = RecordFromJson(record);
-  StartAt("win_horsestatue", "rm_terribleroom");
-  Play("click gzz_terribleroom_horse \n expect zz_horse.visible true");
-  EXPECT_FALSE(Object("obj_horse_zone_6").Input());
-  EXPECT_FALSE(Object("obj_horse_zone_3").Input());
-  EXPECT_EQ(Object("obj_horse_hint").Parent(), "obj_horse_zone_1");
-  EXPECT_EQ(OwnFields(ox_global().progress[ProgressType::Std].events["win_horsestatue"]),
-            OwnFields(RecordFromJson(record)));
+  ExpectAnOlderRecordKept("win_horsestatue", "rm_terribleroom", R"({"done":0,"start":1,"states":3})",
+                          "click gzz_terribleroom_horse \n expect zz_horse.visible true", [this] {
+                            EXPECT_FALSE(Object("obj_horse_zone_6").Input());
+                            EXPECT_FALSE(Object("obj_horse_zone_3").Input());
+                            EXPECT_EQ(Object("obj_horse_hint").Parent(), "obj_horse_zone_1");
+                          });
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/levels/level3/level3_test.h"
-#include "game/levels/older_save.h"
 
 namespace casebook {
 namespace {
@@ -44,16 +43,8 @@ TEST_F(Level3Test, HalfPlayedPuzzlesOfAnOlderSaveAreDrawnAndWrittenBackAsTheySto
          EXPECT_EQ(Object("spr_alarm_puz_sh_2").Alpha(), 0);
        }},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.event);
-    profile = {};
-    profile.progress[ProgressType::Std].events[each.event] = RecordFromJson(each.record);
-    StartAt(each.event, each.room);
-    Play(each.into + " \n wait 1");
-    each.expect_drawn();
-    EXPECT_EQ(OwnFields(ox_global().progress[ProgressType::Std].events[each.event]),
-              OwnFields(RecordFromJson(each.record)));
-  }
+  for (const Case& each : cases)
+    ExpectAnOlderRecordKept(each.event, each.room, each.record, each.into, each.expect_drawn);
 }
 
 }  // namespace
