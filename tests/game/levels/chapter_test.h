@@ -88,6 +88,31 @@ class ChapterTest : public SceneryTest {
     }
   }
 
+  // A chapter that was left during its film starts it again over the black room; once it ends, the heads-up display
+  // is back, the skull button hidden, the agent in play and the film's task set.
+  struct CutShortIntro {
+    std::string room;
+    std::string film;
+    std::string first_look;   // Before the game is left.
+    std::string to_the_task;  // What stands between the film's end and the task's dialog, if anything.
+    std::string task;
+    int agent;
+  };
+  void ExpectACutShortIntroToPlayAgain(const CutShortIntro& intro) {
+    StartAt("beg_" + chapter_.level, intro.room);
+    Play(intro.first_look + " \n expect not done " + intro.film);
+    EXPECT_EQ(Object(intro.room).GetColor(), (host::Color{0, 0, 0}));
+    EXPECT_FALSE(Object("int_inventory").Visible());
+
+    Restart();
+    Play("click obj_int_dialog_video_skip \n expect done " + intro.film + " \n expect int_inventory.alpha 1");
+    if (!intro.to_the_task.empty()) Play(intro.to_the_task);
+    Play("click obj_int_dialog_task \n expect state task_current " + intro.task);
+    EXPECT_EQ(Object(intro.room).GetColor(), host::Color{});
+    EXPECT_EQ(ox_global().Common().currentagent, intro.agent);
+    EXPECT_FALSE(ox_global().Common().skull);
+  }
+
   // A record of a puzzle under way as a save of an earlier build holds it. From a save at its event with the record
   // in it, `into` brings the player to the puzzle, whose look `expect_drawn` checks; the puzzle's own fields then go
   // back to the save as they came.

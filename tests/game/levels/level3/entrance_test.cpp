@@ -95,20 +95,11 @@ TEST_F(EntranceTest, ASceneCutShortPlaysAtTheNextEntry) {
 // A chapter that was left during its film starts it again over the black room, without giving the start items twice;
 // once it ends, the heads-up display is back, Ziva looks round and the portrait button offers Brown.
 TEST_F(EntranceTest, AnIntroCutShortPlaysAgainAndGivesTheStartItemsOnce) {
-  StartAt("beg_level3", ENTRANCE);
-  Play("expect has inv_device_lvl3 \n expect not done see_intro_3");
-  EXPECT_EQ(Object(ENTRANCE).GetColor(), (host::Color{0, 0, 0}));
-  EXPECT_FALSE(Object("int_inventory").Visible());
-
-  Restart();
-  Play(R"(click obj_int_dialog_video_skip
-          expect done see_intro_3
-          expect int_inventory.alpha 1
-          click obj_int_dialog_task
-          expect state task_current lvl3_1_get_into)");
-  EXPECT_EQ(Object(ENTRANCE).GetColor(), host::Color{});
-  EXPECT_EQ(ox_global().Common().currentagent, 3);
-  EXPECT_FALSE(ox_global().Common().skull);
+  ExpectACutShortIntroToPlayAgain({.room = ENTRANCE,
+                                   .film = "see_intro_3",
+                                   .first_look = "expect has inv_device_lvl3",
+                                   .task = "lvl3_1_get_into",
+                                   .agent = 3});
   const std::vector<std::string> bar = cmn().interface.InventoryItems();
   EXPECT_EQ(std::ranges::count(bar, "inv_device_lvl3"), 1);
   EXPECT_EQ(bar.size(), 4U);

@@ -81,21 +81,12 @@ TEST_F(PorchTest, TheMenusBonusCardBeginsTheChapterOnThePorch) {
 // A chapter that was left during its film starts it again over the black room; once it ends, the heads-up display is
 // back and the first task is set.
 TEST_F(PorchTest, AnIntroCutShortPlaysAgain) {
-  StartAt("beg_levelext", PORCH);
-  Play("wait 1 \n expect not done see_intro_lvl4");
-  EXPECT_EQ(Object(PORCH).GetColor(), (host::Color{0, 0, 0}));
-  EXPECT_FALSE(Object("int_inventory").Visible());
-
-  Restart();
-  Play(R"(click obj_int_dialog_video_skip
-          expect done see_intro_lvl4
-          expect int_inventory.alpha 1
-          click obj_int_dialog_portrait_button
-          click obj_int_dialog_task
-          expect state task_current lvl4_1_get_inside_mansion)");
-  EXPECT_EQ(Object(PORCH).GetColor(), host::Color{});
-  EXPECT_EQ(ox_global().Common().currentagent, 1);
-  EXPECT_FALSE(ox_global().Common().skull);
+  ExpectACutShortIntroToPlayAgain({.room = PORCH,
+                                   .film = "see_intro_lvl4",
+                                   .first_look = "wait 1",
+                                   .to_the_task = "click obj_int_dialog_portrait_button",
+                                   .task = "lvl4_1_get_inside_mansion",
+                                   .agent = 1});
 }
 
 // The intro's end gives the chapter's first task, whose dialog follows the agent's card: a game closed on the card or
