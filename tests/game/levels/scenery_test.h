@@ -35,6 +35,10 @@ class SceneryTest : public GameTest {
     }
     for (const auto& [name, look] : after) EXPECT_TRUE(before.contains(name)) << name << " came back";
   }
+  // The same for a room that the player is in both times, the first of the roots.
+  void ExpectTheSameAfterARelaunch(const Scenery& scenery) {
+    ExpectTheSameAfterARelaunch(scenery, [&] { Play("expect room " + scenery.roots.front() + " \n wait 2"); });
+  }
 
  private:
   std::map<std::string, std::string> Looks(const Scenery& scenery) {

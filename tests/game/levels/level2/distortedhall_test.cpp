@@ -16,8 +16,7 @@ class DistortedHallTest : public Level2Test {
         {.roots = {"rm_distortedhall", "zz_bureau", "zz_fountain", "zz_hotbed"},
          .blinking = {"obj_distortedhall_morph"},
          // The way out's light goes on and off with the pointer.
-         .restless = [](const host::Object& object) { return object.Name().ends_with("_focus"); }},
-        [this] { Play("expect room rm_distortedhall \n wait 2"); });
+         .restless = [](const host::Object& object) { return object.Name().ends_with("_focus"); }});
   }
 };
 

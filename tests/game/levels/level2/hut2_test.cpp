@@ -19,8 +19,7 @@ class Hut2Test : public Level2Test {
     Play("wait 4");  // With the two below, Ziva's line, if she has just been asked, is over.
     ExpectTheSameAfterARelaunch(
         {.roots = {"rm_hut2", "zz_cabinetatdesk", "zz_box_lvl2", "zz_zivazada", "zz_behindmannequin"},
-         .blinking = {"obj_hut2_morph"}},
-        [this] { Play("expect room rm_hut2 \n wait 2"); });
+         .blinking = {"obj_hut2_morph"}});
   }
 };
 

@@ -12,8 +12,7 @@ class OutsideHotelTest : public Level2Test {
   void ComesBackAsItWasLeft() {
     ExpectTheSameAfterARelaunch({.roots = {"rm_outsidehotel", "zz_balconydoor", "zz_sign_lvl2", "zz_well", "zz_feeder"},
                                  .blinking = {"obj_outsidehotel_morph", "obj_outsidehotel_collect"},
-                                 .lights_pulse = false},
-                                [this] { Play("expect room rm_outsidehotel \n wait 2"); });
+                                 .lights_pulse = false});
   }
 };
 

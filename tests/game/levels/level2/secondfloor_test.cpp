@@ -16,8 +16,7 @@ class SecondFloorTest : public Level2Test {
     ExpectTheSameAfterARelaunch({.roots = {"rm_secondfloor", "zz_fallenchandelier", "zz_hotelcrest",
                                            "zz_stainedglasswindow", "zz_coffeetable", "zz_window"},
                                  .blinking = {"obj_secondfloor_morph"},
-                                 .lights_pulse = false},
-                                [this] { Play("expect room rm_secondfloor \n wait 2"); });
+                                 .lights_pulse = false});
   }
 };
 

@@ -20,8 +20,7 @@ class TerribleRoomTest : public Level2Test {
              [this](const host::Object& object) {
                return object.Name() == "obj_terribletoys_ho" && IsDone(cmn(), "win_terribletoys");
              },
-         .lights_pulse = false},
-        [this] { Play("expect room rm_terribleroom \n wait 2"); });
+         .lights_pulse = false});
   }
 
   void OpenStatue() {

@@ -37,7 +37,7 @@ TEST_F(CourtyardTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
       },
       [this](const StretchCase& each) {
         if (each.ends_in != COURTYARD) return;
-        ExpectTheSameAfterARelaunch(Courtyard(), [this] { Play("expect room rm_courtyard \n wait 2"); });
+        ExpectTheSameAfterARelaunch(Courtyard());
       });
 }
 

@@ -78,7 +78,7 @@ TEST_F(EntranceTest, TheCourtyardsCheeseFreesTheSpringAndEmptiesTheDrain) {
           click obj_int_frame_subroom_button_zz_sewerage
           click grm_entrancetoheadquarters_courtyard)");
   PlayStretch("courtyard_cheese");
-  ExpectTheSameAfterARelaunch(Entrance(), [this] { Play("expect room rm_entrancetoheadquarters \n wait 2"); });
+  ExpectTheSameAfterARelaunch(Entrance());
 }
 
 // A game left while Ziva and James were leaving, before the spear flew or before the gate opened plays that at the

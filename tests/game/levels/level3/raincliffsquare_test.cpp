@@ -26,7 +26,7 @@ class RainCliffSquareTest : public Level3Test {
 TEST_F(RainCliffSquareTest, TheArrivalPlaysAndTheSquareComesBackAsItWasLeft) {
   StartAt("opn_raincliffsquare", SQUARE);
   PlayStretch("raincliffsquare_arrival");
-  ExpectTheSameAfterARelaunch(Square(), [this] { Play("expect room rm_raincliffsquare \n wait 2"); });
+  ExpectTheSameAfterARelaunch(Square());
 }
 
 // The lamp's tools wait for its tripod, the key for the leg that blocks the keyhole, and the amulet for the car's open

@@ -46,9 +46,7 @@ TEST_F(AtticTest, EachStretchPlaysAndTheAtticComesBackAsItWasLeft) {
           {"attic_hole", "use_stickwithhook_ext", ATTIC, {"inv_stickwithhook_ext"}, {}, "wait 1"},
           {"attic_girlsign", "use_girlsign_ext", ATTIC, {}, {}, "wait 1"},
       },
-      [this](const StretchCase&) {
-        ExpectTheSameAfterARelaunch(Attic(), [this] { Play("expect room rm_attic_ext \n wait 2"); });
-      });
+      [this](const StretchCase&) { ExpectTheSameAfterARelaunch(Attic()); });
 }
 
 // The pickaxe's stretch ends in the backyard, down through the broken planks.

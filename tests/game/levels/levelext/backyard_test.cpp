@@ -41,9 +41,7 @@ TEST_F(BackyardTest, EachStretchPlaysAndTheBackyardComesBackAsItWasLeft) {
            "wait 1 \n click gzz_backyard_ext_terrace_ext \n click spr_terrace_ext_collect2_item_19 \n "
            "click obj_int_frame_subroom_button_zz_terrace_ext"},
       },
-      [this](const StretchCase&) {
-        ExpectTheSameAfterARelaunch(Backyard(), [this] { Play("expect room rm_backyard_ext \n wait 2"); });
-      });
+      [this](const StretchCase&) { ExpectTheSameAfterARelaunch(Backyard()); });
 }
 
 // The talisman goes straight into the final fight, and its gate stays in the backyard for the way back in.
