@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/fixture/game_test.h"
-#include "game/kit/chapter_level.h"
 #include "game/levels/level2/modules.h"
-#include "game/levels/menu/mod_menu.h"
-#include "game/levels/stretch.h"
+#include "game/levels/minigame_test.h"
 #include "game/puzzles/hothouse_pipes.h"
 #include "game/puzzles/knights_tour.h"
 #include "game/puzzles/owl_crest.h"
@@ -29,43 +26,21 @@ std::string Passage(const std::string& from, const std::string& to) {
          "_focus' emoji='⬇️' size='60 60'/></area>";
 }
 
-class MinigameTest : public GameTest {
+class ChapterTwoMinigameTest : public MinigameTest {
  protected:
+  ChapterTwoMinigameTest() : MinigameTest("level2") {}
+
   void Host(ModuleRow game, const std::string& parent, const std::string& pictures,
             const std::vector<std::string>& events, const std::vector<std::string>& items) {
-    const std::string key = game.name.substr(3);
-    game.scene_path = ModulePath("level2", game.name);
-    const std::string gate = "gmg_" + parent.substr(3) + "_" + key;
-    AddRoom(parent,
-            "<area name='" + gate + "' at='512 300' size='120 120' press='GotoMg(" + game.name + ")'/>" + pictures);
-    std::string bar;
-    for (const std::string& item : items) {
-      bar += "<picture name='inv_" + item + "' emoji='📦' size='80 80' drag='carried' drop='UseItem'/>";
-    }
-    AddAsset("assets/levels/level2/mod_level2_inv.xml",
-             "<scene><group name='level2_inv_hub'>" + bar + "</group><group name='level2_inv_deploy'/></scene>");
-
-    chapter_ = {.number = 2, .start_room = parent, .rooms = {plan.rooms.back(), game}};
-    for (const std::string& event : events) chapter_.events.push_back({event});
-    levels = FixtureLevels(plan);
-    (*levels)["level2"] = [this](Hub& cmn) {
-      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
-    };
+    game = AddGame(game, parent, pictures);
+    AddBar(Items(items));
+    Chapter chapter{.number = 2, .start_room = parent, .rooms = {plan.rooms.back(), game}};
+    for (const std::string& event : events) chapter.events.push_back({event});
+    PlayAs(chapter);
   }
-
-  template <class Own>
-  Own& State(const std::string& event) {
-    return cmn().progress.Record(event).State<Own>();
-  }
-  void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
-  // The walkthrough's stretch, which begins in the minigame and ends back in the parent room.
-  void PlayStretch(const std::string& key) { Play(Stretch("level2", key)); }
-  void Reset() { Play("click obj_int_button_reset_impl_root"); }
-
-  Chapter chapter_;
 };
 
-class HorsesTest : public MinigameTest {
+class HorsesTest : public ChapterTwoMinigameTest {
  protected:
   HorsesTest() {
     Host(level2::HorsesGame(), "rm_terribleroom",
@@ -170,7 +145,7 @@ TEST_F(HorsesTest, SkipLeavesTheHorseWhereItStands) {
   EXPECT_TRUE(cmn().progress.Record("win_horses").skip_clk);
 }
 
-class CrestTest : public MinigameTest {
+class CrestTest : public ChapterTwoMinigameTest {
  protected:
   CrestTest() {
     Host(level2::CrestGame(), "rm_secondfloor",
@@ -242,7 +217,7 @@ TEST_F(CrestTest, ASkippedCrestKeepsItsSelectionAndIsWonAfterALoad) {
   Play("click spr_crest_clownhammer \n expect room rm_secondfloor");
 }
 
-class HothouseTest : public MinigameTest {
+class HothouseTest : public ChapterTwoMinigameTest {
  protected:
   HothouseTest() {
     Host(level2::InsideHothouseGame(), "rm_greenhouse", Passage("greenhouse", "hut2"),

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/fixture/game_test.h"
-#include "game/kit/chapter_level.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
-#include "game/levels/menu/mod_menu.h"
+#include "game/levels/minigame_test.h"
 #include "game/puzzles/boss_fight.h"
 #include "game/puzzles/triangle_ring.h"
 #include "game/rules/audio.h"
@@ -26,27 +24,21 @@ using puzzles::TriangleRing;
 // The ring's shortest way from its first layout to the middle.
 const std::vector<int> RING_SOLUTION = {1, 2, 1, 1, 1, 2, 6, 6, 6, 6, 7, 7, 10, 10, 10, 10, 9, 4, 2, 9, 8, 8};
 
-class BossFightTest : public GameTest {
+class BossFightTest : public MinigameTest {
  protected:
-  BossFightTest() {
-    ModuleRow game = level3::BossFightGame();
-    game.scene_path = ModulePath("level3", game.name);
-    AddRoom("rm_storage",
-            "<area name='gmg_storage_bossfight' at='512 300' size='120 120' press='GotoMg(mg_bossfight)'/>"
-            "<area name='grm_storage_courtyard' at='900 600' size='80 80'><decor name='grm_storage_courtyard_focus' "
-            "emoji='⬇️' size='60 60'/></area>");
-    AddAsset("assets/levels/level3/mod_level3_inv.xml",
-             "<scene><group name='level3_inv_hub'/><group name='level3_inv_deploy'/></scene>");
-    chapter_ = {.number = 3, .start_room = "rm_storage", .rooms = {plan.rooms.back(), game}};
-    chapter_.events.push_back({"win_bossfight"});
-    levels = FixtureLevels(plan);
-    (*levels)["level3"] = [this](Hub& cmn) {
-      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
-    };
+  BossFightTest() : MinigameTest("level3") {
+    const ModuleRow game = AddGame(
+        level3::BossFightGame(), "rm_storage",
+        "<area name='grm_storage_courtyard' at='900 600' size='80 80'><decor name='grm_storage_courtyard_focus' "
+        "emoji='⬇️' size='60 60'/></area>");
+    AddBar("");
+    Chapter chapter{.number = 3, .start_room = "rm_storage", .rooms = {plan.rooms.back(), game}};
+    chapter.events.push_back({"win_bossfight"});
+    PlayAs(chapter);
   }
   void SetUp() override {
     Start("level3");
-    Play("click gmg_storage_bossfight \n expect room mg_bossfight");
+    Enter();
   }
 
   BossFight& Fight() { return cmn().progress.Record("win_bossfight").State<BossFight>(); }
@@ -75,11 +67,6 @@ class BossFightTest : public GameTest {
   void ShootUntil(const std::string& condition) {
     Play("shoot obj_bossfight_ballshub spr_bossfight_amulet_ball spr_bossfight_flying_ball until " + condition);
   }
-
-  void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
-  void Reset() { Play("click obj_int_button_reset_impl_root"); }
-
-  Chapter chapter_;
 };
 
 TEST_F(BossFightTest, TheFirstOpeningPlaysTheIceAndTheSunThenTheMoonAreWonByAimingAlone) {

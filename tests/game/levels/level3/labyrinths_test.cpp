@@ -3,12 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/fixture/game_test.h"
-#include "game/kit/chapter_level.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/level3/modules.h"
-#include "game/levels/menu/mod_menu.h"
-#include "game/levels/stretch.h"
+#include "game/levels/minigame_test.h"
 #include "game/puzzles/dark_labyrinth.h"
 #include "game/rules/progress.h"
 #include "game/shared/hub.h"
@@ -18,40 +15,31 @@ namespace {
 
 using puzzles::DarkLabyrinth;
 
-class LabyrinthsTest : public GameTest {
+class LabyrinthsTest : public MinigameTest {
  protected:
-  LabyrinthsTest() {
-    ModuleRow game = level3::LabyrinthsGame();
-    game.scene_path = ModulePath("level3", game.name);
+  LabyrinthsTest() : MinigameTest("level3") {
     AddRoom("rm_storage",
             "<area name='grm_storage_courtyard' at='512 600' size='80 80'><decor name='grm_storage_courtyard_focus' "
             "emoji='⬇️' size='60 60'/></area>");
     const ModuleRow storage = plan.rooms.back();
-    AddRoom("rm_courtyard",
-            "<area name='gmg_courtyard_labyrinths' at='512 300' size='120 120' press='GotoMg(mg_labyrinths)'/>"
-            "<area name='grm_courtyard_storage' at='900 600' size='80 80' visible='0' input='0'><decor "
-            "name='grm_courtyard_storage_focus' emoji='⬇️' size='60 60' alpha='0'/></area>"
-            "<area name='grm_courtyard_entrancetoheadquarters' at='100 600' size='80 80'><decor "
-            "name='grm_courtyard_entrancetoheadquarters_focus' emoji='⬇️' size='60 60'/></area>");
-    AddAsset(
-        "assets/levels/level3/mod_level3_inv.xml",
-        "<scene><group name='level3_inv_hub'>"
+    const ModuleRow game =
+        AddGame(level3::LabyrinthsGame(), "rm_courtyard",
+                "<area name='grm_courtyard_storage' at='900 600' size='80 80' visible='0' input='0'><decor "
+                "name='grm_courtyard_storage_focus' emoji='⬇️' size='60 60' alpha='0'/></area>"
+                "<area name='grm_courtyard_entrancetoheadquarters' at='100 600' size='80 80'><decor "
+                "name='grm_courtyard_entrancetoheadquarters_focus' emoji='⬇️' size='60 60'/></area>");
+    AddBar(
         "<picture name='inv_flashlight' emoji='🔦' size='80 80' drag='carried' "
         "drop='UseItem(mg_labyrinths.use_flashlight)'/>"
-        "<picture name='inv_map' emoji='🗺️' size='80 80' drag='carried' drop='UseItem(mg_labyrinths.use_map)'/>"
-        "</group><group name='level3_inv_deploy'/></scene>");
-    chapter_ = {.number = 3, .start_room = "rm_courtyard", .rooms = {plan.rooms.back(), storage, game}};
-    for (const char* event : {"use_flashlight", "use_map", "win_labyrinths"}) chapter_.events.push_back({event});
-    levels = FixtureLevels(plan);
-    (*levels)["level3"] = [this](Hub& cmn) {
-      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
-    };
+        "<picture name='inv_map' emoji='🗺️' size='80 80' drag='carried' drop='UseItem(mg_labyrinths.use_map)'/>");
+    Chapter chapter{.number = 3, .start_room = "rm_courtyard", .rooms = {plan.rooms.back(), storage, game}};
+    for (const char* event : {"use_flashlight", "use_map", "win_labyrinths"}) chapter.events.push_back({event});
+    PlayAs(chapter);
     Start("level3");
     for (const char* item : {"inv_flashlight", "inv_map"}) LevelInventory::Of(cmn()).Give(item, "", "");
     Enter();
   }
 
-  void Enter() { Play("click gmg_courtyard_labyrinths \n expect room mg_labyrinths"); }
   void Light() {
     Play(
         "use flashlight obj_labyrinths_use_flashlight \n expect done use_flashlight \n use map obj_labyrinths_use_map "
@@ -64,8 +52,6 @@ class LabyrinthsTest : public GameTest {
   void Back() { Play("click spr_labyrinths_exit_button \n expect obj_int_lock.input false"); }
   int Room() { return cmn().progress.Record("win_labyrinths").State<DarkLabyrinth>().cur_room; }
   bool Shown(int room) { return Object("spr_labyrinths_room_" + std::to_string(room)).Visible(); }
-
-  Chapter chapter_;
 };
 
 TEST_F(LabyrinthsTest, ThePlanWaitsForTheLightAndThePuzzleForThePlan) {

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/fixture/game_test.h"
-#include "game/kit/chapter_level.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
-#include "game/levels/menu/mod_menu.h"
-#include "game/levels/stretch.h"
+#include "game/levels/minigame_test.h"
 #include "game/puzzles/briefcase_lid.h"
 #include "game/puzzles/emblem_links.h"
 #include "game/rules/progress.h"
@@ -22,43 +19,22 @@ namespace {
 using puzzles::BriefcaseLid;
 using puzzles::EmblemLinks;
 
-class RingMinigameTest : public GameTest {
+class RingMinigameTest : public MinigameTest {
  protected:
+  RingMinigameTest() : MinigameTest("level3") {}
+
   void Host(ModuleRow game, const std::string& parent, const std::string& pictures, const std::string& reward) {
     const std::string key = game.name.substr(3);
-    game.scene_path = ModulePath("level3", game.name);
-    gate_ = "gmg_" + parent.substr(3) + "_" + key;
-    game_ = game.name;
-    const std::string& gate = gate_;
-    AddRoom(parent,
-            "<area name='" + gate + "' at='512 300' size='120 120' press='GotoMg(" + game.name + ")'/>" + pictures);
-    AddAsset("assets/levels/level3/mod_level3_inv.xml",
-             "<scene><group name='level3_inv_hub'><picture name='inv_" + reward +
-                 "' emoji='📦' size='80 80' drag='carried' drop='UseItem'/></group><group "
-                 "name='level3_inv_deploy'/></scene>");
-    chapter_ = {.number = 3, .start_room = parent, .rooms = {plan.rooms.back(), game}};
-    for (const std::string& event : {"win_" + key, "get_" + reward}) chapter_.events.push_back({event});
-    levels = FixtureLevels(plan);
-    (*levels)["level3"] = [this](Hub& cmn) {
-      return std::make_unique<ChapterLevel>(cmn, chapter_, menu::RoomsOverAGame(cmn));
-    };
+    game = AddGame(game, parent, pictures);
+    AddBar(Items({reward}));
+    Chapter chapter{.number = 3, .start_room = parent, .rooms = {plan.rooms.back(), game}};
+    for (const std::string& event : {"win_" + key, "get_" + reward}) chapter.events.push_back({event});
+    PlayAs(chapter);
     Start("level3");
     Enter();
   }
 
-  void Enter() { Play("click " + gate_ + " \n expect room " + game_); }
-  template <class Own>
-  Own& State(const std::string& event) {
-    return cmn().progress.Record(event).State<Own>();
-  }
-  void Skip() { Play("wait 200 \n click obj_int_button_skip_button"); }
-  void Reset() { Play("click obj_int_button_reset_impl_root"); }
   void Press(const std::string& zone) { Play("click " + zone + " \n expect obj_int_lock.input false"); }
-  void PlayStretch(const std::string& name) { Play(Stretch("level3", name)); }
-
-  Chapter chapter_;
-  std::string gate_;
-  std::string game_;
 };
 
 const std::string ENTRANCE_PICTURES =
