@@ -81,7 +81,7 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   // the press that was meant.
   if (!item.empty() && cmn.subroom.IsInSubRoom() &&
       scene[item].DroppedOn(CLOSE_BUTTON_OF + cmn.subroom.GetCurrentSubRoom())) {
-    return cmn.subroom.CloseSubRoom();
+    return cmn.subroom.LeaveSubRoom();
   }
   cmn.narration.WrongApply();
 }

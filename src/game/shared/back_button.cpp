@@ -51,7 +51,7 @@ void AndroidBackPressed(Hub& cmn) {
 
   if (cmn.interface.IsLocked()) cmn.interface.LockHide();
   if (cmn.interface.GetIntShown()) return;
-  if (cmn.subroom.IsInSubRoom()) return cmn.subroom.CloseSubRoom();
+  if (cmn.subroom.IsInSubRoom()) return cmn.subroom.LeaveSubRoom();
   LeaveRoom(cmn, room);
 }
 

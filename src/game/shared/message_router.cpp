@@ -58,7 +58,7 @@ void OpenGameMenu(Hub& cmn) {
 }
 
 void CloseTopCloseUp(Hub& cmn) {
-  cmn.subroom.CloseSubRoom();
+  cmn.subroom.LeaveSubRoom();
   cmn.engine.bus.Send(CheaterUpdateSubroom{});
 }
 

@@ -88,6 +88,11 @@ void SubroomStack::CloseSubRoom() {
   std::erase(list_zz_, top);
 }
 
+void SubroomStack::LeaveSubRoom() {
+  if (IsInSubRoom()) cmn.interface.BBTHide();
+  CloseSubRoom();
+}
+
 void SubroomStack::CloseSubRoomAll() {
   SetInputIfPresent(scene[SLIDER_CHECK], true);
   const std::vector<std::string> top_down(list_zz_.rbegin(), list_zz_.rend());

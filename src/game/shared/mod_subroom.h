@@ -35,6 +35,9 @@ class SubroomStack : public Service {
 
   void GotoSubRoom(const std::string& close_up, const SubRoomLook& look = {});
   void CloseSubRoom();  // The top one.
+  // The player closes the top one. A line said in it was about it, and goes with it; a close that the story asks for
+  // keeps the line, which may be meant for the place that comes back.
+  void LeaveSubRoom();
   void CloseSubRoomAll();
 
   // These change when an opening or a closing is asked for, ahead of the zoom.

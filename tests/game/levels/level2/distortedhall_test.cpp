@@ -118,8 +118,9 @@ TEST_F(DistortedHallTest, TheFountainsDoorStandsOutUntilThePaperIsTaken) {
   )");
 }
 
-// The line that the story says as the Collector's film sends the player into the shackles is read there; one left up
-// as the player walks out of the hall by its way back, or into another close-up, goes with the place it was about.
+// The line that the story says as the Collector's film sends the player into the shackles is read there. One left up
+// in the hall goes with the place it was about as the player walks out by its way back, or into a close-up, and one
+// said in a close-up as the player closes it.
 TEST_F(DistortedHallTest, ALineStaysWhenTheStoryMovesThePlayerAndGoesWhenThePlayerWalksOut) {
   StartAt("opn_distortedhall", "rm_secondfloor");
   Play(R"(
@@ -130,27 +131,24 @@ TEST_F(DistortedHallTest, ALineStaysWhenTheStoryMovesThePlayerAndGoesWhenThePlay
     expect int_blackbartext_impl.alpha 1
     expect txt_int_blackbartext.text_id bbt_distortedhall_after_see_collector
   )");
-  // The bureau's line is up as it closes; a way out and another close-up's gate each take it away.
-  const std::string bureau_closed_with_its_line = R"(
+  StartAt("get_woodenpattern1", "rm_distortedhall");
+  Play(R"(
     click gzz_distortedhall_bureau
     click obj_bureau_use_tweezers
     wait 1
-    click obj_int_frame_subroom_button_zz_bureau
     expect int_blackbartext_impl.alpha 1
-  )";
-  StartAt("get_woodenpattern1", "rm_distortedhall");
-  Play(bureau_closed_with_its_line);
-  Play(R"(
-    click grm_distortedhall_secondfloor
-    expect room rm_secondfloor
+    click obj_int_frame_subroom_button_zz_bureau
+    wait 1
     expect int_blackbartext_impl.alpha 0
   )");
-  StartAt("get_woodenpattern1", "rm_distortedhall");
-  Play(bureau_closed_with_its_line);
-  Play(R"(
-    click gzz_distortedhall_fountain
-    expect int_blackbartext_impl.alpha 0
-  )");
+  // The place for the rope with its hook has a line in the hall.
+  for (const std::string way :
+       {"click grm_distortedhall_secondfloor \n expect room rm_secondfloor", "click gzz_distortedhall_fountain"}) {
+    SCOPED_TRACE(way);
+    StartAt("get_woodenpattern1", "rm_distortedhall");
+    Play("click obj_distortedhall_use_ropewithhook \n wait 1 \n expect int_blackbartext_impl.alpha 1 \n " + way +
+         " \n expect int_blackbartext_impl.alpha 0");
+  }
 }
 
 // The film sends the player into the shackles; one who leaves them unfinished can come back in by their gate, and
