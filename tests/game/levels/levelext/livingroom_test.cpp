@@ -126,11 +126,16 @@ TEST_F(LivingRoomTest, TheScrewdriverOpensTheLampBoardAndTheThirdRitualItemMakes
   EXPECT_FALSE(Object("gzz_livingroom_ext_table_lvl4_ext").Exists());
 }
 
-// Ziva hands over her battery only in its turn: her areas take no press before the first ritual item is found, and
-// after her dialogue neither of them is there to start it again.
-TEST_F(LivingRoomTest, ZivaSaysNothingBeforeTheFirstRitualItemAndOnlyOnceAfterIt) {
+// Ziva hands over her battery only in its turn: her dialogue's areas take no press before the first ritual item is
+// found, when a press on her has only a line of hers, and after her dialogue neither of them is there to start it
+// again.
+TEST_F(LivingRoomTest, ZivaHasOnlyALineBeforeTheFirstRitualItemAndHerDialogueOnlyOnceAfterIt) {
   StartHere("opn_livingroom_ext");
-  Play("click 760,420 \n wait 1 \n click 760,330 \n wait 1");
+  Play(R"(click 760,420
+          wait 1
+          expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_ziva_ce
+          click 760,330
+          wait 1)");
   EXPECT_FALSE(Done("dlg_livingroom_ext_ziva_2"));
   EXPECT_FALSE(Done("get_portablebattery_ext"));
   EXPECT_FALSE(Object("obj_livingroom_ext_clk_ziva_2").Input());
@@ -150,6 +155,7 @@ TEST_F(LivingRoomTest, ZivaSaysNothingBeforeTheFirstRitualItemAndOnlyOnceAfterIt
   Goto("rm_porch_ext");
   Goto(ROOM);
   EXPECT_FALSE(cmn().dialogues.IsRunning());
+  Play("click 760,420 \n wait 1 \n expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_ziva_2_ce");
 }
 
 TEST_F(LivingRoomTest, TheTableKeepsItsRightPressesDownAndAWrongOneStartsOver) {

@@ -201,25 +201,94 @@ TEST_F(PorchTest, TheWireLiesOnTheHandleOnlyOnceItHasFallen) {
   EXPECT_FALSE(Object("anm_entrancedoor_ext_back").Exists());
 }
 
-// The sign part opens the box: its lid lifts away, and nothing that the close-up still shows lies over the gear and
-// the lever.
-TEST_F(PorchTest, TheOpenedBoxShowsTheGearAndTheLever) {
-  StartAt("use_signpart_ext", PORCH);
-  Hand("inv_signpart_ext");
-  Play(R"(click gzz_porch_ext_sign_lvl4_ext
-          use inv_signpart_ext obj_sign_lvl4_ext_use_signpart_ext
-          expect done use_signpart_ext
-          expect obj_int_lock.input false
-          wait 0.5)");
-  for (const char* thing : {"spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"}) {
-    const host::Object item = Object(thing);
-    const StageBox box(item);
-    for (const std::string& other : Object("zz_sign_lvl4_ext").Children()) {
-      const host::Object above = Object(other);
-      if (other == thing || above.Depth() <= item.Depth() || !above.Visible() || above.Alpha() == 0) continue;
-      if (above.DrawnSize().x == 0) continue;
-      EXPECT_TRUE(box.Apart(StageBox(above))) << other << " lies over " << thing;
+// What the sign's uses uncover lies in plain sight: the sign part lifts the box's lid away from the gear and the lever,
+// and once the spray has killed the bees, nothing that the close-up still shows lies over the second amulet.
+TEST_F(PorchTest, WhatTheSignsUsesUncoverIsNotCovered) {
+  struct Case {
+    std::string use, item;
+    std::vector<std::string> things;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"signpart_ext", "inv_signpart_ext", {"spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"}},
+           {"spray_ext", "inv_spray_ext", {"spr_sign_lvl4_ext_hatamulet2_ext"}},
+       }) {
+    SCOPED_TRACE(each.use);
+    profile = {};
+    StartAt("use_" + each.use, PORCH);
+    Hand(each.item);
+    Play("click gzz_porch_ext_sign_lvl4_ext \n use " + each.item + " obj_sign_lvl4_ext_use_" + each.use +
+         " \n expect done use_" + each.use + " \n expect obj_int_lock.input false \n wait 0.5");
+    for (const std::string& thing : each.things) {
+      const host::Object item = Object(thing);
+      EXPECT_TRUE(item.Input()) << thing;
+      const StageBox box(item);
+      for (const std::string& other : Object("zz_sign_lvl4_ext").Children()) {
+        const host::Object above = Object(other);
+        if (other == thing || above.Depth() <= item.Depth() || !above.Visible() || above.Alpha() == 0) continue;
+        if (above.DrawnSize().x == 0) continue;
+        EXPECT_TRUE(box.Apart(StageBox(above))) << other << " lies over " << thing;
+      }
     }
+  }
+}
+
+// Ziva tells the pointer her name. A press on her has a line of hers before the spark, when her dialogue is not yet
+// to be had, and after it; she goes into the house with the player.
+TEST_F(PorchTest, ZivaTellsHerNameAndHasALine) {
+  StartAt("see_porch_ext_anm_1", PORCH);
+  Play(R"(wait 1
+          move obj_porch_ext_person_ziva
+          wait 1
+          expect obj_int_popup_impl.visible true
+          expect txt_int_popup.text_id pop_ziva_ce
+          click obj_porch_ext_person_ziva
+          wait 1
+          expect txt_int_blackbartext.text_id bbt_porch_ext_clk_ziva_ce
+          expect not done see_porch_ext_anm_1)");
+  profile = {};
+  StartAt("get_pole_ext", PORCH);
+  Play(R"(wait 1
+          click obj_porch_ext_person_ziva
+          wait 1
+          expect txt_int_blackbartext.text_id bbt_porch_ext_clk_ziva_2_ce)");
+  profile = {};
+  StartAt("opn_livingroom_ext", PORCH);
+  Play("click grm_porch_ext_livingroom_ext \n expect room rm_livingroom_ext");
+  Goto(PORCH);
+  for (int launch = 0; launch < 2; ++launch) {
+    EXPECT_FALSE(Object("anm_porch_ext_ziva").Exists());
+    EXPECT_FALSE(Object("obj_porch_ext_person_ziva").Exists());
+    Restart();
+    BackOnThePorch();
+  }
+}
+
+// A line said in a close-up was about it, and goes as the player closes it, whichever way; the leaf in the puddle's
+// corner answers a press too.
+TEST_F(PorchTest, AClosedCloseUpTakesItsLineWithIt) {
+  struct Way {
+    std::string platform, close;
+  };
+  for (const Way& way : std::vector<Way>{{"linux", "click obj_int_frame_subroom_button_zz_puddle_ext"},
+                                         {"linux", "click obj_subroom_exit"},
+                                         {"android", "back"}}) {
+    SCOPED_TRACE(way.close);
+    options.platform = way.platform;
+    profile = {};
+    StartAt("use_pole_ext", PORCH);
+    Play(R"(click gzz_porch_ext_puddle_ext
+            click obj_puddle_ext_clk_leaf
+            wait 1
+            expect txt_int_blackbartext.text_id bbt_puddle_ext_clk_leaf_ce
+            click obj_puddle_ext_use_pole_ext
+            wait 1
+            expect txt_int_blackbartext.text_id bbt_puddle_ext_use_pole_ext_ce
+            expect int_blackbartext_impl.alpha 1
+            )" +
+         way.close + R"(
+            wait 1
+            expect int_blackbartext_impl.alpha 0)");
+    EXPECT_FALSE(cmn().subroom.IsInSubRoom());
   }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr auto GARDEN_GATE = "grm_livingroom_ext_garden_ext";
 constexpr auto PORCH_ZIVA = "anm_porch_ext_ziva";
+constexpr auto PORCH_ZIVA_AREA = "obj_porch_ext_person_ziva";
 constexpr auto PORCH = "rm_porch_ext";
 
 // "levelext/sfx/aud_use_<item>_livingroom_ext".
@@ -25,7 +26,7 @@ class LivingRoom final : public Room {
   void Script() override {
     FirstVisit({Say("bbt_livingroom_ext_opn"), NextTask("lvl4_2_find_out"), Raise("opn_livingroom_ext_ziva")});
     // Ziva has come in with the player: the porch no longer shows her. (The porch sees to it at a load.)
-    On("opn_livingroom_ext_ziva", {Delete(PORCH_ZIVA)}, PORCH);
+    On("opn_livingroom_ext_ziva", {Delete(PORCH_ZIVA, PORCH_ZIVA_AREA)}, PORCH);
     Ambience({"levelext/env/aud_livingroom_env"}, 0.2);
     Morph(24);
     Collectible(12);
@@ -138,18 +139,22 @@ class LivingRoom final : public Room {
   // watches the window.
   void Ziva(View& toys) {
     const Step battery = PickUp("portablebattery_ext", here, {.object = "spr_livingroom_portablebattery_ext"});
-    const Step talk =
-        Dialogue("ziva_2", {.phrases = 3,
-                            .idle = "anm_livingroom_ext_ziva",
-                            .lip_sync = true,
-                            .at_phrase = {{3,
-                                           {Gesture("anm_livingroom_ext_arm_right_static", "anm_livingroom_ext_arm_up",
-                                                    "arm_up", {"anm_livingroom_ext_arm_up_static"})}}},
-                            .end = {Delete(PORCH_ZIVA), Takeable("spr_livingroom_portablebattery_ext")},
-                            .then = {battery}});
+    const Step talk = Dialogue(
+        "ziva_2", {.phrases = 3,
+                   .idle = "anm_livingroom_ext_ziva",
+                   .lip_sync = true,
+                   .at_phrase = {{3,
+                                  {Gesture("anm_livingroom_ext_arm_right_static", "anm_livingroom_ext_arm_up", "arm_up",
+                                           {"anm_livingroom_ext_arm_up_static"})}}},
+                   .end = {Delete(PORCH_ZIVA, PORCH_ZIVA_AREA), Takeable("spr_livingroom_portablebattery_ext")},
+                   .then = {battery}});
     const Step due = If(Done("get_ritualitem1_ext"), {talk});
     toys.OnClose({due});
     here.OnOpen({due});
+    // She answers the pointer with her name, and a press with a line of hers whenever her dialogue does not take it.
+    OnPress("obj_livingroom_ext_person_ziva",
+            {If(Done("dlg_livingroom_ext_ziva_2"), {Say("bbt_livingroom_ext_clk_ziva_2")},
+                {Say("bbt_livingroom_ext_clk_ziva")})});
   }
 
   // The broken statue: a sign part at its foot, a pineapple that the glue and the statue part mend around the valve,
@@ -284,12 +289,14 @@ class LivingRoom final : public Room {
 
     // The cut-scene in which the player becomes Ziva, once the table has closed on the three items, or at the next
     // visit when the game was left before it.
-    const Step as_ziva = Film("livingroom_ext_game_ziva", {.video = "vid_livingroom_game_ziva",
-                                                           .voice = "levelext/voc/aud_vid_playing_for_ziva_voc",
-                                                           .sound = "levelext/sfx/aud_vid_playing_for_ziva",
-                                                           .bar = {BecomeAgent(ZERE_RUVI)},
-                                                           .end = {OpenPassage(GARDEN_GATE)},
-                                                           .then = {Goto("rm_garden_ext")}});
+    const Step as_ziva =
+        Film("livingroom_ext_game_ziva", {.video = "vid_livingroom_game_ziva",
+                                          .voice = "levelext/voc/aud_vid_playing_for_ziva_voc",
+                                          .sound = "levelext/sfx/aud_vid_playing_for_ziva",
+                                          .bar = {BecomeAgent(ZERE_RUVI)},
+                                          // The player is Ziva from then on.
+                                          .end = {OpenPassage(GARDEN_GATE), Delete("obj_livingroom_ext_person_ziva")},
+                                          .then = {Goto("rm_garden_ext")}});
     const Step due = If(Done("use_ritualitem1_ext", "use_ritualitem2_ext", "use_ritualitem3_ext"), {as_ziva});
     table.OnClose({due});
     here.OnOpen({due});

@@ -104,7 +104,10 @@ class Porch final : public Room {
                         .at_phrase = {{3, {raises_arm}}},
                         .end = {Opaque("spr_porch_ext_hatamulet1_ext"), Takeable("spr_porch_ext_hatamulet1_ext")},
                         .then = {amulet}});
-    On("opn_livingroom_ext", {Delete("anm_porch_ext_ziva")});
+    // She answers the pointer with her name, and a press with a line of hers whenever her dialogue does not take it.
+    OnPress("obj_porch_ext_person_ziva",
+            {If(Done("dlg_porch_ext_ziva_1"), {Say("bbt_porch_ext_clk_ziva_2")}, {Say("bbt_porch_ext_clk_ziva")})});
+    On("opn_livingroom_ext", {Delete("anm_porch_ext_ziva", "obj_porch_ext_person_ziva")});
   }
 
   // The front door: a pole leans by it, and a torn wire lies live on its handle.
@@ -232,6 +235,7 @@ class Porch final : public Room {
   void Puddle() {
     View& puddle = CloseUp("puddle_ext", {.emptied_by = {"use_tape_ext"}});
     Inset(puddle, {.folded = {23, 241}, .open = {-326, -150}, .until = "use_tape_ext"});
+    OnPress("obj_puddle_ext_clk_leaf", {Say("bbt_puddle_ext_clk_leaf")});
 
     Use("pole_ext", puddle,
         {.begin = {Delete("anm_puddle_ext_box_floating", "anm_puddle_ext_box_hh")},
