@@ -207,6 +207,25 @@ TEST_F(LivingRoomTest, TheBoxLetsEveryButtonOutAfterAWrongPress) {
   }
 }
 
+// Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does; the gear gives
+// the track's presses to its junctions.
+TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
+  StartHere("use_gear_ext");
+  Play(R"(click gzz_livingroom_ext_strangetoys_ext
+          click gzz_strangetoys_ext_strangetoys_ext_2
+          click obj_strangetoys_ext_2_clk_track
+          wait 1
+          expect txt_int_blackbartext.text_id bbt_strangetoys_ext_2_use_gear_ext_ce
+          use inv_gear_ext obj_strangetoys_ext_2_use_gear_ext
+          expect done use_gear_ext
+          expect obj_strangetoys_ext_2_clk_track.exists false
+          click obj_strangetoys_ext_2_mg_2_1_arrow2
+          wait 1)");
+  EXPECT_THAT(LitArrows(), testing::ElementsAre("2_3_arrow2", "2_3_arrow3"));
+  Restart();
+  EXPECT_FALSE(Object("obj_strangetoys_ext_2_clk_track").Exists());
+}
+
 TEST_F(LivingRoomTest, TheTrackResumesWhereItStoppedResetsToTheStartAndIsSkipped) {
   StartHere("use_gear_ext");
   Play(R"(use inv_gear_ext gzz_livingroom_ext_strangetoys_ext

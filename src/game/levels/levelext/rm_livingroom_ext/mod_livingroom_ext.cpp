@@ -123,14 +123,15 @@ class LivingRoom final : public Room {
                             // Back among the toys, the blade swings out and lets the knife go.
                             .then = {Locked({Play("anm_strangetoys_ext_blade", "blade")})}});
     Use("gear_ext", track,
-        {.begin = {Delete("anm_strangetoys_ext_2_xx_gear")},
+        {.begin = {Delete("anm_strangetoys_ext_2_xx_gear", "obj_strangetoys_ext_2_clk_track")},
          .action = {Opaque("anm_strangetoys_ext_2_gear"), Play("anm_strangetoys_ext_2_gear", "gear")},
          .end = {Input("obj_strangetoys_ext_2_mg"),
                  Opaque("anm_strangetoys_ext_2_finalgear", "spr_strangetoys_ext_gear"),
                  Delete("anm_strangetoys_ext_2_gear")},
          .then = {run},
          .feedback = {Play("anm_strangetoys_ext_2_xx_gear", "xx_gear")},
-         .feedback_sound = "levelext/sfx/aud_hh_use_gear2_ext"});
+         .feedback_sound = "levelext/sfx/aud_hh_use_gear2_ext",
+         .feedback_area = "obj_strangetoys_ext_2_clk_track"});
 
     Ziva(toys);
   }
