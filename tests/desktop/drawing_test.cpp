@@ -208,6 +208,36 @@ TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
   EXPECT_LE(most, 3);
 }
 
+// A glow that grows is scaled from the sprite that it had at rest, in bands that leave out its transparent corners.
+TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.3}, .size = {600, 400}};
+  const auto items = [&](double scale) {
+    return std::vector<DrawItem>{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                 {Whole(glow, glow.size), At({512, 384}, 0, scale), {}, 1, true}};
+  };
+  for (int frame = 0; frame < 5; ++frame) FilmFrame(items(1));
+  DrawCalls issued;
+  film.Record(&issued);
+  const Image growing = FilmFrame(items(1.1));
+  const SDL_Rect corner{182, 164, 40, 30};
+  EXPECT_GT(std::ranges::count_if(issued.calls(),
+                                  [](const auto& call) { return std::holds_alternative<DrawCalls::Copy>(call); }),
+            1);
+  const std::vector<DrawCalls::Reach> reaches = issued.Reaches({0, 0, STAGE.width, STAGE.height});
+  for (std::size_t i = 0; i < reaches.size(); ++i) {
+    if (std::holds_alternative<DrawCalls::Copy>(issued.calls()[i])) {
+      EXPECT_FALSE(SDL_HasIntersection(&reaches[i].area, &corner)) << "drawn where the glow is transparent";
+    }
+  }
+  const Image still = Still(items(1.1));
+  int most = 0;
+  for (std::size_t i = 0; i < still.pixels().size(); ++i) {
+    const Pixel a = growing.pixels()[i], b = still.pixels()[i];
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  EXPECT_LE(most, 3);
+}
+
 // Each frame is drawn where it differs from the one before, and looks as if it had been drawn whole.
 TEST_F(Drawing, WhatChangesIsDrawnAsTheWholeFrameWouldBe) {
   const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.2, 0.6, 0.9}, .opacity = 0.7},
