@@ -14,6 +14,11 @@ using Call = DrawCalls::Call;
 constexpr std::size_t MOST_PARTS = 16;
 // Two parts whose bounds waste fewer pixels than these are drawn as one.
 constexpr long NEAR_ENOUGH = 8192;
+// Smaller opaque calls are not worth looking for what they hide.
+constexpr long LEAST_COVER = 16'384;
+constexpr std::size_t MOST_COVERS = 4;
+// A change cut into more pieces than these by what covers it is taken whole.
+constexpr std::size_t MOST_PIECES = 8;
 
 long AreaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
@@ -35,6 +40,21 @@ long Waste(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{};
   const long shared = SDL_IntersectRect(&a, &b, &both) ? AreaOf(both) : 0;
   return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b) + shared;
+}
+
+// What is left of `area` around `hole`, which overlaps it: up to four bands.
+void AddAround(std::vector<SDL_Rect>& to, const SDL_Rect& area, const SDL_Rect& hole) {
+  SDL_Rect inner{};
+  SDL_IntersectRect(&area, &hole, &inner);
+  const SDL_Rect bands[] = {
+      {area.x, area.y, area.w, inner.y - area.y},
+      {area.x, inner.y + inner.h, area.w, area.y + area.h - inner.y - inner.h},
+      {area.x, inner.y, inner.x - area.x, inner.h},
+      {inner.x + inner.w, inner.y, area.x + area.w - inner.x - inner.w, inner.h},
+  };
+  for (const SDL_Rect& band : bands) {
+    if (band.w > 0 && band.h > 0) to.push_back(band);
+  }
 }
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -175,25 +195,67 @@ class Parts {
   std::vector<SDL_Rect> rects_;
 };
 
+// The largest opaque areas of the calls of a frame that lie above the one at hand, as the calls are gone through
+// from the top down. Where one of them lies, no call below it shows.
+class Covers {
+ public:
+  void Add(const DrawCalls::Reach& reach) {
+    if (!reach.opaque || AreaOf(reach.area) < LEAST_COVER) return;
+    covers_.push_back(reach.area);
+    std::ranges::sort(covers_, std::greater{}, AreaOf);
+    if (covers_.size() > MOST_COVERS) covers_.pop_back();
+  }
+
+  // The pieces of `area` that show through them.
+  std::vector<SDL_Rect> Uncovered(const SDL_Rect& area) const {
+    std::vector<SDL_Rect> pieces{area}, cut;
+    for (const SDL_Rect& cover : covers_) {
+      cut.clear();
+      for (const SDL_Rect& piece : pieces) {
+        if (Overlap(piece, cover)) {
+          AddAround(cut, piece, cover);
+        } else {
+          cut.push_back(piece);
+        }
+      }
+      if (cut.size() > MOST_PIECES) return {area};
+      std::swap(pieces, cut);
+    }
+    return pieces;
+  }
+
+ private:
+  std::vector<SDL_Rect> covers_;
+};
+
+// Adds to the parts where the calls of a frame that have changed can be seen.
+void AddChanges(Parts& parts, const DrawnFrame& frame, const std::vector<bool>& changed) {
+  const std::vector<Call>& calls = frame.calls.calls();
+  Covers covers;
+  for (std::size_t i = calls.size(); i-- > 0;) {
+    if (std::holds_alternative<DrawCalls::Clip>(calls[i])) continue;
+    if (changed[i]) {
+      for (const SDL_Rect& piece : covers.Uncovered(frame.reaches[i].area)) parts.Add(piece);
+    }
+    covers.Add(frame.reaches[i]);
+  }
+}
+
 }  // namespace
 
 std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now) {
   std::vector<std::size_t> repeats = Repeats(before, now);
   KeepLongestInOrder(repeats);
 
+  // A change that an opaque call above it hides, in its own frame, shows in neither: what the other frame has there
+  // lies under the same call, or under a change that is drawn again.
+  std::vector<bool> gone(before.calls.size(), true), changed(now.calls.size(), true);
+  for (std::size_t i = 0; i < repeats.size(); ++i) {
+    if (repeats[i] != NONE) gone[repeats[i]] = changed[i] = false;
+  }
   Parts parts;
-  const std::vector<Call>& calls = now.calls.calls();
-  std::vector<bool> repeated(before.calls.size(), false);
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (repeats[i] != NONE) {
-      repeated[repeats[i]] = true;
-    } else if (!std::holds_alternative<DrawCalls::Clip>(calls[i])) {
-      parts.Add(now.reaches[i].area);
-    }
-  }
-  for (std::size_t j = 0; j < repeated.size(); ++j) {
-    if (!repeated[j]) parts.Add(before.reaches[j].area);
-  }
+  AddChanges(parts, now, changed);
+  AddChanges(parts, before, gone);
 
   // A call that cannot be cut is drawn whole, and all that it reaches must then be drawn again with it.
   for (bool grown = true; grown;) {

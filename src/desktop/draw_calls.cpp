@@ -132,6 +132,17 @@ std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const {
 
 void DrawCalls::KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target) {
   const std::vector<Reach> reaches = Reaches(target);
+  // For each part, the last call that paints all of it whatever lies below: nothing below that shows there. However
+  // small the part, this is worth knowing, since there the backdrop usually covers the clear.
+  std::vector<std::size_t> bottoms(parts.size(), 0);
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+      if (reaches[i].opaque && Holds(reaches[i].area, parts[p])) {
+        bottoms[p] = i;
+        break;
+      }
+    }
+  }
   kept_.clear();
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     const Reach& reach = reaches[i];
@@ -142,9 +153,9 @@ void DrawCalls::KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target) 
       if (std::ranges::any_of(parts, touches)) kept_.insert(kept_.end(), {Clip{reach.clip}, calls_[i]});
       continue;
     }
-    for (const SDL_Rect& part : parts) {
-      const SDL_Rect piece = Intersection(part, reach.area);
-      if (AreaOf(piece) == 0) continue;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      const SDL_Rect piece = Intersection(parts[p], reach.area);
+      if (AreaOf(piece) == 0 || i < bottoms[p]) continue;
       kept_.push_back(Clip{piece});
       // A clear heeds no clip.
       kept_.push_back(std::holds_alternative<Clear>(calls_[i])

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <variant>
 
@@ -216,9 +217,23 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   const Size cut = PixelsFor({part.width * size.width, part.height * size.height});
   SDL_Rect from{Round(part.x * size.width), Round(part.y * size.height), cut.width, cut.height};
   if (pose.IsUpright()) {
-    CutDown(from.x, from.w, to.x, to.w, clip_.x, clip_.w);
-    CutDown(from.y, from.h, to.y, to.h, clip_.y, clip_.h);
-    Issue(DrawCalls::Copy{texture, color, blend, from, to});
+    // A soft picture looks the same whichever of its neighbouring pixels is taken, so its bands may be scaled apart.
+    // Its area changes as a whole anyway, while it is scaled.
+    const bool in_bands = part == WHOLE && sprite.soft && !sprite.shown.empty();
+    const double across = static_cast<double>(to.w) / size.width, down = static_cast<double>(to.h) / size.height;
+    const std::span<const SDL_Rect> bands = in_bands ? std::span<const SDL_Rect>(sprite.shown) : std::span(&from, 1);
+    for (const SDL_Rect& band : bands) {
+      SDL_Rect piece = band, onto = to;
+      if (in_bands) {
+        onto = {to.x + Round(band.x * across), to.y + Round(band.y * down),
+                Round((band.x + band.w) * across) - Round(band.x * across),
+                Round((band.y + band.h) * down) - Round(band.y * down)};
+        if (onto.w <= 0 || onto.h <= 0) continue;
+      }
+      CutDown(piece.x, piece.w, onto.x, onto.w, clip_.x, clip_.w);
+      CutDown(piece.y, piece.h, onto.y, onto.h, clip_.y, clip_.h);
+      Issue(DrawCalls::Copy{texture, color, blend, piece, onto});
+    }
   } else {
     Issue(DrawCalls::Copy{texture, color, blend, from, to, pose.degrees,
                           pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, true});

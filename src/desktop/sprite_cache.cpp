@@ -18,6 +18,38 @@ constexpr std::size_t BUDGET_BYTES = 48 << 20;
 // When the budget is exceeded. Not 0, since a blinking or alternating picture would be painted again and again.
 constexpr long IDLE_FRAMES_WHEN_FULL = 20;
 
+// Smaller pictures are not worth more calls, nor the search for their margins.
+constexpr long LEAST_TRIMMED = 100'000;
+constexpr int TRIMMED_BANDS = 16;
+constexpr double WORTH_TRIMMING = 0.85;  // Of the pixels, at most so many must be left.
+
+// A transparent pixel changes nothing where it is blended or added, so a copy may leave it out.
+std::vector<SDL_Rect> ShownBands(const Image& image) {
+  const auto [width, height] = image.size();
+  if (static_cast<long>(width) * height < LEAST_TRIMMED) return {};
+  std::vector<SDL_Rect> bands;
+  long shown = 0;
+  const int rows = (height + TRIMMED_BANDS - 1) / TRIMMED_BANDS;
+  for (int top = 0; top < height; top += rows) {
+    SDL_Rect band{width, top, 0, 0};
+    int right = 0;
+    for (int y = top; y < std::min(height, top + rows); ++y) {
+      int left = 0, end = width;
+      while (left < width && image.At(left, y).a == 0) ++left;
+      if (left == width) continue;
+      while (image.At(end - 1, y).a == 0) --end;
+      if (band.h == 0) band.y = y;
+      band.x = std::min(band.x, left), right = std::max(right, end), band.h = y + 1 - band.y;
+    }
+    if (band.h == 0) continue;
+    band.w = right - band.x;
+    bands.push_back(band);
+    shown += static_cast<long>(band.w) * band.h;
+  }
+  if (bands.empty() || shown > WORTH_TRIMMING * width * height) return {};
+  return bands;
+}
+
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
 
 bool IsLarge(Size size) { return static_cast<double>(size.width) * size.height > LARGE_PIXELS; }
@@ -97,7 +129,8 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
     Image image = Paint(artwork, slot.pose.size, std::move(slot.painting));
     if (!slot.pose.IsUpright()) image = image.Turned(slot.pose.degrees, slot.pose.mirrored);
     const bool opaque = image.IsOpaque();
-    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft});
+    std::vector<SDL_Rect> shown = opaque ? std::vector<SDL_Rect>() : ShownBands(image);
+    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown)});
     bytes_ += BytesOf(*slot.sprite);
   }
   if (!slot.sprite->texture) Upload(*slot.sprite);

@@ -7,6 +7,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/artwork.h"
 #include "desktop/sdl.h"
@@ -27,6 +28,9 @@ struct Sprite {
   Image image;  // Kept, so that a change of gamma need not paint everything again.
   bool opaque = false;
   bool soft = false;  // As its artwork.
+  // Of a large picture with wide transparent margins, as a glow has: bands of its rows without their transparent
+  // ends, which are all that a scaled copy need draw. Empty when the whole is drawn.
+  std::vector<SDL_Rect> shown;
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
 };
 
