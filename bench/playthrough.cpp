@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "desktop/installation.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/mod_subroom.h"
 #include "game/levels/levels.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/mod_subroom.h"
 #include "host/draw_list.h"
 #include "host/engine.h"
 #include "host/pointer.h"

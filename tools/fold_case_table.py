@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes src/game/shared/letter_case_table.cpp: Unicode's full case folding, as this Python knows it.
+"""Writes src/game/framework/letter_case_table.cpp: Unicode's full case folding, as this Python knows it.
 
-Usage: tools/fold_case_table.py > src/game/shared/letter_case_table.cpp
+Usage: tools/fold_case_table.py > src/game/framework/letter_case_table.cpp
 """
 import sys
 import unicodedata
@@ -22,7 +22,7 @@ def main():
     widest = max(len(to) for _, to in rows)
     print(f"// Unicode {unicodedata.unidata_version}'s full case folding, {len(rows)} letters. Written by "
           "tools/fold_case_table.py:\n// change that, not this.")
-    print('#include "game/shared/letter_case_table.h"\n')
+    print('#include "game/framework/letter_case_table.h"\n')
     print("namespace casebook {\n")
     print(f"static_assert(MAX_FOLDED == {widest});\n")
     print("namespace {\n")

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes src/game/shared/name_form_table.cpp: what comparing names needs of Unicode beyond case folding, as this
+"""Writes src/game/framework/name_form_table.cpp: what comparing names needs of Unicode beyond case folding, as this
 Python knows it: the canonical decompositions, the combining classes, and which characters leave no mark or are
 white space.
 
-Usage: tools/name_form_table.py > src/game/shared/name_form_table.cpp
+Usage: tools/name_form_table.py > src/game/framework/name_form_table.cpp
 """
 import sys
 import unicodedata
@@ -64,7 +64,7 @@ def main():
     print(f"// Unicode {unicodedata.unidata_version}'s canonical decompositions of {len(decomposed)} characters, "
           "with the combining classes and the\n// characters that leave no mark or are white space. Written by "
           "tools/name_form_table.py: change that, not this.")
-    print('#include "game/shared/name_form_table.h"\n')
+    print('#include "game/framework/name_form_table.h"\n')
     print("namespace casebook {\n")
     print(f"static_assert(MAX_DECOMPOSED == {widest});\n")
     print("namespace {\n")

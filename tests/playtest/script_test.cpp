@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
-#include "game/shared/interface/mod_interface.h"
+#include "game/hud/mod_interface.h"
 #include "host/value.h"
 #include "playtest/player.h"
 

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/shared/saved_state.h"
+#include "game/framework/saved_state.h"
 #include "host/data_folder.h"
 #include "host/diagnostics.h"
 #include "host/files.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/dialogs.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/levels.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/scene.h"
 #include "playtest/queries.h"
 #include "wander/any_order.h"

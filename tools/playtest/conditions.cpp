@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/shared/mod_common.h"
-#include "game/shared/mod_room.h"
+#include "game/app/mod_common.h"
+#include "game/framework/mod_room.h"
 #include "playtest/player.h"
 #include "playtest/queries.h"
 #include "playtest/words.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/shared/level.h"
+#include "game/framework/level.h"
 #include "host/diagnostics.h"
 #include "host/geometry.h"
 #include "host/inspector.h"

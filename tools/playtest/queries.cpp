@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/mod_common.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/mod_common.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 #include "host/archive.h"
 #include "playtest/player.h"
 #include "playtest/words.h"

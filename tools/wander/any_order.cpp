@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
+#include "game/framework/level.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "host/random.h"
 #include "wander/finisher.h"
 #include "wander/mischief.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/saved_state.h"
+#include "game/framework/saved_state.h"
 
 namespace wander {
 

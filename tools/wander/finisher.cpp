@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/shared/interface/mod_interface.h"
+#include "game/hud/mod_interface.h"
 
 namespace wander {
 namespace {

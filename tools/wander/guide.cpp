@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/notes.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/names.h"
 
 namespace wander {
 namespace {

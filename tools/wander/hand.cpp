@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level.h"
-#include "game/shared/level_loader.h"
+#include "game/framework/level.h"
+#include "game/framework/level_loader.h"
+#include "game/hud/mod_interface.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 #include "wander/chapters.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/collection_records.h"
+#include "game/framework/collection_records.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
 #include "game/rules/notes.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 #include "host/engine.h"
 #include "playtest/words.h"
 #include "wander/finisher.h"

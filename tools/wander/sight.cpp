@@ -4,12 +4,12 @@
 #include <deque>
 #include <utility>
 
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/mod_common.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/names.h"
+#include "game/app/mod_common.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "host/pointer.h"
 #include "host/scene.h"
 #include "playtest/player.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/hub.h"
+#include "game/framework/hub.h"
 #include "host/inspector.h"
 #include "host/object.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "game/shared/saved_state.h"
+#include "game/framework/saved_state.h"
 #include "host/engine.h"
 #include "host/settings.h"
 #include "wander/sight.h"

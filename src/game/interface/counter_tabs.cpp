@@ -1,9 +1,9 @@
 #include "game/interface/counter_tabs.h"
 
+#include "game/framework/menu_rooms.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_button_all_collectibles.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/menu_rooms.h"
 
 namespace casebook {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 #include "host/transporter.h"
 
 namespace casebook {

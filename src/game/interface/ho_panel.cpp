@@ -1,8 +1,8 @@
 #include "game/interface/ho_panel.h"
 
-#include "game/shared/messages.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
+#include "game/framework/messages.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
 #include "host/messages.h"
 
 namespace casebook {

@@ -1,7 +1,7 @@
 // What the two kinds of list of a hidden-object scene, the task panel and the item panel, have in common.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/shared/menu_rooms.h"
+#include "game/framework/menu_rooms.h"
 
 namespace casebook {
 namespace {

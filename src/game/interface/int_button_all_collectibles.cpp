@@ -1,7 +1,7 @@
 #include "game/interface/int_button_all_collectibles.h"
 
+#include "game/hud/mod_interface.h"
 #include "game/rules/cursors.h"
-#include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
 namespace {

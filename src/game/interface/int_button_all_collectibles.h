@@ -1,8 +1,8 @@
 // The tab that peeks in at the right edge, and brings out the three counters together.
 #pragma once
 
+#include "game/hud/collection_operations.h"
 #include "game/interface/sliding_tab.h"
-#include "game/shared/interface/collection_operations.h"
 
 namespace casebook {
 

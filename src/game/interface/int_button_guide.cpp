@@ -1,7 +1,7 @@
 #include "game/interface/int_button_guide.h"
 
-#include "game/shared/messages.h"
-#include "game/shared/port.h"
+#include "game/framework/messages.h"
+#include "game/framework/port.h"
 #include "host/bridge.h"
 
 namespace casebook {

@@ -1,7 +1,7 @@
 // The button that opens the strategy guide.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

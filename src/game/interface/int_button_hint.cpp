@@ -1,9 +1,9 @@
 #include "game/interface/int_button_hint.h"
 
+#include "game/framework/messages.h"
+#include "game/framework/port.h"
 #include "game/rules/audio.h"
 #include "game/rules/notes.h"
-#include "game/shared/messages.h"
-#include "game/shared/port.h"
 #include "host/bridge.h"
 #include "host/messages.h"
 

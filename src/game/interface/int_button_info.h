@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "game/framework/messages.h"
 #include "game/interface/sliding_button.h"
-#include "game/shared/messages.h"
 
 namespace casebook {
 

@@ -1,8 +1,8 @@
 #include "game/interface/int_button_lock.h"
 
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/messages.h"
+#include "game/framework/messages.h"
+#include "game/hud/mod_interface.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 

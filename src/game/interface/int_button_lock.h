@@ -1,7 +1,7 @@
 // The padlock on the inventory bar, which pins the bar open or lets it hide by itself.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -1,7 +1,7 @@
 #include "game/interface/int_button_map.h"
 
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/messages.h"
+#include "game/framework/messages.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

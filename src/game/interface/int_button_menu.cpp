@@ -1,6 +1,6 @@
 #include "game/interface/int_button_menu.h"
 
-#include "game/shared/messages.h"
+#include "game/framework/messages.h"
 
 namespace casebook {
 namespace {

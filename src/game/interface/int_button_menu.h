@@ -1,7 +1,7 @@
 // The button that opens the options window, or leaves the replay mode.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/find_effects.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

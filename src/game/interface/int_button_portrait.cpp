@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/story_cues.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/narration.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
 #include "host/platform.h"
 
 namespace casebook {

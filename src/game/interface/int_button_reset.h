@@ -1,8 +1,8 @@
 // The button that starts the puzzle on screen afresh.
 #pragma once
 
+#include "game/framework/messages.h"
 #include "game/interface/sliding_button.h"
-#include "game/shared/messages.h"
 
 namespace casebook {
 

@@ -1,10 +1,10 @@
 #include "game/interface/int_button_skip.h"
 
+#include "game/framework/messages.h"
+#include "game/framework/port.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/tutorial_control.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/messages.h"
-#include "game/shared/port.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 

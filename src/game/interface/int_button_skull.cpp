@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/framework/mod_subroom.h"
+#include "game/framework/saved_state.h"
 #include "game/interface/story_cues.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/framework/port.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_dialog_task.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/port.h"
 #include "host/bridge.h"
 
 namespace casebook {

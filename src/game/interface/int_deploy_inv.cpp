@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
+#include "game/hud/fades.h"
 #include "game/rules/deploy_inventory.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/items.h"
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/modules.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

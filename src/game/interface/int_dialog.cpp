@@ -1,7 +1,7 @@
 #include "game/interface/int_dialog.h"
 
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/frame_grid.h"
+#include "game/hud/fades.h"
+#include "game/hud/frame_grid.h"
 
 namespace casebook {
 namespace {

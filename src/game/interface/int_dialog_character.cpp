@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
 #include "game/rules/dialogues.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/saved_state.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
+#include "game/rules/hover_glow.h"
 #include "host/operations.h"
 
 namespace casebook {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "game/framework/messages.h"
+#include "game/hud/card_pop.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
-#include "game/shared/interface/card_pop.h"
-#include "game/shared/messages.h"
 
 namespace casebook {
 namespace {

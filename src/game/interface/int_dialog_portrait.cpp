@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "game/framework/saved_state.h"
+#include "game/hud/card_pop.h"
 #include "game/interface/story_cues.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
-#include "game/shared/interface/card_pop.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 

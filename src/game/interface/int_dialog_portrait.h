@@ -1,7 +1,7 @@
 // The card that introduces the detective in play.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "game/framework/saved_state.h"
+#include "game/hud/card_pop.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
 #include "game/rules/secret_hunt.h"
-#include "game/shared/interface/card_pop.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
 #include "host/texts.h"
 
 namespace casebook {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/shared/interface/fades.h"
+#include "game/hud/fades.h"
 
 namespace casebook {
 namespace {

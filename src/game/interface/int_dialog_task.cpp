@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "game/hud/fades.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
-#include "game/shared/interface/fades.h"
 
 namespace casebook {
 namespace {

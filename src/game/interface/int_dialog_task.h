@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/shared/interface/button_operations.h"
-#include "game/shared/interface/widget.h"
+#include "game/hud/button_operations.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

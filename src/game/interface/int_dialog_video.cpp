@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/shared/interface/fades.h"
-#include "game/shared/port.h"
-#include "game/shared/saved_state.h"
+#include "game/framework/port.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
 #include "host/bridge.h"
 #include "host/messages.h"
 

@@ -1,8 +1,8 @@
 // The sparkles with which a hint points at objects of a hidden-object scene.
 #pragma once
 
-#include "game/shared/interface/panel_messages.h"
-#include "game/shared/interface/widget.h"
+#include "game/hud/panel_messages.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/framework/messages.h"
+#include "game/hud/frame_grid.h"
 #include "game/rules/cursors.h"
-#include "game/shared/interface/frame_grid.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/messages.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

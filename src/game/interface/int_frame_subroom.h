@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/shared/interface/widget.h"
-#include "game/shared/mod_subroom.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

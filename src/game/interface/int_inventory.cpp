@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "game/hud/mod_interface.h"
+#include "game/hud/panel_messages.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/interface/panel_messages.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

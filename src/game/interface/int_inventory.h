@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/widget.h"
 #include "game/interface/slot_drag.h"
 #include "game/interface/slot_strip.h"
-#include "game/shared/interface/widget.h"
 
 namespace casebook {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/framework/names.h"
 #include "game/interface/int_inventory.h"
-#include "game/shared/names.h"
 #include "host/transporter.h"
 
 namespace casebook {

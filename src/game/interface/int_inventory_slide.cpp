@@ -1,9 +1,9 @@
 // When the inventory bar is up and when it is down.
 #include <utility>
 
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_inventory.h"
 #include "game/interface/int_taskheader.h"
-#include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
 namespace {

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/panel_messages.h"
-#include "game/shared/messages.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
+#include "game/framework/messages.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
+#include "game/hud/panel_messages.h"
+#include "game/rules/hover_glow.h"
 #include "host/random.h"
 
 namespace casebook {

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "game/hud/ho_task.h"
 #include "game/interface/ho_panel.h"
 #include "game/interface/slot_drag.h"
 #include "game/interface/slot_strip.h"
-#include "game/shared/interface/ho_task.h"
 
 namespace casebook {
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/port.h"
+#include "game/hud/fades.h"
 #include "game/interface/arrow_bob.h"
 #include "game/interface/map_table.h"
 #include "game/rules/audio.h"
@@ -13,9 +16,6 @@
 #include "game/rules/progress.h"
 #include "game/rules/tutorial_control.h"
 #include "game/rules/videos.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/port.h"
 #include "host/platform.h"
 
 namespace casebook {

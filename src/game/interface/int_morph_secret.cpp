@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/saved_state.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 
 namespace casebook {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/messages.h"
+#include "game/framework/messages.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

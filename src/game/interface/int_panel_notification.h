@@ -4,8 +4,8 @@
 #include <deque>
 #include <string>
 
-#include "game/shared/interface/widget.h"
-#include "game/shared/interface/window_operations.h"
+#include "game/hud/widget.h"
+#include "game/hud/window_operations.h"
 
 namespace casebook {
 

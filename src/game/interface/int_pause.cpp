@@ -1,8 +1,8 @@
 #include "game/interface/int_pause.h"
 
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/port.h"
+#include "game/framework/port.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "host/messages.h"
 #include "host/platform.h"
 #include "host/sound.h"

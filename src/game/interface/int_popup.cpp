@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/frame_grid.h"
-#include "game/shared/port.h"
+#include "game/framework/port.h"
+#include "game/hud/fades.h"
+#include "game/hud/frame_grid.h"
 #include "host/pointer.h"
 
 namespace casebook {

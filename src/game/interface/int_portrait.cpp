@@ -3,16 +3,16 @@
 #include <array>
 #include <string>
 
+#include "game/framework/mod_subroom.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_button_portrait.h"
 #include "game/interface/story_cues.h"
 #include "game/rules/audio.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

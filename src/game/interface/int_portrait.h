@@ -1,7 +1,7 @@
 // The overlay in which the player picks the detective who takes over.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/items.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

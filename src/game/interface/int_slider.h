@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/framework/log.h"
+#include "game/framework/port.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/videos.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/log.h"
-#include "game/shared/port.h"
-#include "game/shared/saved_state.h"
 #include "host/guide.h"
 
 namespace casebook {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/hud/widget.h"
 #include "game/interface/guide_book.h"
-#include "game/shared/interface/widget.h"
 
 namespace casebook {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/interface/panel_messages.h"
+#include "game/hud/mod_interface.h"
+#include "game/hud/panel_messages.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

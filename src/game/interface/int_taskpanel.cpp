@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/framework/messages.h"
+#include "game/framework/port.h"
+#include "game/hud/mod_interface.h"
+#include "game/hud/panel_messages.h"
 #include "game/interface/find_effects.h"
 #include "game/interface/int_taskheader.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/interface/panel_messages.h"
-#include "game/shared/messages.h"
-#include "game/shared/port.h"
 #include "host/texts.h"
 
 namespace casebook {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/ho_task.h"
 #include "game/interface/ho_panel.h"
-#include "game/shared/interface/ho_task.h"
 
 namespace casebook {
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/messages.h"
+#include "game/hud/panel_messages.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/panel_messages.h"
-#include "game/shared/messages.h"
 #include "host/diagnostics.h"
 #include "host/random.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/framework/saved_state.h"
 #include "game/rules/narration.h"
 #include "game/rules/progress.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

@@ -1,7 +1,7 @@
 // The panel that shows how far the secret-room hunt has come, and which badges it can still earn.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

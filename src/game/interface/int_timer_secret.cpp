@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

@@ -1,7 +1,7 @@
 // The clock of the secret-room hunt: an odometer of five rolling strips of digits.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

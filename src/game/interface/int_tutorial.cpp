@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "game/hud/fades.h"
+#include "game/hud/frame_grid.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/arrow_bob.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
 #include "game/rules/tutorial_control.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/frame_grid.h"
-#include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
 namespace {

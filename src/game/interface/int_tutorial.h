@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/interface/widget.h"
-#include "game/shared/messages.h"
-#include "game/shared/tutorial_record.h"
+#include "game/framework/messages.h"
+#include "game/framework/tutorial_record.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

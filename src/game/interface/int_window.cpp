@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/dialogs/dialog_window.h"
+#include "game/dialogs/dialogs.h"
+#include "game/framework/level.h"
+#include "game/framework/menu_rooms.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_strategy_guide.h"
 #include "game/rules/hints.h"
-#include "game/shared/dialogs/dialog_window.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level.h"
-#include "game/shared/menu_rooms.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
 
 namespace casebook {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/messages.h"
-#include "game/shared/port.h"
-#include "game/shared/saved_state.h"
+#include "game/framework/messages.h"
+#include "game/framework/port.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
+#include "game/rules/hover_glow.h"
 #include "host/messages.h"
 #include "host/platform.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/shared/game_mode.h"
-#include "game/shared/interface/widget.h"
+#include "game/framework/game_mode.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

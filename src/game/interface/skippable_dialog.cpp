@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/port.h"
+#include "game/framework/port.h"
+#include "game/hud/fades.h"
+#include "game/rules/hover_glow.h"
 #include "host/bridge.h"
 
 namespace casebook {

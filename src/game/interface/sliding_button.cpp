@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/shared/interface/hover_glow.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

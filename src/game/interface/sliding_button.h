@@ -1,7 +1,7 @@
 // A button that slides in from the left edge for the length of a puzzle.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 

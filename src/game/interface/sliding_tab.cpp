@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/hud_rules.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 #include "host/callback.h"
 
 namespace casebook {

@@ -3,10 +3,10 @@
 #include <span>
 #include <string>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
+#include "game/framework/saved_state.h"
 #include "game/rules/progress.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/shared/hub.h"
+#include "game/framework/hub.h"
 
 namespace casebook {
 

@@ -1,11 +1,11 @@
 #include "game/kit/chapter_level.h"
 
+#include "game/framework/level_loader.h"
+#include "game/hud/level_widgets.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/collectibles.h"
 #include "game/rules/morphs.h"
-#include "game/shared/interface/level_widgets.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
 
 namespace casebook {
 

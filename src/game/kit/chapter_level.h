@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/level.h"
+#include "game/framework/saved_state.h"
 #include "game/kit/level_inventory.h"
-#include "game/shared/level.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "game/shared/level.h"
+#include "game/framework/level.h"
 
 namespace casebook {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/hud/mod_interface.h"
 #include "game/kit/ho_scene.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/notes.h"
-#include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/ho_scene.h"
 #include "game/rules/audio.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/shared/progress_record.h"
-#include "game/shared/service.h"
+#include "game/framework/progress_record.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/level.h"
 #include "game/kit/story_module.h"
 #include "game/rules/audio.h"
 #include "game/rules/stopwatches.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/level.h"
 #include "host/engine.h"
 #include "host/settings.h"
 

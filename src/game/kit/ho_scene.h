@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/ho_task.h"
 #include "game/kit/ho_frame.h"
 #include "game/kit/part_names.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
-#include "game/shared/interface/ho_task.h"
 
 namespace casebook {
 

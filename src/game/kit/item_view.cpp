@@ -1,8 +1,8 @@
 #include "game/kit/item_view.h"
 
-#include "game/shared/level_loader.h"
-#include "game/shared/modules.h"
-#include "game/shared/names.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
 
 namespace casebook {
 namespace {

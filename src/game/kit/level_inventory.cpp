@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
+#include "game/framework/port.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/sparkles.h"
 #include "game/rules/audio.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/narration.h"
 #include "game/rules/progress.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/modules.h"
-#include "game/shared/names.h"
-#include "game/shared/port.h"
 
 namespace casebook {
 namespace {

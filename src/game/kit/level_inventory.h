@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/module.h"
+#include "game/framework/module.h"
 
 namespace casebook {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/progress_record.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/rules/cursors.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
 #include "game/rules/scene_effects.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/progress_record.h"
 #include "host/engine.h"
 #include "host/texts.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/sparkles.h"
 #include "game/rules/audio.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/names.h"
 #include "host/engine.h"
 #include "host/settings.h"
 

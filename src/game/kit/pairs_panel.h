@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "game/framework/service.h"
 #include "game/kit/part_names.h"
-#include "game/shared/service.h"
 
 namespace casebook {
 

@@ -4,7 +4,7 @@
 
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
-#include "game/shared/interface/hover_glow.h"
+#include "game/rules/hover_glow.h"
 
 namespace casebook {
 namespace {

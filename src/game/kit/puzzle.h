@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "game/framework/progress_record.h"
+#include "game/framework/saved_state.h"
+#include "game/framework/service.h"
 #include "game/kit/part_names.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
-#include "game/shared/progress_record.h"
-#include "game/shared/saved_state.h"
-#include "game/shared/service.h"
 
 namespace casebook {
 

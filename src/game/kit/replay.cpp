@@ -4,13 +4,13 @@
 #include <optional>
 #include <utility>
 
+#include "game/framework/hub.h"
+#include "game/framework/level.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/story_steps.h"
 #include "game/rules/audio.h"
-#include "game/shared/hub.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

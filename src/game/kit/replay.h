@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/module.h"
 #include "game/kit/ho_frame.h"
 #include "game/kit/puzzle.h"
 #include "game/kit/steps.h"
-#include "game/shared/module.h"
 
 namespace casebook {
 

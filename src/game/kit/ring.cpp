@@ -1,7 +1,7 @@
 #include "game/kit/ring.h"
 
+#include "game/framework/hub.h"
 #include "game/kit/scene_steps.h"
-#include "game/shared/hub.h"
 #include "host/scene.h"
 
 namespace casebook {

@@ -5,6 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/sparkles.h"
 #include "game/rules/audio.h"
 #include "game/rules/collectibles.h"
@@ -13,11 +18,6 @@
 #include "game/rules/map_rules.h"
 #include "game/rules/morphs.h"
 #include "game/rules/scene_effects.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/modules.h"
-#include "game/shared/names.h"
 #include "host/engine.h"
 #include "host/random.h"
 #include "host/settings.h"

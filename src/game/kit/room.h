@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_subroom.h"
 #include "game/kit/inset.h"
 #include "game/kit/mini_scene.h"
 #include "game/kit/story_module.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
 #include "game/rules/scene_effects.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/kit/sparkles.h"
 
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
 #include "game/rules/scene_effects.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/framework/names.h"
 #include "game/rules/collectibles.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
-#include "game/shared/names.h"
 #include "host/engine.h"
 #include "host/platform.h"
 

@@ -5,6 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/level_inventory.h"
 #include "game/kit/puzzle.h"
 #include "game/kit/story_steps.h"
@@ -13,11 +18,6 @@
 #include "game/rules/items.h"
 #include "game/rules/notes.h"
 #include "game/rules/videos.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/module.h"
 #include "game/kit/rows.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/kit/view.h"
-#include "game/shared/module.h"
 
 namespace casebook {
 

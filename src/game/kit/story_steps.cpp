@@ -2,6 +2,13 @@
 
 #include <string>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
+#include "game/framework/port.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/level_inventory.h"
 #include "game/kit/scene_steps.h"
 #include "game/rules/agents.h"
@@ -13,13 +20,6 @@
 #include "game/rules/notes.h"
 #include "game/rules/progress.h"
 #include "game/rules/tutorial_control.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/names.h"
-#include "game/shared/port.h"
 
 namespace casebook {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/module.h"
 #include "game/kit/steps.h"
 #include "game/rules/hints.h"
-#include "game/shared/module.h"
 
 namespace casebook {
 

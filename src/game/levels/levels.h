@@ -1,7 +1,7 @@
 // The table of the game's levels.
 #pragma once
 
-#include "game/shared/level.h"
+#include "game/framework/level.h"
 
 namespace casebook {
 

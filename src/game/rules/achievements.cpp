@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/tutorial_control.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 #include "host/engine.h"
 #include "host/platform.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/collection_records.h"
-#include "game/shared/service.h"
+#include "game/framework/collection_records.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

@@ -1,7 +1,7 @@
 #include "game/rules/agents.h"
 
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 
 namespace casebook {
 

@@ -1,7 +1,7 @@
 // Who is on the case: the three detectives, numbered from 1, and the talking skull.
 #pragma once
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/shared/names.h"
+#include "game/framework/names.h"
 #include "host/engine.h"
 #include "host/random.h"
 #include "host/sound.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

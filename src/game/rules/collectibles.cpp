@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/fading_find.h"
 #include "game/rules/progress.h"
 #include "game/rules/scene_effects.h"
 #include "game/rules/tutorial_control.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 #include "host/engine.h"
 #include "host/platform.h"
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "game/shared/saved_state.h"
+#include "game/framework/saved_state.h"
 #include "host/data_error.h"
 #include "host/engine.h"
 #include "host/operations.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace host {
 struct Call;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 #include "host/callback.h"
 
 namespace casebook {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
 #include "host/engine.h"
 #include "host/platform.h"
 #include "host/random.h"

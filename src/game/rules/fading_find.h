@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shared/hub.h"
+#include "game/framework/hub.h"
 #include "host/object.h"
 
 namespace casebook {

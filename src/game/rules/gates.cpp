@@ -1,11 +1,11 @@
 #include "game/rules/gates.h"
 
+#include "game/framework/mod_room.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/saved_state.h"
+#include "game/rules/hover_glow.h"
 #include "host/engine.h"
 #include "host/operations.h"
 

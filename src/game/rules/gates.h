@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "game/framework/mod_subroom.h"
+#include "game/framework/service.h"
 #include "game/rules/cursors.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/service.h"
 
 namespace casebook {
 

@@ -1,8 +1,8 @@
 #include "game/rules/hint_effects.h"
 
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/interface/widget.h"
-#include "game/shared/names.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
+#include "game/hud/widget.h"
 
 namespace casebook {
 namespace {

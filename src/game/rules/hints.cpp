@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "game/framework/level.h"
+#include "game/framework/log.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level.h"
-#include "game/shared/log.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/names.h"
 #include "host/engine.h"
 #include "host/sound.h"
 

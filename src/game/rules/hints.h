@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

@@ -1,14 +1,14 @@
 #include "game/rules/hud_rules.h"
 
+#include "game/framework/log.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
+#include "game/hud/widget.h"
 #include "game/rules/audio.h"
 #include "game/rules/videos.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/interface/widget.h"
-#include "game/shared/log.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

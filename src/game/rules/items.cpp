@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/narration.h"
 #include "game/rules/notes.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 #include "host/data_error.h"
 #include "host/engine.h"
 #include "host/operations.h"

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

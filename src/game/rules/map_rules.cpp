@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <map>
 
+#include "game/framework/level.h"
+#include "game/framework/log.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/rules/tutorial_control.h"
 #include "game/rules/videos.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level.h"
-#include "game/shared/log.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

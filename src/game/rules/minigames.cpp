@@ -1,13 +1,13 @@
 #include "game/rules/minigames.h"
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/modules.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/rules/narration.h"
 
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
 #include "host/diagnostics.h"
 #include "host/engine.h"
 #include "host/random.h"

@@ -3,12 +3,12 @@
 #include <string_view>
 #include <utility>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
+#include "game/hud/fades.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/shared/level.h"
-#include "game/shared/names.h"
-#include "game/shared/port.h"
+#include "game/framework/level.h"
+#include "game/framework/names.h"
+#include "game/framework/port.h"
 #include "host/bridge.h"
 #include "host/diagnostics.h"
 #include "host/engine.h"

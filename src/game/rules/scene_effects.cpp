@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "game/framework/names.h"
+#include "game/hud/widget.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/widget.h"
-#include "game/shared/names.h"
 #include "host/display.h"
 #include "host/pointer.h"
 #include "host/random.h"

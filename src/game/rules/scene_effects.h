@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 #include "host/callback.h"
 
 namespace casebook {

@@ -4,6 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/dialogs/dialogs.h"
+#include "game/dialogs/message_window.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/achievements.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
@@ -11,12 +17,6 @@
 #include "game/rules/progress.h"
 #include "game/rules/scene_effects.h"
 #include "game/rules/tutorial_control.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/dialogs/message_window.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 #include "host/engine.h"
 #include "host/random.h"
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
+#include "game/framework/port.h"
+#include "game/framework/saved_state.h"
 #include "game/rules/achievements.h"
 #include "game/rules/progress.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
-#include "game/shared/port.h"
-#include "game/shared/saved_state.h"
 #include "host/bridge.h"
 #include "host/engine.h"
 #include "host/platform.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace casebook {
 

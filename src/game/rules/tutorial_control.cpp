@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "game/framework/messages.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_tutorial.h"
 #include "game/rules/secret_hunt.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/messages.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook {
 namespace {

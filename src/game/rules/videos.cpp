@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/framework/mod_room.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/messages.h"
+#include "game/framework/mod_subroom.h"
+#include "game/framework/port.h"
+#include "game/hud/frame_grid.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/mod_interface_impl.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/frame_grid.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/messages.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/port.h"
 #include "host/bus.h"
 #include "host/display.h"
 #include "host/messages.h"

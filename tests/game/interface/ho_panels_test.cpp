@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/event_queue.h"
+#include "game/framework/messages.h"
+#include "game/framework/modules.h"
+#include "game/hud/mod_interface.h"
+#include "game/hud/panel_messages.h"
 #include "game/interface/int_button_mini_ho.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/interface/panel_messages.h"
-#include "game/shared/messages.h"
-#include "game/shared/modules.h"
 
 namespace casebook {
 namespace {

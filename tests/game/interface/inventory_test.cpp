@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/mod_room.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/minigames.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
 #include "host/pointer.h"
 
 namespace casebook {

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "game/dialogs/dialogs.h"
 #include "game/fixture/game_test.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/hints.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/assets.h"
 #include "host/bus.h"
 #include "host/messages.h"

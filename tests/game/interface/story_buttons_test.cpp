@@ -2,14 +2,14 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_slider.h"
 #include "game/interface/story_cues.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/agents.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
 #include "host/display.h"
 
 namespace casebook {

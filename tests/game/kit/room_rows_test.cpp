@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/modules.h"
 #include "game/kit/level_inventory.h"
 #include "game/kit/room.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
-#include "game/shared/modules.h"
 
 namespace casebook {
 namespace {

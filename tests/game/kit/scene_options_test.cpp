@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/event_queue.h"
 #include "game/kit/ho_room.h"
 #include "game/kit/ho_scene.h"
 #include "game/kit/level_inventory.h"
@@ -18,7 +19,6 @@
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
-#include "game/shared/event_queue.h"
 #include "host/settings.h"
 
 namespace casebook {

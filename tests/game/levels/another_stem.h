@@ -7,10 +7,10 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/names.h"
 #include "game/kit/ho_frame.h"
 #include "game/kit/ho_scene.h"
 #include "game/kit/puzzle.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/figures.h"
 #include "game/levels/name_label.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/scene.h"
 
 namespace casebook {

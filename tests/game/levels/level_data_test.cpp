@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/hub.h"
+#include "game/framework/level.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/levels.h"
 #include "game/levels/name_label.h"
-#include "game/shared/hub.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level.h"
-#include "game/shared/mod_subroom.h"
 #include "host/assets.h"
 #include "host/inspector.h"
 #include "host/texts.h"

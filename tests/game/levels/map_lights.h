@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/hub.h"
+#include "game/framework/level.h"
 #include "game/rules/hints.h"
-#include "game/shared/hub.h"
-#include "game/shared/level.h"
 
 namespace casebook {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/hub.h"
+#include "game/framework/module.h"
 #include "game/kit/chapter_level.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/stretch.h"
 #include "game/rules/progress.h"
-#include "game/shared/hub.h"
-#include "game/shared/module.h"
 
 namespace casebook {
 

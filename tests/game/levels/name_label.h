@@ -11,9 +11,9 @@
 #include <regex>
 #include <string>
 
+#include "game/framework/hub.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/figures.h"
-#include "game/shared/hub.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/engine.h"
 #include "host/object.h"
 #include "host/texts.h"

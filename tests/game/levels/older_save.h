@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/shared/progress_record.h"
+#include "game/framework/progress_record.h"
 #include "host/value.h"
 
 namespace casebook {

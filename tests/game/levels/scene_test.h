@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/hud/panel_messages.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/panel_messages.h"
 #include "host/bus.h"
 
 namespace casebook {

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/event_queue.h"
+#include "game/framework/port.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/achievements.h"
 #include "game/rules/collectibles.h"
 #include "game/rules/morphs.h"
 #include "game/rules/progress.h"
 #include "game/rules/stopwatches.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/port.h"
 #include "host/display.h"
 #include "playtest/player.h"
 

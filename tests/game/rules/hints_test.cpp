@@ -1,10 +1,10 @@
 #include "game/rules/hints.h"
 
 #include "game/fixture/game_test.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/agents.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

@@ -2,6 +2,10 @@
 #include <cmath>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/event_queue.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/gates.h"
@@ -15,10 +19,6 @@
 #include "game/rules/progress.h"
 #include "game/rules/scene_effects.h"
 #include "game/rules/tutorial_control.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
 #include "host/display.h"
 #include "host/pointer.h"
 #include "host/sound.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
-#include "game/shared/names.h"
 #include "playtest/player.h"
 
 namespace casebook {

@@ -1,4 +1,6 @@
 #include "game/fixture/game_test.h"
+#include "game/framework/event_queue.h"
+#include "game/hud/mod_interface.h"
 #include "game/interface/int_dialog_character.h"
 #include "game/interface/int_tutorial.h"
 #include "game/rules/audio.h"
@@ -8,8 +10,6 @@
 #include "game/rules/progress.h"
 #include "game/rules/tutorial_control.h"
 #include "game/rules/videos.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/display.h"
 
 namespace casebook {

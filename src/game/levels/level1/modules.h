@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/shared/module.h"
+#include "game/framework/module.h"
 
 namespace casebook {
 class HoFrame;

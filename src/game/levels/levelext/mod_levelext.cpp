@@ -1,7 +1,7 @@
 #include "game/levels/levelext/mod_levelext.h"
 
+#include "game/hud/level_widgets.h"
 #include "game/levels/levelext/modules.h"
-#include "game/shared/interface/level_widgets.h"
 
 namespace casebook::levelext {
 namespace {

@@ -1,4 +1,6 @@
 // The table of copies: what each is a copy of, and where it plays otherwise than the story's scene or minigame.
+#include "game/framework/hub.h"
+#include "game/hud/level_widgets.h"
 #include "game/kit/ho_scene.h"
 #include "game/kit/replay.h"
 #include "game/kit/scene_steps.h"
@@ -21,8 +23,6 @@
 #include "game/levels/levelext/modules.h"
 #include "game/levels/levelscr/mod_levelscr.h"
 #include "game/rules/audio.h"
-#include "game/shared/hub.h"
-#include "game/shared/interface/level_widgets.h"
 
 namespace casebook::levelscr {
 namespace {

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "game/framework/level_loader.h"
+#include "game/framework/names.h"
+#include "game/hud/level_widgets.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/replay.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/level_widgets.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/names.h"
 #include "host/engine.h"
 #include "host/texts.h"
 

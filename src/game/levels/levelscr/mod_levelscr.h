@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/level.h"
+#include "game/framework/level.h"
 
 namespace casebook::levelscr {
 

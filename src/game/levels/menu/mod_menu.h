@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/shared/level.h"
+#include "game/framework/level.h"
 
 namespace casebook::menu {
 

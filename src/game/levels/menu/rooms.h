@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shared/module.h"
+#include "game/framework/module.h"
 
 namespace casebook::menu {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/names.h"
 #include "game/rules/audio.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/hud_rules.h"
 #include "game/rules/items.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/names.h"
 
 namespace casebook::menu {
 namespace {

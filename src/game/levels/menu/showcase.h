@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/shared/menu_rooms.h"
-#include "game/shared/module.h"
+#include "game/framework/menu_rooms.h"
+#include "game/framework/module.h"
 
 namespace casebook::menu {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shared/module.h"
+#include "game/framework/module.h"
 
 namespace casebook::secretroom {
 

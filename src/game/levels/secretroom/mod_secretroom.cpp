@@ -3,14 +3,14 @@
 #include <map>
 #include <string>
 
+#include "game/framework/level_loader.h"
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/level_widgets.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/secretroom/location.h"
 #include "game/rules/audio.h"
 #include "game/rules/secret_hunt.h"
-#include "game/shared/interface/level_widgets.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook::secretroom {
 namespace {

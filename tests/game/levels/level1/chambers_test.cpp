@@ -1,8 +1,8 @@
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hints.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 #include "host/pointer.h"
 
 namespace casebook {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/hub.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/levels.h"
-#include "game/shared/hub.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 #include "host/assets.h"
 #include "host/graph/graph.h"
 #include "host/graph/layout.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/framework/mod_subroom.h"
 #include "game/levels/level1/level1_test.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "game/framework/names.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/map_lights.h"
 #include "game/rules/hints.h"
-#include "game/shared/names.h"
 
 namespace casebook {
 namespace {

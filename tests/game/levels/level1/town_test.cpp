@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/framework/mod_subroom.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/puzzles/gem_rings.h"
 #include "game/rules/hints.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/mod_interface.h"
 #include "game/levels/level2/level2_test.h"
-#include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
 namespace {

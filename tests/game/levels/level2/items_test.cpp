@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "game/hud/mod_interface.h"
 #include "game/levels/insets.h"
 #include "game/levels/level2/level2_test.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/assets.h"
 #include "host/draw_list.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/hub.h"
 #include "game/levels/level2/modules.h"
 #include "game/levels/minigame_test.h"
 #include "game/puzzles/hothouse_pipes.h"
 #include "game/puzzles/knights_tour.h"
 #include "game/puzzles/owl_crest.h"
 #include "game/rules/progress.h"
-#include "game/shared/hub.h"
 
 namespace casebook {
 namespace {

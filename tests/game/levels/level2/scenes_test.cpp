@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/panel_messages.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level2/modules.h"
@@ -10,7 +11,6 @@
 #include "game/levels/stretch.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/panel_messages.h"
 #include "host/bus.h"
 
 namespace casebook {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/dimming.h"
 #include "game/levels/level2/mod_level2.h"
 #include "game/levels/levels.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/draw_list.h"
 #include "host/engine.h"
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/mod_interface.h"
 #include "game/kit/steps.h"
 #include "game/levels/level2/level2_test.h"
-#include "game/shared/interface/mod_interface.h"
 
 namespace casebook {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

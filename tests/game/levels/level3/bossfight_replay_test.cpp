@@ -2,10 +2,10 @@
 // progress and an ending of the host's own.
 #include <string>
 
+#include "game/framework/hub.h"
 #include "game/levels/another_stem.h"
 #include "game/levels/level3/mg_bossfight/bossfight_puzzle.h"
 #include "game/rules/progress.h"
-#include "game/shared/hub.h"
 
 namespace casebook {
 namespace {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/hub.h"
+#include "game/framework/mod_room.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/minigame_test.h"
@@ -12,8 +14,6 @@
 #include "game/rules/hints.h"
 #include "game/rules/hud_rules.h"
 #include "game/rules/progress.h"
-#include "game/shared/hub.h"
-#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {

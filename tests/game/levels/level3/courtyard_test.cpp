@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_subroom.h"
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/hints.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

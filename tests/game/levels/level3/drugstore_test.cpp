@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/puzzles/mixtures_wheels.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

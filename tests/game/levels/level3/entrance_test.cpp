@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/steps.h"
 #include "game/levels/figures.h"
 #include "game/levels/level3/level3_test.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
-#include "game/shared/hub.h"
+#include "game/framework/hub.h"
 #include "host/texts.h"
 
 namespace casebook {

@@ -6,11 +6,11 @@
 #include <tuple>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/hints.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
 #include "playtest/player.h"
 
 namespace casebook {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "game/framework/hub.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/minigame_test.h"
 #include "game/puzzles/dark_labyrinth.h"
 #include "game/rules/progress.h"
-#include "game/shared/hub.h"
 
 namespace casebook {
 namespace {

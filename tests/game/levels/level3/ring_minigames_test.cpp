@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/hub.h"
+#include "game/framework/mod_room.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/minigame_test.h"
 #include "game/puzzles/briefcase_lid.h"
 #include "game/puzzles/emblem_links.h"
 #include "game/rules/progress.h"
-#include "game/shared/hub.h"
-#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_subroom.h"
+#include "game/framework/modules.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/insets.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/progress.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
-#include "game/shared/modules.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

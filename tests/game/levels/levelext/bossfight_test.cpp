@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/mod_room.h"
 #include "game/kit/steps.h"
 #include "game/levels/levelext/minigame_test.h"
 #include "game/levels/levelext/modules.h"
@@ -10,7 +11,6 @@
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
 #include "game/rules/hud_rules.h"
-#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {

@@ -1,9 +1,9 @@
 // The bonus chapter starts under its own progress, from the porch, without a portrait button.
 #include <gmock/gmock.h>
 
+#include "game/framework/mod_room.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/levelext/levelext_test.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
 
 namespace casebook {
 namespace {

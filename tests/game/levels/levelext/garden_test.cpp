@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/steps.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/rules/hints.h"
 #include "game/rules/map_rules.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/mod_interface.h"
 #include "game/levels/levelext/levelext_test.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/assets.h"
 #include "playtest/player.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_subroom.h"
 #include "game/levels/levelext/levelext_test.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
 #include "game/kit/steps.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/rules/hints.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

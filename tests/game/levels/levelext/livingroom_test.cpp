@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/puzzles/press_sequence.h"
 #include "game/puzzles/toy_track.h"
 #include "game/rules/dialogues.h"
 #include "game/rules/progress.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

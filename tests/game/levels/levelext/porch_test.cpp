@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/level_loader.h"
+#include "game/framework/mod_subroom.h"
 #include "game/kit/steps.h"
 #include "game/levels/insets.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/rules/hints.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/mod_subroom.h"
 
 namespace casebook {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/hub.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
 #include "game/levels/levelscr/replay_test.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
-#include "game/shared/hub.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
 #include "host/pointer.h"
 #include "host/sound.h"
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "game/framework/names.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/levels.h"
 #include "game/levels/levelscr/mod_levelscr.h"
 #include "game/levels/levelscr/replay_test.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/names.h"
-#include "game/shared/saved_state.h"
 #include "host/texts.h"
 #include "host/value.h"
 #include "playtest/script.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/insets.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/levels.h"
 #include "game/rules/achievements.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/mod_interface.h"
 #include "host/platform.h"
 
 namespace casebook {

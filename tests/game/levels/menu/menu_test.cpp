@@ -1,14 +1,14 @@
 #include <string>
 #include <tuple>
 
+#include "game/dialogs/menu_flow.h"
 #include "game/fixture/game_test.h"
+#include "game/framework/menu_rooms.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
-#include "game/shared/menu_flow.h"
-#include "game/shared/menu_rooms.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
 #include "host/platform.h"
 #include "host/settings.h"
 #include "playtest/player.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/fades.h"
 #include "game/kit/ring.h"
 #include "game/puzzles/band_lattice.h"
-#include "game/shared/interface/fades.h"
 
 namespace casebook::level1 {
 namespace {

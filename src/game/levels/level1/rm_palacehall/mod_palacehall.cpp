@@ -1,8 +1,8 @@
 // The palace hall, where the story begins. The door of the royal chambers is barred from within.
+#include "game/framework/saved_state.h"
 #include "game/kit/room.h"
 #include "game/levels/level1/modules.h"
 #include "game/levels/level1/rm_palacehall/table_puzzle.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook::level1 {
 namespace {

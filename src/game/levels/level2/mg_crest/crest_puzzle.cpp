@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/framework/log.h"
 #include "game/puzzles/owl_crest.h"
-#include "game/shared/log.h"
 
 namespace casebook::level2 {
 namespace {

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
+#include "game/framework/event_queue.h"
 #include "game/kit/room.h"
 #include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
-#include "game/shared/event_queue.h"
 #include "host/engine.h"
 
 namespace casebook::level2 {

@@ -3,15 +3,15 @@
 #include <array>
 #include <vector>
 
+#include "game/framework/event_queue.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/room.h"
 #include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
 #include "game/levels/level2/rm_study2/device_puzzle.h"
 #include "game/rules/narration.h"
 #include "game/rules/progress.h"
-#include "game/shared/event_queue.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
 #include "host/engine.h"
 #include "host/random.h"
 

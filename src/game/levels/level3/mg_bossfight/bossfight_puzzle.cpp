@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "game/framework/hub.h"
+#include "game/hud/widget.h"
 #include "game/kit/replay.h"
 #include "game/kit/steps.h"
 #include "game/puzzles/boss_aiming.h"
@@ -12,8 +14,6 @@
 #include "game/puzzles/triangle_ring.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
-#include "game/shared/hub.h"
-#include "game/shared/interface/widget.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 #include "host/random.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/fades.h"
 #include "game/kit/ring.h"
 #include "game/puzzles/briefcase_lid.h"
-#include "game/shared/interface/fades.h"
 #include "host/engine.h"
 #include "host/random.h"
 

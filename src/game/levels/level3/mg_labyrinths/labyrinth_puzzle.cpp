@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/fades.h"
 #include "game/kit/replay.h"
 #include "game/puzzles/dark_labyrinth.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
-#include "game/shared/interface/fades.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 #include "host/random.h"

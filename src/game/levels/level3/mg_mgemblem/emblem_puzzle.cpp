@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/fades.h"
 #include "game/kit/ring.h"
 #include "game/puzzles/emblem_links.h"
-#include "game/shared/interface/fades.h"
 #include "host/engine.h"
 #include "host/random.h"
 

@@ -2,9 +2,9 @@
 // case at their feet, a kiosk with a police door and a first-aid door, and an old entrance hall with a round cap in
 // its wall hand on to the drugstore and take from it; the handmade cuffs make the arrest, and the outro leads to the
 // credits.
+#include "game/framework/menu_rooms.h"
 #include "game/kit/room.h"
 #include "game/levels/level3/modules.h"
-#include "game/shared/menu_rooms.h"
 
 namespace casebook::level3 {
 namespace {

@@ -3,11 +3,11 @@
 // fuses are mended.
 #include <array>
 
+#include "game/framework/event_queue.h"
 #include "game/kit/room.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/level3/rm_entrancetoheadquarters/fuses_puzzle.h"
 #include "game/rules/agents.h"
-#include "game/shared/event_queue.h"
 
 namespace casebook::level3 {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/hud/fades.h"
 #include "game/puzzles/rune_board.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/fades.h"
 #include "host/engine.h"
 #include "host/random.h"
 

@@ -4,9 +4,9 @@
 // sandbox with a racoon. There is no way back to the front of the house: the first visit shuts it on the map.
 #include <string>
 
+#include "game/hud/mod_interface.h"
 #include "game/kit/room.h"
 #include "game/levels/levelext/modules.h"
-#include "game/shared/interface/mod_interface.h"
 
 namespace casebook::levelext {
 namespace {

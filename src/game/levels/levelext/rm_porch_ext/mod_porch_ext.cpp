@@ -2,9 +2,9 @@
 // the puddle with the jack in it, James's car sags against the porch on the spray can, bees guard an old electric
 // sign, and the entrance door's handle is live until a rubber glove pulls the wire off. The door leads into the
 // living room, the car's back door to the car, and a taped gutter uncovers the junk heap of the broken camera.
+#include "game/framework/event_queue.h"
 #include "game/kit/room.h"
 #include "game/levels/levelext/modules.h"
-#include "game/shared/event_queue.h"
 
 namespace casebook::levelext {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
+#include "game/hud/frame_grid.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
 #include "game/rules/cursors.h"
 #include "game/rules/items.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/frame_grid.h"
-#include "game/shared/interface/mod_interface.h"
-#include "game/shared/saved_state.h"
 #include "host/display.h"
 #include "host/engine.h"
 #include "host/pointer.h"

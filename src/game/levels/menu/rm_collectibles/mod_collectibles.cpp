@@ -2,11 +2,11 @@
 #include <string>
 #include <utility>
 
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
 #include "game/rules/cursors.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/saved_state.h"
 
 namespace casebook::menu {
 namespace {

@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/dialogs/dialogs.h"
+#include "game/dialogs/message_window.h"
+#include "game/framework/saved_state.h"
+#include "game/hud/fades.h"
 #include "game/levels/menu/rooms.h"
 #include "game/levels/menu/showcase.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/dialogs/message_window.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/saved_state.h"
+#include "game/rules/hover_glow.h"
 #include "host/engine.h"
 #include "host/platform.h"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/shared/service.h"
+#include "game/framework/service.h"
 
 namespace casebook::menu {
 

@@ -3,19 +3,19 @@
 #include <string>
 #include <utility>
 
+#include "game/dialogs/dialogs.h"
+#include "game/dialogs/menu_flow.h"
+#include "game/dialogs/message_window.h"
+#include "game/framework/menu_rooms.h"
+#include "game/framework/mod_room.h"
+#include "game/hud/fades.h"
 #include "game/levels/menu/rm_extra/jukebox.h"
 #include "game/levels/menu/rm_extra/play_entries.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
+#include "game/rules/hover_glow.h"
 #include "game/rules/items.h"
 #include "game/rules/scene_effects.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/dialogs/message_window.h"
-#include "game/shared/interface/fades.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/menu_flow.h"
-#include "game/shared/menu_rooms.h"
-#include "game/shared/mod_room.h"
 #include "host/engine.h"
 #include "host/platform.h"
 

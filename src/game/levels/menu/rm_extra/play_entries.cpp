@@ -1,9 +1,9 @@
 #include "game/levels/menu/rm_extra/play_entries.h"
 
+#include "game/dialogs/dialogs.h"
+#include "game/dialogs/menu_flow.h"
+#include "game/framework/level_loader.h"
 #include "game/rules/cursors.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/level_loader.h"
-#include "game/shared/menu_flow.h"
 
 namespace casebook::menu {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/saved_state.h"
-#include "game/shared/service.h"
+#include "game/framework/saved_state.h"
+#include "game/framework/service.h"
 
 namespace casebook::menu {
 

@@ -1,11 +1,11 @@
 // The more-games room: four links to store pages. It is loaded with the menu, but no button leads to it.
 #include <string>
 
+#include "game/framework/menu_rooms.h"
+#include "game/framework/mod_room.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
-#include "game/shared/interface/hover_glow.h"
-#include "game/shared/menu_rooms.h"
-#include "game/shared/mod_room.h"
+#include "game/rules/hover_glow.h"
 #include "host/engine.h"
 #include "host/platform.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "game/dialogs/dialogs.h"
+#include "game/framework/menu_rooms.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/port.h"
 #include "game/levels/menu/rooms.h"
-#include "game/shared/dialogs/dialogs.h"
-#include "game/shared/menu_rooms.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/port.h"
 #include "host/bridge.h"
 #include "host/engine.h"
 #include "host/operations.h"

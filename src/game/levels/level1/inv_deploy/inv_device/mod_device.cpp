@@ -1,8 +1,8 @@
 // The tracker that Brown brings to the palace. Its batteries are flat.
+#include "game/framework/mod_room.h"
 #include "game/kit/item_view.h"
 #include "game/levels/level1/modules.h"
 #include "game/levels/level1/rm_chambers/tracker.h"
-#include "game/shared/mod_room.h"
 
 namespace casebook::level1 {
 namespace {

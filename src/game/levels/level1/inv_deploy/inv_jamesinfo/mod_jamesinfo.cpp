@@ -2,12 +2,12 @@
 #include <optional>
 #include <string>
 
+#include "game/framework/event_queue.h"
 #include "game/kit/ho_scene.h"
 #include "game/kit/item_view.h"
 #include "game/levels/level1/inv_deploy/inv_jamesinfo/file_search.h"
 #include "game/levels/level1/modules.h"
 #include "game/rules/stopwatches.h"
-#include "game/shared/event_queue.h"
 
 namespace casebook::level1 {
 namespace {

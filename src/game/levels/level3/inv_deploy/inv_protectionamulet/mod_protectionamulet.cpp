@@ -1,10 +1,10 @@
 // The protection amulet that Ziva and James hand over. Azazel's bracelet and the mystical manipulator go into it, and
 // its cubes of colours, set right, make it the enhanced amulet that stands up to the Collector's attacker.
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
 #include "game/kit/item_view.h"
 #include "game/levels/level3/inv_deploy/inv_protectionamulet/cube_puzzle.h"
 #include "game/levels/level3/modules.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
 
 namespace casebook::level3 {
 namespace {

@@ -1,9 +1,9 @@
 // The ritual goblet from the storage. With its three ritual objects it is finished, and the finished goblet takes the
 // detectives on from the storage to the rain-cliff square.
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
 #include "game/kit/item_view.h"
 #include "game/levels/level3/modules.h"
-#include "game/shared/mod_room.h"
-#include "game/shared/modules.h"
 
 namespace casebook::level3 {
 namespace {

@@ -1,0 +1,25 @@
+// The window that offers the main story and the bonus chapter, to be played or reset.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/dialogs/dialog_window.h"
+
+namespace casebook {
+
+class PlayChoiceWindow final : public DialogWindow {
+ public:
+  explicit PlayChoiceWindow(Hub& hub) : DialogWindow(hub, "playchoice") {}
+
+  void Open(const std::string& param) override;
+  void ButtonMouseDown(const std::string& button, const std::string& param) override;
+  void Play(ProgressType type);
+  void Reset(ProgressType type);
+  void Close() { Hide(); }
+
+  // The progress type of the last reset: the one that a new game then starts.
+  std::optional<ProgressType> resetprogress;
+};
+
+}  // namespace casebook

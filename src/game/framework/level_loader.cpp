@@ -1,0 +1,178 @@
+#include "game/framework/level_loader.h"
+
+#include <utility>
+
+#include "game/dialogs/profile_keeper.h"
+#include "game/framework/console_messages.h"
+#include "game/framework/event_queue.h"
+#include "game/framework/log.h"
+#include "game/framework/menu_rooms.h"
+#include "game/framework/messages.h"
+#include "game/framework/mod_room.h"
+#include "game/framework/modules.h"
+#include "game/framework/names.h"
+#include "game/framework/port.h"
+#include "game/hud/mod_interface.h"
+#include "game/rules/cursors.h"
+#include "game/rules/progress.h"
+#include "host/bridge.h"
+#include "host/bus.h"
+#include "host/engine.h"
+#include "host/messages.h"
+#include "host/platform.h"
+
+namespace casebook {
+namespace {
+
+constexpr int ANALYTICS_GAME_MODE = 7;
+
+}  // namespace
+
+void LevelLoader::StartLevel(const std::string& name, const LevelFactory& make, const StartParameter& param) {
+  name_ = name;
+  module_ = make(cmn);
+  module_->Start(param);
+}
+
+Module& LevelLoader::InitInventoryModule(const ModuleRow& row) {
+  Module& module = cmn.modules.Add(row, "assets/levels/" + name_ + "/mod_" + row.name);
+  module.Init();
+  return module;
+}
+
+bool LevelLoader::LevelLoad(const std::string& level, ProgressType type, const std::string& start_room,
+                            const StartParameter& key_f_id, const std::vector<ModuleRow>& menu_modules) {
+  InitLevelModules(level, cmn.game.rooms);
+  InitLevelModules(MENU_LEVEL, menu_modules);
+
+  using Loaded = ProfileKeeper::Loaded;
+  const Loaded loaded = cmn.profile.Load();
+  if (loaded == Loaded::NoProfile || loaded == Loaded::Unreadable) {
+    cmn.log.Debug("the level " + level + " has no readable profile to start from");
+  } else {
+    RestoreProgress(level, type, key_f_id);
+  }
+  if (loaded == Loaded::Unreadable) {
+    // Playing on would save over the player's progress. The menu says what has happened.
+    LevelSwitch(MENU_LEVEL, FROM_GAME);
+    return false;
+  }
+
+  cmn.progress.current = type;
+  for (const ModuleRow& row : cmn.game.rooms) cmn.modules.Find(row.name)->Load();
+  cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+  cmn.room.SetAutosave(true);
+  GotoStartRoom(start_room);
+  if (cmn.engine.platform.IsCheatBuild()) cmn.engine.bus.Send(CheaterReset{});
+  return true;
+}
+
+void LevelLoader::InitLevelModules(const std::string& level, const std::vector<ModuleRow>& modules) {
+  for (const ModuleRow& row : modules) {
+    Module& module = cmn.modules.Add(row, ModulePath(level, row.name));
+    scene[row.name].AttachTo(host::ROOM_HUB);
+    cmn.game.relations[row.name] = {};
+    module.Init();
+  }
+}
+
+void LevelLoader::GotoStartRoom(const std::string& room) {
+  // The last film leads to the credits, which win the story: a game that closed on the way there rolls them now, or
+  // it would go on in a story with nothing left to do.
+  const auto* credits = cmn.modules.FindAs<CreditsRoom>(CREDITS_ROOM);
+  if (cmn.ox_global.Common().gamestart && credits && credits->IsStoryTold()) return cmn.room.GotoRoom(CREDITS_ROOM);
+  const std::string& saved = cmn.ox_global.Common().currentroom;
+  cmn.room.GotoRoom(cmn.game.HasRoom(saved) ? saved : room);
+}
+
+void LevelLoader::LevelSwitch(const std::string& level, const StartParameter& param) {
+  cmn.interface.Destroy();
+  cmn.engine.bus.Send(host::LoadingScreen{.visible = true});
+  cmn.engine.SwitchLevel(level, param);
+}
+
+void LevelLoader::UpdateGameMode() {
+  if (cmn.port.inDevices()) ReportGameMode();
+  if (!cmn.game.rooms.empty()) {
+    RaiseForEveryRoom("update_game_mode_");
+    cmn.events.CallEventHandler("update_game_mode_" + ItemViewHolder());
+  }
+  UpdatePlusMarks();
+
+  const GameMode mode = cmn.ox_global.gamemode;
+  cmn.engine.bus.Send(GameModeUpdated{.mode = mode == GameMode::Custom ? GameMode::Casual : mode, .realmode = mode});
+}
+
+void LevelLoader::UpdatePerformanceMode() { RaiseForEveryRoom("update_performance_mode_"); }
+
+void LevelLoader::SetCheaterKeyF(int key_id, CheatJump jump) {
+  cheater_key_f_[std::to_string(key_id)] = std::move(jump);
+}
+
+void LevelLoader::JumpByKeyF(int key_id) {
+  const auto jump = cheater_key_f_.find(std::to_string(key_id));
+  if (jump != cheater_key_f_.end()) LevelSwitch(jump->second.level, jump->first);
+}
+
+void LevelLoader::RestoreProgress(const std::string& level, ProgressType type, const StartParameter& key_f_id) {
+  UpdateGameMode();
+  UpdatePerformanceMode();
+
+  cmn.ox_global.currentprogress = type;
+  ProgressStore& store = cmn.ox_global.Current();
+  store.common.chapter = level;
+  cmn.interface.InventoryAutoHideLoad();
+  cmn.interface.ButtonHintReload(store.common.hinttimer);
+  if (key_f_id) ApplyCheatJump(*key_f_id);
+
+  for (const ProgressRow& row : cmn.game.progress_names_room) {
+    const ProgressRecord& record = store.events[row.event];
+    if (record.done || record.start) cmn.events.AddSubscribersToQueue(row.event);
+  }
+}
+
+void LevelLoader::ApplyCheatJump(const std::string& key_f_id) {
+  const auto entry = cheater_key_f_.find(key_f_id);
+  if (entry == cheater_key_f_.end()) return;
+  const CheatJump& jump = entry->second;
+
+  ProgressStore& store = cmn.ox_global.Current();
+  store.common.currentroom = jump.startroom;
+  bool passed = !jump.prg_elem.empty();
+  for (const ProgressRow& row : cmn.game.progress_names_room) {
+    if (row.event == jump.prg_elem) passed = false;
+    ProgressRecord& record = store.events[row.event] = {};
+    record.done = record.start = passed;
+  }
+}
+
+// What is reported is the mode that the game-mode window has marked.
+void LevelLoader::ReportGameMode() {
+  for (const GameMode mode : GAME_MODES) {
+    const host::Object marker = scene["obj_dialog_gamemode_" + NameOf(mode) + "_active"];
+    if (marker.Exists() && marker.Active()) return cmn.engine.bridge.Analytics(ANALYTICS_GAME_MODE, NameOf(mode));
+  }
+}
+
+void LevelLoader::RaiseForEveryRoom(const std::string& event_prefix) {
+  for (const ModuleRow& row : cmn.game.rooms) cmn.events.CallEventHandler(event_prefix + GetObjectName(row.name));
+}
+
+// Not named after the saved chapter: while a level loads, that may still be another playthrough's.
+std::string LevelLoader::ItemViewHolder() const { return name_ + "_inv_deploy"; }
+
+void LevelLoader::UpdatePlusMarks() {
+  const host::Object holder = scene[ItemViewHolder()];
+  if (!holder.Exists()) return;
+  std::vector<std::string> views = holder.Children();
+  if (const std::string open = cmn.interface.GetCurrentInv(); !open.empty()) views.push_back(open);
+
+  for (const std::string& view : views) {
+    const std::string item = GetObjectName(GetObjectName(view));  // From "deploy_inv_<item>".
+    for (const host::Object& mark : {scene["spr_" + item + "_plus"], scene["anm_" + item + "_plus_light"]}) {
+      if (mark.Exists()) mark.SetVisible(cmn.ox_global.IsOn(Help::PlusInv));
+    }
+  }
+}
+
+}  // namespace casebook

@@ -1,0 +1,32 @@
+#include "game/framework/modules.h"
+
+#include <stdexcept>
+
+namespace casebook {
+
+Module& Modules::Add(const ModuleRow& row, const std::string& path) {
+  if (modules_.contains(row.name)) throw std::logic_error("the module " + row.name + " is loaded twice");
+  Module& module = *modules_.emplace(row.name, row.make(cmn, row.name)).first->second;
+  scene.Load(row.scene_path.empty() ? path : row.scene_path, row.rename);
+  return module;
+}
+
+CloseUpTable& Modules::DefineCloseUp(const std::string& name) { return close_ups_[name] = {}; }
+
+Module* Modules::Find(const std::string& name) const {
+  const auto module = modules_.find(name);
+  return module == modules_.end() ? nullptr : module->second.get();
+}
+
+Place* Modules::FindPlace(const std::string& name) {
+  if (Module* module = Find(name)) return module;
+  const auto close_up = close_ups_.find(name);
+  return close_up == close_ups_.end() ? nullptr : &close_up->second;
+}
+
+Place& Modules::operator[](const std::string& name) {
+  Place* place = FindPlace(name);
+  return place ? *place : nowhere_;
+}
+
+}  // namespace casebook

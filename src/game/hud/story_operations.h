@@ -1,0 +1,47 @@
+// What the game asks of the widgets that tell the story: narration, dialogues, videos, tutorial, pop-up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/framework/service.h"
+#include "host/callback.h"
+
+namespace casebook {
+
+struct CharacterPhrase;  // game/interface/int_dialog_character.h
+struct TutorialRequest;  // game/interface/int_tutorial.h
+
+class StoryOperations : public Service {
+ public:
+  using Service::Service;
+
+  void BBTShow(const std::string& text_id, const std::string& icon = {});
+  void BBTHide();
+
+  // The caller plays the video, and hides the dialog when it ends or is skipped. The dialogs switch the inventory
+  // bar's input off and on.
+  void DialogVideoShow(const std::string& video, bool block_input = false, host::Callback on_skip = {},
+                       double skip_delay = 0);
+  void DialogVideoHide();
+  void DialogVideoEndClosing();              // Cuts a closing fade short, since no video is taken while one runs.
+  std::string GetDialogVideoActive() const;  // The video on show; empty for none.
+  void DialogVideoSkip();                    // As the skip label does, but not counted against the player.
+  void DialogVideoSubtitleShow(const std::string& text_id);
+  void DialogVideoSubtitleHide();
+
+  void DialogCharacterShow(const CharacterPhrase& phrase);
+  void DialogCharacterHide();
+
+  // Unless forced, it waits for the page on screen to close; a later request takes the place of a waiting one.
+  void TutorialShow(const TutorialRequest& request, bool force = false);
+  void TutorialHide(bool force = false);
+  bool IsTutorialActive() const;  // From the start of the fade-in to the end of the fade-out.
+  // For the back button: answers "yes" on a page that is fully shown, and tells whether there was one.
+  bool GetTutorialActive();
+
+  void PopupShow(const std::string& text_id, std::vector<std::string> parameters = {});
+  void PopupHide();
+};
+
+}  // namespace casebook

@@ -1,0 +1,495 @@
+#include "game/dialogs/dialogs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/dialogs/message_window.h"
+#include "game/fixture/game_test.h"
+#include "game/framework/level_loader.h"
+#include "game/framework/messages.h"
+#include "game/rules/cursors.h"
+#include "game/rules/videos.h"
+#include "host/bridge.h"
+#include "host/bus.h"
+#include "host/display.h"
+#include "host/pointer.h"
+#include "host/profiles.h"
+#include "host/read_only_folder.h"
+#include "host/settings.h"
+#include "host/sound.h"
+#include "playtest/player.h"
+
+namespace casebook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using enum ProgressType;
+
+class DialogsTest : public GameTest {
+ protected:
+  void Press(const std::string& dialog, const std::string& button) {
+    player().Click("dialog_" + dialog + "_button_" + button);
+    Wait(0.4);
+  }
+  void Tap(const std::string& keys) {
+    for (const char key : keys) player().Click(std::string("wnd_dialog_addprofile_") + key);
+  }
+  void Say(const std::string& key) {
+    cmn().dialog.DialogWindowShow("common", key);
+    Wait(0.4);
+  }
+  // Expects the message, and presses a button of its box.
+  void Answer(const std::string& key, const std::string& button) {
+    EXPECT_EQ(Message(), "str_dialog_common_" + key);
+    Press("common", button);
+  }
+  bool IsShown(const std::string& dialog) { return !Object("wnd_dialog_" + dialog).Parent().empty(); }
+  std::string Message() { return IsShown("common") ? Object("txt_dialog_common").TextId() : ""; }
+  std::string Field() { return Object("ted_dialog_addprofile").Text(); }
+  std::string CurrentProfile() { return engine().profiles.Current().name; }
+  void ExpectMarkOn(int slot) {
+    EXPECT_EQ(Object("spr_dialog_profile_names_focus").Position().y,
+              Object("txt_dialog_profile_names_" + std::to_string(slot)).Position().y - 13);
+  }
+  static SavedState WithMode(GameMode mode) {
+    SavedState state;
+    state.gamemode = mode;
+    return state;
+  }
+};
+
+TEST_F(DialogsTest, TheFirstProfileIsTappedInAndCannotBeDeclined) {
+  Launch();
+  EXPECT_EQ(Field(), "PLAYER");
+  EXPECT_FALSE(Object("dialog_addprofile_button_right").Visible());
+  Play("click wnd_dialog_addprofile_backspace");
+  Press("addprofile", "center");
+  Answer("emptyfield", "center");
+
+  Tap("wilhelmina2");
+  EXPECT_EQ(Field(), "Wilhelmina");
+  Press("addprofile", "center");
+  EXPECT_FALSE(IsShown("addprofile"));
+  EXPECT_EQ(CurrentProfile(), "Wilhelmina");
+  EXPECT_EQ(Stored().gamemode, GameMode::Casual);
+}
+
+TEST_F(DialogsTest, ARealKeyboardReplacesTheOfferedName) {
+  Launch();
+  Play("wait 0.4 \n type Zoë");
+  EXPECT_EQ(Field(), "Zoë");
+  Play("click wnd_dialog_addprofile_backspace");
+  EXPECT_EQ(Field(), "Zo");
+  Play("key 13 \n key 13 \n wait 0.4");
+  EXPECT_THAT(engine().profiles.List(), ElementsAre("Zo"));
+  EXPECT_EQ(Message(), "");
+}
+
+TEST_F(DialogsTest, TypedKeysDoNotReachTheFieldBehindABox) {
+  Launch();
+  Play("wait 0.4 \n key 8");
+  Press("addprofile", "center");
+  Play("type Zoë \n key 13 \n key 8 \n wait 0.4");
+  EXPECT_EQ(Message(), "str_dialog_common_emptyfield");
+  EXPECT_EQ(Field(), "");
+  EXPECT_THAT(engine().profiles.List(), IsEmpty());
+  Answer("emptyfield", "center");
+  Play("type Zoë");
+  EXPECT_EQ(Field(), "Zoë");
+}
+
+TEST_F(DialogsTest, AProfileThatCannotBeSavedIsNotCalledTaken) {
+  StartMenu();
+  Play("click obj_menu_profile");
+  Press("profile", "center");
+  const ReadOnlyFolder read_only(options.data_dir);
+  Press("addprofile", "left");
+  Answer("addfailed", "center");
+}
+
+TEST_F(DialogsTest, ProfilesAreAddedAndSwitchedWithTheirOwnStates) {
+  profile.gamemode = GameMode::Hardcore;
+  StartMenu();
+  Play("click obj_menu_profile");
+  Press("profile", "center");
+  player().Type(" aNN ");
+  Press("addprofile", "left");
+  Answer("existprofile", "center");
+  Press("addprofile", "right");
+
+  Press("profile", "center");
+  Tap("bob");
+  Press("addprofile", "left");
+  EXPECT_EQ(Object("txt_dialog_profile_names_2").Text(), "Bob");
+  ExpectMarkOn(2);
+  EXPECT_EQ(ox_global().gamemode, GameMode::Casual);
+  EXPECT_FALSE(Try("now click txt_dialog_profile_names_3"));
+
+  Play("click txt_dialog_profile_names_1");
+  EXPECT_EQ(CurrentProfile(), "Bob");
+  Press("profile", "left");
+  EXPECT_EQ(CurrentProfile(), "Ann");
+  EXPECT_EQ(ox_global().gamemode, GameMode::Hardcore);
+}
+
+TEST_F(DialogsTest, ANameThatDiffersOnlyByCaseIsTakenInAnyScript) {
+  StoreProfile("Анна", {});
+  Launch();
+  Play("click obj_menu_profile");
+  Press("profile", "center");
+  for (const std::string name : {"аННА", "АННА", "анна "}) {
+    SCOPED_TRACE(name);
+    Play("click ted_dialog_addprofile \n key 8 \n key 8 \n key 8 \n key 8 \n key 8 \n key 8");
+    player().Type(name);
+    Press("addprofile", "left");
+    Answer("existprofile", "center");
+  }
+  EXPECT_THAT(engine().profiles.List(), ElementsAre("Анна"));
+}
+
+// Space of another kind around it, a mark that shows nothing in it, or an accent composed apart, and it reads alike.
+TEST_F(DialogsTest, ANameThatReadsLikeATakenOneIsTaken) {
+  StoreProfile("Ann", {});
+  StoreProfile("Jos\u00E9", {});
+  Launch();
+  Play("click obj_menu_profile");
+  Press("profile", "center");
+  const auto enter = [this](const std::string& name, const std::string& answer) {
+    SCOPED_TRACE(name);
+    Play("click ted_dialog_addprofile \n key 8 \n key 8 \n key 8 \n key 8 \n key 8 \n key 8 \n key 8");
+    player().Type(name);
+    Press("addprofile", "left");
+    Answer(answer, "center");
+  };
+  for (const std::string name : {"\u00A0Ann\u00A0", "A\u200Bnn", "\u200FAnn", "\uFEFFann", "Ann\x7F", "JOSE\u0301"}) {
+    enter(name, "existprofile");
+  }
+  enter("\u00A0\u200B\u3000", "emptyfield");
+  EXPECT_THAT(engine().profiles.List(), ElementsAre("Ann", "Jos\u00E9"));
+}
+
+TEST_F(DialogsTest, DeletingKeepsTheCurrentProfileOrFallsBackToTheFirst) {
+  StoreProfile("Cy", {});
+  StoreProfile("Di", WithMode(GameMode::Advanced));
+  profile.gamemode = GameMode::Hardcore;
+  StartMenu();
+  const auto delete_selected = [this] {
+    Press("profile", "right");
+    Answer("delprofile", "left");
+  };
+
+  Play("click obj_menu_profile \n click txt_dialog_profile_names_1");
+  delete_selected();
+  EXPECT_THAT(engine().profiles.List(), ElementsAre("Di", "Ann"));
+  EXPECT_EQ(ox_global().gamemode, GameMode::Hardcore);
+  ExpectMarkOn(2);
+
+  delete_selected();
+  EXPECT_EQ(CurrentProfile(), "Di");
+  EXPECT_EQ(Stored().gamemode, GameMode::Advanced);
+  ExpectMarkOn(1);
+
+  delete_selected();
+  EXPECT_EQ(Object("txt_dialog_profile_names_1").Text(), "");
+  EXPECT_FALSE(Try("now click dialog_profile_button_left"));
+  Press("addprofile", "center");
+  EXPECT_EQ(Object("txt_dialog_profile_names_1").Text(), "PLAYER");
+  Press("profile", "left");
+  EXPECT_FALSE(IsShown("profile"));
+}
+
+TEST_F(DialogsTest, EightProfilesLeaveNoRoomForANewOne) {
+  for (char name = 'a'; name < 'h'; ++name) StoreProfile({name}, {});
+  StartMenu();
+  Play("click obj_menu_profile \n wait 0.4");
+  EXPECT_FALSE(Try("now click dialog_profile_button_center"));
+  Press("profile", "right");
+  Answer("delprofile", "left");
+  EXPECT_TRUE(Try("now click dialog_profile_button_center"));
+}
+
+TEST_F(DialogsTest, ANewGameStartsInTheChosenMode) {
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_gamemode_advanced_check");
+  EXPECT_FALSE(Object("obj_dialog_gamemode_casual_active").Visible());
+  Play("click dialog_gamemode_button_center \n expect room rm_hall");
+  EXPECT_EQ(cmn().level.Name(), "level1");
+  EXPECT_EQ(Stored().gamemode, GameMode::Advanced);
+  EXPECT_TRUE(Stored().progress[Std].common.gamestart);
+}
+
+TEST_F(DialogsTest, ThePlayChoiceContinuesAPlaythroughOrResetsIt) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play("click obj_menu_play");
+  EXPECT_FALSE(Object("spr_dialog_playchoice_ext").Visible());
+  EXPECT_EQ(Object("spr_dialog_playchoice_std_miniback").Res(), "assets/levels/level2/rm_garden/miniback");
+  Play("click dialog_playchoice_std_button_reset");
+  Answer("reset", "right");
+  Play("click dialog_playchoice_std_button_play \n expect room rm_garden");
+  EXPECT_EQ(cmn().level.Name(), "level2");
+
+  // The menu takes presses once the room has faded in.
+  Play("wait 1 \n click obj_int_button_menu \n click dialog_options_button_left \n expect room rm_menu");
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_reset");
+  Answer("reset", "left");
+  EXPECT_EQ(Stored().progress[Std].common.chapter, "level1");
+  Play("click dialog_gamemode_button_center \n expect room rm_hall");
+}
+
+TEST_F(DialogsTest, AWonBonusChapterAsksBeforeItStartsAgain) {
+  profile.progress[Std].common.gamewin = profile.progress[Ext].common.gamewin = true;
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_ext_button_play");
+  Answer("finishext", "left");
+  Play("click dialog_gamemode_button_center \n expect room rm_hall");
+  EXPECT_EQ(cmn().level.Name(), "levelext");
+  EXPECT_TRUE(ox_global().progress[Ext].common.gamewin);
+  EXPECT_FALSE(ox_global().progress[Std].common.gamestart);
+}
+
+TEST_F(DialogsTest, TheStandardEditionHasNoBonusCard) {
+  options.edition = host::Edition::Standard;
+  profile.progress[Std].common.gamewin = true;
+  StartMenu();
+  Play("click obj_menu_play \n wait 0.4 \n now expect spr_dialog_playchoice_std.x 0");
+  EXPECT_FALSE(Try("now click dialog_playchoice_ext_button_play"));
+}
+
+TEST_F(DialogsTest, CustomSwitchesChangeAtOnceButTheModeOnlyWhenAccepted) {
+  StartMenu();
+  const auto open_custom = [this] {
+    Press("options", "gamemode");
+    Play("click dialog_gamemode_custom_check \n wait 0.4");
+  };
+  Play("click obj_menu_options");
+  open_custom();
+  EXPECT_NEAR(Object("spr_dialog_gamemode_custom_hint_scroll_slider").Position().x, 130.8, 1e-6);
+  for (const std::string name :
+       {"hint", "skip", "tasks", "tutorial", "text", "cursor", "plus_inv", "sparkle_area", "sparkle_ho"}) {
+    Play("now expect state gamemode_custom." + name + " true \n click dialog_gamemode_custom_" + name + "_check");
+    Play("now expect state gamemode_custom." + name + " false");
+    EXPECT_FALSE(Object("spr_dialog_gamemode_custom_" + name + "_check_light").Visible());
+  }
+  Play("drag dialog_gamemode_custom_hint_scroll_slider 1000,100 \n drag dialog_gamemode_custom_skip_scroll_slider 9,9");
+  EXPECT_EQ(ox_global().gamemode_custom.hint_value, 90);
+  EXPECT_EQ(ox_global().gamemode_custom.skip_value, 15);
+  player().Click(Object("dialog_gamemode_custom_skip_scroll").StagePosition());
+  EXPECT_DOUBLE_EQ(ox_global().gamemode_custom.skip_value, 52.5);
+  Press("gamemode_custom", "center");
+  Press("gamemode", "right");
+  EXPECT_EQ(ox_global().gamemode, GameMode::Casual);
+
+  open_custom();
+  Press("gamemode_custom", "center");
+  Press("gamemode", "left");
+  EXPECT_EQ(Object("txt_dialog_options_button_gamemode_mode").Text(), "Custom");
+  Press("options", "center");
+  EXPECT_EQ(Stored().gamemode, GameMode::Custom);
+  EXPECT_FALSE(Stored().gamemode_custom.hint);
+}
+
+TEST_F(DialogsTest, OptionsTakeEffectAtOnceAndOutliveTheGame) {
+  StartMenu();
+  Play("click obj_menu_options \n wait 0.4");
+  Take(Kind::Sound);
+  Play("drag dialog_options_gamma_scroll_slider 1000,400");
+  EXPECT_THAT(Take(Kind::Sound), IsEmpty());
+  player().Click(Object("dialog_options_voc_scroll").StagePosition());
+  EXPECT_THAT(Take(Kind::Sound), ElementsAre(HasSubstr("ad_temp_clk")));
+  EXPECT_EQ(Object("txt_dialog_options_voc_percent").Text(), "50%");
+  Play("drag dialog_options_mus_scroll_slider 0,0");
+  EXPECT_THAT(Take(Kind::Sound), Contains(HasSubstr("ad_temp_mus")));
+  EXPECT_FALSE(engine().sound.IsPlaying("assets/levels/common/ad_temp_mus"));
+  for (const std::string check : {"widescreen", "cursor", "perfmode"}) {
+    Play("click dialog_options_" + check + "_check \n now expect spr_dialog_options_" + check + "_check_light.alpha 0");
+  }
+  Press("options", "center");
+
+  player().Kill();
+  EXPECT_EQ(engine().display.Gamma(), 1.5);
+  EXPECT_EQ(engine().sound.Volume(host::Channel::Voice), 0.5);
+  EXPECT_EQ(engine().sound.Volume(host::Channel::Soundtrack), 0);
+  EXPECT_FALSE(engine().display.Widescreen());
+  EXPECT_TRUE(engine().display.SystemCursor());
+  EXPECT_EQ(engine().settings.performance_mode, 1);
+}
+
+TEST_F(DialogsTest, OptionsHoldAGameUntilTheyCloseInAnyWay) {
+  options.platform = "android";
+  Start();
+  for (const char* way_out : {"click dialog_options_button_right", "back", "click dialog_options_button_credits"}) {
+    SCOPED_TRACE(way_out);
+    Play("click obj_int_button_menu \n wait 0.4");
+    EXPECT_TRUE(cmn().scene.LevelPaused());
+    EXPECT_FALSE(Object("int_button_hint").Active());
+    Play(way_out);
+    EXPECT_FALSE(cmn().scene.LevelPaused());
+    EXPECT_TRUE(Object("int_button_hint").Active());
+  }
+  Play("expect room rm_credits");
+}
+
+TEST_F(DialogsTest, OptionsHoldACutSceneAndOfferNoCreditsOverIt) {
+  AddRoom("rm_cinema", "", R"(<video name="vid_film" time="2"/>)");
+  Start();
+  bool ended = false;
+  cmn().videos.PlayDialogVideo("vid_film", [&](bool) { ended = true; });
+  cmn().dialog.DialogWindowShow("options", "game");
+  Wait(5);
+  EXPECT_FALSE(ended);
+  EXPECT_FALSE(Try("now click dialog_options_button_credits"));
+  Play("click dialog_options_button_right \n wait 3");
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(DialogsTest, OptionsLeadFromTheSecretRoomsToTheExtrasAndSaySo) {
+  Start();
+  Play("wait 1 \n click obj_int_button_menu");
+  EXPECT_EQ(Object("txt_dialog_options_button_left").Text(), "Main menu");
+  Play("click dialog_options_button_right");
+  ox_global().currentprogress = ProgressType::Secret;
+  Enter("secretroom");
+  Play("click obj_int_button_menu");
+  EXPECT_EQ(Object("txt_dialog_options_button_left").Text(), "Extras");
+  Play("click dialog_options_button_left \n expect room rm_extra");
+}
+
+TEST_F(DialogsTest, RefusedScreenModesAreExplainedAndTheStartChecksGoOn) {
+  options.config = {
+      {"display.force_fullscreen", "true"}, {"display.fix_widescreen", "true"}, {"sound.device", "false"}};
+  StartMenu();
+  EXPECT_EQ(Message(), "");
+  Press("togglescreen", "center");
+  Answer("noaudio", "center");
+
+  Play("click obj_menu_options");
+  for (const std::string check : {"widescreen", "fullscreen"}) {
+    Play("click dialog_options_" + check + "_check \n now expect spr_dialog_options_" + check + "_check_light.alpha 1");
+    EXPECT_EQ(Object("txt_dialog_togglescreen").TextId(), "str_dialog_" + check);
+    Press("togglescreen", "center");
+    EXPECT_EQ(Message(), "");
+  }
+}
+
+TEST_F(DialogsTest, TheBackKeyOnTheNoAudioBoxStillLoadsTheProfile) {
+  options.platform = "android";
+  options.config["sound.device"] = "false";
+  profile.gamemode = GameMode::Hardcore;
+  StartMenu();
+  EXPECT_EQ(Message(), "str_dialog_common_noaudio");
+  Play("back \n click obj_menu_options");
+  Press("options", "center");
+  EXPECT_EQ(ox_global().gamemode, GameMode::Hardcore);
+  EXPECT_EQ(Stored().gamemode, GameMode::Hardcore);
+}
+
+TEST_F(DialogsTest, TheBackKeyOnTheCorruptBoxStillSetsTheProfile) {
+  options.platform = "android";
+  StoreProfile(PROFILE, profile);
+  std::ofstream(options.data_dir + "/profile-1.json") << "{ torn";
+  Launch();
+  EXPECT_EQ(Message(), "str_dialog_common_corrupt");
+  bool applied = false;  // The game mode is, once a profile has been loaded.
+  const auto subscription = engine().bus.Subscribe<GameModeUpdated>([&] { applied = true; });
+  Play("back \n wait 0.4");
+  EXPECT_EQ(Message(), "");
+  EXPECT_TRUE(applied);
+}
+
+TEST_F(DialogsTest, ADamagedListLeadsToANewProfile) {
+  StoreProfile(PROFILE, profile);
+  std::ofstream(options.data_dir + "/profiles.json") << "{ torn";
+  Launch();
+  Answer("corrupt", "center");
+  Press("addprofile", "center");
+  EXPECT_EQ(CurrentProfile(), "PLAYER");
+}
+
+TEST_F(DialogsTest, TheHuntIsContinuedRestartedOrLeft) {
+  CommonRecord& hunt = profile.progress[Secret].common;
+  hunt.gamewin = true;
+  hunt.currentroom = "rm_garden";
+  StartMenu();
+  Say("continuesecret");
+  Play("click dialog_common_button_left \n expect room rm_garden");
+  EXPECT_EQ(cmn().level.Name(), "secretroom");
+
+  cmn().dialog.common.SetParameters({"05:10", "04:59"});
+  Say("winsecrteroom");
+  EXPECT_THAT(Object("txt_dialog_common").Text(), HasSubstr("04:59"));
+  Play("click dialog_common_button_left \n expect room rm_hall");
+  EXPECT_TRUE(ox_global().Common().gamestart && ox_global().Common().gamewin);
+
+  Say("winsecrteroom");
+  Play("click dialog_common_button_right \n expect room rm_extra");
+}
+
+TEST_F(DialogsTest, ADesktopHasNoPersonalDataAndQuitsThroughTheHost) {
+  StartMenu();
+  Say("personaldata");
+  Press("common", "left");
+  EXPECT_EQ(Object("txt_dialog_common").Text(), "Personal Data Info");
+  Press("common", "center");
+  Play("click obj_menu_quit \n click dialog_common_button_left");
+  EXPECT_FALSE(player().IsRunning());
+  EXPECT_THAT(Take(Kind::Bridge), IsEmpty());
+}
+
+TEST_F(DialogsTest, APhoneReportsAsksForConsentAndDeletesData) {
+  options.platform = "android";
+  options.config = {{"device.language", "de"}, {"device.personal_data", "Nothing much"}};
+  Launch();
+  Press("addprofile", "center");
+  EXPECT_THAT(Take(Kind::Bridge), testing::IsSupersetOf({"analytics 4", "analytics 5 SPIELER"}));
+
+  cmn().dialog.DialogWindowShow("gdpr");
+  Press("gdpr", "privacypolicy");
+  Press("gdpr", "termsofuse");
+  EXPECT_THAT(Take(Kind::Bridge), ElementsAre("page policy", "page terms"));
+  Play("back");
+  Press("gdpr", "accept");
+  EXPECT_TRUE(engine().bridge.HasConsent());
+  EXPECT_THAT(TakeCalls(), Contains("rm_intro.gdprAcceptNextStep"));
+
+  Say("personaldata");
+  Press("common", "left");
+  EXPECT_EQ(Object("txt_dialog_common").Text(), "Nothing much");
+  Press("common", "center");
+  Say("personaldata");
+  Play("click dialog_common_button_right \n expect room rm_intro");
+  EXPECT_FALSE(engine().bridge.HasConsent());
+
+  Play("click obj_menu_quit \n click dialog_common_button_left");
+  EXPECT_THAT(Take(Kind::Bridge), Contains("exit"));
+}
+
+TEST_F(DialogsTest, EveryMessageHasItsText) {
+  StartMenu();
+  for (const char* key :
+       {"finishstd", "bonusunlock", "unlockextra", "secretunlock", "unlocksecret", "unlock_mg_and_ho"}) {
+    Say(key);  // A missing text is a recorded fault.
+    EXPECT_THAT(Object("txt_dialog_common").Text(), testing::Not(HasSubstr("str_")));
+  }
+}
+
+TEST_F(DialogsTest, HoveredLabelsGoBackToTheirOwnColours) {
+  StartMenu();
+  Play("click obj_menu_play");
+  const host::Color rest = Object("txt_dialog_gamemode_hardcore").GetColor();
+  Play("move dialog_gamemode_hardcore_check \n wait 0.4");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  EXPECT_EQ(Object("spr_dialog_gamemode_hardcore_check_focus").Alpha(), 1);
+  EXPECT_NE(Object("txt_dialog_gamemode_hardcore").GetColor(), rest);
+  Play("click dialog_gamemode_custom_check \n move dialog_gamemode_custom_text_check \n move 5,5");
+  EXPECT_NEAR(Object("txt_dialog_gamemode_hardcore").GetColor().g, rest.g, 0.01);
+  EXPECT_EQ(Object("txt_dialog_gamemode_custom_text").GetColor(), host::Color{});
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+}
+
+}  // namespace
+}  // namespace casebook
