@@ -1,4 +1,5 @@
 // The hub `cmn`: everything that lives for one level, and the way from any part of the game to any other.
+// Any layer may hold the hub and call what it includes; only game/app, which knows every service, makes one.
 #pragma once
 
 #include <memory>

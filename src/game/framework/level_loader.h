@@ -1,4 +1,5 @@
 // Loads a level's modules, replays its progress and switches to the next level.
+// It drives services of every layer, so it is defined at the top of the game, in game/app.
 #pragma once
 
 #include <map>

@@ -1,4 +1,5 @@
 // Takes the player from room to room, through black.
+// The switch reaches the hints, the profile and the menu, so it is defined at the top of the game, in game/app.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
 // The stack of open close-ups.
+// Opening one reaches the items, the hints and the widgets, so it is defined at the top of the game, in game/app.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The touch adaptations. They are on in every build; `inDevices` marks what is for phones and tablets alone.
+// They reach the gates and the widgets, so they are defined at the top of the game, in game/app.
 #pragma once
 
 #include <set>

@@ -1,5 +1,6 @@
 // The heads-up display as the rest of the game sees it: the widget manager, and the operations of each family of
 // widgets. An operation on a widget that the level lacks does nothing.
+// The operations are declared here, for the rules to call, and defined beside the widgets, in game/interface.
 #pragma once
 
 #include "game/hud/button_operations.h"

@@ -1,4 +1,4 @@
-// Adds the level's widgets and finds them again.
+// Adds the level's widgets and finds them again. Defined beside the widgets, in game/interface, which it makes.
 #pragma once
 
 #include <memory>
