@@ -8,6 +8,7 @@
 #include "game/dialogs/back_button.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/menu_flow.h"
+#include "game/dialogs/message_window.h"
 #include "game/dialogs/options_window.h"
 #include "game/dialogs/profile_keeper.h"
 #include "game/dialogs/screen_mode_window.h"
@@ -25,6 +26,7 @@
 #include "game/rules/hud_rules.h"
 #include "game/rules/map_rules.h"
 #include "game/rules/minigames.h"
+#include "game/rules/secret_hunt.h"
 #include "game/rules/tutorial_control.h"
 #include "host/display.h"
 #include "host/engine.h"
@@ -34,6 +36,11 @@
 
 namespace casebook {
 namespace {
+
+void ShowSecretRoomWin(Hub& cmn, const Event_SecretRoom_Won& won) {
+  cmn.dialog.common.SetParameters({won.time, won.best_time});
+  cmn.dialog.DialogWindowShow("common", "winsecrteroom");
+}
 
 void OpenGuide(Hub& cmn) {
   if (!cmn.engine.platform.IsCollectorsEdition()) return cmn.engine.platform.OpenGuidePage();
@@ -120,6 +127,7 @@ void MessageRouter::RouteWidgetMessages() {
   Route<Event_DialogHo_Hide>([](Hub& cmn, const auto& won) { cmn.ho.DialogHo_Hide(won.ho_name); });
   Route<Event_PanelNotification_Click>(
       [](Hub& cmn, const auto& click) { cmn.hud.PanelNotification_Click(click.notification_type); });
+  Route<Event_SecretRoom_Won>(ShowSecretRoomWin);
 }
 
 void MessageRouter::RouteHostMessages() {

@@ -1,16 +1,41 @@
 // What the game asks of the widgets that tell the story: narration, dialogues, videos, tutorial, pop-up.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/framework/service.h"
+#include "game/framework/tutorial_record.h"
 #include "host/callback.h"
+#include "host/geometry.h"
 
 namespace casebook {
 
-struct CharacterPhrase;  // game/interface/int_dialog_character.h
-struct TutorialRequest;  // game/interface/int_tutorial.h
+// Where a conversation's own scene goes, under the box of its phrases. Its coordinates are the stage's.
+inline constexpr const char* CONVERSATION_HOLDER = "obj_int_dialog_character_scene";
+
+struct CharacterPhrase {
+  std::string speaker;
+  std::string text_id;
+  bool skippable = true;
+  bool continue_visible = true;  // Otherwise the prompt asks for a question.
+  // Up to three text ids. The conversation then goes on only by a press on one, which `on_question` hears of, from 1.
+  std::vector<std::string> questions{};
+  std::function<void(int)> on_question{};
+  // Only those of a speaker's first phrase are kept.
+  std::string icon{};  // A picture's path. Without one the icon panel stays away.
+  host::Callback on_click{};
+  host::Callback on_skip{};
+};
+
+struct TutorialRequest {
+  std::string text_id;
+  bool block = false;  // Only the buttons answer; otherwise a press beside the box does too.
+  host::Vec2 position = host::STAGE_CENTRE;
+  std::vector<TutorialArrow> arrows{};
+  bool offer_skip_all = true;
+};
 
 class StoryOperations : public Service {
  public:

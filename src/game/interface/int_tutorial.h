@@ -7,17 +7,10 @@
 
 #include "game/framework/messages.h"
 #include "game/framework/tutorial_record.h"
+#include "game/hud/story_operations.h"
 #include "game/hud/widget.h"
 
 namespace casebook {
-
-struct TutorialRequest {
-  std::string text_id;
-  bool block = false;  // Only the buttons answer; otherwise a press beside the box does too.
-  host::Vec2 position = host::STAGE_CENTRE;
-  std::vector<TutorialArrow> arrows{};
-  bool offer_skip_all = true;
-};
 
 class TutorialBox : public Widget {
  public:

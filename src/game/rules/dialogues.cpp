@@ -9,7 +9,6 @@
 #include "game/framework/names.h"
 #include "game/hud/fades.h"
 #include "game/hud/mod_interface.h"
-#include "game/interface/int_dialog_character.h"
 #include "game/rules/audio.h"
 #include "game/rules/hud_rules.h"
 #include "game/rules/items.h"
@@ -34,7 +33,7 @@ void Dialogues::DialogCharacterStart(Dialogue dialogue) {
   cmn.audio.StopAllVoc();
   cmn.audio.StopMusEnv();
   cmn.audio.PlayAudio(Channel::Env, AMBIENCE, true, AMBIENCE_FADE_TIME);
-  scene["dlg_" + id].AttachTo(CharacterDialog::SCENE_HOLDER).SetAlpha(0);
+  scene["dlg_" + id].AttachTo(CONVERSATION_HOLDER).SetAlpha(0);
   CrossFade(true, [this] { cmn.items.Lock(false); });
   DialogCharacterShow();
 }

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/dialogs/dialogs.h"
-#include "game/dialogs/message_window.h"
 #include "game/framework/mod_room.h"
 #include "game/framework/names.h"
 #include "game/framework/saved_state.h"
@@ -17,6 +15,7 @@
 #include "game/rules/progress.h"
 #include "game/rules/scene_effects.h"
 #include "game/rules/tutorial_control.h"
+#include "host/bus.h"
 #include "host/engine.h"
 #include "host/random.h"
 
@@ -222,7 +221,7 @@ void SecretHunt::WinSecretRoom() {
   SecretRecord& hunt = cmn.ox_global.secret;
   for (const SecretBadge& badge : SECRET_BADGES) hunt.achiev.*badge.flag |= hunt.achiev_temp.*badge.flag;
   if (hunt.best_time == 0 || hunt.curr_time < hunt.best_time) hunt.best_time = hunt.curr_time;
-  cmn.dialog.common.SetParameters({FormatTime(hunt.curr_time), FormatTime(hunt.best_time)});
+  const Event_SecretRoom_Won won{.time = FormatTime(hunt.curr_time), .best_time = FormatTime(hunt.best_time)};
 
   cmn.interface.SecretPauseTimer();
   cmn.interface.SecretCounterHide();
@@ -230,7 +229,7 @@ void SecretHunt::WinSecretRoom() {
   CommonRecord& common = cmn.ox_global.progress[ProgressType::Secret].common;
   common.gamewin = true;
   common.gamestart = false;
-  cmn.dialog.DialogWindowShow("common", "winsecrteroom");
+  cmn.engine.bus.Send(won);
 }
 
 }  // namespace casebook

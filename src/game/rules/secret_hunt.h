@@ -9,6 +9,13 @@
 
 namespace casebook {
 
+// Sent as the last task is done, for the box that offers to play the hunt again; the times are as the player reads
+// them.
+struct Event_SecretRoom_Won {
+  std::string time;
+  std::string best_time;
+};
+
 // Piece i of a task in "rm_<room>" is "spr_<room>_<task>_<i>", with its disguise "spr_<room>_<task>_<i>_morph" and the
 // holder "obj_<room>_<task>_<i>".
 class SecretHunt : public Service {

@@ -5,7 +5,6 @@
 #include "game/framework/messages.h"
 #include "game/framework/saved_state.h"
 #include "game/hud/mod_interface.h"
-#include "game/interface/int_tutorial.h"
 #include "game/rules/secret_hunt.h"
 
 namespace casebook {
