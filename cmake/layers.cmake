@@ -1,7 +1,9 @@
 # A layer is a static library made of every source file in its folders, so adding a module edits no list.
 # Its files may include only its own headers and those of the layers beneath it; every build checks that.
+# DEFINES names layers beneath it whose headers declare what it defines: services that the layers between call, and
+# whose workings call them in turn. Whatever links one of those links this one too.
 function(casebook_layer name)
-  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES;DEFINES" ${ARGN})
   list(TRANSFORM ARG_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE source_patterns)
   list(TRANSFORM ARG_FOLDERS APPEND /*.h OUTPUT_VARIABLE header_patterns)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${source_patterns} ${header_patterns})
@@ -15,6 +17,10 @@ function(casebook_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_USES})
+  foreach(declaring IN LISTS ARG_DEFINES)
+    # Static libraries may need each other: the linker then goes round them until nothing is missing.
+    target_link_libraries(${declaring} INTERFACE ${name})
+  endforeach()
   casebook_precompile(${name})
 
   list(TRANSFORM ARG_FOLDERS REPLACE "^(src|tools)/" "" OUTPUT_VARIABLE visible)
@@ -24,17 +30,24 @@ function(casebook_layer name)
   endforeach()
   list(REMOVE_DUPLICATES visible)
   set_target_properties(${name} PROPERTIES VISIBLE_FOLDERS "${visible}")
-  casebook_check_includes(${name} "${files}" "${visible}")
+  casebook_check_includes(${name} "${files}")
 endfunction()
 
-function(casebook_check_includes layer files folders)
+# The pattern of the headers that the files of a layer may include.
+function(casebook_allowed_includes layer result)
+  get_target_property(folders ${layer} VISIBLE_FOLDERS)
+  list(JOIN folders "|" allowed)
+  set(${result} "^(${allowed})/" PARENT_SCOPE)
+endfunction()
+
+function(casebook_check_includes layer files)
   set(script ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
   set(base ${CMAKE_BINARY_DIR}/layers/${layer})
   list(JOIN files "\n" lines)
-  list(JOIN folders "|" allowed)
+  casebook_allowed_includes(${layer} allowed)
   file(CONFIGURE OUTPUT ${base}.txt CONTENT "${lines}\n")
   add_custom_command(OUTPUT ${base}.checked
-    COMMAND ${CMAKE_COMMAND} -D FILES=${base}.txt -D "ALLOWED=^(${allowed})/" -P ${script}
+    COMMAND ${CMAKE_COMMAND} -D FILES=${base}.txt -D "ALLOWED=${allowed}" -P ${script}
     COMMAND ${CMAKE_COMMAND} -E touch ${base}.checked
     DEPENDS ${files} ${base}.txt ${script}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
