@@ -9,9 +9,11 @@
 #include "game/levels/dimming.h"
 #include "game/levels/level2/mod_level2.h"
 #include "game/levels/levels.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hints.h"
 #include "host/draw_list.h"
 #include "host/engine.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -276,6 +278,21 @@ TEST_F(Study2Test, TheLooseBroochIsSeenInHandAndItsPlacingIsTold) {
           expect spr_behindwall_ho_bird_1.visible true
           expect txt_int_blackbartext.text_id bbt_behindwall_brooch_whole
           now expect txt_behindwall_panel_ho_count.text 0/1)");
+}
+
+// The loose half of the brooch, a thing in the niche and not in the bar, shows that it can be taken as other things do:
+// the cursor of a thing to take, a sparkle that goes with it, and a line when it is taken up.
+TEST_F(Study2Test, TheLooseBroochLooksLikeAThingToTake) {
+  StartAt("win_behindwall");
+  Play("click gzz_study2_behindwall \n wait 1.5 \n now move spr_behindwall_broochpart2 \n wait 0.1");
+  EXPECT_THAT(engine().pointer.CursorNumber(), testing::AnyOf(CURSOR_GET, CURSOR_GET_W));
+  const host::Object sparkle = Object("gfx_behindwall_broochpart2");
+  EXPECT_TRUE(sparkle.Visible() && sparkle.Active());
+  EXPECT_FALSE(sparkle.Res().empty()) << "the sparkle follows the game mode, which shows them";
+  Play("now click spr_behindwall_broochpart2 \n wait 0.2");
+  EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_behindwall_broochpart2");
+  Play("click obj_behindwall_use_bird_patch \n expect spr_behindwall_ho_bird_1.visible true");
+  EXPECT_FALSE(sparkle.Exists()) << "the sparkle goes with the brooch";
 }
 
 // The loose half of the brooch lies apart from the panel, and the hint carries its glow onto the ring where it goes.

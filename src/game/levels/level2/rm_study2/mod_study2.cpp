@@ -207,9 +207,11 @@ class Study2 final : public Room {
     wall.OnPreOpen({If(whole, gone)});
     OnPress(BROOCH_PATCH, {Reaction({.text = "bbt_behindwall_use_bird_patch"})});  // As the other places of a use.
     const host::Object part = scene[BROOCH_PART];
-    part.On(host::Event::DragStart, Steps{Sound("aud_take_inventory"), Attach(BROOCH_PART, "obj_behindwall_crop"),
-                                          Depth(BROOCH_PART, BROOCH_LIFTED_DEPTH)}
-                                        .Bound(cmn));
+    // Taken up like anything else to take: with its sound and a line that says what it is.
+    part.On(host::Event::DragStart,
+            Steps{Sound("aud_take_inventory"), Say("bbt_behindwall_broochpart2"),
+                  Attach(BROOCH_PART, "obj_behindwall_crop"), Depth(BROOCH_PART, BROOCH_LIFTED_DEPTH)}
+                .Bound(cmn));
     part.On(host::Event::Drop, [this, part, gone, &wall] {
       if (part.DroppedOn(BROOCH_PATCH)) {
         WholeBrooch(cmn) = true;
