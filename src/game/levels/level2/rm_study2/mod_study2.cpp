@@ -271,7 +271,12 @@ class Study2 final : public Room {
            .feedback_sound = "level2/sfx/aud_hh_use_blackswan"});
     }
     PickUp("vaseline", swans);
-    OnPress("obj_swans_drawer", {Reaction({.text = "bbt_swans_drawer", .sound = "level2/sfx/aud_hh_use_blackswan"})});
+    // The two places above the drawer are drawn only once the lever has opened the cap: until then the line has none.
+    const auto drawer = [](const char* text) {
+      return Reaction({.text = text, .sound = "level2/sfx/aud_hh_use_blackswan"});
+    };
+    OnPress("obj_swans_drawer",
+            {If(Done("use_lever"), {drawer("bbt_swans_drawer")}, {drawer("bbt_swans_drawer_shut")})});
   }
 
   void UnderDesk() {
