@@ -86,6 +86,9 @@ void LevelLoader::GotoStartRoom(const std::string& room) {
 }
 
 void LevelLoader::LevelSwitch(const std::string& level, const StartParameter& param) {
+  // An unread new task is announced again when its chapter starts anew, through the menu or at a launch; another
+  // chapter has tasks of its own, and must not open with this one's note.
+  if (Name() != MENU_LEVEL && level != MENU_LEVEL && level != Name()) cmn.ox_global.task_unread = false;
   cmn.interface.Destroy();
   cmn.engine.bus.Send(host::LoadingScreen{.visible = true});
   cmn.engine.SwitchLevel(level, param);

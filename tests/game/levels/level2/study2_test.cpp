@@ -280,6 +280,23 @@ TEST_F(Study2Test, TheLooseBroochIsSeenInHandAndItsPlacingIsTold) {
           now expect txt_behindwall_panel_ho_count.text 0/1)");
 }
 
+// A new task whose note was still up when chapter 1 was left is not announced again by chapter 2, which gives its own;
+// left for the menu, the note comes back with its chapter.
+TEST_F(Study2Test, ANoteOfChapterOneDoesNotOutliveTheSwitchToChapterTwo) {
+  options.cheats = true;
+  profile.task_current = "lvl1_1_after_intro";
+  profile.task_unread = true;
+  levels = FixtureLevels(plan);
+  (*levels)["level2"] = Levels().at("level2");
+  Start("level1");
+  Enter(MENU_LEVEL, FROM_GAME);
+  EXPECT_TRUE(ox_global().task_unread) << "the menu only lies between two starts of the same chapter";
+  Enter("level1");
+  Play("key 113 \n expect room rm_study2 \n wait 1");
+  EXPECT_FALSE(ox_global().task_unread);
+  EXPECT_NE(Object("txt_int_dialog_task_description").TextId(), "str_dialog_task_lvl1_1_after_intro");
+}
+
 // The loose half of the brooch, a thing in the niche and not in the bar, shows that it can be taken as other things do:
 // the cursor of a thing to take, a sparkle that goes with it, and a line when it is taken up.
 TEST_F(Study2Test, TheLooseBroochLooksLikeAThingToTake) {
