@@ -1,8 +1,8 @@
 #!/bin/bash
-# Plays the real window with the X server's own mouse and keyboard: from a first launch to the first item in the bar,
-# which must outlast a SIGTERM; then, in a game saved in the royal chambers, the cursor that the X server shows over a
-# way back, a thing to take and bare wall. Every step waits for the game's own word that it has happened, so a slow
-# machine only takes longer.
+# Looks at the frame of the window that chooses its own size under a window manager. Then plays the real window with
+# the X server's own mouse and keyboard: from a first launch to the first item in the bar, which must outlast a SIGTERM;
+# then, in a game saved in the royal chambers, the cursor that the X server shows over a way back, a thing to take and
+# bare wall. Every step waits for the game's own word that it has happened, so a slow machine only takes longer.
 # Usage, with a display of its own: real_window.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -14,7 +14,8 @@ folder=$(mktemp -d)
 data=$folder/data
 log=$folder/log
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$folder"' EXIT
+manager=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; [[ -z $manager ]] || kill "$manager" 2>/dev/null; rm -rf "$folder"' EXIT
 
 fail() {
   echo "real window: $1" >&2
@@ -164,6 +165,56 @@ click() {
     previous="$x $y"
   done
 }
+
+# The window at the size that it chooses for itself, framed by a window manager: all of it, title bar and borders
+# too, lies on the screen. The frame is the window's place less the extents that the manager reports.
+frame_of() {
+  local geometry extents
+  geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ,)
+  read -r x y w h <<<"$geometry"
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
+}
+framed_window() {
+  framed=$(xdotool search --onlyvisible --name '^Casebook$' 2>/dev/null | head -1)
+  [[ -n $framed ]] && xprop -id "$framed" _NET_FRAME_EXTENTS | grep -q =
+}
+settled_frame() {
+  local now
+  now=$(frame_of "$framed")
+  [[ $now == "${frame:-}" ]] && return
+  frame=$now
+  sleep 0.5
+  return 1
+}
+check_frame() {
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  local screen
+  SDL_AUDIODRIVER=dummy "$build/casebook" --data-dir "$folder/framed" 2>>"$log" &
+  game=$!
+  await "a framed window" framed_window
+  frame=
+  await "the window to settle" settled_frame
+  screen=$(xwininfo -root | awk '/^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w, h}')
+  kill -TERM "$game"
+  await_exit "after the look at its frame"
+  kill "$manager"
+  wait "$manager" 2>/dev/null || true
+  manager=
+  read -r left top right bottom <<<"$frame"
+  read -r width height <<<"$screen"
+  ((left >= 0 && top >= 0 && right <= width && bottom <= height)) ||
+    fail "the window's frame $left,$top to $right,$bottom leaves the screen of $width x $height"
+  echo "real window: the framed window lies on the screen, from $left,$top to $right,$bottom"
+}
+if command -v openbox >/dev/null; then
+  check_frame
+else
+  echo "real window: no window manager here, so the window's frame is not looked at" >&2
+fi
 
 # Logos and films are left to run out: their skip buttons would not wait for a slow machine.
 launch
