@@ -110,8 +110,10 @@ class ShadeStudy final : public Room {
          .action = {Play("anm_stashinwall_weight", "weight")},
          .end = {Show("spr_stashinwall_turningknob"), Takeable("spr_stashinwall_turningknob"),
                  Frame("anm_stashinwall_weight", host::LAST_FRAME), Opaque("spr_shadestudy_zz_stashinwall_door"),
-                 Delete("anm_stashinwall_hookstatical", "anm_stashinwall_hhhook")},
+                 Delete("anm_stashinwall_hookstatical", "anm_stashinwall_hhhook", "obj_stashinwall_clk_hole")},
          .feedback = {PlayInstead({"anm_stashinwall_hookstatical"}, "anm_stashinwall_hhhook", "hhhook")}});
+    // Until the weight pulls the hook, the dark hole below it only tells what is missing.
+    OnPress("obj_stashinwall_clk_hole", {Say("bbt_stashinwall_clk_hole")});
     PickUp("turningknob", stash, {.scene = {Delete("spr_shadestudy_zz_stashinwall_heandle")}});
 
     Use("badgepart1", stash,
