@@ -5,6 +5,7 @@
 #include "game/interface/slot_strip.h"
 #include "game/rules/cursors.h"
 #include "host/engine.h"
+#include "host/pointer.h"
 #include "host/transporter.h"
 
 namespace casebook {
@@ -61,7 +62,10 @@ void SlotDrag::StartDrag(const std::string& item) {
 
 void SlotDrag::StopDrag(const std::string& item) {
   if (adopted_.at(item).flying_back) return;
-  cmn.engine.transporter.Stop(strip_.Holder(item).Name());
+  // The item comes down where the pointer is, even if a quick click has put it down before it caught up from the slot.
+  const host::Object holder = strip_.Holder(item);
+  cmn.engine.transporter.Stop(holder.Name());
+  holder.SetPosition(cmn.engine.pointer.Position());
   scene[item].SetInput(false);
   CallOwnHandler(item, Event::Drop);  // A use that consumes the item releases it in here.
 

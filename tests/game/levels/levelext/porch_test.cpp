@@ -132,6 +132,27 @@ TEST_F(PorchTest, AnAmuletBeforeTheSprayOpensNothing) {
   EXPECT_EQ(Object("anm_backdoor_ext_stash_open").Alpha(), 0);
 }
 
+// The jack lifts the car wherever on it the player puts the jack down: dragged there, or taken up and put down by a
+// click or a tap each, also a second tap that comes before the jack has caught up with the pointer.
+TEST_F(PorchTest, TheJackGoesUnderTheCarWhereverItIsPutOnIt) {
+  const std::vector<std::string> ways = {"drag inv_jack_lvl4_ext {}", "click inv_jack_lvl4_ext \n wait 0.5 \n click {}",
+                                         "tap inv_jack_lvl4_ext \n now tap {}"};
+  // From the middle of the car's picture: its middle, the back door, the bonnet, the flat tyre and the boot.
+  const std::vector<host::Vec2> spots = {{0, 0}, {60, -25}, {-80, 0}, {-70, 45}, {100, 20}};
+  for (const std::string& way : ways) {
+    for (const host::Vec2 spot : spots) {
+      SCOPED_TRACE(way + " at " + std::to_string(spot.x) + ", " + std::to_string(spot.y));
+      profile = {};
+      StartAt("use_jack_lvl4_ext", PORCH);
+      Play("click gzz_porch_ext_backdoor_ext \n wait 1");
+      const host::Vec2 point = Object("spr_backdoor_ext_car_down").StagePosition() + spot;
+      std::string play = way;
+      play.replace(play.find("{}"), 2, std::to_string(point.x) + "," + std::to_string(point.y));
+      Play(play + " \n expect done use_jack_lvl4_ext");
+    }
+  }
+}
+
 // The box's cap is seen only once the pole has brought the box in, since it takes no press before; a relaunch keeps
 // it so either way.
 TEST_F(PorchTest, TheBoxsCapShowsOnlyOnceTheBoxIsIn) {
