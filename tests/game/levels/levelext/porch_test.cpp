@@ -153,6 +153,15 @@ TEST_F(PorchTest, TheJackGoesUnderTheCarWhereverItIsPutOnIt) {
   }
 }
 
+// The jack says what it has done.
+TEST_F(PorchTest, TheJackHasAWordForTheLiftedCar) {
+  StartAt("use_jack_lvl4_ext", PORCH);
+  Play(R"(click gzz_porch_ext_backdoor_ext
+          use inv_jack_lvl4_ext obj_backdoor_ext_use_jack_lvl4_ext
+          expect done use_jack_lvl4_ext
+          expect txt_int_blackbartext.text_id bbt_backdoor_ext_use_jack_lvl4_ext_done_ce)");
+}
+
 // The box's cap is seen only once the pole has brought the box in, since it takes no press before; a relaunch keeps
 // it so either way.
 TEST_F(PorchTest, TheBoxsCapShowsOnlyOnceTheBoxIsIn) {

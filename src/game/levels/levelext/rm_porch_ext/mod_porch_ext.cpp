@@ -144,6 +144,7 @@ class Porch final : public Room {
                         "spr_porch_ext_zz_backdoor_ext_car_up", "spr_porch_ext_zz_backdoor_ext_jack"),
                  Delete("vid_backdoor_ext_jack", "spr_backdoor_ext_car_down",
                         "spr_porch_ext_zz_backdoor_ext_car_down")},
+         .then = {Say("bbt_backdoor_ext_use_jack_lvl4_ext_done")},
          .feedback = {Play("anm_backdoor_ext_spray_hh", "spray_hh")},
          .feedback_sound = "levelext/sfx/aud_hh_use_jack_ext"});
     PickUp("spray_ext", back,
