@@ -9,6 +9,9 @@
 namespace host {
 namespace {
 
+// About as many as a chapter knows, so that the index seldom grows while a level loads.
+constexpr std::size_t USUAL_NAMES = 8192;
+
 void AppendCopy(Blueprint& blueprint, const Node& source, std::optional<std::size_t> parent, const std::string& suffix,
                 bool with_children, double now) {
   auto copy = std::make_unique<Node>(source.kind, source.name + suffix);
@@ -27,6 +30,7 @@ void AppendCopy(Blueprint& blueprint, const Node& source, std::optional<std::siz
 }  // namespace
 
 Scene::Graph::Graph(Engine& engine) : engine(engine), scheduler(engine), layout(engine, scheduler) {
+  nodes_.reserve(USUAL_NAMES);
   stage_.zone = Zone::Overlay;
   BeginLevel();
 }
@@ -97,15 +101,26 @@ Node& Scene::Graph::Create(Kind kind, const std::string& name) {
 }
 
 void Scene::Graph::Build(Blueprint blueprint) {
+  // Each name is looked up once: its slot in the index outlives what is deleted and inserted meanwhile.
+  std::vector<std::unique_ptr<Node>*> slots;
+  slots.reserve(blueprint.entries.size());
   for (Blueprint::Entry& entry : blueprint.entries) {
-    Node* old = Find(entry.node->name);
-    if (old && IsPermanent(*old)) entry.node->name = MakeUpName(old->name);
-    if (old) Delete(*old);
+    auto slot = nodes_.try_emplace(entry.node->name).first;
+    if (Node* old = slot->second.get()) {
+      if (IsPermanent(*old)) {
+        entry.node->name = MakeUpName(old->name);
+        slot = nodes_.try_emplace(entry.node->name).first;
+      } else {
+        Delete(*old);
+      }
+    }
+    slots.push_back(&slot->second);
   }
   std::vector<Node*> built;
   built.reserve(blueprint.entries.size());
-  for (Blueprint::Entry& entry : blueprint.entries) {
-    Node& node = Adopt(std::move(entry.node));
+  for (std::size_t index = 0; index < blueprint.entries.size(); ++index) {
+    Blueprint::Entry& entry = blueprint.entries[index];
+    Node& node = Adopt(std::move(entry.node), *slots[index]);
     built.push_back(&node);
     if (entry.parent) {
       node.parent = built[*entry.parent];
@@ -122,11 +137,16 @@ Blueprint Scene::Graph::Copy(const Node& node, const std::string& suffix, bool w
 }
 
 Node& Scene::Graph::Adopt(std::unique_ptr<Node> node) {
+  std::unique_ptr<Node>& slot = nodes_[node->name];
+  return Adopt(std::move(node), slot);
+}
+
+Node& Scene::Graph::Adopt(std::unique_ptr<Node> node, std::unique_ptr<Node>& slot) {
   Touch();
   Node& adopted = *node;
   adopted.id = NextStamp();
   if (adopted.kind == Kind::Edit) editable_texts_.push_back(&adopted);
-  nodes_[adopted.name] = std::move(node);
+  slot = std::move(node);
   return adopted;
 }
 

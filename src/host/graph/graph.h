@@ -76,6 +76,7 @@ class Scene::Graph {
 
  private:
   Node& Adopt(std::unique_ptr<Node> node);
+  Node& Adopt(std::unique_ptr<Node> node, std::unique_ptr<Node>& slot);  // The index's entry for its name.
   void Unlink(Node& node);
   void Remove(Node& node, std::vector<std::unique_ptr<Node>>& removed);
   void Inherit(Node& node, bool force);

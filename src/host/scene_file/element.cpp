@@ -1,5 +1,6 @@
 #include "host/scene_file/element.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "host/data_error.h"
@@ -16,18 +17,27 @@ void Element::Set(std::string_view name, std::string value) {
   TakeEvenIfEmpty(name);
   attributes_.reserve(USUAL_ATTRIBUTES);
   attributes_.emplace_back(name, std::move(value));
+  given_ |= BitOf(name);
+}
+
+bool Element::Has(std::string_view name) const {
+  return MayHave(name) &&
+         std::ranges::find(attributes_, name, &decltype(attributes_)::value_type::first) != attributes_.end();
 }
 
 void Element::PassAttributesTo(Element& other) {
-  for (auto& [name, value] : std::exchange(attributes_, {})) other.Set(name, std::move(value));
+  for (auto& [name, value] : std::exchange(attributes_, {})) {
+    if (!name.empty()) other.Set(name, std::move(value));
+  }
+  given_ = 0;
 }
 
 std::optional<std::string> Element::TakeEvenIfEmpty(std::string_view name) {
+  if (!MayHave(name)) return std::nullopt;
   for (auto attribute = attributes_.begin(); attribute != attributes_.end(); ++attribute) {
     if (attribute->first != name) continue;
-    std::string value = std::move(attribute->second);
-    attributes_.erase(attribute);
-    return value;
+    attribute->first = {};  // Taken. The list keeps its order for what is left.
+    return std::move(attribute->second);
   }
   return std::nullopt;
 }
@@ -48,7 +58,8 @@ Element::Numbers_ Element::Numbers(std::string_view name, std::size_t least, std
   Numbers_ numbers;
   const std::optional<std::string> text = Text(name);
   if (!text) return numbers;
-  for (const std::string_view word : Words(*text)) {
+  std::string_view rest = *text;
+  for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
     const std::optional<double> number = ParseNumber(word);
     if (!number || numbers.count == most) FailValue(name, *text, expected);
     numbers.values[numbers.count++] = *number;
@@ -99,8 +110,9 @@ std::optional<Element::Paint> Element::Colour(std::string_view name) {
 }
 
 void Element::CheckAllTaken() const {
-  if (attributes_.empty()) return;
-  Fail("unknown attribute \"" + std::string(attributes_.front().first) + "\" on <" + std::string(tag) + '>');
+  const auto left = std::ranges::find_if(attributes_, [](const auto& attribute) { return !attribute.first.empty(); });
+  if (left == attributes_.end()) return;
+  Fail("unknown attribute \"" + std::string(left->first) + "\" on <" + std::string(tag) + '>');
 }
 
 void Element::CheckChildless() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ class Element {
   Element(std::string_view tag, Origin origin, Origin use) : tag(tag), origin_(origin), use_(use) {}
 
   void Set(std::string_view name, std::string value);
+  bool Has(std::string_view name) const;  // Given and not yet taken.
   void PassAttributesTo(Element& other);
 
   std::optional<std::string> TakeEvenIfEmpty(std::string_view name);
@@ -83,9 +85,18 @@ class Element {
   };
   Numbers_ Numbers(std::string_view name, std::size_t least, std::size_t most, const char* expected);
 
+  // Readers ask for some forty names that an element mostly lacks: a bit for each name given, by its length and its
+  // last letter, turns most of them away without a look at the list.
+  static std::uint64_t BitOf(std::string_view name) {
+    const unsigned last = name.empty() ? 0 : static_cast<unsigned char>(name.back());
+    return std::uint64_t{1} << ((name.size() * 7 + last) % 64);
+  }
+  bool MayHave(std::string_view name) const { return (given_ & BitOf(name)) != 0; }
+
   Origin origin_;
   Origin use_;
   std::vector<std::pair<std::string_view, std::string>> attributes_;
+  std::uint64_t given_ = 0;  // Bits stay when their attributes are taken.
 };
 
 }  // namespace host

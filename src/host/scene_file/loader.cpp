@@ -63,11 +63,16 @@ struct Draft {
       ResolveModulePath(element);
       if (ReadDeclaration(element, engine.assets, absent_names)) continue;
       // The picture goes by the name as it is written, so a renamed copy shares the art.
-      const std::optional<std::string> name = element.Text("name");
-      std::unique_ptr<Node> node = ReadObject(element, name ? source.Resolve("./" + *name) : std::string(), engine);
-      node->name = name ? Renamed(*name, rename) : MakeUpName(element);
-      node->mask = Renamed(std::move(node->mask), rename);
-      if (name && !names.insert(node->name).second) element.Fail("duplicate name \"" + node->name + '"');
+      std::optional<std::string> name = element.Text("name");
+      const bool named = name.has_value();
+      std::unique_ptr<Node> node = ReadObject(element, named ? source.Beside(*name) : std::string(), engine);
+      if (!named) {
+        node->name = MakeUpName(element);
+      } else {
+        node->name = rename.from.empty() ? std::move(*name) : Renamed(*name, rename);
+      }
+      if (!rename.from.empty()) node->mask = Renamed(node->mask, rename);
+      if (named && !names.insert(node->name).second) element.Fail("duplicate name \"" + node->name + '"');
 
       blueprint.entries.push_back({std::move(node), parent});
       Read(element.children, blueprint.entries.size() - 1);

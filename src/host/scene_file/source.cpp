@@ -49,7 +49,7 @@ class Source::Expander {
     if (node.type() != pugi::node_element) element.Fail("stray text");
     if (depth > MAX_NESTING) element.Fail("nested too deep; does a template use itself?");
     for (const pugi::xml_attribute attribute : node.attributes()) {
-      if (node.attribute(attribute.name()) != attribute) {
+      if (element.Has(attribute.name())) {
         element.Fail("the attribute \"" + std::string(attribute.name()) + "\" is given twice");
       }
       element.Set(attribute.name(), Evaluate(attribute.value(), element));

@@ -32,6 +32,7 @@ class Source {
 
   // "./x" and "../x" start from this file's folder; any other path is whole already.
   std::string Resolve(std::string_view path) const;
+  std::string Beside(std::string_view name) const { return std::string(folder_).append("/").append(name); }  // "./name"
 
   struct Import {
     std::string path;

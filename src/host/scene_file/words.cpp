@@ -26,14 +26,19 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
+std::string_view NextWord(std::string_view& rest) {
+  rest = Trim(rest);
+  std::size_t end = 0;
+  for (bool quoted = false; end < rest.size() && (quoted || !IsSpace(rest[end])); ++end) quoted ^= rest[end] == '\'';
+  const std::string_view word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return word;
+}
+
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   words.reserve(4);  // Most are points, sizes and rectangles.
-  for (text = Trim(text); !text.empty(); text = Trim(text.substr(words.back().size()))) {
-    std::size_t end = 0;
-    for (bool quoted = false; end < text.size() && (quoted || !IsSpace(text[end])); ++end) quoted ^= text[end] == '\'';
-    words.push_back(text.substr(0, end));
-  }
+  for (std::string_view word = NextWord(text); !word.empty(); word = NextWord(text)) words.push_back(word);
   return words;
 }
 

@@ -12,6 +12,8 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 // The pieces between white space, which single quotes hold together: `at='0 0' size` is two words.
 std::vector<std::string_view> Words(std::string_view text);
+// The first of them, which it takes off the rest; empty when there is none.
+std::string_view NextWord(std::string_view& rest);
 std::optional<double> ParseNumber(std::string_view text);  // The whole text, and finite.
 
 }  // namespace host
