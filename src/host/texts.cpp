@@ -30,20 +30,28 @@ std::string Fill(const std::string& line, const std::vector<std::string>& parame
   return text;
 }
 
+[[noreturn]] void Duplicate(const std::string& where, const std::string& id, const std::string& first_where) {
+  throw DataError(where, "the text \"" + id + "\" is also at " + first_where);
+}
+
 }  // namespace
 
 void Texts::Load(const std::string& table) {
   if (tables_.contains(table)) return;
-  auto lines = lines_;  // A wrong table leaves nothing behind, so that loading it again gives the same error.
+  // A wrong table leaves nothing behind, so that loading it again gives the same error: its lines join the others
+  // only once all of its files have been read.
+  std::unordered_map<std::string, Line> added;
   for (const std::string& path : assets_.ListFiles(table, ".xml")) {
     const XmlFile file(path, "strings");
     for (const pugi::xml_node node : file.Children(file.Root(), "s")) {
-      const std::string id = file.Required(node, "id");
-      const auto [line, is_new] = lines.emplace(id, Line{node.text().get(), file.Where(node)});
-      if (!is_new) throw DataError(file.Where(node), "the text \"" + id + "\" is also at " + line->second.where);
+      std::string id = file.Required(node, "id");
+      const auto known = lines_.find(id);
+      if (known != lines_.end()) Duplicate(file.Where(node), id, known->second.where);
+      const auto [line, is_new] = added.try_emplace(std::move(id), Line{node.text().get(), file.Where(node)});
+      if (!is_new) Duplicate(file.Where(node), line->first, line->second.where);
     }
   }
-  lines_ = std::move(lines);
+  lines_.merge(added);
   tables_.insert(table);
 }
 

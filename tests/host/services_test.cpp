@@ -305,6 +305,26 @@ TEST_F(ServicesTest, AWrongTextFileIsNamedWithItsLine) {
   }
 }
 
+// Of a table that failed, nothing stays: once mended it loads whole. An id of another table counts as taken too.
+TEST_F(ServicesTest, ATextTableJoinsTheOthersWholeOrNotAtAll) {
+  Put("strings/a.xml", R"(<strings><s id="x">One</s></strings>)");
+  Put("strings_ce/a.xml", R"(<strings><s id="y">Two</s></strings>)");
+  Put("strings_ce/b.xml", R"(<strings><s id="z">Three</t></strings>)");
+  Texts& texts = engine().texts;
+  texts.Load("assets/strings");
+  EXPECT_THROW(texts.Load("assets/strings_ce"), DataError);
+  EXPECT_FALSE(texts.Has("y"));
+
+  Put("strings_ce/b.xml", R"(<strings><s id="z">Three</s></strings>)");
+  texts.Load("assets/strings_ce");
+  EXPECT_EQ(texts.Get("y") + texts.Get("z"), "TwoThree");
+
+  Put("strings_more/a.xml", "<strings>\n<s id=\"y\">Again</s></strings>");
+  EXPECT_THAT([&] { texts.Load("assets/strings_more"); },
+              ThrowsMessage<DataError>(AllOf(HasSubstr("strings_more/a.xml:2"), HasSubstr("strings_ce/a.xml:1"))));
+  EXPECT_EQ(texts.Get("y"), "Two");
+}
+
 TEST_F(ServicesTest, ReadsTheGuide) {
   Put("guide.xml", R"(<guide><toc header="Contents"><chapter>Pier</chapter></toc>
     <chapter header="Pier"><page><text>Row.</text><text>Land.</text><image src="a.png"/></page><page/></chapter></guide>)");
