@@ -92,6 +92,22 @@ TEST_F(EntranceTest, ASceneCutShortPlaysAtTheNextEntry) {
   }
 }
 
+// The stone guard answers a look with his spear in hand and with it gone; his throw says where it went, and knocked
+// down it lies clear of the bush, so that a press beside it still opens the bush.
+TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
+  StartAt("win_alarm", ENTRANCE);
+  Play(R"(click obj_entrancetoheadquarters_clk_guard
+          expect txt_int_blackbartext.text_id bbt_entrancetoheadquarters_clk_guard)");
+  StartAt("see_entrancetoheadquarters_spear", ENTRANCE);
+  Play(R"(expect done see_entrancetoheadquarters_spear
+          expect txt_int_blackbartext.text_id bbt_entrancetoheadquarters_see_spear
+          click obj_entrancetoheadquarters_clk_guard
+          expect txt_int_blackbartext.text_id bbt_entrancetoheadquarters_clk_guard_empty)");
+  StartAt("get_spear", ENTRANCE);
+  Play("expect spr_entrancetoheadquarters_spear.input true");
+  EXPECT_FALSE(Object("spr_entrancetoheadquarters_spear").Intersects("gzz_entrancetoheadquarters_bush"));
+}
+
 // A chapter that was left during its film starts it again over the black room, without giving the start items twice;
 // once it ends, the heads-up display is back, Ziva looks round and the portrait button offers Brown.
 TEST_F(EntranceTest, AnIntroCutShortPlaysAgainAndGivesTheStartItemsOnce) {

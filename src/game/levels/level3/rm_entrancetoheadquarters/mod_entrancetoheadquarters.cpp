@@ -152,7 +152,8 @@ class EntranceToHeadquarters final : public Room {
         CutScene("entrancetoheadquarters_spear", here,
                  {.sound = "level3/sfx/aud_see_spear_entrancetoheadquarters",
                   .action = {Play("anm_entrancetoheadquarters_spear", "spear")},
-                  .end = {Opaque("anm_entrancetoheadquarters_spear_hh"), Delete("anm_entrancetoheadquarters_spear")}});
+                  .end = {Opaque("anm_entrancetoheadquarters_spear_hh"), Delete("anm_entrancetoheadquarters_spear")},
+                  .then = {Say("bbt_entrancetoheadquarters_see_spear")}});
     const Step gate_opens = CutScene("entrancetoheadquarters_open_gate", here,
                                      {.sound = "",
                                       .action = {Play("anm_entrancetoheadquarters_open_gate", "open_gate")},
@@ -201,6 +202,9 @@ class EntranceToHeadquarters final : public Room {
 
   // The spear that the stone guard let fly hangs in the tree, and the slingshot brings it down.
   void Spear() {
+    OnPress("obj_entrancetoheadquarters_clk_guard",
+            {If(Done("see_entrancetoheadquarters_spear"), {Say("bbt_entrancetoheadquarters_clk_guard_empty")},
+                {Say("bbt_entrancetoheadquarters_clk_guard")})});
     Use("slingshot", here,
         {.begin = {Delete("anm_entrancetoheadquarters_spear_hh"), Opaque("anm_entrancetoheadquarters_use_slingshot")},
          .sound = UseSound("slingshot"),
