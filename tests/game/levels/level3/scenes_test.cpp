@@ -148,6 +148,22 @@ TEST_F(GardenTest, AGameClosedUnderTheNewspaperKeepsItLifted) {
   EXPECT_EQ(Counter(), "Rune stones left to find: 2");
 }
 
+// A press anywhere on the newspaper as it is drawn lifts it; folded back, it stays so on the lawn once the rune under
+// it is found and the view has shut.
+TEST_F(GardenTest, TheNewspaperLiftsWhereverItIsPressedAndStaysLifted) {
+  FindGnomes();
+  FindInTheOpen(2, 3);
+  Play("click " + Spr("paper") + " \n wait 1 \n click 512,340 \n wait 1");
+  EXPECT_FALSE(Object(Spr("paper_big_1")).Exists());
+  EXPECT_TRUE(CanReach(Spr(Item(2, 4))));
+  Click({Item(2, 4)});
+  Wait(1);
+  EXPECT_EQ(Object(Spr("paper")).Res(), "assets/levels/level3/ho_agencygarden/paper_lifted");
+  Restart();
+  Goto("ho_agencygarden");
+  EXPECT_EQ(Object(Spr("paper")).Res(), "assets/levels/level3/ho_agencygarden/paper_lifted");
+}
+
 TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
   FindGnomes();
   FindRunes();

@@ -23,6 +23,7 @@ constexpr std::array GROUPS{Group{8, 7, "str_agencygarden_gnomes"}, Group{4, 3, 
 constexpr int KNIGHT_STAGE = static_cast<int>(GROUPS.size()) + 1;
 
 constexpr double PAPER_LIFT_TIME = 0.5;
+constexpr auto LIFTED_PAPER = "assets/levels/level3/ho_agencygarden/paper_lifted";
 constexpr double BONE_LIFTED_DEPTH = 1000;
 
 // The group being searched, from 1, or the knight's stage; and what is left to find of each group.
@@ -76,7 +77,8 @@ class AgencyGarden final : public HoScene {
                                                        .end = {ToEnd(opening), Uncover(gnome)}})});
   }
 
-  // The last rune lies under the newspaper, which a press inside the opened paper lifts aside.
+  // The last rune lies under the newspaper, which a press on the opened paper lifts aside; it stays folded back
+  // on the lawn, also once the zoom has closed.
   void Paper() {
     const std::string corner = Obj("clk_paper");
     const std::string lying = Spr("paper_big_1");
@@ -86,7 +88,8 @@ class AgencyGarden final : public HoScene {
     OnPress(corner, {MarkedStep(Item(2, GROUPS[1].size), {.begin = {Delete(corner)},
                                                           .sound = "level3/sfx/aud_clk_news_paper_agencygarden",
                                                           .action = {CrossFade(lying, lifted, PAPER_LIFT_TIME)},
-                                                          .end = {Delete(lying), Opaque(lifted), Uncover(rune)}})});
+                                                          .end = {Delete(lying), Opaque(lifted), Uncover(rune),
+                                                                  Res(Spr("paper"), LIFTED_PAPER)}})});
   }
 
   // The dog lies on the knight. Pressed without the bone it only growls; the bone makes it get up and eat.
