@@ -200,6 +200,14 @@ TEST_F(Study2Test, TheDeskStaysOpenUntilBothTheWrenchAndThePieceAreTaken) {
           expect gzz_study2_behindwall.exists false)");
 }
 
+// The pointer over Rizuzad's ghost tells who it is, as it shows that he can be talked to.
+TEST_F(Study2Test, TheGhostTellsItsName) {
+  StartAt("dlg_study2_rizuzad_3");
+  Play(R"(move obj_study2_clk_rizuzad_3
+          expect obj_int_popup_impl.visible true
+          expect txt_int_popup.text_id pop_rizuzad)");
+}
+
 TEST_F(Study2Test, EachUsePlaceBeforeTheDeviceAnswersAPress) {
   StartAt("use_screwdriver_lvl2");
   Press({{"underdesk", "screwdriver_lvl2"}, {"swans", "feather"}});

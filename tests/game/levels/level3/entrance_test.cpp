@@ -10,6 +10,8 @@
 #include "game/kit/steps.h"
 #include "game/levels/figures.h"
 #include "game/levels/level3/level3_test.h"
+#include "game/rules/cursors.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -106,6 +108,14 @@ TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
   StartAt("get_spear", ENTRANCE);
   Play("expect spr_entrancetoheadquarters_spear.input true");
   EXPECT_FALSE(Object("spr_entrancetoheadquarters_spear").Intersects("gzz_entrancetoheadquarters_bush"));
+}
+
+// The bush's door leads on into the garden, and the pointer says so as it does over any way on.
+TEST_F(EntranceTest, TheDoorIntoTheGardenShowsTheCursorOfAWayOn) {
+  StartAt("win_agencygarden", ENTRANCE);
+  Play("move gho_entrancetoheadquarters_agencygarden \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_UP);
+  EXPECT_EQ(Object("txt_int_popup").TextId(), "pop_agencygarden");
 }
 
 // A chapter that was left during its film starts it again over the black room, without giving the start items twice;

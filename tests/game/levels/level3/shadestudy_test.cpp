@@ -16,9 +16,13 @@ class ShadeStudyTest : public Level3Test {
   auto CloseUps() { return cmn().subroom.list_zz(); }
 };
 
+// The pointer over the shade tells his name; his talk gives half a badge and the map, and is not had again.
 TEST_F(ShadeStudyTest, TheShadeGivesHalfABadgeAndTheMapAndIsNotAskedAgain) {
   StartAt("dlg_shadestudy_shade", "rm_shadestudy");
-  Play(R"(click obj_shadestudy_clk_shade_focus
+  Play(R"(move obj_shadestudy_clk_shade
+          expect obj_int_popup_impl.visible true
+          expect txt_int_popup.text_id pop_shade
+          click obj_shadestudy_clk_shade_focus
           click obj_int_dialog_character_continue
           click obj_int_dialog_character_continue
           expect anm_shadestudy_hand_static.alpha 1
