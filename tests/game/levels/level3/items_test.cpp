@@ -74,6 +74,8 @@ TEST_F(Level3ItemViewsTest, TheAmuletTakesTheBraceletThenTheManipulatorAndItsCub
   Have("inv_mysticalmanipulator");
   Open("protectionamulet");
   Take(Kind::Narration);
+  Play("click obj_deploy_inv_protectionamulet_clk_amulet \n wait 1");  // The amulet itself answers a look.
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_protectionamulet_clk_amulet"));
   Play("click obj_deploy_inv_protectionamulet_use_azazelbracelet \n wait 1");
   EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_protectionamulet_use_azazelbracelet"));
   // The manipulator's socket is deaf, and refuses the manipulator, until the bracelet is in.

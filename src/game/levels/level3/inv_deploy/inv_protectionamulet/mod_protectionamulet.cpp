@@ -29,6 +29,8 @@ class ProtectionAmulet final : public ItemView {
                              .bar = {Icon("inv_enhancedamulet")},
                              .end = {Takeable(amulet), Show(amulet), ToEnd(Anm("win_mmg")), Delete(cubes)}});
 
+    OnPress(Obj("clk_amulet"), {Say("bbt_deploy_inv_protectionamulet_clk_amulet")});
+
     Use("azazelbracelet", here,
         {.begin = {Icon("inv_protectionamulet_1"), Delete(Anm("hh_bracelet")),
                    Unless("get_mysticalmanipulator", Glow("protectionamulet", false))},
