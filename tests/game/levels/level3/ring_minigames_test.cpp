@@ -94,6 +94,7 @@ TEST_F(EmblemTest, AWonEmblemLeftWithoutItsWedgeOpensOnItAgainAfterALoad) {
   Play("expect done win_mgemblem \n expect obj_int_lock.input false");
   EXPECT_EQ(Object("spr_mgemblem_solved").Alpha(), 1);
   EXPECT_FALSE(Object("obj_mgemblem_puzes").Exists());
+  EXPECT_FALSE(Object("obj_mgemblem_zones").Visible());  // Its links' pins are not drawn over the open cap.
   EXPECT_EQ(Emblem().states, (EmblemLinks{[] {
                                 EmblemLinks solved;
                                 solved.Solve();
@@ -105,7 +106,7 @@ TEST_F(EmblemTest, AWonEmblemLeftWithoutItsWedgeOpensOnItAgainAfterALoad) {
   Restart();
   Play("expect room rm_entrancetoheadquarters");
   Enter();
-  EXPECT_FALSE(Object("obj_mgemblem_zones").Input());
+  EXPECT_FALSE(Object("obj_mgemblem_zones").Visible());
   EXPECT_EQ(Object("obj_mgemblem_puzes").Alpha(), 0);
   EXPECT_EQ(Object("spr_mgemblem_solved").Alpha(), 1);
   EXPECT_GT(Object("anm_mgemblem_cap_open").Frame(), 0);

@@ -65,7 +65,7 @@ class EmblemPuzzle final : public Puzzle {
   void Solve() override { Emblem().Solve(); }
   bool IsSolved() override { return Emblem().IsSolved(); }
 
-  // The emblem, now whole and one piece, shows its cap, which lifts off the wedge.
+  // The emblem, now whole and one piece, shows its cap, which lifts off the wedge. Its links go with the pieces.
   Steps Finale() override {
     return {Sound("aud_win_mg"),
             Transparent(Spr("goal_big")),
@@ -73,12 +73,13 @@ class EmblemPuzzle final : public Puzzle {
             Opaque(Whole()),
             Opaque(Cap()),
             Delete(Obj("puzes")),
+            Hide(Obj("zones")),
             Sound("level3/sfx/aud_win_mg_mgemblem"),
             Play(Cap(), "cap_open")};
   }
 
   Steps SolvedLook() override {
-    return {Transparent(Obj("puzes")), Opaque(Whole()), Opaque(Cap()), ToEnd(Cap()), NoInput(Obj("zones"))};
+    return {Transparent(Obj("puzes")), Opaque(Whole()), Opaque(Cap()), ToEnd(Cap()), Hide(Obj("zones"))};
   }
 
  private:
