@@ -227,6 +227,7 @@ TEST_F(EntranceTest, TheLeverTakenLeavesNoWedgeInTheDrain) {
   Play(R"(click gzz_entrancetoheadquarters_sewerage
           use inv_wedge obj_sewerage_use_wedge
           expect anm_sewerage_wedgelast1.alpha 1
+          expect txt_int_blackbartext.text_id bbt_sewerage_use_wedge_done
           click spr_sewerage_crookedlever
           expect has inv_crookedlever
           expect anm_sewerage_wedgelast1.exists false)");

@@ -185,6 +185,7 @@ class EntranceToHeadquarters final : public Room {
          .action = {Play("anm_sewerage_wedge", "wedge")},
          .end = {Opaque("spr_sewerage_crookedlever"), Takeable("spr_sewerage_crookedlever"),
                  Opaque("anm_sewerage_wedgelast1"), Delete("anm_sewerage_hhleverarm", "anm_sewerage_wedge")},
+         .then = {Say("bbt_sewerage_use_wedge_done")},
          .feedback = {Play("anm_sewerage_hhleverarm", "hhleverarm")}});
     // Pulled out, the lever lets the wedge drop down the drain: nothing is left there to take again.
     PickUp("crookedlever", sewer,
