@@ -213,18 +213,21 @@ class Porch final : public Room {
          .sound = UseSound("signpart_ext"),
          .action = {Opaque("anm_sign_lvl4_ext_use_key"), Play("anm_sign_lvl4_ext_use_key", "use_key")},
          .end = {Takeable("spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"),
-                 Delete("anm_sign_lvl4_ext_use_key"),
-                 Opaque("spr_porch_ext_zz_sign_lvl4_ext_box", "spr_porch_ext_zz_sign_lvl4_ext_key")},
+                 Delete("anm_sign_lvl4_ext_use_key", "spr_porch_ext_zz_sign_lvl4_ext_lid"),
+                 Opaque("spr_porch_ext_zz_sign_lvl4_ext_box", "spr_porch_ext_zz_sign_lvl4_ext_key",
+                        "spr_porch_ext_zz_sign_lvl4_ext_mechanism", "spr_porch_ext_zz_sign_lvl4_ext_lever")},
          .feedback = {Play("anm_sign_lvl4_ext_hh_key", "hh_key")}});
     PickUp("gear1_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_mechanism")}});
     PickUp("lever_lvl4_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_lever")}});
 
     Use("chargedbattery_ext", sign,
         {.sound = UseSound("chargedbattery_ext"),
-         .action = {Opaque("anm_sign_lvl4_ext_use_battery"), Play("anm_sign_lvl4_ext_use_battery", "use_battery")},
+         .action = {Opaque("anm_sign_lvl4_ext_use_battery"), Start("anm_sign_lvl4_ext_door", "door_open"),
+                    Play("anm_sign_lvl4_ext_use_battery", "use_battery")},
          .end = {Takeable("spr_sign_lvl4_ext_tape_ext"), Settle("anm_sign_lvl4_ext_use_battery"),
-                 Opaque("spr_porch_ext_zz_sign_lvl4_ext_battery", "spr_porch_ext_zz_sign_lvl4_ext_dooropen"),
-                 Delete("spr_porch_ext_zz_sign_lvl4_ext_doorclosed")},
+                 Opaque("spr_porch_ext_zz_sign_lvl4_ext_battery", "spr_porch_ext_zz_sign_lvl4_ext_dooropen",
+                        "spr_porch_ext_zz_sign_lvl4_ext_cassete"),
+                 Delete("anm_sign_lvl4_ext_door", "spr_porch_ext_zz_sign_lvl4_ext_doorclosed")},
          .feedback = {Play("anm_sign_lvl4_ext_hh_battery", "hh_battery")}});
     PickUp("tape_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_cassete")}});
     PuzzlePiece(17, sign);
