@@ -212,6 +212,14 @@ TEST_F(PorchTest, TheWireLiesOnTheHandleOnlyOnceItHasFallen) {
   Play("wait 1 \n click gzz_porch_ext_entrancedoor_ext \n wait 1");
   EXPECT_EQ(Object("anm_entrancedoor_ext_back").Alpha(), 0);
   EXPECT_EQ(Object("spr_porch_ext_wire_hanging").Alpha(), 1);
+  // A press on the handle neither shows the wire there nor calls it live.
+  const host::Vec2 handle = Object("obj_entrancedoor_ext_use_rubberglove_lvl4_ext").StagePosition();
+  Take(Kind::Narration);
+  Play("click " + std::to_string(static_cast<int>(handle.x)) + "," + std::to_string(static_cast<int>(handle.y)) +
+       " \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration),
+              testing::Not(testing::Contains(testing::StartsWith("bbt_entrancedoor_ext_use_rubberglove_lvl4_ext"))));
+  EXPECT_EQ(Object("anm_entrancedoor_ext_hh").Alpha(), 0);
   Play(R"(click obj_int_frame_subroom_button_zz_entrancedoor_ext
           click obj_porch_ext_see_porch_ext_anm_1
           expect done see_porch_ext_anm_1)");

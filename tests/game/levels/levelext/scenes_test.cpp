@@ -162,6 +162,15 @@ TEST_F(BrokenCameraTest, AReloadReplaysTheToolsWithoutTheirAnimations) {
   EXPECT_FALSE(Object("obj_int_lock").Input());
 }
 
+// The lit candle's flame is taken with it, and stays gone after a reload.
+TEST_F(BrokenCameraTest, TheFlameGoesWithTheCandle) {
+  Do("drag spr_@_lighter obj_@_use_lighter \n wait 1.2 \n click spr_@_candle \n wait 1");
+  EXPECT_FALSE(It("anm_@_candle_all").Exists());
+  Restart();
+  Goto("ho_" + key);
+  EXPECT_FALSE(It("anm_@_candle_all").Exists());
+}
+
 // However the envelope closes, by its own picture, by the hint button or by a restart, the scene is given back.
 TEST_F(BrokenCameraTest, TheEnvelopeGivesTheSceneBackHoweverItCloses) {
   for (const std::string closing :

@@ -47,6 +47,8 @@ class BrokenCamera final : public HoScene {
                   .end = {If(!Found("candle"), {Uncover(Spr("candle")), Restore(flame)}), Delete(lighting)}}});
     OnPress(Obj("use_lighter"),
             {Say(IsReplay(cmn) ? "bbt_brokencamera_scr_use_lighter" : "bbt_brokecamera_use_lighter")});
+    // The flame goes with the candle.
+    OnceFound(Spr("candle"), {Delete(flame)});
   }
 
   void Button() {

@@ -91,8 +91,8 @@ class Porch final : public Room {
                              "anm_porch_ext_see_porch_ext_anm_ziva", "anm_porch_ext_see_porch_ext_anm_2",
                              "spr_porch_ext_wire_hanging"),
                       Unless("use_rubberglove_lvl4_ext", Opaque("anm_entrancedoor_ext_back")),
-                      Enable("obj_porch_ext_clk_ziva_1"), Opaque("anm_porch_ext_ziva", "anm_porch_ext_wires_after"),
-                      Activate("anm_porch_ext_wires_after")},
+                      Input("obj_entrancedoor_ext_use_rubberglove_lvl4_ext"), Enable("obj_porch_ext_clk_ziva_1"),
+                      Opaque("anm_porch_ext_ziva", "anm_porch_ext_wires_after"), Activate("anm_porch_ext_wires_after")},
               .then = {Say("bbt_porch_see_ext_anm_1")}});
 
     const Step amulet = PickUp("hatamulet1_ext", here);
