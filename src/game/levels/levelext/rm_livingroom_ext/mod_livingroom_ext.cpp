@@ -158,8 +158,8 @@ class LivingRoom final : public Room {
                 {Say("bbt_livingroom_ext_clk_ziva")})});
   }
 
-  // The broken statue: a sign part at its foot, a pineapple that the glue and the statue part mend around the valve,
-  // and a little door that the hood plate opens on the acid.
+  // The broken statue: a sign part at its foot, a cracked top that the glue and the statue part make whole, which then
+  // lifts aside off the valve, and a little door that the hood plate opens on the acid.
   void BrokenStatue() {
     const View& statue = CloseUp("brokenstatue_ext", {.emptied_by = {"get_acid_lvl4_ext"}});
     PickUp("signpart2_ext", statue, {.scene = {Delete("spr_livingroom_ext_zz_brokenstatue_ext_signpart2")}});
