@@ -165,6 +165,9 @@ TEST_F(GardenTest, TheNewspaperLiftsWhereverItIsPressedAndStaysLifted) {
 }
 
 TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
+  Play("click " + Obj("clk_dog"));  // Long before the bone's turn, a press on the dog gets a word, and no more.
+  EXPECT_FALSE(Locked());
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_" + key + "_clk_dog"));
   FindGnomes();
   FindRunes();
   FindInTheOpen(3, 5);
@@ -185,6 +188,7 @@ TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
   EXPECT_FALSE(CanReach(Spr("item_knight")));
 
   Play("drag " + Spr("bone") + " " + Obj("use_bone"));
+  EXPECT_FALSE(Object(Obj("clk_dog")).Exists());
   Play("click " + Spr("item_knight") + " \n expect done win_agencygarden");
   Play("click obj_int_dialog_ho_focus \n expect room rm_entrancetoheadquarters \n expect has knightfigurine1");
 }

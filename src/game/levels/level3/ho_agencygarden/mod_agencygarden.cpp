@@ -92,7 +92,8 @@ class AgencyGarden final : public HoScene {
                                                                   Res(Spr("paper"), LIFTED_PAPER)}})});
   }
 
-  // The dog lies on the knight. Pressed without the bone it only growls; the bone makes it get up and eat.
+  // The dog lies on the knight. Pressed without the bone it only growls; the bone makes it get up and eat. Before
+  // the bone's turn, while the dog is nothing that the player can do anything with, a press on it still gets a word.
   void Dog() {
     const std::string dog = Anm("dog");
     const std::string growling = Anm("dog_hh");
@@ -100,10 +101,11 @@ class AgencyGarden final : public HoScene {
     const std::string eating = Anm("dog_eat");
     Tool("bone", {.depth = BONE_LIFTED_DEPTH,
                   .reveals = "item_knight",
-                  .use = {.begin = {Delete(dog, growling, Spr("bone")), Opaque(feeding)},
+                  .use = {.begin = {Delete(dog, growling, Spr("bone"), Obj("clk_dog")), Opaque(feeding)},
                           .sound = "level3/sfx/aud_use_bone",
                           .action = {Play(feeding, "use_bone")},
                           .end = {Delete(feeding), Restore(eating), Uncover(Spr("item_knight"))}}});
+    OnPress(Obj("clk_dog"), {Say(Part("bbt", "clk_dog"))});
     OnPress(Obj("use_bone"),
             {Reaction({.text = "bbt_agencygarden_use_bone",
                        .sound = "level3/sfx/aud_hh_use_bone",
