@@ -21,6 +21,7 @@ struct ProgressRow {
 
 struct Relation {
   std::string exitroom;  // Where a won hidden-object scene leads.
+  std::string reward;    // The item in the bar that a won hidden-object scene gives, which its win card names.
 };
 
 // `cmn.game`. Empty in the menu level.

@@ -190,9 +190,9 @@ void PanelOperations::TaskPanelHoHintShow(const std::string& place) {
   if (auto* panel = cmn.interface.Find<TaskPanel>()) panel->ShowHoHint(HoName(place));
 }
 
-void PanelOperations::DialogHoShow(const std::string& place) {
+void PanelOperations::DialogHoShow(const std::string& place, const std::string& caption) {
   const std::string ho_name = HoName(place);
-  if (auto* dialog = cmn.interface.Find<DialogHo>()) dialog->Show("spr_" + ho_name + "_win", ho_name);
+  if (auto* dialog = cmn.interface.Find<DialogHo>()) dialog->Show("spr_" + ho_name + "_win", ho_name, {}, caption);
 }
 
 void PanelOperations::DialogHoShowReward(const std::string& picture, host::Callback on_press,

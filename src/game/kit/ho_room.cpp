@@ -4,6 +4,7 @@
 
 #include "game/framework/event_queue.h"
 #include "game/framework/level.h"
+#include "game/kit/level_inventory.h"
 #include "game/kit/story_module.h"
 #include "game/rules/audio.h"
 #include "game/rules/stopwatches.h"
@@ -26,7 +27,9 @@ class StoryScene final : public StoryModule {
     const std::string parent = "rm_" + row_.parent;
     const std::string gate = "gho_" + row_.parent + "_" + frame_->Key();
     const std::string picture = "spr_" + frame_->Key() + "_win";
-    cmn.game.relations[Name()].exitroom = parent;
+    const LevelInventory* inventory = LevelInventory::Find(cmn);
+    cmn.game.relations[Name()] = {
+        .exitroom = parent, .reward = row_.reward.empty() && inventory ? inventory->ItemOfPiece(event) : row_.reward};
     cmn.hints.Set(event, {.type = HintType::Win, .room = parent, .zz = Name(), .zz_gate = gate});
 
     On("update_performance_mode_" + frame_->Key(), {[this] {

@@ -25,10 +25,12 @@ constexpr auto UNFINISHED_SOUND = "aud_clk_wrong";
 }  // namespace
 
 LevelInventory& LevelInventory::Of(Hub& cmn) {
-  auto* inventory = cmn.modules.FindAs<LevelInventory>(cmn.level.Name() + "_inv");
+  auto* inventory = Find(cmn);
   if (!inventory) throw std::logic_error("the level " + cmn.level.Name() + " has no inventory");
   return *inventory;
 }
+
+LevelInventory* LevelInventory::Find(Hub& cmn) { return cmn.modules.FindAs<LevelInventory>(cmn.level.Name() + "_inv"); }
 
 void LevelInventory::Init() {
   const std::string views = Name() + "_deploy";
@@ -71,6 +73,11 @@ void LevelInventory::GivePiece(const std::string& event, const std::string& from
   const bool whole = IsWhole(*item);
   scene[item->item].SetDraggable(whole);
   if (whole && !item->glow.empty()) cmn.deploy.SetInvPlusRGB(item->glow, true);
+}
+
+std::string LevelInventory::ItemOfPiece(const std::string& event) const {
+  const PiecedItem* item = FindPiece(event).item;
+  return item ? item->item : std::string();
 }
 
 bool LevelInventory::IsWhole(const PiecedItem& item) const {

@@ -32,12 +32,15 @@ struct ItemTable {
 class LevelInventory final : public Module {
  public:
   LevelInventory(Hub& hub, const std::string& name, ItemTable table) : Module(hub, name), table_(std::move(table)) {}
-  static LevelInventory& Of(Hub& cmn);  // The running level's.
+  static LevelInventory& Of(Hub& cmn);    // The running level's.
+  static LevelInventory* Find(Hub& cmn);  // The same, or null when the level has none.
 
   void Init() override;
 
   void Give(const std::string& item, const std::string& from, const std::string& picture);
   bool IsPiece(const std::string& event) const { return FindPiece(event).item != nullptr; }
+  // The item in the bar that the event's piece joins; none when it brings no piece.
+  std::string ItemOfPiece(const std::string& event) const;
   void GivePiece(const std::string& event, const std::string& from);
 
  private:

@@ -9,6 +9,7 @@
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/rules/cursors.h"
+#include "game/rules/gates.h"
 #include "game/rules/hover_glow.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
@@ -122,7 +123,7 @@ void MiniScene::Win() {
   cmn.progress.SetEventDone(row_.reward);
   const Steps hand_over{[this] { cmn.items.GetItem(); }, Raise(row_.reward), [this] { cmn.interface.DialogHoHide(); }};
   // The card names what it gives by the item's own name in the bar.
-  const std::string name = "pop_inv_" + row_.reward.substr(row_.reward.find('_') + 1);
+  const std::string name = cmn.gates.NameId("inv_" + row_.reward.substr(row_.reward.find('_') + 1));
   cmn.interface.DialogHoShowReward("spr_" + stem_ + "_win", hand_over.Bound(cmn),
                                    cmn.engine.texts.Has(name) ? name : std::string());
   cmn.items.Lock(true);  // Until the dialog has grown.

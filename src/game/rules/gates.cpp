@@ -71,10 +71,12 @@ void Gates::GateMouseLeave(const std::string& gate) {
   PopupHide();
 }
 
-void Gates::PopupShow(const std::string& key) {
+void Gates::PopupShow(const std::string& key) { cmn.interface.PopupShow(NameId(key)); }
+
+std::string Gates::NameId(const std::string& key) const {
   const ProgressType type = cmn.ox_global.currentprogress;
   const bool bonus = type == ProgressType::Ext || type == ProgressType::Secret;
-  cmn.interface.PopupShow("pop_" + key + (bonus ? "_ce" : ""));
+  return "pop_" + key + (bonus ? "_ce" : "");
 }
 
 void Gates::PopupHide() { cmn.interface.PopupHide(); }

@@ -44,6 +44,9 @@ class Gates : public Service {
 
   void PopupShow(const std::string& key);
   void PopupHide();
+  // The text id of what the pop-up calls the place or item "<key>"; the bonus chapter and the hunt have names of their
+  // own.
+  std::string NameId(const std::string& key) const;
 
  private:
   void Goto(const std::string& room);

@@ -7,10 +7,12 @@
 #include "game/framework/names.h"
 #include "game/framework/port.h"
 #include "game/hud/mod_interface.h"
+#include "game/rules/gates.h"
 #include "game/rules/progress.h"
 #include "game/rules/stopwatches.h"
 #include "host/bridge.h"
 #include "host/engine.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -62,9 +64,17 @@ void HiddenObjects::DialogHo_Show(const std::string& room) {
   cmn.interface.ItemPanelHide();
   const std::string won = cmn.room.OrCurrentRoom(room);
   if (cmn.port.inDevices()) cmn.engine.bridge.Analytics(ANALYTICS_SCENE_WON, won);
-  cmn.interface.DialogHoShow(won);
+  cmn.interface.DialogHoShow(won, RewardCaption(won));
   cmn.progress.SetEventDone(WinEvent(GetObjectName(won)));
   if (const std::string exit = cmn.game.ExitRoom(won); !exit.empty()) cmn.ox_global.Common().currentroom = exit;
+}
+
+// The card names what the scene gives as the bar's pop-up names the item; a scene that gives nothing names nothing.
+std::string HiddenObjects::RewardCaption(const std::string& room) const {
+  const auto relation = cmn.game.relations.find(room);
+  if (relation == cmn.game.relations.end() || relation->second.reward.empty()) return {};
+  std::string name = cmn.gates.NameId(relation->second.reward);
+  return cmn.engine.texts.Has(name) ? name : std::string();
 }
 
 void HiddenObjects::DialogHo_Hide(const std::string& name) {

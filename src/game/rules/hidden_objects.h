@@ -32,6 +32,9 @@ class HiddenObjects : public Service {
   void HoHint_NoObjects() {}
   void DialogHo_Show(const std::string& room = {});
   void DialogHo_Hide(const std::string& name = {});
+
+ private:
+  std::string RewardCaption(const std::string& room) const;
 };
 
 }  // namespace casebook

@@ -11,6 +11,7 @@
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/levels.h"
 #include "game/levels/name_label.h"
+#include "game/rules/gates.h"
 #include "host/assets.h"
 #include "host/inspector.h"
 #include "host/texts.h"
@@ -72,6 +73,17 @@ TEST_P(LevelDataTest, EveryTaskOfAListSceneHasItsText) {
     const std::vector<std::string> ids = cmn().interface.Find<TaskPanel>()->TaskIds();
     EXPECT_FALSE(ids.empty()) << place;
     for (const std::string& id : ids) EXPECT_TRUE(engine().texts.Has(id)) << id;
+  }
+}
+
+// A won scene's card names what it gives by the item's name in the bar, as a small search's card does.
+TEST_P(LevelDataTest, EveryHiddenObjectSceneOfTheStoryNamesItsReward) {
+  if (cmn().ox_global.currentprogress == ProgressType::Scr) GTEST_SKIP() << "a replay gives nothing";
+  for (const ModuleRow& room : cmn().game.rooms) {
+    if (!room.name.starts_with("ho_")) continue;
+    const std::string& reward = cmn().game.relations[room.name].reward;
+    EXPECT_TRUE(reward.starts_with("inv_")) << room.name << " names no item";
+    EXPECT_TRUE(engine().texts.Has(cmn().gates.NameId(reward))) << room.name << " gives " << reward;
   }
 }
 

@@ -190,6 +190,9 @@ TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
   Play("drag " + Spr("bone") + " " + Obj("use_bone"));
   EXPECT_FALSE(Object(Obj("clk_dog")).Exists());
   Play("click " + Spr("item_knight") + " \n expect done win_agencygarden");
+  // The card names the figurine that its last piece makes whole, as the bar does.
+  Play("expect txt_int_dialog_ho_caption.text_id pop_inv_knightfigurine1");
+  Play("expect txt_int_dialog_ho_caption.visible true");
   Play("click obj_int_dialog_ho_focus \n expect room rm_entrancetoheadquarters \n expect has knightfigurine1");
 }
 

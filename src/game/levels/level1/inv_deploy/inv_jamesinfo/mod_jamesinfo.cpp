@@ -3,8 +3,10 @@
 #include <string>
 
 #include "game/framework/event_queue.h"
+#include "game/framework/level.h"
 #include "game/kit/ho_scene.h"
 #include "game/kit/item_view.h"
+#include "game/kit/level_inventory.h"
 #include "game/levels/level1/inv_deploy/inv_jamesinfo/file_search.h"
 #include "game/levels/level1/modules.h"
 #include "game/rules/stopwatches.h"
@@ -56,6 +58,7 @@ class JamesInfo final : public ItemView {
     here.OnClose({If(Started(WIN), {[this] { search_->Close(); }})});
 
     cmn.hints.Set(WIN, here.Hint(HintType::Win));
+    cmn.game.relations[Name()].reward = LevelInventory::Of(cmn).ItemOfPiece(WIN);
     On(WIN, {IfDone(WIN, GivePiece(WIN, "spr_jamesinfo_win"), TakeAway(Name()))}, INSTANT);
     On(WIN, {If(under_way, {[this] { search_->Restore(); }})});
   }
