@@ -172,6 +172,10 @@ Vec2 Object::DrawnSize() const {
   return Read([&](const Node& node) { return scene_->graph().layout.DrawnSize(node); });
 }
 
+double Object::RowHeight() const {
+  return Read([&](const Node& node) { return scene_->graph().layout.RowHeight(node.label.style); });
+}
+
 // Look.
 
 const Object& Object::SetAlpha(double alpha) const { return Set(Property::Alpha, alpha); }

@@ -112,7 +112,8 @@ class Object {
   Vec2 Offset() const;
   Vec2 StagePosition() const;
   Vec2 PositionIn(const std::string& other) const;
-  Vec2 DrawnSize() const;  // Before scaling.
+  Vec2 DrawnSize() const;    // Before scaling.
+  double RowHeight() const;  // Of a text: how far down the page each row of it takes, before scaling.
 
   // Look.
   const Object& SetAlpha(double alpha) const;

@@ -1,5 +1,7 @@
 #include "game/interface/int_blackbartext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/hud/fades.h"
@@ -8,10 +10,10 @@ namespace casebook {
 namespace {
 
 constexpr double FADE_TIME = 0.5;
-// The bar comes down by a row for every full row of text.
+// The bar comes down by a row for every row of text after the first, as the text is laid out: counted in bytes, a
+// line of accented letters would get a second row that it never fills.
 constexpr double BAR_Y = 300;
 constexpr double ROW_HEIGHT = 27;
-constexpr std::size_t ROW_BYTES = 100;
 
 }  // namespace
 
@@ -35,8 +37,8 @@ void NarrationBar::Hide() {
 void NarrationBar::FadeIn(const std::string& text_id, const std::string& icon) {
   const host::Object text = scene["txt_int_blackbartext"];
   text.SetTextId(text_id);
-  const std::size_t full_rows = text.Text().size() / ROW_BYTES;
-  const double drop = ROW_HEIGHT * static_cast<double>(full_rows);
+  const double rows = std::round(text.DrawnSize().y / text.RowHeight());
+  const double drop = ROW_HEIGHT * std::max(rows - 1, 0.0);
   scene["anm_int_blackbartext"].SetY(BAR_Y + drop);
   text.SetY(drop / 2);
   scene["spr_int_blackbartext_icon"].SetRes(icon);

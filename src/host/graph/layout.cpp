@@ -93,6 +93,12 @@ Vec2 Layout::MeasureText(const std::string& text, const TextStyle& style) const 
   return measurer_ ? measurer_->Measure(text, style) : MeasureRoughly(text, style);
 }
 
+double Layout::RowHeight(const TextStyle& style) const {
+  TextStyle unwrapped = style;
+  unwrapped.wrap_width = 0;
+  return MeasureText("X", unwrapped).y;
+}
+
 Vec2 Layout::DrawnSize(const Node& node) const {
   if (IsText(node)) {
     if (!node.label.size) node.label.size = MeasureText(TextOf(node), node.label.style);

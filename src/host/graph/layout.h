@@ -31,6 +31,7 @@ class Layout {
   const Picture* PictureOf(const Node& node) const;  // Null when it draws none.
   const std::string& TextOf(const Node& node) const;
   Vec2 MeasureText(const std::string& text, const TextStyle& style) const;
+  double RowHeight(const TextStyle& style) const;
   Vec2 DrawnSize(const Node& node) const;
   Rect DrawnRect(const Node& node) const;  // In picture space, after cropping.
 

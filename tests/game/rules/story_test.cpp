@@ -28,7 +28,9 @@ class StoryTest : public GameTest {
       <s id="sub_storm">The storm came at midnight.</s> <s id="pop_quay">The old quay</s> <s id="str_tip">A tip</s>
       <s id="bbt_short">Nobody has been here for years.</s>
       <s id="str_quay_pair_1">Tom: "Where is he?"</s> <s id="str_quay_pair_2">Ann: "Gone."</s>)";
-    texts += "<s id='bbt_long'>" + std::string(100, 'i') + "</s>";
+    std::string wide;  // Two rows, as it is laid out.
+    for (int n = 0; n < 20; ++n) wide += "WWWW ";
+    texts += "<s id='bbt_long'>" + wide + "</s>";
     AddAsset("assets/strings/story_test.xml", "<strings>" + texts + "</strings>");
 
     AddRoom("rm_quay", R"(
@@ -265,6 +267,31 @@ TEST_F(StoryTest, TheNarrationBarShowsTheNewestLineUntilItIsPressed) {
   Play("now move spr_quay_film \n click 512,20 \n wait 0.6");
   EXPECT_EQ(Object("int_blackbartext_impl").Alpha(), 0);
   EXPECT_FALSE(Try("now move obj_int_blackbartext_transpanent"));
+}
+
+// The bar grows by the rows that the line takes on screen, not by its length in bytes: a line of accented letters
+// stays on one row, and one broken in two takes two whatever its length.
+TEST_F(StoryTest, TheNarrationBarGrowsByTheRowsOfItsLine) {
+  std::string accented;
+  std::string wide;
+  for (int n = 0; n < 60; ++n) accented += "é";
+  for (int n = 0; n < 20; ++n) wide += "WWWW ";
+  const std::string words = "Nobody has been here for years. ";
+  const struct {
+    std::string text;
+    double bar_y;
+  } lines[] = {{accented, 300}, {wide, 327}, {words + "\n" + words, 327}, {words + "\n" + words + "\n" + words, 354}};
+  std::string texts;
+  for (std::size_t n = 0; n < std::size(lines); ++n) {
+    texts += "<s id='bbt_row_" + std::to_string(n) + "'>" + lines[n].text + "</s>";
+  }
+  AddAsset("assets/strings/rows.xml", "<strings>" + texts + "</strings>");
+  Start();
+  for (std::size_t n = 0; n < std::size(lines); ++n) {
+    cmn().narration.ShowBbt("bbt_row_" + std::to_string(n));
+    Wait(2);
+    EXPECT_EQ(Object("anm_int_blackbartext").Position().y, lines[n].bar_y) << lines[n].text;
+  }
 }
 
 TEST_F(StoryTest, ALineSaidInTheRoomGoesAsTheMapOrTheGuideOpens) {
