@@ -39,6 +39,8 @@ class ButtonOperations : public Service {
   void ButtonHintDischarge();  // Only the look of it, ahead of a full reload.
   void ButtonHintReload(double position);
   double ButtonHintGetTime() const;
+  // A carried item put down on the hint button goes back to the bar, and the press asks for a hint; true when it did.
+  bool ButtonHintTakesDrop();
   void ButtonSkipShow();
   void ButtonSkipHide();
   void ButtonSkipDischarge();

@@ -59,6 +59,11 @@ void ButtonOperations::ButtonHintReload(double position) {
   if (auto* button = cmn.interface.Find<HintButton>()) button->Reload(position);
 }
 
+bool ButtonOperations::ButtonHintTakesDrop() {
+  auto* button = cmn.interface.Find<HintButton>();
+  return button && button->PressByDrop();
+}
+
 double ButtonOperations::ButtonHintGetTime() const {
   const auto* button = cmn.interface.Find<HintButton>();
   return button ? button->GetTime() : 0;

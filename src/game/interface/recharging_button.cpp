@@ -11,6 +11,7 @@
 #include "game/rules/hover_glow.h"
 #include "host/messages.h"
 #include "host/platform.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -52,6 +53,14 @@ void RechargingButton::Init(double depth) {
     if (key.code == kind_.cheat_key) Reload(0);
   });
   ChangeToStatic();
+}
+
+bool RechargingButton::PressByDrop() {
+  const host::Pointer& pointer = cmn.engine.pointer;
+  const std::string under = pointer.HitTest(pointer.Position());
+  const bool on_it = under == Piece("spr", "_button_back").Name() || under == Piece("obj", "_button").Name();
+  if (on_it) MouseDown(!charging_);
+  return on_it;
 }
 
 void RechargingButton::Show() {

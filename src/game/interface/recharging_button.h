@@ -19,6 +19,8 @@ class RechargingButton : public Widget {
   void Reload(double position);
   double GetTime() const;
   void StartAnimReloadBegin();  // The discharge, ahead of a full reload.
+  // An item that the player carries and puts down with the pointer on the button presses it; true when it did.
+  bool PressByDrop();
 
  protected:
   struct Kind {

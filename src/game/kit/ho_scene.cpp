@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/hud/mod_interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/items.h"
@@ -66,6 +67,8 @@ void HoScene::Tool(NameView name, const ToolRow& row) {
     const bool hit = tool.DroppedOn(place);
     Run(put_down);
     if (hit) return Run({apply});
+    // Put down on the hint button, it is the hint that the player asks for.
+    if (cmn.interface.ButtonHintTakesDrop()) return;
     cmn.narration.WrongApply();
   });
 }

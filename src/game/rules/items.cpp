@@ -83,6 +83,8 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
       scene[item].DroppedOn(CLOSE_BUTTON_OF + cmn.subroom.GetCurrentSubRoom())) {
     return cmn.subroom.LeaveSubRoom();
   }
+  // So is one carried onto the hint button: a player who is stuck asks for the hint, not for a use.
+  if (cmn.interface.ButtonHintTakesDrop()) return;
   cmn.narration.WrongApply();
 }
 

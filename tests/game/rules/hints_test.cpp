@@ -5,6 +5,7 @@
 #include "game/hud/mod_interface.h"
 #include "game/rules/agents.h"
 #include "game/rules/progress.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -72,6 +73,23 @@ TEST_F(HintsTest, FollowTheStoryFromStepToStep) {
   Play("use inv_key obj_hall_door");
   EXPECT_FALSE(cmn().hints.Next());
   EXPECT_FALSE(PressHint());
+}
+
+// A player who carries an item and presses the hint button is asking for a hint: the item goes back to the bar without
+// a word about a wrong use, and the hint shows the next step. Carried on the pointer or dragged there, it is the same.
+TEST_F(HintsTest, TakeAPressOnTheButtonWhileAnItemIsCarried) {
+  Start();
+  Play("click spr_hall_key \n expect has inv_key \n wait 1");
+  for (const char* carry :
+       {"click inv_key \n click obj_int_button_hint_button", "use inv_key obj_int_button_hint_button"}) {
+    Take(Kind::Narration);
+    Play(std::string(carry) + "\n wait 1.5");
+    EXPECT_TRUE(engine().pointer.Dragged().empty()) << carry;
+    EXPECT_THAT(Take(Kind::Narration), IsEmpty()) << carry;
+    EXPECT_TRUE(Glows("gzz_hall_desk")) << carry;
+    Wait(3);
+  }
+  Play("use inv_key obj_hall_door \n expect done use_key");  // Back in the bar, and of use where it belongs.
 }
 
 TEST_F(HintsTest, AreNotSpentOnARoomThatIsBeingLeft) {

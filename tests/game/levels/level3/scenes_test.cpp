@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/mod_interface.h"
 #include "game/kit/level_inventory.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/modules.h"
@@ -16,6 +17,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 // The rewards; the garden's is the third piece of the knight.
@@ -183,6 +185,9 @@ TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
   EXPECT_DOUBLE_EQ(Object(Spr("bone")).Scale().x, 1.2) << "lifted, it is seen to be in hand";
   Play("release");
   EXPECT_THAT(Take(Kind::Narration), Contains(HasSubstr("bbt_wrongapply")));
+  Play("drag " + Spr("bone") + " obj_int_button_hint_button \n wait 1");  // The player asks for the hint.
+  EXPECT_THAT(Take(Kind::Narration), Not(Contains(HasSubstr("bbt_wrongapply"))));
+  EXPECT_GT(cmn().interface.ButtonHintGetTime(), 0);
   EXPECT_EQ(Object(Spr("bone")).Depth(), 50);
   EXPECT_DOUBLE_EQ(Object(Spr("bone")).Scale().x, 1);
   EXPECT_FALSE(CanReach(Spr("item_knight")));
