@@ -87,8 +87,11 @@ void LevelLoader::GotoStartRoom(const std::string& room) {
 
 void LevelLoader::LevelSwitch(const std::string& level, const StartParameter& param) {
   // An unread new task is announced again when its chapter starts anew, through the menu or at a launch; another
-  // chapter has tasks of its own, and must not open with this one's note.
-  if (Name() != MENU_LEVEL && level != MENU_LEVEL && level != Name()) cmn.ox_global.task_unread = false;
+  // level has tasks of its own, and must not open with this one's note, whether it follows this chapter or the menu
+  // that this chapter was left for. A profile older than the record of the task's level knows only the level left.
+  SavedState& state = cmn.ox_global;
+  const std::string& given_in = state.task_level.empty() ? Name() : state.task_level;
+  if (given_in != MENU_LEVEL && level != MENU_LEVEL && level != given_in) state.task_unread = false;
   cmn.interface.Destroy();
   cmn.engine.bus.Send(host::LoadingScreen{.visible = true});
   cmn.engine.SwitchLevel(level, param);

@@ -138,6 +138,7 @@ void SavedState::Fields(A& a) {
   a("wrongapply", wrongapply);
   a("task_current", task_current);
   a("task_unread", task_unread);
+  a("task_level", task_level);
   a("strategy_guide_page", strategy_guide_page);
   a("bonusunlock", bonusunlock);
   a("secretunlock", secretunlock);

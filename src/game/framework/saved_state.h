@@ -82,6 +82,7 @@ struct SavedState {
   std::map<std::string, int> wrongapply;  // By text id, the wrong-use line shown last.
   std::string task_current;               // Empty before the first task, "none" once it is done.
   bool task_unread = false;               // Its dialog has yet to be closed: a launch announces it again.
+  std::string task_level;                 // Where it was given; empty in a profile older than the field.
   std::optional<int> strategy_guide_page;
   bool bonusunlock = false;  // The unlock notices have been shown.
   bool secretunlock = false;

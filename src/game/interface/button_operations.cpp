@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/framework/level_loader.h"
 #include "game/framework/saved_state.h"
 #include "game/hud/level_widgets.h"
 #include "game/hud/mod_interface.h"
@@ -159,6 +160,7 @@ void ButtonOperations::KeyTaskAdd(const std::string& task, host::Callback on_clo
 void ButtonOperations::KeyTaskTake(const std::string& task) {
   cmn.ox_global.task_current = task;
   cmn.ox_global.task_unread = true;
+  cmn.ox_global.task_level = cmn.level.Name();
   KeyUpdate();
 }
 

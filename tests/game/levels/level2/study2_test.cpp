@@ -305,6 +305,23 @@ TEST_F(Study2Test, ANoteOfChapterOneDoesNotOutliveTheSwitchToChapterTwo) {
   EXPECT_NE(Object("txt_int_dialog_task_description").TextId(), "str_dialog_task_lvl1_1_after_intro");
 }
 
+// Left unread for the menu, a note still belongs to its chapter: the chapter started from the menu announces it again,
+// and another chapter, started from the menu even after a relaunch, opens without it.
+TEST_F(Study2Test, ANoteLeftForTheMenuIsNotAnnouncedByAnotherChapter) {
+  StartAt("use_device_lvl2_0");
+  engine().Run([&] { cmn().interface.KeyTaskTake("lvl2_3_save"); });
+  (*levels)["level3"] = Levels().at("level3");
+  Enter(MENU_LEVEL, FROM_GAME);
+  Enter("level2");
+  Play("wait 1 \n expect txt_int_dialog_task_description.text_id str_dialog_task_lvl2_3_save");
+  Enter(MENU_LEVEL, FROM_GAME);
+  Restart();
+  Enter("level3");
+  Play("wait 1");
+  EXPECT_FALSE(ox_global().task_unread);
+  EXPECT_NE(Object("txt_int_dialog_task_description").TextId(), "str_dialog_task_lvl2_3_save");
+}
+
 // The loose half of the brooch, a thing in the niche and not in the bar, shows that it can be taken as other things do:
 // the cursor of a thing to take, a sparkle that goes with it, and a line when it is taken up.
 TEST_F(Study2Test, TheLooseBroochLooksLikeAThingToTake) {
