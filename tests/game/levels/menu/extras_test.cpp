@@ -13,6 +13,7 @@
 #include "game/levels/levels.h"
 #include "game/rules/achievements.h"
 #include "game/rules/audio.h"
+#include "host/inspector.h"
 #include "host/platform.h"
 
 namespace casebook {
@@ -124,6 +125,16 @@ TEST_F(ExtrasTest, OneTrackPlaysAtATimeAndEndsWithTheVisit) {
   EXPECT_THAT(music(), IsEmpty());
 }
 
+// The counter between the arrows names the track last chosen, by its button or by the arrows.
+TEST_F(ExtrasTest, TheMusicCounterFollowsTheTrack) {
+  OpenExtras();
+  Play("click btn_extra_music \n expect txt_extra_play.text 1/4 \n click btn_extra_music_3");
+  Play("expect txt_extra_play.text 3/4 \n click btn_extra_change_rgt \n expect txt_extra_play.text 4/4");
+  Play("click btn_extra_change_rgt \n expect txt_extra_play.text 1/4 \n click btn_extra_wallpapers");
+  Play("wait 1 \n expect txt_extra_play.text 1/10 \n click btn_extra_music");
+  Play("expect txt_extra_play.text 1/4");
+}
+
 TEST_F(ExtrasTest, ALockedEntryAnswersAndWritesNothing) {
   OpenExtras();
   const std::vector<std::pair<std::string, std::string>> cases{
@@ -137,7 +148,9 @@ TEST_F(ExtrasTest, ALockedEntryAnswersAndWritesNothing) {
     ExpectMessage(message);
     Play("click dialog_common_button_center");
   }
-  EXPECT_TRUE(Object("spr_extra_replaymg_frame_lock").Visible());
+  for (const char* lock : {"spr_extra_replaymg_frame_lock", "spr_extra_replaymg_button_lock"}) {
+    EXPECT_TRUE(Object(lock).Visible()) << lock;  // The play button says that it only answers.
+  }
   EXPECT_EQ(ox_global().currentprogress, Std);
   for (const ProgressType type : PROGRESS_TYPES) EXPECT_FALSE(ox_global().progress[type].common.gamestart);
 }
@@ -162,7 +175,8 @@ TEST_F(ExtrasTest, AReplayListReopensAtTheScenePlayedUntilTheNextLaunch) {
   WinBothStories();
   StubLevel("levelscr");
   OpenExtras();
-  Play("click btn_extra_replaymg \n click btn_extra_change_lft \n click btn_extra_replaymg_button \n wait 1");
+  Play("click btn_extra_replaymg \n now expect spr_extra_replaymg_button_lock.visible false");
+  Play("click btn_extra_change_lft \n click btn_extra_replaymg_button \n wait 1");
   EXPECT_THAT(started_, ElementsAre("levelscr"));
   EXPECT_EQ(Stored().currentprogress, Scr);
   EXPECT_EQ(Stored().Common().currentroom, "mg_chains_lvl4_ext_scr");
@@ -321,6 +335,29 @@ TEST_F(ExtrasTest, AMedalsPopupStaysWithinANarrowScreen) {
   EXPECT_EQ(Object("txt_achievements_window").Text(), "Solve 5 puzzles without skipping.");
   Play("move 512,620 \n expect obj_achievements_window.visible false");
 }
+
+class MedalPopupTest : public ExtrasTest, public testing::WithParamInterface<int> {};
+
+// Wherever the pointer lies on a medal, in a narrow or a wide window, its pop-up leaves the page's title in sight.
+TEST_P(MedalPopupTest, LeavesThePagesTitleInSight) {
+  options.window_width = GetParam();
+  OpenExtras();
+  Play("click btn_extra_achievements \n expect room rm_achievements \n wait 1");
+  int medals = 0;
+  for (const host::Inspector::Content& object : host::Inspector(engine()).Contents()) {
+    if (!object.name.starts_with("spr_achievements_fin_")) continue;
+    ++medals;
+    const host::Vec2 at = Object(object.name).StagePosition();
+    for (const double dy : {-40, 0, 40}) {
+      Play("move " + std::to_string(at.x) + "," + std::to_string(at.y + dy) + "\n wait 0.5");
+      ASSERT_EQ(Object("obj_achievements_window").Alpha(), 1) << object.name;
+      EXPECT_FALSE(Object("grd_achievements_window").Intersects("txt_achievements_title")) << object.name;
+    }
+  }
+  EXPECT_EQ(medals, 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MedalPopupTest, testing::Values(1024, 1366));
 
 using ShowcaseOverAGameTest = Level1Test;
 

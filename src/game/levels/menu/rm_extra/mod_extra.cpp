@@ -59,7 +59,9 @@ class Extras : public Module {
   void PreOpen() override {
     if (!cmn.menu.is_fromgame()) entries_.Transitions() = {};
     for (const Screen* screen : {&replay_ho_, &replay_mg_}) {
-      scene["spr_extra_" + screen->key + "_frame_lock"].SetVisible(!entries_.IsBonusChapterWon());
+      for (const char* lock : {"_frame_lock", "_button_lock"}) {
+        scene["spr_extra_" + screen->key + lock].SetVisible(!entries_.IsBonusChapterWon());
+      }
     }
     jukebox_.PlayInBackground();
     const std::string& platform = cmn.engine.platform.Name();
@@ -208,8 +210,11 @@ class Extras : public Module {
     });
   }
 
+  // The counter follows the track, as it follows the picture on the other screens: left as the screen was opened, it
+  // would name one track while another plays.
   void BtnMusicPlay(int track) {
     music_.current_number = track;
+    ShowItem(music_, track);
     jukebox_.Toggle(track);
   }
 
