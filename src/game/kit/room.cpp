@@ -248,7 +248,10 @@ Step Room::RandomAmbience(const RandomAmbienceRow& row) {
     tick.StartTimer(period, [draw] {
       if (const auto again = draw.lock()) (*again)();
     });
-    if (!lightning.empty()) scene[lightning].SetFrame(0);
+    // The flash plays once and ends dark: only setting its frame would leave a finished one lit on its first frame.
+    if (const host::Object flash = scene[lightning]; !lightning.empty() && !flash.Sequence().empty()) {
+      flash.Play(flash.Sequence());
+    }
     cmn.audio.EnvPlay({clip + std::to_string(number)});
   };
   const Step stop_drawing = [this, timer] { scene[timer].StopPlaying(); };

@@ -53,7 +53,7 @@ struct PlayAsRow {
 struct RandomAmbienceRow {
   double period = 0;
   std::vector<int> clips;       // Drawn with equal chances: a clip that is listed twice is twice as likely.
-  NameView lightning;           // An animation that begins again, at frame 0, with every draw.
+  NameView lightning;           // An animation that plays again, from frame 0, with every draw.
   bool stops_at_close = false;  // Or already as the room begins to close.
   NameView until;               // Once this event is done, nothing is drawn, and the room's own ambience plays.
 };

@@ -111,7 +111,7 @@ class RoomRowsTest : public GameTest {
         <anim name="anm_lab_climb" sequences="climb:0.5"/>
         <picture name="obj_lab_clk_voice" at="600 450" size="80 80" shape="round" color="#668844"/>
         <plate name="gzz_lab_shelf" at="800 450" caption="Shelf" press="GotoZz(zz_shelf)"/>
-        <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" loop="1"/></anim>
+        <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" fade_from="0.4" fade="0"/></anim>
         <picture name="obj_lab_see_news" at="150 250" size="80 80" shape="rect" color="#444444"/>
         <video name="vid_lab_news" at="512 384" emoji="📺" size="400 400" time="6"/>
         <picture name="spr_lab_paperclosed" at="900 500" emoji="📄" size="60 60"/>
@@ -248,10 +248,14 @@ TEST_F(RoomRowsTest, TheAmbienceDrawsAClipEachPeriodAndAfreshAsACloseUpCloses) {
   EXPECT_THAT(heard, Contains("level1/env/aud_lab_env_2"));
   EXPECT_THAT(heard, Each(AnyOf("level1/env/aud_lab_env_1", "level1/env/aud_lab_env_2")));
 
-  Wait(0.5);  // Clear of the draw.
-  Object("anm_lab_lightning").SetFrame(host::LAST_FRAME);
-  Play("click gzz_lab_shelf \n wait 1 \n click obj_int_frame_subroom_button_zz_shelf \n wait 1");
+  // Each draw's flash plays through once and ends dark.
+  Wait(1.5);  // Clear of the draw and its flash.
+  EXPECT_FALSE(Object("anm_lab_lightning").Playing());
+  Play("click gzz_lab_shelf \n wait 1 \n click obj_int_frame_subroom_button_zz_shelf \n wait 0.5");
   EXPECT_TRUE(Object("anm_lab_lightning").Playing());
+  Wait(1);
+  EXPECT_FALSE(Object("anm_lab_lightning").Playing());
+  EXPECT_EQ(Object("anm_lab_lightning").Frame(), 29);  // The last of its second's 30.
   EXPECT_GT(Object("tmr_lab_randenv").Time(), AMBIENCE_PERIOD - 1.5);
   EXPECT_EQ(Ambience().size(), 1u);
 
