@@ -21,6 +21,8 @@ constexpr int FRAMES_TO_SETTLE = 3;
 constexpr double HALF_PIXEL = 0.5;
 constexpr double FAR_AWAY = 1e6;  // Pixels; keeps coordinates within an int.
 constexpr Rect WHOLE{0, 0, 1, 1};
+// A soft picture turned by no more than this looks the same sheared: its edges are too gradual to show the difference.
+constexpr double MOST_SHEARED_DEGREES = 20;
 
 double Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
@@ -196,10 +198,14 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
 
   const Pose pose = PoseOf(quad);
   const bool rectangle = IsRectangle(quad);
-  // Only a whole rectangle can have its turn painted into its sprite.
+  const bool shearable = rectangle && part == WHOLE && artwork.soft && !pose.mirrored && !pose.IsUpright() &&
+                         std::abs(pose.degrees) <= MOST_SHEARED_DEGREES;
+  // Only a whole rectangle can have its turn painted into its sprite. One that is sheared is drawn from its upright
+  // sprite.
   const Vec2 shown = SizeOf(quad);
-  const Pose wanted =
-      rectangle && part == WHOLE ? pose : Pose{PixelsFor({shown.x / part.width, shown.y / part.height})};
+  const Pose wanted = shearable                    ? Pose{pose.size}
+                      : rectangle && part == WHOLE ? pose
+                                                   : Pose{PixelsFor({shown.x / part.width, shown.y / part.height})};
   const Sprite& sprite = sprites_.Find(artwork, wanted, viewport_.scale());
 
   SDL_Texture* texture = sprite.texture.get();
@@ -210,6 +216,7 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
 
   const Vec2 centre = (quad[0] + quad[3]) * 0.5;
   const Size size = sprite.image.size();
+  if (shearable && sprite.pose == wanted) return StampSheared(sprite, blend, centre, pose.degrees, color);
   if (part == WHOLE && sprite.pose == pose)
     return Issue(DrawCalls::Copy{texture, color, blend, {}, Around(centre, size)});
 
@@ -237,6 +244,22 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   } else {
     Issue(DrawCalls::Copy{texture, color, blend, from, to, pose.degrees,
                           pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, true});
+  }
+}
+
+// Its columns are copied as they are, each lowered by as much as the turn lowers its middle, and those that are lowered
+// alike in one copy. Unlike a turn, that costs no more than an upright copy.
+void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 centre, double degrees, SDL_Color color) {
+  const Size size = sprite.image.size();
+  const SDL_Rect to = Around(centre, size);
+  const double slope = std::tan(degrees * std::numbers::pi / 180);
+  const auto drop = [&](int column) { return Round((column + HALF_PIXEL - size.width / 2.0) * slope); };
+  for (int from = 0, end = 0; from < size.width; from = end) {
+    const int shift = drop(from);
+    for (end = from + 1; end < size.width && drop(end) == shift;) ++end;
+    const SDL_Rect onto{to.x + from, to.y + shift, end - from, size.height};
+    if (!SDL_HasIntersection(&onto, &clip_)) continue;
+    Issue(DrawCalls::Copy{sprite.texture.get(), color, blend, SDL_Rect{from, 0, end - from, size.height}, onto});
   }
 }
 

@@ -238,6 +238,41 @@ TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
   EXPECT_LE(most, 3);
 }
 
+// A long soft glow that swings a little is sheared, not turned afresh in every frame, and looks the same: each point of
+// it is as bright as the point of the upright glow that a turn would bring there.
+TEST_F(Drawing, ASoftGlowTurnedALittleLooksTurned) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {0.8, 0.85, 0.9}, .opacity = 0.25},
+                     .size = {800, 160}};
+  const Vec2 centre{512, 384};
+  const auto frame = [&](double angle) {
+    return std::vector<DrawItem>{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                 {Whole(glow, glow.size), At(centre, angle)}};
+  };
+  const Image upright = Still(frame(0));
+  for (const double degrees : {-12.0, 5.0, 12.0}) {
+    const double angle = degrees * std::numbers::pi / 180;
+    DrawCalls issued;
+    film.Record(&issued);
+    const Image turned = FilmFrame(frame(angle));
+    film.Record(nullptr);
+    EXPECT_TRUE(std::ranges::none_of(issued.calls(), [](const auto& call) {
+      return std::holds_alternative<DrawCalls::Copy>(call) && std::get<DrawCalls::Copy>(call).turned;
+    })) << degrees;
+    int most = 0;
+    for (int y = 250; y < 520; y += 3) {
+      for (int x = 100; x < 924; x += 3) {
+        // Where the transform takes the point from, in the upright glow.
+        const Vec2 d{x - centre.x, y - centre.y};
+        const Vec2 from{centre.x + d.x * std::cos(angle) - d.y * std::sin(angle),
+                        centre.y + d.x * std::sin(angle) + d.y * std::cos(angle)};
+        const Pixel a = turned.At(x, y), b = upright.At(Round(from.x), Round(from.y));
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    EXPECT_LE(most, 4) << degrees;
+  }
+}
+
 // Each frame is drawn where it differs from the one before, and looks as if it had been drawn whole.
 TEST_F(Drawing, WhatChangesIsDrawnAsTheWholeFrameWouldBe) {
   const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.2, 0.6, 0.9}, .opacity = 0.7},
