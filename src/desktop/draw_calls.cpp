@@ -101,6 +101,11 @@ struct Issuer {
     SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
     SDL_SetTextureAlphaMod(copy.texture, copy.color.a);
     const SDL_Rect* from = copy.from ? &*copy.from : nullptr;
+    for (const SDL_Rect& band : copy.bands) {
+      const SDL_Rect onto{copy.to.x + band.x, copy.to.y + band.y, band.w, band.h};
+      SDL_RenderCopy(target, copy.texture, &band, &onto);
+    }
+    if (!copy.bands.empty()) return;
     if (copy.turned) {
       SDL_RenderCopyEx(target, copy.texture, from, &copy.to, copy.degrees, nullptr, copy.flip);
     } else {

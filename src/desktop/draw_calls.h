@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,9 @@ class DrawCalls {
     double degrees = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     bool turned = false;
+    // Of a copy of the whole texture at its own size, the parts of the texture that are copied, for what the rest
+    // would not change; all of it when empty. They belong to the renderer's cache, as the texture does.
+    std::span<const SDL_Rect> bands{};
   };
   struct Geometry {
     SDL_Texture* texture;

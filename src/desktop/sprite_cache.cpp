@@ -23,8 +23,12 @@ constexpr long LEAST_TRIMMED = 100'000;
 constexpr int TRIMMED_BANDS = 16;
 constexpr double WORTH_TRIMMING = 0.85;  // Of the pixels, at most so many must be left.
 
-// A transparent pixel changes nothing where it is blended or added, so a copy may leave it out.
-std::vector<SDL_Rect> ShownBands(const Image& image) {
+// A transparent pixel changes nothing where it is blended or added, so a copy may leave it out; and nor does a black
+// one where it is added.
+bool IsShown(Pixel pixel) { return pixel.a != 0; }
+bool IsLit(Pixel pixel) { return (pixel.r | pixel.g | pixel.b) != 0; }
+
+std::vector<SDL_Rect> ShownBands(const Image& image, bool (*shown_at)(Pixel) = IsShown) {
   const auto [width, height] = image.size();
   if (static_cast<long>(width) * height < LEAST_TRIMMED) return {};
   std::vector<SDL_Rect> bands;
@@ -35,9 +39,9 @@ std::vector<SDL_Rect> ShownBands(const Image& image) {
     int right = 0;
     for (int y = top; y < std::min(height, top + rows); ++y) {
       int left = 0, end = width;
-      while (left < width && image.At(left, y).a == 0) ++left;
+      while (left < width && !shown_at(image.At(left, y))) ++left;
       if (left == width) continue;
-      while (image.At(end - 1, y).a == 0) --end;
+      while (!shown_at(image.At(end - 1, y))) --end;
       if (band.h == 0) band.y = y;
       band.x = std::min(band.x, left), right = std::max(right, end), band.h = y + 1 - band.y;
     }
@@ -63,8 +67,8 @@ Image Paint(const Artwork& artwork, Size size, std::future<Image> painting) {
   return artwork.paint(size);
 }
 
-// The picture and its texture.
-std::size_t BytesOf(const Sprite& sprite) { return 2 * sprite.image.pixels().size_bytes(); }
+// The picture and its textures.
+std::size_t BytesOf(const Sprite& sprite) { return (sprite.glare ? 3 : 2) * sprite.image.pixels().size_bytes(); }
 
 Image WithGamma(const Image& image, double gamma) {
   std::array<Uint8, 256> curve;
@@ -149,12 +153,31 @@ void SpriteCache::Upload(Sprite& sprite) const {
   gamma_ == 1 ? upload(sprite.image) : upload(WithGamma(sprite.image, gamma_));
 }
 
+const Glare& SpriteCache::GlareOf(const Sprite& sprite) {
+  if (sprite.glare) return *sprite.glare;
+  Image glare = gamma_ == 1 ? sprite.image.Copy() : WithGamma(sprite.image, gamma_);
+  // As SDL multiplies them before it adds them.
+  for (Pixel& p : glare.pixels()) p = {Uint8(p.b * p.a / 255), Uint8(p.g * p.a / 255), Uint8(p.r * p.a / 255), 255};
+  const auto [width, height] = glare.size();
+  Owned<SDL_Texture, SDL_DestroyTexture> texture(
+      Require(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height),
+              "cannot make a texture"));
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_ADD);
+  SDL_UpdateTexture(texture.get(), nullptr, glare.surface()->pixels, glare.surface()->pitch);
+  sprite.glare = std::make_unique<Glare>(Glare{std::move(texture), ShownBands(glare, IsLit)});
+  bytes_ += glare.pixels().size_bytes();
+  return *sprite.glare;
+}
+
 void SpriteCache::SetGamma(double gamma) {
   if (gamma == gamma_) return;
   gamma_ = gamma;
   for (auto& [key, slots] : artworks_) {
     for (Slot& slot : slots) {
-      if (slot.sprite) slot.sprite->texture.reset();
+      if (!slot.sprite) continue;
+      slot.sprite->texture.reset();
+      if (slot.sprite->glare) bytes_ -= slot.sprite->image.pixels().size_bytes();
+      slot.sprite->glare.reset();
     }
   }
 }

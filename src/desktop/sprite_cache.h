@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <future>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,13 @@ struct Pose {
   friend bool operator==(const Pose&, const Pose&) = default;
 };
 
+// What a picture adds where it is added at full strength: its colours multiplied by its alpha, without an alpha of its
+// own, which SDL adds the faster for it; and the bands of its rows without their black ends, where it adds nothing.
+struct Glare {
+  Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  std::vector<SDL_Rect> shown;  // Empty when the whole is drawn.
+};
+
 struct Sprite {
   Pose pose;
   Image image;  // Kept, so that a change of gamma need not paint everything again.
@@ -32,6 +40,7 @@ struct Sprite {
   // ends, which are all that a scaled copy need draw. Empty when the whole is drawn.
   std::vector<SDL_Rect> shown;
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  mutable std::unique_ptr<Glare> glare;  // Made by the cache when it is first asked for.
 };
 
 class SpriteCache {
@@ -43,6 +52,8 @@ class SpriteCache {
   // the end of the frame. With patience, a large SVG is painted on another thread, and a rough draft stands in for it
   // meanwhile. `usual_scale` is the pixels per stage unit of an object that is not scaled.
   const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale);
+  // Of a sprite that is not opaque, for this frame.
+  const Glare& GlareOf(const Sprite& sprite);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.
   void EndFrame();

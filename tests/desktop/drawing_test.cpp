@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/artwork.h"
 #include "desktop/fonts.h"
 #include "desktop/renderer.h"
 #include "desktop/screenshot.h"
@@ -236,6 +237,46 @@ TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
     most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
   }
   EXPECT_LE(most, 3);
+}
+
+// A glow added at full strength is added from its colours multiplied by its alpha, only where that is not black, and
+// adds what SDL adds for the glow itself.
+TEST_F(Drawing, AGlowAddedAtFullStrengthAddsWhatItWouldWhole) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {0.56, 0.64, 0.77}, .opacity = 0.19},
+                     .size = {600, 400}};
+  const Picture pale{.stand_in = {.shape = Shape::Rect, .color = {0.3, 0.9, 0.5}}, .size = {10, 10}};
+  const std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {Whole(pale, {1024, 200}), At({512, 500})},
+                                    {Whole(glow, glow.size), At({512, 384}), {}, 1, true}};
+  DrawCalls issued;
+  film.Record(&issued);
+  const Image drawn = FilmFrame(items);
+
+  const SDL_Rect corner{212, 184, 40, 30};
+  const auto banded = std::ranges::find_if(issued.calls(), [](const auto& call) {
+    return std::holds_alternative<DrawCalls::Copy>(call) && !std::get<DrawCalls::Copy>(call).bands.empty();
+  });
+  ASSERT_NE(banded, issued.calls().end());
+  const DrawCalls::Copy& copy = std::get<DrawCalls::Copy>(*banded);
+  for (const SDL_Rect& band : copy.bands) {
+    const SDL_Rect onto{copy.to.x + band.x, copy.to.y + band.y, band.w, band.h};
+    EXPECT_FALSE(SDL_HasIntersection(&onto, &corner)) << "drawn where the glow adds nothing";
+  }
+
+  const Image painted = PictureArtwork(glow, glow.size, fonts).paint({600, 400});
+  const Owned<SDL_Texture, SDL_DestroyTexture> texture{
+      SDL_CreateTexture(target.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 600, 400)};
+  SDL_UpdateTexture(texture.get(), nullptr, painted.surface()->pixels, painted.surface()->pitch);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_ADD);
+  film.Invalidate();
+  FilmFrame({items[0], items[1]});
+  const SDL_Rect to{212, 184, 600, 400};
+  SDL_RenderCopy(target.get(), texture.get(), nullptr, &to);
+  SDL_RenderFlush(target.get());
+  const Image added(SDL_DuplicateSurface(canvas.get()));
+  long differing = 0;
+  for (std::size_t i = 0; i < added.pixels().size(); ++i) differing += added.pixels()[i] != drawn.pixels()[i];
+  EXPECT_EQ(differing, 0);
 }
 
 // A long soft glow that swings a little is sheared, not turned afresh in every frame, and looks the same: each point of
