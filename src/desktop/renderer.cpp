@@ -85,10 +85,6 @@ host::Color operator*(host::Color a, host::Color b) { return {a.r * b.r, a.g * b
 
 constexpr SDL_Color FULL{255, 255, 255, SDL_ALPHA_OPAQUE};
 
-bool IsFullStrength(SDL_Color color) {
-  return color.r == FULL.r && color.g == FULL.g && color.b == FULL.b && color.a == FULL.a;
-}
-
 SDL_BlendMode BlendMode(bool additive, bool opaque) {
   return additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
@@ -223,11 +219,16 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   const Vec2 centre = (quad[0] + quad[3]) * 0.5;
   const Size size = sprite.image.size();
   if (shearable && sprite.pose == wanted) return StampSheared(sprite, blend, centre, pose.degrees, color);
-  if (part == WHOLE && sprite.pose == pose && blend == SDL_BLENDMODE_ADD && IsFullStrength(color) && !sprite.opaque) {
-    return StampGlare(sprites_.GlareOf(sprite), Around(centre, size));
-  }
-  if (part == WHOLE && sprite.pose == pose)
+  if (part == WHOLE && sprite.pose == pose) {
+    if (const Inked* inked = sprites_.InkedOf(sprite, color, blend)) {
+      return Issue(DrawCalls::Copy{.texture = inked->texture.get(),
+                                   .color = FULL,
+                                   .blend = blend,
+                                   .to = Around(centre, size),
+                                   .bands = inked->shown});
+    }
     return Issue(DrawCalls::Copy{texture, color, blend, {}, Around(centre, size)});
+  }
 
   SDL_Rect to = Around(centre, pose.size);
   const Size cut = PixelsFor({part.width * size.width, part.height * size.height});
@@ -254,11 +255,6 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
     Issue(DrawCalls::Copy{texture, color, blend, from, to, pose.degrees,
                           pose.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, true});
   }
-}
-
-void Renderer::StampGlare(const Glare& glare, const SDL_Rect& to) {
-  Issue(DrawCalls::Copy{
-      .texture = glare.texture.get(), .color = FULL, .blend = SDL_BLENDMODE_ADD, .to = to, .bands = glare.shown});
 }
 
 // Its columns are copied as they are, each lowered by as much as the turn lowers its middle, and those that are lowered

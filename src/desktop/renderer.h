@@ -53,8 +53,6 @@ class Renderer {
   bool FillIfFlat(const host::Picture& picture, const Quad& quad, const Ink& ink);
   // `part` is in fractions of the artwork.
   void Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, const host::Rect& part = {0, 0, 1, 1});
-  // A picture added at full strength, upright and unscaled.
-  void StampGlare(const Glare& glare, const SDL_Rect& to);
   // A soft picture, turned a little.
   void StampSheared(const Sprite& sprite, SDL_BlendMode blend, host::Vec2 centre, double degrees, SDL_Color color);
   void StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad& quad, const Ink& ink, const host::Rect& part);

@@ -22,6 +22,8 @@ constexpr long IDLE_FRAMES_WHEN_FULL = 20;
 constexpr long LEAST_TRIMMED = 100'000;
 constexpr int TRIMMED_BANDS = 16;
 constexpr double WORTH_TRIMMING = 0.85;  // Of the pixels, at most so many must be left.
+// Nor are smaller ones worth the memory of a copy in their ink.
+constexpr long LEAST_INKED = 100'000;
 
 // A transparent pixel changes nothing where it is blended or added, so a copy may leave it out; and nor does a black
 // one where it is added.
@@ -68,7 +70,7 @@ Image Paint(const Artwork& artwork, Size size, std::future<Image> painting) {
 }
 
 // The picture and its textures.
-std::size_t BytesOf(const Sprite& sprite) { return (sprite.glare ? 3 : 2) * sprite.image.pixels().size_bytes(); }
+std::size_t BytesOf(const Sprite& sprite) { return (sprite.inked ? 3 : 2) * sprite.image.pixels().size_bytes(); }
 
 Image WithGamma(const Image& image, double gamma) {
   std::array<Uint8, 256> curve;
@@ -153,20 +155,38 @@ void SpriteCache::Upload(Sprite& sprite) const {
   gamma_ == 1 ? upload(sprite.image) : upload(WithGamma(sprite.image, gamma_));
 }
 
-const Glare& SpriteCache::GlareOf(const Sprite& sprite) {
-  if (sprite.glare) return *sprite.glare;
-  Image glare = gamma_ == 1 ? sprite.image.Copy() : WithGamma(sprite.image, gamma_);
-  // As SDL multiplies them before it adds them.
-  for (Pixel& p : glare.pixels()) p = {Uint8(p.b * p.a / 255), Uint8(p.g * p.a / 255), Uint8(p.r * p.a / 255), 255};
-  const auto [width, height] = glare.size();
-  Owned<SDL_Texture, SDL_DestroyTexture> texture(
-      Require(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height),
-              "cannot make a texture"));
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_ADD);
-  SDL_UpdateTexture(texture.get(), nullptr, glare.surface()->pixels, glare.surface()->pitch);
-  sprite.glare = std::make_unique<Glare>(Glare{std::move(texture), ShownBands(glare, IsLit)});
-  bytes_ += glare.pixels().size_bytes();
-  return *sprite.glare;
+const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend) {
+  const auto same = [&](SDL_Color a, SDL_BlendMode a_blend) {
+    return a.r == color.r && a.g == color.g && a.b == color.b && a.a == color.a && a_blend == blend;
+  };
+  if (sprite.inked && same(sprite.inked->color, sprite.inked->blend)) return sprite.inked.get();
+  const bool full = same({255, 255, 255, SDL_ALPHA_OPAQUE}, blend);
+  const bool held = same(sprite.asked_color, sprite.asked_blend) && sprite.asked_frame >= frame_ - 1;
+  sprite.asked_color = color, sprite.asked_blend = blend, sprite.asked_frame = frame_;
+  if (sprite.opaque || static_cast<long>(sprite.image.pixels().size()) < LEAST_INKED ||
+      !(blend == SDL_BLENDMODE_ADD ? full || held : blend == SDL_BLENDMODE_BLEND && held && !full)) {
+    return nullptr;
+  }
+
+  // As SDL inks them: each colour and the alpha scaled, and added, the colours by the alpha.
+  Image inked = gamma_ == 1 ? sprite.image.Copy() : WithGamma(sprite.image, gamma_);
+  const bool added = blend == SDL_BLENDMODE_ADD;
+  for (Pixel& p : inked.pixels()) {
+    const int a = p.a * color.a / 255;
+    const int r = p.r * color.r / 255, g = p.g * color.g / 255, b = p.b * color.b / 255;
+    p = added ? Pixel{Uint8(b * a / 255), Uint8(g * a / 255), Uint8(r * a / 255), SDL_ALPHA_OPAQUE}
+              : Pixel{Uint8(b), Uint8(g), Uint8(r), Uint8(a)};
+  }
+  const auto [width, height] = inked.size();
+  const Uint32 format = added ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  Owned<SDL_Texture, SDL_DestroyTexture> texture(Require(
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height), "cannot make a texture"));
+  SDL_SetTextureBlendMode(texture.get(), blend);
+  SDL_UpdateTexture(texture.get(), nullptr, inked.surface()->pixels, inked.surface()->pitch);
+  if (!sprite.inked) bytes_ += inked.pixels().size_bytes();
+  sprite.inked =
+      std::make_unique<Inked>(Inked{color, blend, std::move(texture), ShownBands(inked, added ? IsLit : IsShown)});
+  return sprite.inked.get();
 }
 
 void SpriteCache::SetGamma(double gamma) {
@@ -176,8 +196,8 @@ void SpriteCache::SetGamma(double gamma) {
     for (Slot& slot : slots) {
       if (!slot.sprite) continue;
       slot.sprite->texture.reset();
-      if (slot.sprite->glare) bytes_ -= slot.sprite->image.pixels().size_bytes();
-      slot.sprite->glare.reset();
+      if (slot.sprite->inked) bytes_ -= slot.sprite->image.pixels().size_bytes();
+      slot.sprite->inked.reset();
     }
   }
 }

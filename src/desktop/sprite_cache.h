@@ -24,9 +24,12 @@ struct Pose {
   friend bool operator==(const Pose&, const Pose&) = default;
 };
 
-// What a picture adds where it is added at full strength: its colours multiplied by its alpha, without an alpha of its
-// own, which SDL adds the faster for it; and the bands of its rows without their black ends, where it adds nothing.
-struct Glare {
+// A large picture that is copied with the same ink frame after frame, with the ink painted into it: SDL copies that
+// twice as fast as it applies the ink on the way. Added, it is also multiplied by its alpha, which it then goes
+// without. Bands of its rows without their ends that change nothing, its transparent or, added, its black ones.
+struct Inked {
+  SDL_Color color;
+  SDL_BlendMode blend;
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
   std::vector<SDL_Rect> shown;  // Empty when the whole is drawn.
 };
@@ -40,7 +43,11 @@ struct Sprite {
   // ends, which are all that a scaled copy need draw. Empty when the whole is drawn.
   std::vector<SDL_Rect> shown;
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
-  mutable std::unique_ptr<Glare> glare;  // Made by the cache when it is first asked for.
+  // Kept by the cache: the last ink that it was asked for, in which frame, and the sprite in it once it is held.
+  mutable SDL_Color asked_color{};
+  mutable SDL_BlendMode asked_blend = SDL_BLENDMODE_NONE;
+  mutable long asked_frame = -2;
+  mutable std::unique_ptr<Inked> inked;
 };
 
 class SpriteCache {
@@ -52,8 +59,9 @@ class SpriteCache {
   // the end of the frame. With patience, a large SVG is painted on another thread, and a rough draft stands in for it
   // meanwhile. `usual_scale` is the pixels per stage unit of an object that is not scaled.
   const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale);
-  // Of a sprite that is not opaque, for this frame.
-  const Glare& GlareOf(const Sprite& sprite);
+  // The sprite inked so, for this frame, once it has been asked for in that ink in the frame before; or null. Added
+  // at full strength, it is inked at once.
+  const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.
   void EndFrame();

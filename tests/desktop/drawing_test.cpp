@@ -279,6 +279,33 @@ TEST_F(Drawing, AGlowAddedAtFullStrengthAddsWhatItWouldWhole) {
   EXPECT_EQ(differing, 0);
 }
 
+// A large picture copied in the same tint and alpha frame after frame is copied with them painted in from the second
+// frame on, and looks as it did.
+TEST_F(Drawing, AStillPictureInAStillInkIsCopiedWithItsInkPaintedIn) {
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.6, 0.3}}, .size = {600, 400}};
+  const std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {Whole(disc, disc.size), At({512, 384}), {1, 0.5, 0.8}, 0.8}};
+  DrawCalls issued;
+  film.Record(&issued);
+  const auto inked = [&] {
+    return std::ranges::any_of(issued.calls(), [](const auto& call) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      return copy && copy->color.r == 255 && copy->color.g == 255 && copy->color.a == 255 && !copy->bands.empty();
+    });
+  };
+  const Image first = FilmFrame(items);
+  EXPECT_FALSE(inked());
+  film.Invalidate();
+  const Image second = FilmFrame(items);
+  EXPECT_TRUE(inked());
+  int most = 0;
+  for (std::size_t i = 0; i < first.pixels().size(); ++i) {
+    const Pixel a = first.pixels()[i], b = second.pixels()[i];
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  EXPECT_LE(most, 1);
+}
+
 // A long soft glow that swings a little is sheared, not turned afresh in every frame, and looks the same: each point of
 // it is as bright as the point of the upright glow that a turn would bring there.
 TEST_F(Drawing, ASoftGlowTurnedALittleLooksTurned) {
