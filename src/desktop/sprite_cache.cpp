@@ -159,11 +159,17 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   const auto same = [&](SDL_Color a, SDL_BlendMode a_blend) {
     return a.r == color.r && a.g == color.g && a.b == color.b && a.a == color.a && a_blend == blend;
   };
-  if (sprite.inked && same(sprite.inked->color, sprite.inked->blend)) return sprite.inked.get();
+  if (sprite.inked && same(sprite.inked->color, sprite.inked->blend)) {
+    sprite.inked_frame = frame_;
+    return sprite.inked.get();
+  }
   const bool full = same({255, 255, 255, SDL_ALPHA_OPAQUE}, blend);
   const bool held = same(sprite.asked_color, sprite.asked_blend) && sprite.asked_frame >= frame_ - 1;
   sprite.asked_color = color, sprite.asked_blend = blend, sprite.asked_frame = frame_;
-  if (sprite.opaque || static_cast<long>(sprite.image.pixels().size()) < LEAST_INKED ||
+  // The frame before may have drawn the last ink: its texture must stay, and no other may take its place and seem
+  // unchanged.
+  const bool in_use = sprite.inked && sprite.inked_frame >= frame_ - 1;
+  if (sprite.opaque || in_use || static_cast<long>(sprite.image.pixels().size()) < LEAST_INKED ||
       !(blend == SDL_BLENDMODE_ADD ? full || held : blend == SDL_BLENDMODE_BLEND && held && !full)) {
     return nullptr;
   }
@@ -186,6 +192,7 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   if (!sprite.inked) bytes_ += inked.pixels().size_bytes();
   sprite.inked =
       std::make_unique<Inked>(Inked{color, blend, std::move(texture), ShownBands(inked, added ? IsLit : IsShown)});
+  sprite.inked_frame = frame_;
   return sprite.inked.get();
 }
 

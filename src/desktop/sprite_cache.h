@@ -43,11 +43,13 @@ struct Sprite {
   // ends, which are all that a scaled copy need draw. Empty when the whole is drawn.
   std::vector<SDL_Rect> shown;
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
-  // Kept by the cache: the last ink that it was asked for, in which frame, and the sprite in it once it is held.
+  // Kept by the cache: the last ink that it was asked for, in which frame, and the sprite in it once it is held, with
+  // the frame in which that was last drawn.
   mutable SDL_Color asked_color{};
   mutable SDL_BlendMode asked_blend = SDL_BLENDMODE_NONE;
   mutable long asked_frame = -2;
   mutable std::unique_ptr<Inked> inked;
+  mutable long inked_frame = -2;
 };
 
 class SpriteCache {
@@ -60,7 +62,7 @@ class SpriteCache {
   // meanwhile. `usual_scale` is the pixels per stage unit of an object that is not scaled.
   const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale);
   // The sprite inked so, for this frame, once it has been asked for in that ink in the frame before; or null. Added
-  // at full strength, it is inked at once.
+  // at full strength, it is inked at once. It is inked anew only once its last ink has not been drawn for a frame.
   const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.

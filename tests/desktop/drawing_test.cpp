@@ -304,6 +304,19 @@ TEST_F(Drawing, AStillPictureInAStillInkIsCopiedWithItsInkPaintedIn) {
     most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
   }
   EXPECT_LE(most, 1);
+
+  // Another ink takes its place, added at full strength at once, and every frame is drawn as it would be whole.
+  for (const double alpha : {0.6, 0.6, 0.6, 1.0, 1.0, 0.4, 0.4, 0.4}) {
+    std::vector<DrawItem> faded = items;
+    faded[1].alpha = alpha, faded[1].color = {1, 1, 1}, faded[1].additive = true;
+    film.Draw({.items = faded});
+    SDL_RenderFlush(target.get());
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels())) << "at " << alpha;
+  }
 }
 
 // A long soft glow that swings a little is sheared, not turned afresh in every frame, and looks the same: each point of
