@@ -21,7 +21,8 @@ int main(int argc, char** argv) try {
       ->required();
   bool check_redraw = false;
   app.add_flag("--check-redraw", check_redraw,
-               "Draw every frame only where it changed, and fail unless that makes the picture of the whole frame");
+               "Draw frames only where they changed, as the window does, and fail unless that makes the picture of the "
+               "whole frame");
   if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
 
   playtest::Player player(options, casebook::Levels());

@@ -12,8 +12,14 @@
 namespace playtest {
 namespace {
 
-// Of the frames in between two lines, the ones that are drawn. All of them would take minutes for a chapter.
-constexpr long FRAMES_PER_DRAWING = 1000000;
+// Of the frames in between two lines, runs of frames in a row are drawn where they changed, as the window draws
+// them, and compared with the whole frame now and then; the frames between runs are left out, and the first frame of
+// a run is drawn against the last one drawn. A fault of the damage rules leaves its wrong pixels until something else
+// is drawn over them, which nearly always takes longer than that: a fade, a turn or a blink lasts a good many frames.
+// Drawing every frame would take minutes for a chapter.
+constexpr long FRAMES_IN_A_RUN = 8;
+constexpr long FRAMES_BETWEEN_RUNS = 56;
+constexpr long FRAMES_PER_COMPARISON = 8;
 
 }  // namespace
 
@@ -22,7 +28,16 @@ RedrawCheck::RedrawCheck(const Player& player)
       canvas_({player.options().window_width, player.options().window_height}, fonts_, desktop::Renderer::Use::Film) {}
 
 void RedrawCheck::AfterFrame() {
-  if (++frames_ % FRAMES_PER_DRAWING == 0 && player_.IsRunning()) Draw();
+  if (!player_.IsRunning()) return;
+  const long in_run = frames_++ % (FRAMES_IN_A_RUN + FRAMES_BETWEEN_RUNS);
+  if (in_run >= FRAMES_IN_A_RUN) return;
+  Draw();
+  if ((in_run + 1) % FRAMES_PER_COMPARISON == 0) Compare("a frame");
+}
+
+void RedrawCheck::AfterLine() {
+  Draw();
+  Compare("the frame after the line");
 }
 
 void RedrawCheck::Draw() {
@@ -30,8 +45,7 @@ void RedrawCheck::Draw() {
   canvas_.Draw(list_, player_.engine().display.Gamma());
 }
 
-void RedrawCheck::AfterLine() {
-  Draw();
+void RedrawCheck::Compare(const std::string& which) {
   const desktop::Image changed = canvas_.Picture();
   canvas_.RedrawWhole();
   const desktop::Image whole = canvas_.Picture();
@@ -49,9 +63,10 @@ void RedrawCheck::AfterLine() {
     ++wrong;
     bounds = {std::min(bounds.x, x), std::min(bounds.y, y), std::max(bounds.width, x), std::max(bounds.height, y)};
   }
-  throw Failure("drawn only where it changed, the frame differs from the whole frame in " + std::to_string(wrong) +
-                " pixels, from " + std::to_string(bounds.x) + "," + std::to_string(bounds.y) + " to " +
-                std::to_string(bounds.width) + "," + std::to_string(bounds.height));
+  throw Failure("drawn only where it changed, " + which + " at " + std::to_string(player_.engine().Now()) +
+                " s differs from the whole frame in " + std::to_string(wrong) + " pixels, from " +
+                std::to_string(bounds.x) + "," + std::to_string(bounds.y) + " to " + std::to_string(bounds.width) +
+                "," + std::to_string(bounds.height));
 }
 
 }  // namespace playtest

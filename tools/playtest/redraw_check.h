@@ -2,6 +2,8 @@
 // picture that drawing it whole makes, as the window's software renderer takes it to be.
 #pragma once
 
+#include <string>
+
 #include "desktop/canvas.h"
 #include "desktop/fonts.h"
 #include "host/draw_list.h"
@@ -14,13 +16,15 @@ class RedrawCheck {
  public:
   explicit RedrawCheck(const Player& player);
 
-  // Now and then draws the frame as the window would, where it differs from the last one drawn.
+  // In runs of frames, draws each as the window would, where it differs from the last one drawn, and now and then
+  // holds it to the whole frame as `AfterLine` does.
   void AfterFrame();
   // Draws the frame so, and throws `Failure` unless that makes the picture of the whole frame.
   void AfterLine();
 
  private:
   void Draw();
+  void Compare(const std::string& which);
 
   const Player& player_;
   desktop::Fonts fonts_;
