@@ -54,14 +54,20 @@ bool IsAxisAligned(const Quad& quad) {
 // Rounded up, so that tiles overlap rather than gape; but a rounding error is not worth a pixel.
 Size PixelsFor(Vec2 size) { return Size::Of({std::ceil(size.x - 0.05), std::ceil(size.y - 0.05)}); }
 
-// How an upright picture is laid onto a rectangle.
+// How an upright picture is laid onto a rectangle. It turns in steps that move no corner by more than half a pixel,
+// which the eye cannot tell from a smooth turn; so a small picture that swings to and fro comes back to the same few
+// poses, and the sprite cache keeps them.
 Pose PoseOf(const Quad& quad) {
-  constexpr double STEPS_PER_DEGREE = 10;
+  constexpr double FINEST_STEP = 0.1;  // Degrees.
+  constexpr double QUARTER_TURN = 90;
+  constexpr double LONGEST_CORNER_STEP = 0.5;
   const Vec2 across = quad[1] - quad[0];
   const Vec2 down = quad[2] - quad[0];
+  const Vec2 size = SizeOf(quad);
+  const double longest = std::max(FINEST_STEP, LONGEST_CORNER_STEP / (Length(size) / 2) * 180 / std::numbers::pi);
+  const double step = QUARTER_TURN / std::ceil(QUARTER_TURN / longest);  // So that a quarter turn is one.
   const double degrees = std::atan2(-down.x, down.y) * 180 / std::numbers::pi;
-  return {PixelsFor(SizeOf(quad)), std::round(degrees * STEPS_PER_DEGREE) / STEPS_PER_DEGREE,
-          across.x * down.y < across.y * down.x};
+  return {PixelsFor(size), std::round(degrees / step) * step, across.x * down.y < across.y * down.x};
 }
 
 SDL_Rect Around(Vec2 centre, Size size) {

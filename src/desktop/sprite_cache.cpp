@@ -14,6 +14,10 @@ constexpr double MAX_ENLARGEMENT = 1.3;
 constexpr int LARGE_PIXELS = 400'000;  // More take longer than a frame to paint.
 constexpr int DRAFT_COARSENESS = 4;
 constexpr long IDLE_FRAMES = 60 * 60;
+// A small pose without a sprite is remembered so long after it was last asked for: longer than a swing or a twinkle
+// takes to come back to it. A larger one, such as a backdrop that pulses, would cost too much to paint in every size.
+constexpr long WAITING_FRAMES = 2 * 60;
+constexpr long MOST_RECURRING_PIXELS = 160 * 160;
 constexpr std::size_t BUDGET_BYTES = 48 << 20;
 // When the budget is exceeded. Not 0, since a blinking or alternating picture would be painted again and again.
 constexpr long IDLE_FRAMES_WHEN_FULL = 20;
@@ -88,7 +92,7 @@ const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_
   if (Capped(pose.size) != pose.size) pose = {Capped(pose.size)};
   Slots& slots = artworks_[artwork.key];
   Slot& exact = SlotFor(slots, pose);
-  const bool settled = exact.sprite || frame_ - exact.first_frame >= patience_;
+  const bool settled = exact.sprite || exact.frames_asked > patience_;
   if (settled && !MustWait(exact, artwork)) return Ready(exact, artwork);
 
   Slot* best = nullptr;
@@ -124,7 +128,8 @@ bool SpriteCache::MustWait(Slot& slot, const Artwork& artwork) const {
 
 SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
   const auto found = std::ranges::find(slots, pose, &Slot::pose);
-  Slot& slot = found != slots.end() ? *found : slots.emplace_back(Slot{pose, frame_});
+  Slot& slot = found != slots.end() ? *found : slots.emplace_back(Slot{pose, 0, frame_ - 1});
+  if (slot.last_frame != frame_) ++slot.frames_asked;
   slot.last_frame = frame_;
   return slot;
 }
@@ -212,7 +217,9 @@ void SpriteCache::SetGamma(double gamma) {
 void SpriteCache::EndFrame() {
   const long idle_frames = bytes_ > BUDGET_BYTES ? IDLE_FRAMES_WHEN_FULL : IDLE_FRAMES;
   const auto forget = [&](const Slot& slot) {
-    if (frame_ - slot.last_frame <= (slot.sprite ? idle_frames : 0) || slot.IsBeingPainted()) return false;
+    const long pixels = static_cast<long>(slot.pose.size.width) * slot.pose.size.height;
+    const long waiting_frames = pixels <= MOST_RECURRING_PIXELS ? WAITING_FRAMES : 0;
+    if (frame_ - slot.last_frame <= (slot.sprite ? idle_frames : waiting_frames) || slot.IsBeingPainted()) return false;
     if (slot.sprite) bytes_ -= BytesOf(*slot.sprite);
     return true;
   };

@@ -54,7 +54,8 @@ struct Sprite {
 
 class SpriteCache {
  public:
-  // What is in motion takes a new pose in every frame, so a pose must be held for `patience` frames to get a sprite.
+  // What is in motion takes a new pose in every frame, so a pose must be asked for in more than `patience` frames to
+  // get a sprite: in a row, as by what rests, or again and again, as by what swings to and fro or twinkles.
   SpriteCache(SDL_Renderer* renderer, int patience) : renderer_(renderer), patience_(patience) {}
 
   // A sprite in that pose, or else an upright one that is fine enough to be scaled and turned into it. It lasts until
@@ -72,7 +73,7 @@ class SpriteCache {
  private:
   struct Slot {
     Pose pose;
-    long first_frame = 0;
+    int frames_asked = 0;  // In which it was asked for, while it waits for a sprite.
     long last_frame = 0;
     std::unique_ptr<Sprite> sprite;
     std::future<Image> painting;

@@ -209,6 +209,44 @@ TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
   EXPECT_LE(most, 3);
 }
 
+// A small picture that swings to and fro, as the skull on the bar does while it calls, turns in steps, and so comes
+// back to the same few poses although no two frames fall at the same moment of a swing: once it has swung a few times,
+// each pose is a sprite of its own, and no frame has SDL turn it any more. Each looks as the picture does at rest in
+// that pose.
+TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
+  constexpr double FRAMES_A_SWING = 54.37;
+  constexpr int SWINGS = 10;
+  const auto item = [&](int frame) {
+    return DrawItem{plain, At({200, 200}, 0.25 * std::sin(2 * std::numbers::pi * frame / FRAMES_A_SWING), 0.6)};
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  const auto turned_by_sdl = [&] {
+    return std::ranges::count_if(issued.calls(), [](const DrawCalls::Call& call) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      return copy && copy->turned;
+    });
+  };
+  const int last_swing = static_cast<int>((SWINGS - 1) * FRAMES_A_SWING);
+  long turned_at_first = 0, turned_at_last = 0;
+  for (int frame = 0; frame < SWINGS * FRAMES_A_SWING; ++frame) {
+    const Image drawn = FilmFrame({item(frame)});
+    if (frame < FRAMES_A_SWING) turned_at_first += turned_by_sdl();
+    if (frame < last_swing) continue;
+    turned_at_last += turned_by_sdl();
+    if (frame % 9 != 0) continue;
+    const Image at_rest = Still({item(frame)});
+    int most = 0;
+    for (std::size_t i = 0; i < at_rest.pixels().size(); ++i) {
+      const Pixel a = drawn.pixels()[i], b = at_rest.pixels()[i];
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(most, 3) << "at frame " << frame;
+  }
+  EXPECT_GT(turned_at_first, 0);
+  EXPECT_EQ(turned_at_last, 0);
+}
+
 // A glow that grows is scaled from the sprite that it had at rest, in bands that leave out its transparent corners.
 TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
   const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.3}, .size = {600, 400}};
