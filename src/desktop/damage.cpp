@@ -64,7 +64,7 @@ bool Same(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
 }
 
 // Whatever decides the pixels that a call paints, but for its clip.
-struct SameCall {
+struct SameCalls {
   bool operator()(const DrawCalls::Clear&, const DrawCalls::Clear&) const { return true; }
   bool operator()(const DrawCalls::Clip& a, const DrawCalls::Clip& b) const { return Same(a.rect, b.rect); }
   bool operator()(const DrawCalls::Fill& a, const DrawCalls::Fill& b) const {
@@ -85,7 +85,7 @@ struct SameCall {
   }
 };
 
-// Of what `SameCall` compares, enough to tell most calls apart.
+// Of what `SameCalls` compares, enough to tell most calls apart.
 std::size_t HashOf(const Call& call, const SDL_Rect& clip) {
   std::size_t hash = call.index();
   const auto mix = [&hash](auto value) {
@@ -123,7 +123,7 @@ std::vector<std::size_t> Repeats(const DrawnFrame& before, const DrawnFrame& now
     if (bucket == by_hash.end()) continue;
     std::vector<std::size_t>& candidates = bucket->second;
     const auto same = std::ranges::find_if(candidates, [&](std::size_t j) {
-      return Same(before.reaches[j].clip, clip) && std::visit(SameCall{}, old_calls[j], calls[i]);
+      return Same(before.reaches[j].clip, clip) && std::visit(SameCalls{}, old_calls[j], calls[i]);
     });
     if (same == candidates.end()) continue;
     repeats[i] = *same;
@@ -242,6 +242,8 @@ void AddChanges(Parts& parts, const DrawnFrame& frame, const std::vector<bool>& 
 }
 
 }  // namespace
+
+bool SameCall(const DrawCalls::Call& a, const DrawCalls::Call& b) { return std::visit(SameCalls{}, a, b); }
 
 std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now) {
   std::vector<std::size_t> repeats = Repeats(before, now);

@@ -20,4 +20,7 @@ struct DrawnFrame {
 // touches it and that cannot be cut. Both frames are on the same target.
 std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now);
 
+// Whether the two paint the same pixels, given the same pixels beneath; of two clips, whether they are the same.
+bool SameCall(const DrawCalls::Call& a, const DrawCalls::Call& b);
+
 }  // namespace desktop

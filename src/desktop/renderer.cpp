@@ -18,6 +18,9 @@ using host::Vec2;
 using Quad = std::array<Vec2, 4>;
 
 constexpr int FRAMES_TO_SETTLE = 3;
+// A base is drawn once the bottom calls have stayed the same for so many frames, and when there are enough of them.
+constexpr int FRAMES_FOR_A_BASE = 30;
+constexpr std::size_t LEAST_BASE_CALLS = 4;
 constexpr double HALF_PIXEL = 0.5;
 constexpr double FAR_AWAY = 1e6;  // Pixels; keeps coordinates within an int.
 constexpr Rect WHOLE{0, 0, 1, 1};
@@ -106,6 +109,7 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   const SDL_Rect whole{0, 0, window.width, window.height};
   // A new gamma paints every sprite again, and a texture may come to lie where one of the frame before lay.
   if (!SDL_RectEquals(&whole, &whole_) || gamma != gamma_) Invalidate();
+  if (!SDL_RectEquals(&whole, &whole_)) base_.reset();
   whole_ = whole;
   viewport_ = Viewport(window, list.stage_width);
   gamma_ = gamma;
@@ -122,14 +126,29 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   }
   next_.reaches = next_.calls.Reaches(whole);
   // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
-  const std::vector<SDL_Rect> parts = std::exchange(anew_, false) ? std::vector{whole} : Damage(shown_, next_);
+  const bool anew = std::exchange(anew_, false);
+  const std::vector<SDL_Rect> parts = anew ? std::vector{whole} : Damage(shown_, next_);
   std::swap(shown_, next_);
 
+  const std::size_t below = UpdateBase(anew);
   issued_.Forget();
   if (!parts.empty()) {
-    issued_ = shown_.calls;
     if (redraw_ == Redraw::Changes && !(parts.size() == 1 && SDL_RectEquals(&parts[0], &whole))) {
+      if (below > 0) {
+        // The base, then the calls above it through the clip that they were given.
+        const std::vector<DrawCalls::Call>& calls = shown_.calls.calls();
+        issued_.Add(DrawCalls::Clip{});
+        issued_.Add(DrawCalls::Copy{base_.get(), {255, 255, 255, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_NONE, {}, whole});
+        const auto clip = std::find_if(calls.rend() - static_cast<std::ptrdiff_t>(below), calls.rend(),
+                                       [](const auto& call) { return std::holds_alternative<DrawCalls::Clip>(call); });
+        if (clip != calls.rend()) issued_.Add(*clip);
+        for (std::size_t i = below; i < calls.size(); ++i) issued_.Add(calls[i]);
+      } else {
+        issued_ = shown_.calls;
+      }
       issued_.KeepWithin(parts, whole);
+    } else {
+      issued_ = shown_.calls;
     }
     issued_.LeaveOutCovered(whole);
     issued_.Issue(target_);
@@ -137,6 +156,32 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   if (recording_) *recording_ = issued_;
   sprites_.EndFrame();
   return !parts.empty();
+}
+
+std::size_t Renderer::UpdateBase(bool anew) {
+  if (redraw_ != Redraw::Changes) return 0;
+  const std::vector<DrawCalls::Call>& now = shown_.calls.calls();
+  const std::vector<DrawCalls::Call>& before = next_.calls.calls();  // Swapped by now.
+  std::size_t shared = 0;
+  while (shared < std::min(now.size(), before.size()) && SameCall(now[shared], before[shared])) ++shared;
+  // The sprites may have been painted again, into textures that lie where the old ones lay.
+  if (anew) shared = 0;
+  if (shared < base_calls_) base_calls_ = 0;
+  steady_calls_ = steady_frames_ == 0 ? shared : std::min(steady_calls_, shared);
+  if (++steady_frames_ < FRAMES_FOR_A_BASE) return base_calls_;
+  // The bottom calls have stayed the same for a while: the base holds them all.
+  const std::size_t wanted = steady_calls_;
+  steady_frames_ = 0;
+  if (wanted <= base_calls_ || wanted < LEAST_BASE_CALLS) return base_calls_;
+  if (!base_) {
+    base_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, whole_.w, whole_.h));
+    if (!base_) return base_calls_ = 0;
+  }
+  SDL_SetRenderTarget(target_, base_.get());
+  for (std::size_t i = 0; i < wanted; ++i) DrawCalls::Issue(target_, now[i]);
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderTarget(target_, nullptr);
+  return base_calls_ = wanted;
 }
 
 void Renderer::RedrawWhole() {

@@ -58,6 +58,8 @@ class Renderer {
   void StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad& quad, const Ink& ink, const host::Rect& part);
   SDL_Color ColorOf(const Ink& ink) const;
   void Issue(const DrawCalls::Call& call);
+  // Keeps the base up to date with the bottom calls of the frame, and returns how many it holds of them.
+  std::size_t UpdateBase(bool anew);
 
   SDL_Renderer* target_;
   Fonts& fonts_;
@@ -71,6 +73,13 @@ class Renderer {
   DrawnFrame shown_;  // The calls of the frame on the target.
   DrawnFrame next_;   // Those of the frame that is being drawn.
   DrawCalls issued_;  // Of those, what is drawn.
+  // The target's pixels after the bottom calls of the frame, those that have not changed for a while: a part that is
+  // drawn again starts from them, and only the calls above them are issued there. Most of what changes in a quiet
+  // place, sparkles and the like, lies above most of what it shows.
+  Owned<SDL_Texture, SDL_DestroyTexture> base_;
+  std::size_t base_calls_ = 0;    // How many it holds.
+  std::size_t steady_calls_ = 0;  // The least that the frames have shared with the frame before them, of late.
+  int steady_frames_ = 0;         // For how many frames.
   DrawCalls* recording_ = nullptr;
 };
 

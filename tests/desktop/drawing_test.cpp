@@ -443,6 +443,42 @@ TEST_F(Drawing, WhatChangesIsDrawnAsTheWholeFrameWouldBe) {
   }
 }
 
+// Once the bottom of a frame has stayed the same for a while, what changes above it is drawn over a picture of that
+// bottom, kept from before, instead of over the calls that drew it; and the frames still look as if drawn whole.
+TEST_F(Drawing, WhatChangesOverAStillBottomIsDrawnOverItsKeptPicture) {
+  const Picture veil{.stand_in = {.shape = Shape::Rect, .color = {0.1, 0.2, 0.6}, .opacity = 0.4}, .size = {600, 400}};
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {1, 0.9, 0.5}, .opacity = 0.8}, .size = {40, 40}};
+  const auto frame = [&](int i) {
+    return std::vector<DrawItem>{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                 {plain, At({300, 300})},
+                                 {Whole(veil, veil.size), At({400, 350})},
+                                 {plain, At({500, 320}, 0.3)},
+                                 {Whole(disc, disc.size), At({300 + 3.0 * i, 310}), {}, 1, true}};
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  for (int i = 0; i < 100; ++i) {
+    SCOPED_TRACE(i);
+    film.Draw({.items = frame(i)});
+    SDL_RenderFlush(target.get());
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    const std::size_t calls = issued.size();
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    std::size_t wrong = 0;
+    for (std::size_t j = 0; j < whole.pixels().size(); ++j) wrong += differ(partly.pixels()[j], whole.pixels()[j]);
+    ASSERT_EQ(wrong, 0);
+    // The flat ground and veil beneath the disc, each a fill, are in the kept picture.
+    if (i >= 70) {
+      EXPECT_FALSE(std::ranges::any_of(issued.calls(), [](const DrawCalls::Call& call) {
+        return std::holds_alternative<DrawCalls::Fill>(call);
+      })) << calls;
+    }
+  }
+}
+
 // Rain behind an opaque close-up: only what shows of it around the close-up is drawn again, and a small change over the
 // backdrop clears nothing beneath it.
 TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAgain) {
