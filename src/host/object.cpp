@@ -36,14 +36,22 @@ const Sequence* AddressSequence(const Node& node, const std::string& name, Diagn
 
 }  // namespace
 
+// The action tells whether it has changed anything: setting what is already there leaves the pointer's areas be.
 template <class Action>
 const Object& Object::Change(Action action) const {
   Scene::Graph& graph = scene_->graph();
-  if (Node* node = graph.Address(name_)) {
-    action(*node);
-    graph.Touch();
-  }
+  if (Node* node = graph.Address(name_); node && action(*node)) graph.Touch();
   return *this;
+}
+
+// Sets a field that may show, hide or size what the pointer reaches.
+template <class Value>
+const Object& Object::Replace(Value Traits::*field, Value value) const {
+  return Change([&](Node& node) {
+    if (node.*field == value) return false;
+    node.*field = std::move(value);
+    return true;
+  });
 }
 
 // For a change that may only move or size the object.
@@ -76,17 +84,17 @@ bool Object::Exists() const { return scene_->graph().Find(name_) != nullptr; }
 Kind Object::GetKind() const { return Read(&Node::kind); }
 
 const Object& Object::AttachTo(const std::string& parent) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     if (Node* holder = scene_->graph().Address(parent)) scene_->graph().Attach(node, *holder);
   });
 }
 
 const Object& Object::Detach() const {
-  return Change([&](Node& node) { scene_->graph().Detach(node); });
+  return Adjust([&](Node& node) { scene_->graph().Detach(node); });
 }
 
 void Object::Delete() const {
-  Change([&graph = scene_->graph()](Node& node) { graph.Delete(node); });
+  Adjust([&graph = scene_->graph()](Node& node) { graph.Delete(node); });
 }
 
 std::string Object::Parent() const {
@@ -103,13 +111,13 @@ std::vector<std::string> Object::Children() const {
 
 Object Object::Clone(const std::string& suffix, bool with_children) const {
   Scene::Graph& graph = scene_->graph();
-  Change([&](Node& node) { graph.Build(graph.Copy(node, suffix, with_children)); });
+  Adjust([&](Node& node) { graph.Build(graph.Copy(node, suffix, with_children)); });
   return {*scene_, name_ + suffix};
 }
 
 Object Object::CopyAs(const std::string& name) const {
   Scene::Graph& graph = scene_->graph();
-  Change([&](Node& node) {
+  Adjust([&](Node& node) {
     Blueprint copy = graph.Copy(node, "", /*with_children=*/false);
     copy.entries.front().node->name = name;
     graph.Build(std::move(copy));
@@ -130,8 +138,10 @@ const Object& Object::SetPosition(Vec2 position) const {
 
 const Object& Object::SetDepth(double depth) const {
   return Change([&](Node& node) {
+    if (node.depth == depth) return false;
     node.depth = depth;
     if (node.parent) node.parent->stacking.clear();
+    return true;
   });
 }
 
@@ -181,39 +191,33 @@ double Object::RowHeight() const {
 const Object& Object::SetAlpha(double alpha) const { return Set(Property::Alpha, alpha); }
 
 const Object& Object::SetColor(Color color) const {
-  return Move([&](Node& node) { node.color = color; });
+  return Adjust([&](Node& node) { node.color = color; });
 }
 
 const Object& Object::SetRes(const std::string& path) const {
-  return Change([&](Node& node) { scene_->graph().SetRes(node, path); });
+  return Adjust([&](Node& node) { scene_->graph().SetRes(node, path); });
 }
 
-const Object& Object::SetCrop(std::optional<Rect> crop) const {
-  return Change([&](Node& node) { node.crop = crop; });
-}
+const Object& Object::SetCrop(std::optional<Rect> crop) const { return Replace(&Traits::crop, crop); }
 
-const Object& Object::SetClip(std::optional<Rect> clip) const {
-  return Change([&](Node& node) { node.clip = clip; });
-}
+const Object& Object::SetClip(std::optional<Rect> clip) const { return Replace(&Traits::clip, clip); }
 
 const Object& Object::SetAdditive(bool additive) const {
-  return Change([&](Node& node) { node.additive = additive; });
+  return Adjust([&](Node& node) { node.additive = additive; });
 }
 
 const Object& Object::SetMask(const std::string& object) const {
-  return Change([&](Node& node) { node.mask = scene_->graph().Address(object) ? object : std::string(); });
+  return Adjust([&](Node& node) { node.mask = scene_->graph().Address(object) ? object : std::string(); });
 }
 
-const Object& Object::FollowTag(const std::string& tag) const {
-  return Change([&](Node& node) { node.tag = tag; });
-}
+const Object& Object::FollowTag(const std::string& tag) const { return Replace(&Traits::tag, tag); }
 
 const Object& Object::SetVertices(const std::array<Vec2, 16>& rows) const {
-  return Change([&](Node& node) { node.mesh.assign(rows.begin(), rows.end()); });
+  return Replace(&Traits::mesh, std::vector<Vec2>(rows.begin(), rows.end()));
 }
 
 const Object& Object::SetCorners(const std::array<Vec2, 4>& rows) const {
-  return Change([&](Node& node) { node.mesh.assign(rows.begin(), rows.end()); });
+  return Replace(&Traits::mesh, std::vector<Vec2>(rows.begin(), rows.end()));
 }
 
 double Object::Alpha() const { return Read(&Node::alpha); }
@@ -226,27 +230,24 @@ std::string Object::Res() const {
 
 // Flags.
 
-const Object& Object::SetVisible(bool visible) const {
-  return Change([&](Node& node) { node.visible = visible; });
-}
+const Object& Object::SetVisible(bool visible) const { return Replace(&Traits::visible, visible); }
 
 const Object& Object::SetActive(bool active) const {
   return Change([&](Node& node) {
-    node.active = active;
+    const bool changed = std::exchange(node.active, active) != active;
     scene_->graph().Refresh(node);
+    return changed;
   });
 }
 
-const Object& Object::SetInput(bool input) const {
-  return Change([&](Node& node) { node.input = input; });
-}
+const Object& Object::SetInput(bool input) const { return Replace(&Traits::input, input); }
 
 const Object& Object::SetEnabled(bool enabled) const {
   return SetVisible(enabled).SetActive(enabled).SetInput(enabled);
 }
 
 const Object& Object::SetDraggable(bool draggable) const {
-  return Change([&](Node& node) { node.draggable = draggable; });
+  return Adjust([&](Node& node) { node.draggable = draggable; });
 }
 
 bool Object::Visible() const { return Read(&Node::visible); }
@@ -273,9 +274,7 @@ double Object::Get(Property property) const {
 
 // The pointer.
 
-const Object& Object::SetInputRect(Rect rect) const {
-  return Change([&](Node& node) { node.input_rect = rect; });
-}
+const Object& Object::SetInputRect(Rect rect) const { return Replace(&Traits::input_rect, std::optional<Rect>(rect)); }
 
 Rect Object::InputRect() const {
   return Read([&](const Node& node) {
@@ -321,7 +320,7 @@ bool Object::DroppedOn(const std::string& target, const std::string& within) con
 // Key-frame tracks.
 
 const Object& Object::Animate(Property property, std::vector<Key> keys, Callback on_end, TrackMode mode) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     Scheduler& scheduler = scene_->graph().scheduler;
     PrepareFor(property, node, scene_->graph().layout);
     Track track(property, std::move(keys), mode, node.Get(property, scheduler.Now()));
@@ -331,7 +330,7 @@ const Object& Object::Animate(Property property, std::vector<Key> keys, Callback
 
 // One track for both halves: they share their keys, and are read together.
 const Object& Object::Animate(Pair pair, std::vector<PairKey> keys, Callback on_end, TrackMode mode) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     Scheduler& scheduler = scene_->graph().scheduler;
     const auto [x, y] = Halves(pair);
     const Vec2 present{node.Get(x, scheduler.Now()), node.Get(y, scheduler.Now())};
@@ -348,7 +347,7 @@ const Object& Object::AnimateTo(Pair pair, Vec2 to, double time, Curve curve, Ca
 }
 
 const Object& Object::StopAnimation(Property property) const {
-  return Change([&](Node& node) { scene_->graph().scheduler.StopTrack(node, property); });
+  return Adjust([&](Node& node) { scene_->graph().scheduler.StopTrack(node, property); });
 }
 
 const Object& Object::StopAnimation(Pair pair) const {
@@ -431,7 +430,7 @@ double Object::Time() const {
 }
 
 const Object& Object::SetPlaying(bool playing) const {
-  return Change([&](Node& node) {
+  return Adjust([&](Node& node) {
     if (playing && !node.playback.sequence && node.sequences) node.playback = Playback::Of(node.sequences->front());
     scene_->graph().scheduler.SetPlaying(node, playing);
   });
@@ -444,25 +443,25 @@ bool Object::Playing() const {
 // Texts.
 
 const Object& Object::SetText(const std::string& literal) const {
-  return Change([&](Node& node) { node.label.Show(literal); });
+  return Change([&](Node& node) { return node.label.Show(literal); });
 }
 
 const Object& Object::SetTextId(const std::string& id, std::vector<std::string> parameters) const {
   return Change([&](Node& node) {
-    node.label.Show(id.empty() ? std::string() : scene_->graph().engine.texts.Get(id, parameters), id);
+    return node.label.Show(id.empty() ? std::string() : scene_->graph().engine.texts.Get(id, parameters), id);
   });
 }
 
 const Object& Object::SetFontSize(double size) const {
-  return Change([&](Node& node) { node.label.Restyle().size = size; });
+  return Change([&](Node& node) { return node.label.Restyle(&TextStyle::size, size); });
 }
 
 const Object& Object::SetWrapWidth(double width) const {
-  return Change([&](Node& node) { node.label.Restyle().wrap_width = width; });
+  return Change([&](Node& node) { return node.label.Restyle(&TextStyle::wrap_width, width); });
 }
 
 const Object& Object::SetFocus(bool focus) const {
-  return Change([&](Node& node) { node.label.focus = focus ? scene_->graph().NextStamp() : 0; });
+  return Adjust([&](Node& node) { node.label.focus = focus ? scene_->graph().NextStamp() : 0; });
 }
 
 std::string Object::Text() const {

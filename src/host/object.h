@@ -12,6 +12,7 @@
 namespace host {
 
 class Scene;
+struct Traits;
 
 enum class Kind { Group, Area, Picture, Animation, Video, Text, Edit, Timer, Particles, Frame };
 
@@ -199,10 +200,13 @@ class Object {
   double FontSize() const;
 
  private:
-  // Each does nothing, or gives the empty value, when the object is not there. A change may show, hide or restack
-  // what the pointer reaches, a move only move or size it; an adjustment tells the graph itself when it does.
+  // Each does nothing, or gives the empty value, when the object is not there. A change may show, hide, size or
+  // restack what the pointer reaches, a move only move or size it; an adjustment either tells the graph itself when it
+  // does (as attaching, deleting, a track or a new picture do) or changes only how things look.
   template <class Action>
   const Object& Change(Action action) const;
+  template <class Value>
+  const Object& Replace(Value Traits::*field, Value value) const;
   template <class Action>
   const Object& Move(Action action) const;
   template <class Action>

@@ -152,6 +152,55 @@ TEST(Pointer, HoverFollowsWhatMovesUnderAStillPointer) {
   }
 }
 
+// The pointer keeps the areas that it can reach from one frame to the next. Under a pointer that stands still, each of
+// these changes what it stands over, and the next frame must find that out.
+TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
+  const std::string notes = R"x(enter="Note(enter)" leave="Note(leave)")x";
+  static constexpr Vec2 SMALL{4, 4};
+  static constexpr Rect CORNER{0, 0, 10, 10};
+  static constexpr Rect ASIDE{100, 100, 10, 10};
+  const struct {
+    const char* what;
+    std::function<void(Object)> change;
+    const char* object = "top";    // What is changed.
+    const char* now_over = "low";  // What the pointer enters instead of "top".
+    bool left = true;              // Whether "top" is told: not once it has gone with its handlers.
+  } cases[] = {
+      {"moved away", [](Object top) { top.SetX(200); }},
+      {"shrunk to nothing", [](Object top) { top.SetScale(0); }},
+      {"resized", [](Object top) { top.SetSize(SMALL); }},
+      {"cropped", [](Object top) { top.SetCrop(CORNER); }},
+      {"its input rectangle moved", [](Object top) { top.SetInputRect(ASIDE); }},
+      {"hidden", [](Object top) { top.SetVisible(false); }},
+      {"its holder hidden", [](Object holder) { holder.SetVisible(false); }, "holder"},
+      {"without input", [](Object top) { top.SetInput(false); }},
+      {"deleted", [](Object top) { top.Delete(); }, "top", "low", false},
+      {"its holder detached", [](Object holder) { holder.Detach(); }, "holder"},
+      {"a text above grown", [](Object label) { label.SetText("a line long enough to reach"); }, "label", "label"},
+      {"the low one raised", [](Object low) { low.SetDepth(1); }, "low"},
+      {"the low one attached again, above", [](Object low) { low.AttachTo("room"); }, "low"},
+      {"a hidden one shown", [](Object cover) { cover.SetVisible(true); }, "cover", "cover"},
+      {"one without input given it", [](Object glass) { glass.SetInput(true); }, "glass", "glass"},
+      {"a copy put above", [](Object low) { low.Clone("_copy").AttachTo("room"); }, "low", "low_copy"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Stage stage;
+    stage.Show("<area name='low' size='100' " + notes + "/><group name='holder'><area name='top' size='40' " + notes +
+               "/></group><edit name='label' at='90 0' text='i' " + notes + "/><area name='cover' size='40' " +
+               "visible='0' " + notes + "/><area name='glass' size='40' input='0' " + notes + "/>");
+    stage.scene["room"].SetPosition({100, 100});
+    stage.pointer.Move({110, 110});
+    stage.engine.Advance(1.0 / 60);
+    EXPECT_THAT(stage.TakeNotes(), ElementsAre("enter top"));
+    test.change(stage.scene[test.object]);
+    stage.engine.Advance(1.0 / 60);
+    Stage::Lines expected{std::string("enter ") + test.now_over};
+    if (test.left) expected.insert(expected.begin(), "leave top");
+    EXPECT_THAT(stage.notes, testing::ElementsAreArray(expected));
+  }
+}
+
 // What the pointer cannot reach may move without the pointer looking again, until it can be reached.
 TEST(Pointer, WhatMovedOutOfReachIsFoundWhereItStandsOnceReachable) {
   const struct {

@@ -33,15 +33,12 @@ auto* Field(AnyNode& node, Property property) {
 
 }  // namespace
 
-void Label::Show(std::string new_text, std::string new_id) {
+bool Label::Show(std::string new_text, std::string new_id) {
+  if (text == new_text && id == new_id) return false;
   text = std::move(new_text);
   id = std::move(new_id);
   size.reset();
-}
-
-TextStyle& Label::Restyle() {
-  size.reset();
-  return style;
+  return true;
 }
 
 Node::Node(Kind node_kind, std::string node_name) : name(std::move(node_name)) {

@@ -32,8 +32,15 @@ using Handler = std::function<void(const std::string& sender)>;
 struct Label {
   enum class VerticalAlign { Top, Centre, Bottom };
 
-  void Show(std::string new_text, std::string new_id = {});
-  TextStyle& Restyle();
+  // Each tells whether it has changed anything.
+  bool Show(std::string new_text, std::string new_id = {});
+  template <class Value>
+  bool Restyle(Value TextStyle::*field, Value value) {
+    if (style.*field == value) return false;
+    style.*field = value;
+    size.reset();
+    return true;
+  }
 
   std::string id;
   TextStyle style;
