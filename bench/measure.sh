@@ -86,6 +86,9 @@ play() {
   places
   bench '^(Tick/|Load/|Save/|Walkthrough)'
   report_runs "a frame without drawing" ^Tick/ 0.05
+  printf 'Frames without drawing that another program broke off, timed by their thread: %d of %d\n' \
+    "$(result '[.benchmarks[] | select(.name | startswith("Tick/")) | .broken_off] | add')" \
+    "$(result '[.benchmarks[] | select(.name | startswith("Tick/")) | .frames] | add')"
   report_runs "loading a nearly finished chapter" ^Load/ 25
   report_runs "a save without the flush" ^Save/ 1
   # At most 2 ms for each second of play: 500 times as fast as a player.

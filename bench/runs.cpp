@@ -1,5 +1,7 @@
 #include "bench/runs.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -27,6 +29,12 @@ double ThreadMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return 1e3 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+long Preemptions() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
 }
 
 void Stopwatch::Restart() {

@@ -11,6 +11,8 @@
 namespace bench {
 
 double ThreadMilliseconds();
+// How many times the kernel has taken the processor away from this thread, to give it to another, as yet.
+long Preemptions();
 
 // What one run took, in milliseconds.
 struct Lap {

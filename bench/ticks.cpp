@@ -1,5 +1,10 @@
 // What a frame costs the game without drawing, in the busiest moment of each place, while the pointer sweeps over the
 // stage: each run in a copy of the process forked at that moment, so that every run starts from the same state.
+//
+// A frame that the kernel breaks off to run another program waits for a processor meanwhile, for as long as the
+// machine's load has it wait: the wall clock then times the machine, not the game. Such a frame is timed by its
+// thread's clock alone, which counts what the game did in it, the kernel's work for it included; every other frame by
+// the wall clock, which shows whatever the game waited for itself. The frames so timed are counted.
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -30,6 +35,12 @@ void DrawInBetween() {
   benchmark::ClobberMemory();
 }
 
+// One run: the mean of its frames.
+struct Run {
+  Lap mean;
+  int broken_off = 0;  // Frames.
+};
+
 // Played once, forwards: the places are measured in the order in which it reaches them.
 Playthrough& SharedPlaythrough() {
   static Playthrough play;
@@ -42,25 +53,33 @@ void Tick(benchmark::State& state, std::size_t line) {
   Playthrough& play = SharedPlaythrough();
   play.PlayTo(line);
   std::vector<Lap> laps;
+  int broken_off = 0;
   for (auto _ : state) {
     for (int run = 0; run < RUNS; ++run) {
-      laps.push_back(InCopy<Lap>([&] {
+      const Run measured = InCopy<Run>([&] {
         host::Engine& engine = play.player().engine();
         for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) AdvanceSweeping(engine);
-        Lap sum;
+        Run sum;
         for (int frame = 0; frame < FRAMES; ++frame) {
           DrawInBetween();
+          const long preemptions = Preemptions();
           const Stopwatch stopwatch;
           AdvanceSweeping(engine);
           const Lap lap = stopwatch.Read();
-          sum.wall_ms += lap.wall_ms / FRAMES;
-          sum.thread_ms += lap.thread_ms / FRAMES;
+          const bool broken_off = Preemptions() != preemptions;
+          sum.broken_off += broken_off ? 1 : 0;
+          sum.mean.wall_ms += (broken_off ? lap.thread_ms : lap.wall_ms) / FRAMES;
+          sum.mean.thread_ms += lap.thread_ms / FRAMES;
         }
         return sum;
-      }));
+      });
+      laps.push_back(measured.mean);
+      broken_off += measured.broken_off;
     }
   }
   Report(state, laps);
+  state.counters["frames"] = RUNS * FRAMES;
+  state.counters["broken_off"] = broken_off;
 }
 
 }  // namespace bench
