@@ -84,12 +84,16 @@ std::optional<Scheduler::Due> Scheduler::FindNext() {
   return Earliest();
 }
 
+// The order of what falls due lies apart from what a frame reads of each track, so it is read only when two things fall
+// due at one moment.
 std::optional<Scheduler::Due> Scheduler::Earliest() const {
   std::optional<Due> next;
-  const auto offer = [&](double time_left, std::uint64_t order, Node* node, const Track* track) {
+  const std::uint64_t* next_order = nullptr;
+  const auto offer = [&](double time_left, const std::uint64_t& order, Node* node, const Track* track) {
     const double time = now_ + std::max(time_left, 0.0);
-    if (!next || (std::abs(time - next->time) <= INSTANT ? order < next->order : time < next->time)) {
-      next = Due{time, order, node, track};
+    if (!next || (std::abs(time - next->time) <= INSTANT ? order < *next_order : time < next->time)) {
+      next = Due{time, node, track};
+      next_order = &order;
     }
   };
   for (Node* node : watched_) {

@@ -39,7 +39,6 @@ class Scheduler {
   // The next thing to happen: the end of a track or, without one, the next cue or the end of the playback.
   struct Due {
     double time;
-    std::uint64_t order;
     Node* node;
     const Track* track;
   };

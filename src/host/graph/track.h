@@ -75,7 +75,7 @@ struct alignas(64) Track {
   std::vector<double> many_seconds_;
 
  public:
-  std::uint64_t order = 0;  // Of starting; settles which of two ends at the same moment comes first.
+  std::uint64_t order = 0;  // Of starting; settles which of two ends at the same moment comes first, and only then.
   Callback on_end;
 };
 
