@@ -14,7 +14,16 @@ constexpr double CLICK_RADIUS = 8;
 
 }  // namespace
 
-Node* Pointer::State::Find(const NodeRef& ref) const { return engine_.scene.graph().Find(ref); }
+Node* Pointer::State::Find(const NodeRef& ref) const {
+  const Scene::Graph& graph = engine_.scene.graph();
+  if (ref.id == 0) return nullptr;
+  if (ref.id != found_id_ || graph.Revision() != found_at_) {
+    found_id_ = ref.id;
+    found_ = graph.Find(ref);
+    found_at_ = graph.Revision();
+  }
+  return found_;
+}
 
 Node* Pointer::State::Topmost(Vec2 point) const { return hits_.Topmost(engine_.scene.graph(), point, Dragged()); }
 

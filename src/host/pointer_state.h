@@ -1,6 +1,7 @@
 // What the pointer is doing, and the events that follow from it. For the host's own sources only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,11 @@ class Pointer::State {
   NodeRef dropped_;
   std::optional<Drag> drag_;
   mutable HitFinder hits_;
+  // The last object looked up, by its id. Nothing is deleted without the graph's revision moving on, so the answer
+  // holds for as long as the revision stands.
+  mutable std::uint64_t found_id_ = 0;
+  mutable Node* found_ = nullptr;
+  mutable std::uint64_t found_at_ = 0;
 };
 
 }  // namespace host
