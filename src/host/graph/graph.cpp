@@ -65,11 +65,14 @@ Node* Scene::Graph::Address(const std::string& name) {
 void Scene::Graph::DeclareAbsent(const std::string& name) { nodes_.try_emplace(name); }
 
 // The hit test passes over what is hidden, takes no input, or has neither an area nor anything below it.
-// Its own input flag comes first: it lies beside the fields that the move has just set.
+// Its own input flag comes first: it lies beside the fields that the move has just set. Both flags of each holder lie
+// side by side, so one walk up reads them both.
 void Scene::Graph::Moved(Node& node) {
-  if (!node.input || (!node.solid && !node.input_rect && node.children.empty())) return;
-  if (!node.FirstWithout(&Traits::input) && node.IsShown())
-    node.moved_at = static_cast<std::uint32_t>(++place_revision_);
+  if (!node.input || (!node.solid && !node.input_rect && node.children.empty()) || node.zone == Zone::OffStage) return;
+  for (const Node* holder = &node; holder; holder = holder->parent) {
+    if (!holder->input || !holder->visible) return;
+  }
+  node.moved_at = static_cast<std::uint32_t>(++place_revision_);
 }
 
 void Scene::Graph::DeclareSequences(const Node& node) {
