@@ -1,20 +1,15 @@
 #include "game/kit/ho_scene.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/hud/mod_interface.h"
-#include "game/rules/cursors.h"
+#include "game/kit/carried.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
 
 namespace casebook {
-namespace {
-
-constexpr double LIFTED_SCALE = 1.2;
-
-}  // namespace
-
 void HoScene::Task(NameView task, const TaskRow& row) {
   const std::string key(task);
   std::vector<std::string>& objects = objects_[key];
@@ -51,25 +46,23 @@ void HoScene::Tool(NameView name, const ToolRow& row) {
   const std::string top = Obj("overall");
   guarded_.insert(guarded_.end(), {tool.Name(), place});
 
-  // Lifted, it grows a little, so that it is seen to be in hand even while the pointer rests.
-  const host::Vec2 size = tool.Scale();
-  const Steps lift{Sound("aud_take_inventory"), Depth(tool.Name(), row.depth),
-                   [tool, size] { tool.SetScale(size * LIFTED_SCALE); }, If(Exists(top), {Attach(tool.Name(), top)}),
-                   If(Exists(shadow), {Transparent(shadow)})};
-  const Steps put_down{Depth(tool.Name(), tool.Depth()), [tool, size] { tool.SetScale(size); },
-                       If(Exists(top), {Attach(tool.Name(), tool.Parent())}), If(Exists(shadow), {Opaque(shadow)})};
+  const auto hand = std::make_shared<Carried>(cmn, tool);
+  const Steps lift{Sound("aud_take_inventory"), Depth(tool.Name(), row.depth), [hand] { hand->TakeUp(); },
+                   If(Exists(top), {Attach(tool.Name(), top)}), If(Exists(shadow), {Transparent(shadow)})};
+  const Steps put_down{Depth(tool.Name(), tool.Depth()), If(Exists(top), {Attach(tool.Name(), tool.Parent())}),
+                       If(Exists(shadow), {Opaque(shadow)})};
   MarkedStepRow use = row.use;
   use.begin = Steps{Delete(place)} + use.begin;
 
   tool.On(host::Event::DragStart, lift.Bound(cmn));
-  tool.On(host::Event::Drop, [this, tool, place, put_down, apply = MarkedStep(row.reveals, use)] {
-    cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+  tool.On(host::Event::Drop, [this, tool, hand, place, put_down, apply = MarkedStep(row.reveals, use)] {
     const bool hit = tool.DroppedOn(place);
+    const bool moved = hand->PutDown();
     Run(put_down);
     if (hit) return Run({apply});
     // Put down on the hint button, it is the hint that the player asks for.
     if (cmn.interface.ButtonHintTakesDrop()) return;
-    cmn.narration.WrongApply();
+    if (moved) cmn.narration.WrongApply();
   });
 }
 

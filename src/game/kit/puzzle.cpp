@@ -1,7 +1,9 @@
 #include "game/kit/puzzle.h"
 
+#include <memory>
 #include <utility>
 
+#include "game/kit/carried.h"
 #include "game/rules/cursors.h"
 #include "game/rules/items.h"
 #include "game/rules/minigames.h"
@@ -164,12 +166,15 @@ void Puzzle::BindDragged(const DraggedPieces& pieces, std::function<void(int)> l
                          std::function<void(int)> dropped) {
   for (int n = 1; n <= pieces.count; ++n) {
     host::Object piece = scene[pieces.piece(n)];
-    piece.On(host::Event::DragStart, [piece, n, depth = pieces.lifted, lifted] {
+    const auto hand = std::make_shared<Carried>(cmn, piece);
+    piece.On(host::Event::DragStart, [piece, n, hand, depth = pieces.lifted, lifted] {
       piece.SetDepth(depth);
+      hand->TakeUp();
       lifted(n);
     });
-    piece.On(host::Event::Drop, [piece, n, depth = pieces.lying, dropped] {
+    piece.On(host::Event::Drop, [piece, n, hand, depth = pieces.lying, dropped] {
       piece.SetDepth(depth);
+      hand->PutDown();
       dropped(n);
     });
   }

@@ -337,6 +337,37 @@ TEST_F(Study2Test, TheLooseBroochLooksLikeAThingToTake) {
   EXPECT_FALSE(sparkle.Exists()) << "the sparkle goes with the brooch";
 }
 
+// The loose half of the brooch is carried as an item of the bar is: dragged with the button held, or taken up by a
+// click and put down by the next, also when press and release come in one frame. In hand it grows and the cursor
+// gives way to it; put down where it was taken up, it is put back without a word.
+TEST_F(Study2Test, TheLooseBroochIsCarriedByADragOrByTwoClicks) {
+  const std::string part = "spr_behindwall_broochpart2";
+  for (const char* way : {"drag", "click", "tap"}) {
+    SCOPED_TRACE(way);
+    StartAt("win_behindwall");
+    Play("click gzz_study2_behindwall \n wait 1.5");
+    const double size = Object(part).Scale().x;
+    const host::Vec2 home = Object(part).StagePosition();
+    const std::string where_it_lay = std::to_string(home.x) + "," + std::to_string(home.y);
+    if (std::string(way) != "drag") {
+      Play(std::string("now ") + way + " " + part + " \n wait 0.2");
+      EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_NULL);
+      EXPECT_GT(Object(part).Scale().x, size) << "seen in hand";
+      Take(Kind::Narration);
+      Play(std::string("now ") + way + " " + where_it_lay + " \n wait 0.5");  // Back where it lay.
+      EXPECT_THAT(Take(Kind::Narration), testing::IsEmpty());
+      EXPECT_EQ(Object(part).Scale().x, size);
+      EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL);
+      EXPECT_EQ(Object(part).Parent(), "obj_behindwall_ho");
+      Play(std::string("now ") + way + " " + part + " \n " + way + " obj_behindwall_use_bird_patch");
+    } else {
+      Play("drag " + part + " obj_behindwall_use_bird_patch");
+    }
+    Play("expect spr_behindwall_ho_bird_1.visible true");
+    EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL);
+  }
+}
+
 // The loose half of the brooch lies apart from the panel, and the hint carries its glow onto the ring where it goes.
 TEST_F(Study2Test, TheHintCarriesTheLooseBroochOntoItsRing) {
   StartAt("win_behindwall");

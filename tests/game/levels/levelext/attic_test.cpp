@@ -9,6 +9,8 @@
 #include "game/hud/mod_interface.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/rules/audio.h"
+#include "game/rules/cursors.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -145,6 +147,31 @@ TEST_F(AtticTest, TheSlatsKeepTheLockUntilTheCapHasOpened) {
   EXPECT_FALSE(Object("anm_kidsbed_ext_cap_open").Exists());
   Play("click spr_kidsbed_ext_pincers_ext \n expect has inv_pincers_ext");
   EXPECT_FALSE(Object("gzz_attic_ext_kidsbed_ext").Exists());
+}
+
+// A slat is carried as an item of the bar is: dragged with the button held, or taken up by a click and put down by the
+// next, also when press and release come in one frame. In hand it grows and the cursor gives way to it.
+TEST_F(AtticTest, ASlatIsCarriedByADragOrByTwoClicks) {
+  StartAt("win_kidsbed_ext_2", ATTIC);
+  OpenTheSlats();
+  Slide(1, 1);
+  for (const int slat : {2, 3}) {
+    const std::string way = slat == 2 ? "click" : "tap";
+    SCOPED_TRACE(way);
+    const std::string piece = "spr_kidsbed_ext_part" + std::to_string(slat);
+    const double size = Object(piece).Scale().x;
+    Play("now " + way + " " + piece + " \n wait 0.2");
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_NULL);
+    EXPECT_GT(Object(piece).Scale().x, size) << "seen in hand";
+    const host::Vec2 slot = Object("obj_kidsbed_ext_zone_" + std::to_string(slat)).StagePosition();
+    Play("now move " + std::to_string(slot.x) + "," + std::to_string(slot.y) + " \n wait 0.2 \n now " + way + " " +
+         std::to_string(slot.x) + "," + std::to_string(slot.y) + " \n wait 0.2");
+    EXPECT_EQ(Object(piece).Scale().x, size);
+    EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL);
+  }
+  Play(R"(expect state progress.ext.win_kidsbed_ext_2.states.0 1
+          expect state progress.ext.win_kidsbed_ext_2.states.1 2
+          expect state progress.ext.win_kidsbed_ext_2.states.2 3)");
 }
 
 // The slats lie where they were left after a relaunch; Reset takes them all out and leaves the wall's voice alone, and

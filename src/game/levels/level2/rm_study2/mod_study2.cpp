@@ -1,11 +1,13 @@
 // The study, where chapter 2 begins. Rizuzad's ghost hands over a list of what a ritual needs, a broken gadget wants
 // its seventeen tiles put right, and the drawn circle on the floor opens a portal to the hut.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "game/framework/event_queue.h"
 #include "game/framework/saved_state.h"
 #include "game/hud/mod_interface.h"
+#include "game/kit/carried.h"
 #include "game/kit/room.h"
 #include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
@@ -207,19 +209,22 @@ class Study2 final : public Room {
     wall.OnPreOpen({If(whole, gone)});
     OnPress(BROOCH_PATCH, {Reaction({.text = "bbt_behindwall_use_bird_patch"})});  // As the other places of a use.
     const host::Object part = scene[BROOCH_PART];
+    const auto hand = std::make_shared<Carried>(cmn, part);
     // Taken up like anything else to take: with its sound and a line that says what it is.
-    part.On(host::Event::DragStart,
-            Steps{Sound("aud_take_inventory"), Say("bbt_behindwall_broochpart2"),
-                  Attach(BROOCH_PART, "obj_behindwall_crop"), Depth(BROOCH_PART, BROOCH_LIFTED_DEPTH)}
-                .Bound(cmn));
-    part.On(host::Event::Drop, [this, part, gone, &wall] {
-      if (part.DroppedOn(BROOCH_PATCH)) {
+    part.On(host::Event::DragStart, Steps{Sound("aud_take_inventory"), Say("bbt_behindwall_broochpart2"),
+                                          Attach(BROOCH_PART, "obj_behindwall_crop"),
+                                          Depth(BROOCH_PART, BROOCH_LIFTED_DEPTH), [hand] { hand->TakeUp(); }}
+                                        .Bound(cmn));
+    part.On(host::Event::Drop, [this, part, hand, gone, &wall] {
+      const bool hit = part.DroppedOn(BROOCH_PATCH);
+      const bool moved = hand->PutDown();
+      if (hit) {
         WholeBrooch(cmn) = true;
         // The line says what the card, still at the bird, now asks, and takes the place of any line before it.
         return Run(Steps{Sound("level2/sfx/aud_use_bird_branch"), Say("bbt_behindwall_brooch_whole")} + gone +
                    Steps{RedrawSearch(wall)});
       }
-      cmn.narration.WrongApply();
+      if (moved) cmn.narration.WrongApply();
       Run({Attach(BROOCH_PART, "obj_behindwall_ho"), Depth(BROOCH_PART, BROOCH_DEPTH)});
     });
   }
