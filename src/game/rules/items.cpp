@@ -17,6 +17,7 @@ namespace casebook {
 namespace {
 
 constexpr host::Rect DROP_POINT_AREA{0, 0, 2, 2};
+constexpr auto BAR = "spr_int_inventory";
 
 }  // namespace
 
@@ -59,9 +60,17 @@ bool Items::ApplyObj(const std::string& dragged, const std::string& target) {
   if (cmn.subroom.ApplyObj(dragged, target)) return true;
 
   // The item's picture may miss what its hot spot touches.
+  return AtHotSpot(dragged, [&](const std::string& point) { return cmn.subroom.ApplyObj(point, target); });
+}
+
+bool Items::PointsAt(const std::string& dragged, const std::string& target) {
+  return AtHotSpot(dragged, [&](const std::string& point) { return scene[point].DroppedOn(target); });
+}
+
+bool Items::AtHotSpot(const std::string& dragged, const std::function<bool(const std::string&)>& test) {
   const host::Object point = scene.Create(host::Kind::Area, dragged + "_focus", dragged);
   point.SetInputRect(DROP_POINT_AREA);
-  const bool hit = cmn.subroom.ApplyObj(point.Name(), target);
+  const bool hit = test(point.Name());
   point.Delete();
   return hit;
 }
@@ -74,6 +83,8 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   // Between two rooms the item goes back to the bar: the room that is left would run the use with its clock stopped,
   // perhaps under a lock that nothing would let go of.
   if (cmn.room.IsSwitching()) return;
+  // Put down on the bar, on its own slot or another, the item is put back: that is no use, and no wrong one.
+  if (!item.empty() && PointsAt(item, BAR)) return;
   for (const Use& use : uses) {
     if (use()) return;
   }

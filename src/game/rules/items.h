@@ -43,6 +43,10 @@ class Items : public Service {
   void UseItem(const std::vector<Use>& uses, const std::string& item = {});
 
  private:
+  // Whether the hot spot of the dropped item, rather than its whole picture, lies on `target`.
+  bool PointsAt(const std::string& dragged, const std::string& target);
+  bool AtHotSpot(const std::string& dragged, const std::function<bool(const std::string&)>& test);
+
   std::unordered_map<std::string, Use> uses_;
 };
 

@@ -158,6 +158,32 @@ TEST_F(InventoryTest, ARefusedItemFliesBackAndAUsedOneLeaves) {
   EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL);
 }
 
+// An item put down on the bar, on its own slot, another or the tray between them, is put back without a word: dragged
+// there, or taken up by a click and put down by the next, also when press and release come in one frame. Put down in
+// the room where nothing takes it, it is a wrong use.
+TEST_F(InventoryTest, AnItemPutBackOnTheBarSaysNothing) {
+  Start();
+  Play("click spr_hall_key \n wait 2");
+  const host::Vec2 slot = Object("inv_key").StagePosition();
+  const auto at = [](host::Vec2 point) { return std::to_string(point.x) + "," + std::to_string(point.y); };
+  const std::string next_slot = at(slot + host::Vec2{85, 0});
+  const std::string tray = at(slot + host::Vec2{42, 38});
+  for (const std::string& put_back :
+       {"drag inv_key " + next_slot, "click inv_key \n wait 0.5 \n click " + at(slot),
+        "tap inv_key \n wait 0.5 \n tap " + at(slot), "click inv_key \n move 500,400 \n click " + next_slot,
+        "tap inv_key \n move 500,400 \n tap " + tray}) {
+    SCOPED_TRACE(put_back);
+    Take(Kind::Narration);
+    Play(put_back + " \n wait 2");
+    EXPECT_THAT(Take(Kind::Narration), IsEmpty());
+    EXPECT_THAT(Take(Kind::Sound), testing::Not(Contains(testing::HasSubstr("aud_clk_wrong"))));
+    EXPECT_EQ(Object("inv_key").StagePosition(), slot);
+  }
+  Play("click inv_key \n move 500,300 \n click 500,300 \n wait 2");
+  EXPECT_THAT(Take(Kind::Narration), Contains(testing::StartsWith("bbt_wrongapply_")));
+  EXPECT_EQ(Object("inv_key").StagePosition(), slot);
+}
+
 TEST_F(InventoryTest, TheLockButtonUnpinsTheBarAndIsRemembered) {
   Start();
   EXPECT_EQ(BarY(), UP);
