@@ -368,6 +368,20 @@ TEST_F(Study2Test, TheLooseBroochIsCarriedByADragOrByTwoClicks) {
   }
 }
 
+// The niche's card, pressed on its icon or on its count, says what it is: no wrong use.
+TEST_F(Study2Test, TheNichesCardSaysWhatItIs) {
+  StartAt("win_behindwall");
+  Play("click gzz_study2_behindwall \n wait 1.5");
+  EXPECT_EQ(Object("txt_behindwall_panel_ho_count").Text(), "0/1");
+  for (const char* part : {"spr_behindwall_panel_picture", "txt_behindwall_panel_ho_count"}) {
+    SCOPED_TRACE(part);
+    Take(Kind::Narration);
+    const host::Vec2 at = Object(part).StagePosition();
+    Play("click " + std::to_string(at.x) + "," + std::to_string(at.y) + " \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_behindwall_panel"));
+  }
+}
+
 // The loose half of the brooch lies apart from the panel, and the hint carries its glow onto the ring where it goes.
 TEST_F(Study2Test, TheHintCarriesTheLooseBroochOntoItsRing) {
   StartAt("win_behindwall");

@@ -178,6 +178,10 @@ class Study2 final : public Room {
                           Opaque("obj_behindwall_use_chisel"), Reveal("obj_behindwall_use_chisel"),
                           Delete("obj_study2_zz_behindwall_ho")}});
     LooseBrooch(wall, brooch_whole);
+    // The search's card is only drawn; here it takes a press, anywhere on it, and says what it is.
+    const host::Object card = scene["spr_behindwall_panel"];
+    card.SetInputRect(card.InputRect());
+    OnPress(card.Name(), {Reaction({.text = "bbt_behindwall_panel"})});
     for (const char* thing : {"vase", "candle", "flask"}) {
       OnPress("spr_behindwall_ho_items_" + std::string(thing), {Reaction({.text = "bbt_behindwall_ho_items"})});
     }
