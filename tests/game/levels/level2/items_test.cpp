@@ -108,20 +108,23 @@ TEST_F(ItemsTest, TheDeviceTakesTheCardAndKeepsItsDiscsAndTargetsThroughALoad) {
 }
 
 // The view says what the device is, its dials answer a press before the card with a line and without turning, and
-// once the card is in, the view says what to do, after a load too. In the bar it is the very picture of the view.
+// once the card is in, the view says what to do, after a load too. What it says lies clear of the label that names
+// the device as it is pressed in the bar.
 TEST_F(ItemsTest, TheDeviceSaysWhatItIsAndWhatItsDialsWaitFor) {
   StartAt("use_businesscard", "rm_study2");
   Hand("inv_businesscard");
-  const auto file = [this](const std::string& res) {
-    return std::filesystem::canonical(engine().assets.FindPicture(res).file);
-  };
-  EXPECT_EQ(file(Object("inv_device_lvl2").Res()), file("assets/levels/level2/inv_deploy/inv_device_lvl2/device"));
 
   Open("device_lvl2");
   const std::string caption = "txt_deploy_inv_device_lvl2_stuck";
   Play("now expect " + caption + ".shown true");
   EXPECT_EQ(Object(caption).Alpha(), 1);
   EXPECT_EQ(Object("txt_deploy_inv_device_lvl2_dials").Alpha(), 0);
+  cmn().interface.PopupShow("pop_inv_device_lvl2");
+  Wait(0.6);
+  for (const char* text : {"txt_deploy_inv_device_lvl2_stuck", "txt_deploy_inv_device_lvl2_dials"}) {
+    for (const char* label : {"grd_int_popup", "txt_int_popup"}) EXPECT_FALSE(Object(text).Intersects(label)) << text;
+  }
+  cmn().interface.PopupHide();
   Take(Kind::Narration);
   const host::Vec2 disc = Object("spr_deploy_inv_device_lvl2_fidget_1").StagePosition();
   Play("click " + std::to_string(disc.x) + "," + std::to_string(disc.y) + " \n wait 1");
