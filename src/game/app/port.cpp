@@ -109,6 +109,8 @@ void Port::ShowPopUp() {
   });
 }
 
+void Port::HoldPopUp() { scene[POPUP_TIMER].SetPlaying(false); }
+
 void Port::HidePopUp() {
   if (std::exchange(active_popup, false)) cmn.interface.PopupHide();
 }

@@ -31,6 +31,7 @@ class Port : public Service {
   // Makes a press on each item under the hub show its tooltip, in place of the hover.
   void InventoryPopupInit(const std::string& hub);
   void ShowPopUp();  // Hides the tooltip that is up, two seconds from now.
+  void HoldPopUp();  // The tooltip that is up stays until further notice.
   void HidePopUp();  // At once, if one is up.
 
   void GrmLightOn(const std::string& place);           // Blinks the lit gates of the place.

@@ -36,6 +36,8 @@ void Popup::Init(double depth) {
 }
 
 void Popup::Show(const std::string& text_id, std::vector<std::string> parameters) {
+  // The name that is up stays until this one comes: its end would otherwise call off the one on its way.
+  if (IsName(text_id)) cmn.port.HoldPopUp();
   scene[DELAY_TIMER].StartTimer(SHOW_TIME,
                                 [this, text_id, parameters = std::move(parameters)] { ComeUp(text_id, parameters); });
 }
@@ -54,7 +56,7 @@ void Popup::ComeUp(const std::string& text_id, const std::vector<std::string>& p
   host::Vec2 start = cmn.engine.pointer.Position();
   if (IsName(text_id)) {
     start = NAME_POINT;
-    if (!cmn.port.active_popup) cmn.port.ShowPopUp();
+    cmn.port.ShowPopUp();  // Each name has its own two seconds.
   }
   const host::Vec2 size = scene["txt_int_popup"].SetTextId(text_id, parameters).DrawnSize() + BORDER;
   FrameGridSet(scene, "int_popup", size, SLICES);

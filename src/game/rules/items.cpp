@@ -1,23 +1,27 @@
 #include "game/rules/items.h"
 
+#include <string_view>
 #include <utility>
 
 #include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
+#include "game/rules/gates.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/narration.h"
 #include "game/rules/notes.h"
 #include "host/data_error.h"
 #include "host/engine.h"
 #include "host/operations.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
 
 constexpr host::Rect DROP_POINT_AREA{0, 0, 2, 2};
 constexpr auto BAR = "spr_int_inventory";
+constexpr std::string_view ITEM_PREFIX = "inv_";
 
 }  // namespace
 
@@ -83,8 +87,13 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   // Between two rooms the item goes back to the bar: the room that is left would run the use with its clock stopped,
   // perhaps under a lock that nothing would let go of.
   if (cmn.room.IsSwitching()) return;
-  // Put down on the bar, on its own slot or another, the item is put back: that is no use, and no wrong one.
-  if (!item.empty() && PointsAt(item, BAR)) return;
+  // Put down on the bar, on its own slot or another, the item is put back: that is no use, and no wrong one. The item
+  // that it was put down on names itself, as a press on it does.
+  if (!item.empty() && PointsAt(item, BAR)) {
+    const std::string under = cmn.engine.pointer.HitTest(cmn.engine.pointer.Position());
+    if (under.starts_with(ITEM_PREFIX) && under != item) cmn.gates.PopupShow(under);
+    return;
+  }
   for (const Use& use : uses) {
     if (use()) return;
   }

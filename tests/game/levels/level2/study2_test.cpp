@@ -368,6 +368,31 @@ TEST_F(Study2Test, TheLooseBroochIsCarriedByADragOrByTwoClicks) {
   }
 }
 
+// Every press on an item in the bar names it: also the press that puts back another item taken up by a click, and one
+// that comes as the name before it is about to go, which keeps its own two seconds.
+TEST_F(Study2Test, EveryPressOnAnItemInTheBarNamesIt) {
+  StartAt("win_behindwall");
+  Play("wait 1");
+  const auto named = [this](const std::string& item) {
+    const host::Object label = Object("obj_int_popup_impl");
+    return label.Visible() && label.Alpha() == 1 && Object("txt_int_popup").TextId() == "pop_" + item;
+  };
+  Play("tap inv_bandage_lvl2 \n wait 0.6");
+  EXPECT_TRUE(named("inv_bandage_lvl2"));
+  Play("tap inv_vessel_lvl2 \n wait 0.6");  // Puts the bandage back.
+  EXPECT_TRUE(named("inv_vessel_lvl2"));
+  Play("wait 2");
+  EXPECT_FALSE(Object("obj_int_popup_impl").Visible());
+
+  const host::Vec2 slot = Object("inv_paper_lvl2").StagePosition();
+  const std::string paper = std::to_string(slot.x) + "," + std::to_string(slot.y);
+  // Taken up and put back; the bandage is pressed as the paper's name is about to go, while its own is on its way.
+  Play("click inv_paper_lvl2 \n wait 0.5 \n click " + paper + " \n wait 1.65 \n click inv_bandage_lvl2 \n wait 0.6");
+  EXPECT_TRUE(named("inv_bandage_lvl2"));
+  Play("wait 1.3");
+  EXPECT_TRUE(named("inv_bandage_lvl2"));
+}
+
 // The niche's card, pressed on its icon or on its count, says what it is: no wrong use.
 TEST_F(Study2Test, TheNichesCardSaysWhatItIs) {
   StartAt("win_behindwall");
