@@ -6,6 +6,7 @@
 #include "game/levels/levelext/minigame_test.h"
 #include "game/levels/levelext/modules.h"
 #include "game/puzzles/lamp_sockets.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -54,6 +55,22 @@ TEST_F(LampsTest, ARefusedDropGoesBackAndAnAllowedOneMovesTheLamp) {
   Play("click obj_int_button_reset_impl_root");
   EXPECT_EQ(Board().big, LampSockets{}.big);
   EXPECT_EQ(Lit(), (std::vector<int>{2, 7}));
+}
+
+// A lamp is taken by its middle as well as by its rim: the socket's picture, its glow and its drop spot lie there.
+TEST_F(LampsTest, EveryLampIsTakenByItsMiddle) {
+  Play("expect obj_behindhangman_ext_big_1.visible 1 \n wait 1");
+  for (const auto size : {LampSockets::BIG, LampSockets::SMALL}) {
+    for (int n = 1; n <= LampSockets::Lamps(size); ++n) {
+      const std::string lamp =
+          std::string("obj_behindhangman_ext_") + (size == LampSockets::BIG ? "big_" : "small_") + std::to_string(n);
+      EXPECT_EQ(engine().pointer.HitTest(Object(lamp).StagePosition()), lamp);
+    }
+  }
+  const host::Vec2 middle = Object("obj_behindhangman_ext_big_1").StagePosition();
+  Play("move " + std::to_string(middle.x) + "," + std::to_string(middle.y) +
+       " \n press \n move obj_behindhangman_ext_big_1_9 \n release");
+  EXPECT_TRUE(Board().Holds({LampSockets::BIG, 1, 9}));
 }
 
 TEST_F(LampsTest, TheWalkthroughLightsEveryLightAndTakesTheRitualItem) {
