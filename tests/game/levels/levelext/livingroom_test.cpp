@@ -161,7 +161,7 @@ TEST_F(LivingRoomTest, ZivaHasOnlyALineBeforeTheFirstRitualItemAndHerDialogueOnl
 TEST_F(LivingRoomTest, TheTableKeepsItsRightPressesDownAndAWrongOneStartsOver) {
   StartHere("use_numberset_ext", {"inv_numberset_ext"});
   Play(R"(use inv_numberset_ext gzz_livingroom_ext_table_lvl4_ext
-          use inv_numberset_ext obj_table_lvl4_ext_use_numberset_ext
+          use inv_numberset_ext obj_table_lvl4_ext_5
           expect done use_numberset_ext
           click obj_table_lvl4_ext_1
           click obj_table_lvl4_ext_8
