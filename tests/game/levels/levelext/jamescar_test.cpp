@@ -116,6 +116,19 @@ TEST_F(JamesCarTest, ThePocketClosesOnceTheFigurineAndThePieceAreOut) {
 
 // The radio and the elbow pad keep their gates while something that the story still needs lies in them: the wires
 // behind the dial when the battery is taken first, the monogram under its cover when the screwdriver is.
+// The figurine's lid slides off the box clear of the green button beside it.
+TEST_F(JamesCarTest, TheOpenedBoxLidLeavesTheButtonFree) {
+  StartAt("use_decorativefigurine_ext", CAR);
+  Hand("inv_decorativefigurine_ext");
+  Open("elbowpad_ext");
+  Play(
+      "use inv_decorativefigurine_ext obj_elbowpad_ext_use_decorativefigurine_ext \n expect done "
+      "use_decorativefigurine_ext \n wait 1.5");
+  EXPECT_FALSE(Object("anm_elbowpad_ext_box_open").Intersects("anm_elbowpad_ext_button_press"));
+  EXPECT_FALSE(Object("anm_elbowpad_ext_box_open").Intersects("spr_elbowpad_ext_jamessmonogram_ext"));
+  Play("click spr_elbowpad_ext_screwdriver_lvl4_ext \n expect has inv_screwdriver_lvl4_ext");
+}
+
 TEST_F(JamesCarTest, NoCloseUpShutsOnWhatTheStoryStillNeeds) {
   StartAt("get_chargedbattery_ext", CAR, {"get_wires_ext"});
   Open("radio_ext");

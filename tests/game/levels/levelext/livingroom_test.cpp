@@ -207,6 +207,25 @@ TEST_F(LivingRoomTest, TheBoxLetsEveryButtonOutAfterAWrongPress) {
   }
 }
 
+// The candle that the open box shows lies clear of the four buttons, so that none of them is hidden or covered by it.
+TEST_F(LivingRoomTest, TheOpenBoxShowsItsCandleClearOfTheButtons) {
+  StartHere("use_password_ext", {"inv_password_ext"});
+  Play(R"(use inv_password_ext gzz_livingroom_ext_strangetoys_ext
+          use inv_password_ext obj_strangetoys_ext_use_password_ext
+          expect done use_password_ext
+          click obj_strangetoys_ext_button_4
+          click obj_strangetoys_ext_button_3
+          click obj_strangetoys_ext_button_1
+          click obj_strangetoys_ext_button_2
+          expect done win_strangetoys_2_ext
+          wait 1)");
+  const std::string candle = "spr_strangetoys_ext_ritualitem1_ext";
+  for (int button = 1; button <= 4; ++button) {
+    EXPECT_FALSE(Object(candle).Intersects("obj_strangetoys_ext_button_" + std::to_string(button))) << button;
+  }
+  Play("click " + candle + " \n expect has inv_ritualitem1_ext");
+}
+
 // Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does; the gear gives
 // the track's presses to its junctions.
 TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
