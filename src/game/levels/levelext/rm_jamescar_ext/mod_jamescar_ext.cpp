@@ -78,7 +78,8 @@ class JamesCar final : public Room {
         {.area = "obj_elbowpad_ext_clk_wires_ext_1",
          .action = {Play("anm_elbowpad_ext_wires_out", "wires_out")},
          .end = {Enable("obj_elbowpad_ext_use_wires_ext"), Opaque("anm_elbowpad_ext_hh_button", "anm_jamescar_ext_red"),
-                 Delete("anm_elbowpad_ext_wires_out", "spr_jamescar_ext_zz_elbowpad_ext_old_wires")}});
+                 Delete("anm_elbowpad_ext_wires_out", "spr_jamescar_ext_zz_elbowpad_ext_old_wires")},
+         .then = {Say("bbt_elbowpad_ext_clk_wires_ext_1")}});
     Use("wires_ext", pad,
         {.guard = Done("clk_wires_ext_1"),
          .sound = UseSound("wires_ext"),
