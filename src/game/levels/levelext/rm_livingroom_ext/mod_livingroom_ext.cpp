@@ -263,7 +263,8 @@ class LivingRoom final : public Room {
                           "obj_table_lvl4_ext_use_ritualitem3_ext"),
                    Settle("anm_table_lvl4_ext_dishes_moving"),
                    MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_cup", {398, 366}),
-                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_shard", {362, 376})}});
+                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_shard", {362, 376})},
+           .then = {Say("bbt_table_lvl4_ext_clk_ritualitem1_ext")}});
 
     const Condition dishes_moved = Done("clk_ritualitem1_ext");
     UseSet(table, {.uses = {{"ritualitem3_ext",
