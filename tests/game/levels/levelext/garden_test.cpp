@@ -109,6 +109,9 @@ TEST_F(GardenExtTest, TheSkullCallsTheGhostOnceAndOnlyInTheGarden) {
   Play("wait 1");
   EXPECT_FALSE(Object("int_button_skull").Visible());
   Play("click obj_garden_ext_see_garden_ext_anm_1 \n click obj_int_dialog_task \n expect done see_garden_ext_anm_1");
+  Play(
+      "click obj_garden_ext_clk_rizuzad_1 \n "
+      "expect txt_int_blackbartext.text_id bbt_garden_ext_clk_rizuzad_1_ce");
   Play("click gzz_garden_ext_sandbox_ext \n wait 1 \n click obj_int_button_skull \n wait 1");
   EXPECT_FALSE(cmn().subroom.IsInSubRoom());
   Play(
@@ -116,6 +119,11 @@ TEST_F(GardenExtTest, TheSkullCallsTheGhostOnceAndOnlyInTheGarden) {
       "click obj_int_dialog_character_continue \n expect done dlg_garden_ext_rizuzad_1 \n expect has inv_girlsign_ext");
   EXPECT_TRUE(Object("obj_garden_ext_gates").Visible());
   Play("wait 2");
+  // Neither the ghost nor the open gate leaves a press unanswered.
+  Play(
+      "click obj_garden_ext_clk_rizuzad_1_focus \n "
+      "expect txt_int_blackbartext.text_id bbt_garden_ext_clk_rizuzad_1_done_ce \n "
+      "click obj_garden_ext_gates_doorway \n expect txt_int_blackbartext.text_id bbt_garden_ext_clk_gates_ce");
   Take(Kind::Narration);
   Play("click obj_int_button_skull \n wait 1");
   EXPECT_THAT(Take(Kind::Narration), testing::Contains(testing::HasSubstr("bbt_wrong_skull")));

@@ -60,6 +60,12 @@ class Garden final : public Room {
                            .at_phrase = {{3, {GhostHoldsOut("garden_ext", "anm_garden_ext_arm_static_up")}}},
                            .end = {Takeable("spr_garden_ext_girlsign1_ext"), Enable("obj_garden_ext_gates")},
                            .then = {sign}});
+    // The ghost is called by the skull, and the open gate leads nowhere yet: a press on either has a line.
+    const Steps ghost_line = {If(Done("dlg_garden_ext_rizuzad_1"), {Say("bbt_garden_ext_clk_rizuzad_1_done")},
+                                 {Say("bbt_garden_ext_clk_rizuzad_1")})};
+    for (const NameView ghost : {"obj_garden_ext_clk_rizuzad_1", "obj_garden_ext_clk_rizuzad_1_focus"})
+      OnPress(ghost, ghost_line);
+    OnPress("obj_garden_ext_gates_doorway", {Say("bbt_garden_ext_clk_gates")});
   }
 
   // The doll sits on the swing; behind it a rusted door, which the antirust opens onto Christine's toys.
