@@ -30,6 +30,13 @@ Gates::Gates(Hub& hub) : Service(hub) {
   operations.Add("GateMouseLeave", [this](const host::Call& call) { GateMouseLeave(call.sender); });
   operations.Add("PopupShow", [this](const host::Call& call) { PopupShow(call.Text(0)); });
   operations.Add("PopupHide", [this] { PopupHide(); });
+  // The label of a thing that a scene file may leave without a name: without one, they do nothing.
+  operations.Add("NameShow", [this](const host::Call& call) {
+    if (call.Has(0)) PopupShow(call.Text(0));
+  });
+  operations.Add("NameHide", [this](const host::Call& call) {
+    if (call.Has(0)) PopupHide();
+  });
 }
 
 void Gates::GotoRm(const std::string& room) { Goto(WithPrefix("rm_", room)); }

@@ -6,6 +6,7 @@
 //   GateMouseEnter(CURSOR_LEFT, pier)                             the cursor and the pop-up's key; both optional
 //   GateMouseLeave
 //   PopupShow(pier)  PopupHide                                    the text is "pop_pier", or "pop_pier_ce"
+//   NameShow(guard)  NameHide(guard)                              the same, and nothing for an empty name
 //   SetCursor(CURSOR_HAND)                                        see cursors.h
 #pragma once
 

@@ -11,7 +11,9 @@
 #include "game/levels/figures.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/cursors.h"
+#include "host/engine.h"
 #include "host/pointer.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -108,6 +110,48 @@ TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
   StartAt("get_spear", ENTRANCE);
   Play("expect spr_entrancetoheadquarters_spear.input true");
   EXPECT_FALSE(Object("spr_entrancetoheadquarters_spear").Intersects("gzz_entrancetoheadquarters_bush"));
+}
+
+// The room draws the guard's spear in one place at a time, where the story has it, and draws it again there after a
+// relaunch: in his hand, in the tree, on the ground, nowhere while it is carried, and held up by the knight in the
+// bush.
+TEST_F(EntranceTest, TheSpearIsDrawnWhereItIsAlsoAfterARelaunch) {
+  const auto drawn = [this] {
+    std::vector<std::string> spears;
+    for (const std::string& name : Object(ENTRANCE).Children()) {
+      const host::Object object = Object(name);
+      if (object.Res().ends_with("items/spear") && object.Visible() && object.Alpha() > 0) spears.push_back(name);
+    }
+    return spears;
+  };
+  const auto expect_drawn = [&](const std::vector<std::string>& spears) {
+    Play("wait 2");
+    EXPECT_EQ(drawn(), spears);
+    Restart();
+    Play("expect room rm_entrancetoheadquarters \n wait 2");
+    EXPECT_EQ(drawn(), spears);
+  };
+  // In the chapter's order, since each start keeps what the one before marked.
+  StartAt("get_crowbar", ENTRANCE);
+  expect_drawn({"anm_entrancetoheadquarters_spear"});
+  StartAt("use_slingshot", ENTRANCE);
+  expect_drawn({"anm_entrancetoheadquarters_spear_hh"});
+  StartAt("get_spear", ENTRANCE);
+  Play("click spr_entrancetoheadquarters_spear \n expect has inv_spear");
+  expect_drawn({});
+  StartAt("get_shield", ENTRANCE);
+  expect_drawn({"spr_entrancetoheadquarters_zz_bush_spear"});
+}
+
+// The guard at the gate and the knight in the bush each tell their own name to the pointer.
+TEST_F(EntranceTest, TheGuardAndTheKnightInTheBushAreToldApart) {
+  StartAt("use_spear", ENTRANCE);
+  Play("move obj_entrancetoheadquarters_clk_guard \n wait 1");
+  EXPECT_EQ(Object("txt_int_popup").TextId(), "pop_entrancetoheadquarters_guard");
+  Play("click gzz_entrancetoheadquarters_bush \n wait 1 \n move obj_bush_use_spear \n wait 1");
+  EXPECT_EQ(Object("txt_int_popup").TextId(), "pop_bush_knight");
+  const std::string guard = engine().texts.Get("pop_entrancetoheadquarters_guard");
+  EXPECT_NE(guard, engine().texts.Get("pop_bush_knight"));
 }
 
 // The bush's door leads on into the garden, and the pointer says so as it does over any way on.

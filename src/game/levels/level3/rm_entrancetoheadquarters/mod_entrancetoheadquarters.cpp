@@ -215,10 +215,12 @@ class EntranceToHeadquarters final : public Room {
                  ToEnd("anm_entrancetoheadquarters_use_slingshot"),
                  Delete("anm_entrancetoheadquarters_use_slingshot_1st")},
          .feedback = {Play("anm_entrancetoheadquarters_spear_hh", "spear_hh")}});
-    PickUp("spear", here);
+    // Taken up, it lies at the foot of the tree no more.
+    PickUp("spear", here, {.scene = {Delete("anm_entrancetoheadquarters_use_slingshot")}});
   }
 
-  // The bush by the wall hides a stone knight with crossed arms, and behind the thorns a door into the garden.
+  // The bush by the wall hides a second stone figure, a knight with crossed arms, and behind the thorns a door into
+  // the garden. Given the guard's spear, he holds it up, in the room's picture of the bush too.
   void Bush() {
     View& bush = CloseUp("bush", {.emptied_by = {"use_pruners"}});
     bush.OnClose({CloseNote("spr_bush_narrative")});
@@ -232,7 +234,8 @@ class EntranceToHeadquarters final : public Room {
          .sound = UseSound("spear"),
          .action = {Start("anm_bush_spear", "raise"), Play("anm_bush_open_arms", "open_arms")},
          .end = {Reveal("spr_bush_narrative"), Takeable("spr_bush_shield"),
-                 Settle("anm_bush_open_arms", "anm_bush_spear"), Opaque("spr_entrancetoheadquarters_zz_bush_spear"),
+                 Settle("anm_bush_open_arms", "anm_bush_spear"),
+                 Opaque("spr_entrancetoheadquarters_zz_bush_spear", "spr_entrancetoheadquarters_zz_bush_arms_raised"),
                  Delete("anm_bush_hh_spear", "spr_entrancetoheadquarters_zz_bush_arm3",
                         "spr_entrancetoheadquarters_zz_bush_arm1")},
          .feedback = {Play("anm_bush_hh_spear", "hh_spear")}});
