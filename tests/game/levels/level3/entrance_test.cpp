@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,45 @@ TEST_F(EntranceTest, TheGuardAndTheKnightInTheBushAreToldApart) {
   EXPECT_EQ(Object("txt_int_popup").TextId(), "pop_bush_knight");
   const std::string guard = engine().texts.Get("pop_entrancetoheadquarters_guard");
   EXPECT_NE(guard, engine().texts.Get("pop_bush_knight"));
+}
+
+// Whatever a player can press in the room tells its name to the pointer: the guard, the spear in the tree and on the
+// ground, and the others. Only the whole yard's press before Brown takes over and the morphing object, which is there
+// to be spotted, keep quiet.
+TEST_F(EntranceTest, EveryThingToPressInTheRoomHasItsName) {
+  const std::vector<std::string> quiet = {"obj_entrancetoheadquarters_clk_after_intro",
+                                          "spr_entrancetoheadquarters_collect_morph_item",
+                                          // It has no area of its own: the pointer over it is over the talk.
+                                          "spr_entrancetoheadquarters_ziva_and_james_bubble"};
+  std::vector<std::string> named;
+  // Before the talk, and once the spear hangs in the tree; the ways on have their names from the level's data test.
+  for (const char* before : {"see_entrancetoheadquarters_game_braun", "use_slingshot"}) {
+    StartAt(before, ENTRANCE);
+    std::vector<std::string> pressed;
+    const std::function<void(const std::string&)> walk = [&](const std::string& name) {
+      if (Object(name).Handler(host::Event::Press) && !IsWay(name) && std::ranges::count(quiet, name) == 0) {
+        pressed.push_back(name);
+      }
+      for (const std::string& child : Object(name).Children()) walk(child);
+    };
+    walk(ENTRANCE);
+    for (const std::string& name : pressed) {
+      SCOPED_TRACE(name);
+      const host::Callback enter = Object(name).Handler(host::Event::Enter);
+      ASSERT_TRUE(enter);
+      engine().Run(enter);
+      Wait(0.5);
+      EXPECT_TRUE(Object("txt_int_popup").TextId().starts_with("pop_"));
+      EXPECT_THAT(Take(Kind::UnknownText), testing::IsEmpty());
+      engine().Run(Object(name).Handler(host::Event::Leave));
+      Wait(0.5);
+      Object("txt_int_popup").SetTextId("");
+      named.push_back(name);
+    }
+  }
+  EXPECT_THAT(named, testing::IsSupersetOf({"obj_entrancetoheadquarters_clk_guard", "spr_entrancetoheadquarters_spear",
+                                            "obj_entrancetoheadquarters_use_slingshot",
+                                            "obj_entrancetoheadquarters_clk_ziva_and_james"}));
 }
 
 // The bush's door leads on into the garden, and the pointer says so as it does over any way on.
