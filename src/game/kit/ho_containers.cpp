@@ -5,6 +5,7 @@
 #include "game/hud/mod_interface.h"
 #include "game/kit/ho_scene.h"
 #include "game/rules/hidden_objects.h"
+#include "game/rules/narration.h"
 #include "game/rules/notes.h"
 
 namespace casebook {
@@ -35,7 +36,13 @@ void HoScene::Container(NameView name, const ContainerRow& row) {
 
 void HoScene::OpenContainer(const Holder& holder) {
   if (cmn.notes.IsOpen()) return cmn.notes.NoteScaleCloseFunc();
-  cmn.notes.NoteScale(holder.picture, {}, [this, holder] { OnContainerShut(holder); });
+  const bool stepped =
+      std::ranges::any_of(holder.holds, [this](const std::string& task) { return Record().unmark.contains(task); }) &&
+      std::ranges::none_of(holder.holds, [this](const std::string& task) { return IsWaiting(task); });
+  const std::string opened = "bbt_" + GetObjectName(holder.picture) + "_open";
+  cmn.notes.NoteScale(
+      holder.picture, {}, [this, holder] { OnContainerShut(holder); },
+      stepped && cmn.narration.HasLine(opened) ? opened : std::string());
   open_container_ = holder;
   Dim(0, DIMMED);
 

@@ -51,6 +51,8 @@ struct NoteRow {
 
 // A note whose big picture has things to find in it. While it is open they alone take input, except those that still
 // wait for a step, and "spr_<key>_back_big" dims the scene if there is one. It is shut for good once they are found.
+// Once the steps that its things waited for are done, it says "bbt_<key>_<name>_open" in place of its line, if the
+// texts have that.
 struct ContainerRow {
   Names holds;         // Tasks, from rows above it.
   bool marks = false;  // They are marked while it is shut.

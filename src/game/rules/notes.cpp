@@ -50,12 +50,14 @@ NoteSounds SoundsOf(const std::string& small) {
 
 }  // namespace
 
-void Notes::NoteScale(const std::string& small, const std::string& big, host::Callback on_close) {
+void Notes::NoteScale(const std::string& small, const std::string& big, host::Callback on_close,
+                      const std::string& line) {
   Note& note = notes_[cmn.room.GetCurrentRoom()];
   if (note.open) return Close(note);
   note.small = small;
   note.big = big.empty() ? "spr_" + GetObjectName(small) + "_big" : big;
   note.on_close = std::move(on_close);
+  note.line = line.empty() ? "bbt_" + GetObjectName(small) : line;
   Open(note);
 }
 
@@ -87,9 +89,7 @@ void Notes::Open(Note& note) {
   big.SetAlpha(1).SetActive(true).SetInput(true).SetInputRect(WHOLE_SCREEN).SetPosition(note.start).SetScale(0);
   Zoom(note, true);
   // Most of the things that a hidden-object scene opens have no line.
-  if (const std::string line = "bbt_" + GetObjectName(note.small); cmn.narration.HasLine(line)) {
-    cmn.narration.ShowBbt(line);
-  }
+  if (cmn.narration.HasLine(note.line)) cmn.narration.ShowBbt(note.line);
 }
 
 void Notes::Close(Note& note) {

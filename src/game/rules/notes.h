@@ -18,8 +18,10 @@ class Notes : public Service {
 
   // Opens the note, or closes the one that is open in this room. The big picture is "spr_<small's name>_big" unless
   // another is named. The `on_close` given at the opening runs once, as soon as the note begins to close, whoever
-  // closes it: a click, the hint button or `NoteScaleClose`.
-  void NoteScale(const std::string& small, const std::string& big = {}, host::Callback on_close = {});
+  // closes it: a click, the hint button or `NoteScaleClose`. Opening, it says "bbt_<small's name>" if there is such a
+  // line, or the `line` given.
+  void NoteScale(const std::string& small, const std::string& big = {}, host::Callback on_close = {},
+                 const std::string& line = {});
   // Closes the room's open note, if there is one, with the zoom.
   void NoteScaleCloseFunc();
   // Closes these at once and in silence. Without an entry in `bigs`, the big picture is "<small>_big".
@@ -33,6 +35,7 @@ class Notes : public Service {
     bool open = false;
     std::string small;
     std::string big;
+    std::string line;
     host::Vec2 start;  // Of the big picture, and where it stands while open.
     host::Vec2 rest;
     host::Callback on_close;

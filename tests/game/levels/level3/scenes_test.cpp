@@ -134,6 +134,34 @@ TEST_F(GardenTest, TheBoxOpenedAndLeftShutsAndComesBackOpen) {
   EXPECT_TRUE(CanReach(Spr(Item(1, 2))));
 }
 
+// The box is drawn shut and says so until its lid is lifted; from then on it is drawn open and says that, also once the
+// player has left, and after a relaunch.
+TEST_F(GardenTest, TheBoxIsDrawnAndToldAsItsLidStands) {
+  const std::string shut = "assets/levels/level3/ho_agencygarden/box";
+  const std::string open = "assets/levels/level3/ho_agencygarden/box_open";
+  EXPECT_EQ(Object(Spr("box")).Res(), shut);
+  Take(Kind::Narration);
+  Play("click " + Spr("box") + " \n wait 0.5");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_" + key + "_box"));
+  Play("click " + Obj("clk_box_big") + " \n wait 1.2");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_" + key + "_box_open"));
+  EXPECT_EQ(Object(Spr("box")).Res(), open);
+  for (const bool relaunch : {false, true}) {
+    SCOPED_TRACE(relaunch ? "after a relaunch" : "after leaving");
+    if (relaunch) {
+      Restart();
+    } else {
+      Goto("rm_entrancetoheadquarters");
+    }
+    Goto("ho_agencygarden");
+    EXPECT_EQ(Object(Spr("box")).Res(), open);
+    Take(Kind::Narration);
+    Play("click " + Spr("box") + " \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_" + key + "_box_open"));
+    Play("click " + Spr("box_big") + " \n wait 0.5");
+  }
+}
+
 TEST_F(GardenTest, AGameClosedUnderTheNewspaperKeepsItLifted) {
   FindGnomes();
   Click({Item(2, 2)});

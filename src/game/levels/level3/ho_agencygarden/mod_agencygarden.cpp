@@ -24,6 +24,7 @@ constexpr int KNIGHT_STAGE = static_cast<int>(GROUPS.size()) + 1;
 
 constexpr double PAPER_LIFT_TIME = 0.5;
 constexpr auto LIFTED_PAPER = "assets/levels/level3/ho_agencygarden/paper_lifted";
+constexpr auto OPEN_BOX = "assets/levels/level3/ho_agencygarden/box_open";
 constexpr double BONE_LIFTED_DEPTH = 1000;
 
 // The group being searched, from 1, or the knight's stage; and what is left to find of each group.
@@ -65,16 +66,17 @@ class AgencyGarden final : public HoScene {
     return {.lead = std::move(lead), .then = {[this, group] { Count(group); }}};
   }
 
-  // The gnome in the box shows once its lid is lifted.
+  // The gnome in the box shows once its lid is lifted; from then on the box is drawn open, and says so.
   void Box() {
     const std::string lid = Obj("clk_box_big");
     const std::string opening = Anm("open_box");
     const std::string gnome = Spr(Item(1, GROUPS[0].size));
     Container("box", {.holds = {Item(1, GROUPS[0].size)}});
-    OnPress(lid, {MarkedStep(Item(1, GROUPS[0].size), {.begin = {Delete(lid)},
-                                                       .sound = "level3/sfx/aud_clk_wood_box_agencygarden",
-                                                       .action = {Play(opening, "open_box")},
-                                                       .end = {ToEnd(opening), Uncover(gnome)}})});
+    OnPress(lid, {MarkedStep(Item(1, GROUPS[0].size),
+                             {.begin = {Delete(lid)},
+                              .sound = "level3/sfx/aud_clk_wood_box_agencygarden",
+                              .action = {Play(opening, "open_box"), Say(Part("bbt", "box_open"))},
+                              .end = {ToEnd(opening), Uncover(gnome), Res(Spr("box"), OPEN_BOX)}})});
   }
 
   // The last rune lies under the newspaper, which a press on the opened paper lifts aside; it stays folded back
