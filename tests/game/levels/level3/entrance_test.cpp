@@ -349,6 +349,33 @@ TEST_F(EntranceTest, AToolThatIsNotDueOpensNothing) {
   }
 }
 
+// The alarm's fuse holder says that it is empty until both fuses are in, and nothing in the box is drawn as a fuse
+// until then: not before its search, not while it waits for them.
+TEST_F(EntranceTest, TheFuseHolderIsDrawnEmptyUntilTheFusesAreIn) {
+  const auto fuses_drawn = [this] {
+    std::vector<std::string> drawn;
+    const std::function<void(const std::string&, bool)> walk = [&](const std::string& name, bool shown) {
+      const host::Object object = Object(name);
+      shown = shown && object.Visible() && object.Alpha() > 0;
+      if (shown && object.Res().ends_with("zz_alarm/fuses_in")) drawn.push_back(name);
+      for (const std::string& child : object.Children()) walk(child, shown);
+    };
+    walk("zz_alarm", true);
+    return drawn;
+  };
+  for (const char* before : {"win_alarm", "use_fuse1"}) {
+    SCOPED_TRACE(before);
+    StartAt(before, ENTRANCE);
+    Play("click gzz_entrancetoheadquarters_alarm \n wait 1");
+    EXPECT_THAT(fuses_drawn(), testing::IsEmpty());
+  }
+  Play(R"(click obj_alarm_use_fuse1
+          expect txt_int_blackbartext.text_id bbt_alarm_use_fuse1
+          use inv_fuse1 obj_alarm_use_fuse1
+          expect done use_fuse1)");
+  EXPECT_THAT(fuses_drawn(), testing::ElementsAre("anm_alarm_fuses_use"));
+}
+
 // Only a segment's own place keeps it; the board keeps what sits when the box is left, and its reset puts every
 // segment back.
 TEST_F(EntranceTest, TheFuseBoardKeepsOnlyItsOwnPlacesAcrossAVisitUntilReset) {
