@@ -1,5 +1,6 @@
 #include "game/rules/items.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,9 @@ namespace {
 constexpr host::Rect DROP_POINT_AREA{0, 0, 2, 2};
 constexpr auto BAR = "spr_int_inventory";
 constexpr std::string_view ITEM_PREFIX = "inv_";
+constexpr std::string_view USE_PLACE_PREFIX = "obj_";
+constexpr std::string_view USE_PLACE_MARK = "_use_";
+constexpr host::Event ANSWERS_TO[] = {host::Event::Press, host::Event::Release, host::Event::Enter, host::Event::Drop};
 
 }  // namespace
 
@@ -105,7 +109,18 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   }
   // So is one carried onto the hint button: a player who is stuck asks for the hint, not for a use.
   if (cmn.interface.ButtonHintTakesDrop()) return;
+  // Put down on bare wall, the item only goes back: the player has tried nothing there.
+  if (!item.empty() && !Answers(cmn.engine.pointer.HitTest(cmn.engine.pointer.Position()))) return;
   cmn.narration.WrongApply();
+}
+
+// Whether the player could have meant to use something on it: a place where an item is used, or anything that
+// answers the pointer. A backdrop or a drawn detail answers nothing.
+bool Items::Answers(const std::string& object) const {
+  if (object.empty()) return false;
+  if (object.starts_with(USE_PLACE_PREFIX) && object.find(USE_PLACE_MARK) != std::string::npos) return true;
+  const host::Object hit = scene[object];
+  return std::ranges::any_of(ANSWERS_TO, [&](host::Event event) { return static_cast<bool>(hit.Handler(event)); });
 }
 
 }  // namespace casebook

@@ -2,7 +2,8 @@
 //
 // Scene files bind an item's drop to the uses that it can reach, which are tried in order:
 //   drop="UseItem(rm_pier.use_rake, level1_inv.use_petrol)"
-// A drop that none of them takes gives the wrong-use line, as does a bare `UseItem`.
+// A drop that none of them takes gives the wrong-use line, as does a bare `UseItem`; an item put down on bare wall only
+// goes back to the bar.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,7 @@ class Items : public Service {
   // Whether the hot spot of the dropped item, rather than its whole picture, lies on `target`.
   bool PointsAt(const std::string& dragged, const std::string& target);
   bool AtHotSpot(const std::string& dragged, const std::function<bool(const std::string&)>& test);
+  bool Answers(const std::string& object) const;
 
   std::unordered_map<std::string, Use> uses_;
 };

@@ -158,10 +158,10 @@ TEST_F(InventoryTest, ARefusedItemFliesBackAndAUsedOneLeaves) {
   EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL);
 }
 
-// An item put down on the bar, on its own slot, another or the tray between them, is put back without a word: dragged
-// there, or taken up by a click and put down by the next, also when press and release come in one frame. Put down in
-// the room where nothing takes it, it is a wrong use.
-TEST_F(InventoryTest, AnItemPutBackOnTheBarSaysNothing) {
+// An item put down on the bar, on its own slot, another or the tray between them, or on bare wall, is put back without
+// a word: dragged there, or taken up by a click (which names it) and put down by the next, also when press and release
+// come in one frame. Put down on something in the room that does not take it, it is a wrong use.
+TEST_F(InventoryTest, AnItemPutBackOnTheBarOrOnBareWallSaysNothing) {
   Start();
   Play("click spr_hall_key \n wait 2");
   const host::Vec2 slot = Object("inv_key").StagePosition();
@@ -171,7 +171,8 @@ TEST_F(InventoryTest, AnItemPutBackOnTheBarSaysNothing) {
   for (const std::string& put_back :
        {"drag inv_key " + next_slot, "click inv_key \n wait 0.5 \n click " + at(slot),
         "tap inv_key \n wait 0.5 \n tap " + at(slot), "click inv_key \n move 500,400 \n click " + next_slot,
-        "tap inv_key \n move 500,400 \n tap " + tray}) {
+        "tap inv_key \n move 500,400 \n tap " + tray, std::string("click inv_key \n move 500,300 \n click 500,300"),
+        std::string("tap inv_key \n wait 0.5 \n tap 500,300"), std::string("drag inv_key 500,300")}) {
     SCOPED_TRACE(put_back);
     Take(Kind::Narration);
     Play(put_back + " \n wait 2");
@@ -179,9 +180,14 @@ TEST_F(InventoryTest, AnItemPutBackOnTheBarSaysNothing) {
     EXPECT_THAT(Take(Kind::Sound), testing::Not(Contains(testing::HasSubstr("aud_clk_wrong"))));
     EXPECT_EQ(Object("inv_key").StagePosition(), slot);
   }
-  Play("click inv_key \n move 500,300 \n click 500,300 \n wait 2");
-  EXPECT_THAT(Take(Kind::Narration), Contains(testing::StartsWith("bbt_wrongapply_")));
-  EXPECT_EQ(Object("inv_key").StagePosition(), slot);
+  for (const char* wrong :
+       {"click inv_key \n move grm_hall_garden \n click grm_hall_garden", "drag inv_key gmg_hall_safe"}) {
+    SCOPED_TRACE(wrong);
+    Play(std::string(wrong) + " \n wait 2");
+    EXPECT_THAT(Take(Kind::Narration), Contains(testing::StartsWith("bbt_wrongapply_")));
+    EXPECT_EQ(Object("inv_key").StagePosition(), slot);
+    EXPECT_EQ(cmn().room.GetCurrentRoom(), "rm_hall");
+  }
 }
 
 TEST_F(InventoryTest, TheLockButtonUnpinsTheBarAndIsRemembered) {

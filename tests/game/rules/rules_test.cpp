@@ -124,7 +124,7 @@ TEST_F(RulesTest, ADropThatNoUseTakesIsAnsweredAndNeverTwiceAlike) {
   Play("click spr_hall_key");
   std::string last;
   for (int drop = 0; drop < 6; ++drop) {
-    Play("use inv_key 500,420 \n wait 1");
+    Play("use inv_key grm_hall_garden \n wait 1");
     const auto lines = Take(Kind::Narration);
     ASSERT_THAT(lines, ElementsAre(testing::MatchesRegex("bbt_wrongapply_[123]_ce")));
     EXPECT_NE(std::exchange(last, lines[0]), lines[0]);
@@ -482,7 +482,7 @@ TEST_P(GameModeTest, SwitchesTheHelps) {
   EXPECT_EQ(Object("obj_hint_spr_hall_key").Exists(), helps);
   if (!helps) Play("expect txt_int_dialog.text_id hnt_hardcore \n click obj_dialog_transpanent");
 
-  Play("click spr_hall_key \n use inv_key 500,420");
+  Play("click spr_hall_key \n use inv_key grm_hall_garden");
   EXPECT_EQ(Take(Kind::Narration).size(), helps ? 1U : 0U);
   EXPECT_THAT(Take(Kind::Sound), Contains("assets/audio/aud_clk_wrong"));
 
