@@ -6,6 +6,7 @@
 #include "game/framework/saved_state.h"
 #include "host/data_error.h"
 #include "host/engine.h"
+#include "host/object.h"
 #include "host/operations.h"
 #include "host/pointer.h"
 
@@ -60,6 +61,7 @@ Cursor BoundCursor(const host::Call& call) {
 Cursors::Cursors(Hub& hub) : Service(hub) {
   cmn.engine.operations.Add("SetCursor", [this](const host::Call& call) { SetCursor(BoundCursor(call)); });
   cmn.engine.operations.Add("ShowCursor", [this](const host::Call& call) { ShowCursor(BoundCursor(call)); });
+  cmn.engine.operations.Add("UsePlaceCursor", [this](const host::Call& call) { UsePlaceCursor(call.sender); });
 }
 
 void Cursors::Init() {
@@ -73,6 +75,12 @@ void Cursors::SetCursor(Cursor cursor) {
     if (cursor == CURSOR_HAND) cursor = CURSOR_HAND_W;
   }
   ShowCursor(cursor);
+}
+
+// With nothing in hand, a place where an item is used is only part of the scene, unless a press there says something
+// of its own. While an item is carried, the item itself stands in for the cursor.
+void Cursors::UsePlaceCursor(const std::string& place) {
+  SetCursor(scene[place].Handler(host::Event::Press) ? CURSOR_HAND : CURSOR_DEFAULT);
 }
 
 void Cursors::ShowCursor(Cursor cursor) { cmn.engine.pointer.SetCursor(cursor); }

@@ -41,6 +41,8 @@ class Cursors : public Service {
 
   // For rooms, scenes and menus: heeds the game mode, and shows the hand of the detective in play.
   void SetCursor(Cursor cursor);
+  // Over a place where an item is used, bound by scene files as `UsePlaceCursor`.
+  void UsePlaceCursor(const std::string& place);
   // For widgets and gates: in every game mode.
   void ShowCursor(Cursor cursor);
 };
