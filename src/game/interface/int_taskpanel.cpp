@@ -196,15 +196,19 @@ void TaskPanel::DrawLine(int line) const {
   if (line > LINES_ON_SCREEN) return;
   const host::Object text = scene[LinePart("txt", line)];
   const host::Texts& texts = cmn.engine.texts;
-  if (line > std::ssize(lines_) || !texts.Has(lines_[line - 1].task.name)) {
+  const bool named = line <= std::ssize(lines_) && texts.Has(lines_[line - 1].task.name);
+  const bool found = named && lines_[line - 1].task.count < 1 && !lines_[line - 1].task.marked;
+  if (!header_layout_) {
+    for (const char* look : {"_found", "_struck"}) scene[LinePart("spr", line) + look].SetVisible(found);
+  }
+  if (!named) {
     text.SetText("");
     return;
   }
 
   const HoTask& task = lines_[line - 1].task;
   const Layout& layout = LayoutOf(header_layout_);
-  const host::Color unmarked = task.count > 0 ? layout.normal : layout.complete;
-  const host::Color color = task.marked ? layout.marked : unmarked;
+  const host::Color color = task.marked ? layout.marked : found ? layout.complete : layout.normal;
   text.SetColor(color).SetTextId(task.count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern",
                                  {std::to_string(color.r), std::to_string(color.g), std::to_string(color.b),
                                   texts.Get(task.name), std::to_string(task.count)});

@@ -108,6 +108,24 @@ TEST_F(TaskPanelTest, CountsDownToTheWinDialogWhoseRewardFliesIntoTheBar) {
   Play("move inv_key");
 }
 
+// A found thing's name is written in the dark ink of a found one, on a pale plate that keeps it legible on the slate;
+// a name still sought, or marked, has none.
+TEST_F(TaskPanelTest, AFoundNameLiesOnAPlateOfItsOwn) {
+  const auto plates = [this] {
+    std::string shown;
+    for (int line = 1; line <= 4; ++line) {
+      shown += Object("spr_int_taskpanel_task_" + std::to_string(line) + "_found").Visible() ? '+' : '.';
+    }
+    return shown;
+  };
+  EnterShed();
+  EXPECT_EQ(plates(), "..+.");
+  EXPECT_TRUE(Object("spr_int_taskpanel_task_3_struck").Visible());
+  Play("click spr_shed_nail1 \n click spr_shed_nail2 \n wait 1.5");
+  EXPECT_EQ(Line(1).GetColor(), COMPLETE);
+  EXPECT_EQ(plates(), "+.+.");
+}
+
 // Only the way out around the card shows the way back, and only the picture the hand.
 TEST_F(TaskPanelTest, TheWinCardShowsThePlainCursorWhereItTakesNoPress) {
   EnterShed();
