@@ -1,12 +1,15 @@
 #include "game/interface/int_map.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/framework/mod_room.h"
 #include "game/framework/port.h"
+#include "game/framework/saved_state.h"
 #include "game/hud/fades.h"
 #include "game/interface/arrow_bob.h"
 #include "game/interface/map_table.h"
+#include "game/interface/story_cues.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
 #include "game/rules/gates.h"
@@ -28,6 +31,9 @@ const std::string ROOM_LAYER = "obj_int_map_impl_room";
 const std::string INPUT_CATCHER = "int_map_input";
 const std::string MARKER = "obj_map_marker";
 const std::string PLAYER_MARKER = "obj_map_marker_player";
+const std::string MARKER_FACE = "spr_map_marker_player_face";
+const std::string PLAYER_FACE = "spr_map_player_face";
+const std::string FACES = "assets/interface/resources/dialog_portrait/";
 const std::string ARROW = "spr_map_arrow";
 const std::string ARROW_PARKING = "obj_map_city";
 const std::string PAPER = "obj_map_paper";
@@ -119,6 +125,9 @@ void StoryMap::Show() {
       Root().SetAlpha(0), 1, FADE_TIME, [this] { EndOpening(); }, EaseInOut);
 
   LayOutScreen(pos_player_ ? pos_player_->screen : 1);
+  // The story can hand the play to another detective, whose face then marks the place.
+  const std::string& agent = AGENTS.at(std::clamp<int>(cmn.ox_global.Common().currentagent, 1, AGENTS.size()) - 1);
+  for (const std::string& face : {MARKER_FACE, PLAYER_FACE}) scene[face].SetRes(FACES + agent);
   if (pos_player_) PlacePlayer(*pos_player_);
   for (const auto& [key, room] : rooms_) RefreshMarker(room);
   for (const char* city : MAP_CITIES) scene[CityView(city)].SetScale(0).SetInput(false);

@@ -1,7 +1,12 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/fixture/game_test.h"
 #include "game/framework/level_loader.h"
 #include "game/framework/mod_room.h"
 #include "game/framework/port_tables.h"
+#include "game/framework/saved_state.h"
 #include "game/hud/mod_interface.h"
 #include "game/interface/map_table.h"
 #include "game/rules/audio.h"
@@ -87,6 +92,22 @@ TEST_F(MapTest, LightsOnlyTheCitiesWithinReach) {
     OpenMap();
     EXPECT_THAT(Reachable("spr_map_city_"), UnorderedElementsAreArray(test.lit)) << test.room;
     EXPECT_THAT(test.lit, testing::Contains(Object("spr_map_arrow").Parent().substr(13)));
+    CloseMap();
+  }
+}
+
+// After the story hands the play to another detective, the mark of the player's room and the legend show whoever is
+// played now.
+TEST_F(MapTest, ThePlayerIsMarkedByTheDetectiveInPlay) {
+  Start();
+  Visit({"pier"});
+  for (const auto& [agent, face] : std::vector<std::pair<int, std::string>>{{1, "agent"}, {3, "zada"}, {2, "james"}}) {
+    cmn().ox_global.Common().currentagent = agent;
+    OpenMap();
+    for (const char* sign : {"spr_map_marker_player_face", "spr_map_player_face"}) {
+      EXPECT_EQ(Object(sign).Res(), "assets/interface/resources/dialog_portrait/" + face) << sign;
+    }
+    EXPECT_EQ(Object("obj_map_marker_player").Parent(), "obj_map_marker_screen_1_pier");
     CloseMap();
   }
 }
