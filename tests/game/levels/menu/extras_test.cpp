@@ -327,7 +327,7 @@ TEST_F(ExtrasTest, AMedalsPopupStaysWithinANarrowScreen) {
   OpenExtras();
   Play("click btn_extra_achievements \n expect room rm_achievements \n wait 1");
   const std::vector<std::pair<std::string, host::Vec2>> cases{
-      {"900,470", {720, 328}}, {"150,320", {340, 142}}, {"451,170", {451, 142}}};
+      {"900,470", {720, 328}}, {"150,366", {340, 142}}, {"451,226", {451, 142}}};
   for (const auto& [pointer, place] : cases) {
     Play("move " + pointer + "\n expect obj_achievements_window.alpha 1");
     EXPECT_EQ(Object("obj_achievements_window").Position(), place) << pointer;
@@ -338,8 +338,9 @@ TEST_F(ExtrasTest, AMedalsPopupStaysWithinANarrowScreen) {
 
 class MedalPopupTest : public ExtrasTest, public testing::WithParamInterface<int> {};
 
-// Wherever the pointer lies on a medal, in a narrow or a wide window, its pop-up leaves the page's title in sight.
-TEST_P(MedalPopupTest, LeavesThePagesTitleInSight) {
+// Wherever the pointer lies on a medal, in a narrow or a wide window, its pop-up's card leaves the medal and the page's
+// title in sight.
+TEST_P(MedalPopupTest, LeavesTheMedalAndThePagesTitleInSight) {
   options.window_width = GetParam();
   OpenExtras();
   Play("click btn_extra_achievements \n expect room rm_achievements \n wait 1");
@@ -351,7 +352,9 @@ TEST_P(MedalPopupTest, LeavesThePagesTitleInSight) {
     for (const double dy : {-40, 0, 40}) {
       Play("move " + std::to_string(at.x) + "," + std::to_string(at.y + dy) + "\n wait 0.5");
       ASSERT_EQ(Object("obj_achievements_window").Alpha(), 1) << object.name;
-      EXPECT_FALSE(Object("grd_achievements_window").Intersects("txt_achievements_title")) << object.name;
+      const host::Object card = Object("spr_achievements_window_card");
+      EXPECT_FALSE(card.Intersects(object.name)) << object.name << " at " << dy;
+      EXPECT_FALSE(card.Intersects("txt_achievements_title")) << object.name;
     }
   }
   EXPECT_EQ(medals, 18);
