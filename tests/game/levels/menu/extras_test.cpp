@@ -155,6 +155,23 @@ TEST_F(ExtrasTest, ALockedEntryAnswersAndWritesNothing) {
   for (const ProgressType type : PROGRESS_TYPES) EXPECT_FALSE(ox_global().progress[type].common.gamestart);
 }
 
+// Until the main story is won, the bonus chapter's entry wears the lock on its picture and its play button, as the
+// locked replays do; it comes off once the story is won, and no other screen wears it.
+TEST_F(ExtrasTest, TheBonusChapterLooksLockedUntilTheStoryIsWon) {
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won);
+    profile.progress[Std].common.gamewin = won;
+    OpenExtras();
+    Play("click btn_extra_bonus_chapter \n wait 1");
+    for (const char* lock : {"spr_extra_play_lock", "spr_extra_bonus_chapter_frame_lock"}) {
+      EXPECT_EQ(Object(lock).Visible(), !won) << lock;
+    }
+    Play("click btn_extra_wallpapers \n wait 1");
+    EXPECT_FALSE(Object("spr_extra_play_lock").Visible());
+    EXPECT_FALSE(Object("spr_extra_bonus_chapter_frame_lock").Visible());
+  }
+}
+
 TEST_F(ExtrasTest, AWonBonusChapterBeginsAgainOnRequestAndThenGoesOnUnasked) {
   WinBothStories();
   profile.progress[Ext].events["opn_porch"].done = true;

@@ -153,6 +153,12 @@ class Extras : public Module {
     for (const char* arrow : {"change_lft", "change_rgt"})
       Button(arrow).SetAlpha(browsable ? 1 : 0).SetInput(browsable);
     Button("play").SetVisible(&screen != &music_).SetInput(&screen == &bonus_chapter_ || screen.replays);
+    // Until the main story is won, the bonus chapter's entry wears the lock, as the replays' do: a press only says
+    // what opens it.
+    const bool bonus_locked = &screen == &bonus_chapter_ && !entries_.IsBonusChapterOpen();
+    for (const char* lock : {"spr_extra_play_lock", "spr_extra_bonus_chapter_frame_lock"}) {
+      scene[lock].SetVisible(bonus_locked);
+    }
     SetOffered(Button("set"), &screen == &wallpapers_);
     SetOffered(Button("save"), &screen == &concept_art_);
     for (const Screen* other : {&music_, &replay_ho_, &replay_mg_}) {

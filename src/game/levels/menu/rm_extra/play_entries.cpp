@@ -23,7 +23,7 @@ const ReplayList MG_REPLAYS{"mg",
                              "mg_behindhangman_ext", "mg_bossfight_lvl4_ext", "mg_chains_lvl4_ext"}};
 
 void PlayEntries::BonusChapterPlay() {
-  if (!Common(Std).gamewin) return Tell("unlockextra");
+  if (!IsBonusChapterOpen()) return Tell("unlockextra");
   if (Common(Ext).gamewin && !Common(Ext).gamestart) return Tell("finishext");
   Play(Ext);
 }
@@ -47,6 +47,8 @@ void PlayEntries::SecretRoomPlay() {
   }
   Play(Secret);
 }
+
+bool PlayEntries::IsBonusChapterOpen() const { return Common(Std).gamewin; }
 
 bool PlayEntries::IsBonusChapterWon() const { return Common(Ext).gamewin; }
 

@@ -28,6 +28,7 @@ class PlayEntries : public Service {
   void ReplayPlay(const ReplayList& list, int number);
   void SecretRoomPlay();
 
+  bool IsBonusChapterOpen() const;  // Once the main story is won.
   bool IsBonusChapterWon() const;
   ReplayTransitions& Transitions();  // Made when it is missing.
 
