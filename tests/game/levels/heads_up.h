@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class HeadsUpCheck : public Base {
   // A narration line of the most rows that the chapter has, which each close-up shows on top: the bar, at its tallest,
   // must leave free whatever the close-up asks for, its close button too. Empty for none.
   std::string tallest_line;
+  // The close-ups that come to rest low, over the bar, where the chapter's design puts them.
+  std::vector<std::string> resting_over_the_bar;
 
   void ExpectNothingUnderTheDisplay(const std::string& place, int width) {
     std::vector<std::string> asked;
@@ -58,6 +61,24 @@ class HeadsUpCheck : public Base {
       for (const std::string& part : drawn) {
         EXPECT_FALSE(this->Object(thing).Intersects(part)) << thing << " lies under " << part;
       }
+    }
+  }
+
+  // The display sits beside an open close-up, never on it: what the close-up covers stays under it, the display's own
+  // pieces too, but for the buttons of a puzzle that the close-up holds. A frameless close-up has no edge to keep
+  // clear.
+  void ExpectNothingOverTheFrame(const std::string& close_up, int width) {
+    const std::string frame = "grd_int_frame_subroom_" + close_up;
+    if (!this->Object(frame).Exists() || !this->Object(frame).Visible()) return;
+    if (std::ranges::count(resting_over_the_bar, close_up) > 0) return;
+    std::vector<std::string> shown;
+    std::vector<std::string> drawn;
+    CollectShown(host::INTERFACE_LAYER, shown, drawn);
+    const double left = host::STAGE_CENTRE.x - width / 2.0;
+    for (const std::string& part : drawn) {
+      const double x = this->Object(part).StagePosition().x;
+      if (x <= left || x >= left + width || PuzzleButton(part)) continue;
+      EXPECT_FALSE(this->Object(part).Intersects(frame)) << part << " lies over the frame of " << close_up;
     }
   }
 
@@ -94,6 +115,7 @@ class HeadsUpCheck : public Base {
           SCOPED_TRACE(close_up);
           this->Play("click gzz_" + stem + "_" + close_up + " \n wait 1.5");
           ExpectNothingUnderTheDisplay("zz_" + close_up, width);
+          ExpectNothingOverTheFrame("zz_" + close_up, width);
           if (!tallest_line.empty()) ExpectNothingUnderTheBar("zz_" + close_up);
           this->Play("click obj_int_frame_subroom_button_zz_" + close_up + " \n wait 1");
         }
@@ -139,6 +161,11 @@ class HeadsUpCheck : public Base {
       if (object.GetKind() != host::Kind::Area) drawn.push_back(name);
     }
     for (const std::string& child : object.Children()) CollectShown(child, shown, drawn);
+  }
+
+  static bool PuzzleButton(const std::string& name) {
+    return name.find("int_button_skip") != std::string::npos || name.find("int_button_reset") != std::string::npos ||
+           name.find("int_button_info") != std::string::npos;
   }
 
   // The display is the widgets that stay: the narration's bar and the pop-ups come and go.

@@ -219,7 +219,7 @@ constexpr EventRow EVENTS[] = {
 
     // The town's gates.
     {"opn_townentrance"},
-    {"see_skull_1", ENTRANCE},
+    {"see_skull_1", ENTRANCE, {"opn_townentrance"}},
     {"dlg_townentrance_rizuzad_1", ENTRANCE, {"opn_townentrance"}},
     {"get_medicalcross1", ENTRANCE, {"dlg_townentrance_rizuzad_1"}},
     {"get_medicalcross2", ENTRANCE, {"opn_townentrance"}},

@@ -20,7 +20,10 @@ const std::vector<HeadsUpPlace> PLACES{
 
 class RoomsHeadsUpTest : public HeadsUpCheck<Level3Test> {
  protected:
-  RoomsHeadsUpTest() { tallest_line = "bbt_bush_use_spear"; }  // Two rows.
+  RoomsHeadsUpTest() {
+    tallest_line = "bbt_bush_use_spear";  // Two rows.
+    resting_over_the_bar = {"zz_entrancehall"};
+  }
 };
 
 TEST_F(RoomsHeadsUpTest, LeavesFreeWhatTheRoomsAndTheirCloseUpsAskFor) {

@@ -38,9 +38,11 @@ TEST_F(AtticAndBackyardHeadsUpTest, LeavesFreeWhatTheRoomsAndTheirCloseUpsAskFor
         SCOPED_TRACE(close_up);
         Play("click gzz_" + stem + "_" + close_up + " \n wait 1.5");
         ExpectNothingUnderTheDisplay("zz_" + close_up, width);
+        ExpectNothingOverTheFrame("zz_" + close_up, width);
         if (!place.inner.empty()) {
           Play("click gzz_" + close_up + "_" + place.inner + " \n wait 1.5");
           ExpectNothingUnderTheDisplay("zz_" + place.inner, width);
+          ExpectNothingOverTheFrame("zz_" + place.inner, width);
           Play("click obj_int_frame_subroom_button_zz_" + place.inner + " \n wait 1");
         }
         Play("click obj_int_frame_subroom_button_zz_" + close_up + " \n wait 1");

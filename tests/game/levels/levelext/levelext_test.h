@@ -24,8 +24,12 @@ class LevelExtTest : public ChapterTest {
 
   LevelExtTest() : ChapterTest({.level = "levelext", .order = levelext::EventOrder, .progress = ProgressType::Ext}) {}
 
-  // The main story is won.
-  void BeforeTheStart(ProgressStore& /*bonus*/) override { profile.progress[ProgressType::Std].common.gamewin = true; }
+  // The main story is won, and the skull button stands in the bar from the girl's run past the garden's swing on, as
+  // in a save that play leaves.
+  void BeforeTheStart(ProgressStore& bonus) override {
+    profile.progress[ProgressType::Std].common.gamewin = true;
+    bonus.common.skull = bonus.events["see_garden_ext_anm_1"].done;
+  }
 
   void StartTheChapter() override {
     levels = FixtureLevels(plan);  // Their menu has no intro to sit through.

@@ -45,7 +45,6 @@ class TownEntrance final : public Room {
   void Rizuzad() {
     CutScene("skull_1", here,
              {.area = "obj_townentrance_see_skull_1",
-              .hinted = false,
               .bar = {OfferSkullTalk()},
               .then = {ShowSkull(), Say("bbt_townentrance_after_see_skull_1"), Tutorial(SKULL_TUTORIAL)}});
     here.OnPreOpen({If(Done("see_skull_1") && !Done("dlg_townentrance_rizuzad_1"), {Tutorial(SKULL_TUTORIAL)})});
