@@ -330,6 +330,43 @@ TEST_F(PorchTest, AClosedCloseUpTakesItsLineWithIt) {
   }
 }
 
+// What a close-up shows answers a press with a line that fits how it stands, also where nothing is to be done: the
+// front door, its fern, the stash on the car's wall and the toy box's buttons.
+TEST_F(PorchTest, WhatAPlaceShowsAnswersAPressAsItStands) {
+  struct Press {
+    std::string at, room, gate, target, line;
+  };
+  const Press presses[] = {
+      {"see_porch_ext_anm_1", PORCH, "gzz_porch_ext_entrancedoor_ext", "obj_entrancedoor_ext_door",
+       "bbt_entrancedoor_ext_clk_door"},
+      {"get_pole_ext", PORCH, "gzz_porch_ext_entrancedoor_ext", "obj_entrancedoor_ext_door",
+       "bbt_entrancedoor_ext_clk_door_wire"},
+      {"get_pole_ext", PORCH, "gzz_porch_ext_entrancedoor_ext", "obj_entrancedoor_ext_plant",
+       "bbt_entrancedoor_ext_clk_plant"},
+      {"use_jack_lvl4_ext", PORCH, "gzz_porch_ext_backdoor_ext", "obj_backdoor_ext_stash",
+       "bbt_backdoor_ext_clk_stash"},
+      {"use_hatamulet2_ext", PORCH, "gzz_porch_ext_backdoor_ext", "obj_backdoor_ext_stash",
+       "bbt_backdoor_ext_clk_stash_half"},
+      {"use_rubberglove_lvl4_ext", PORCH, "gzz_porch_ext_backdoor_ext", "obj_backdoor_ext_stash",
+       "bbt_backdoor_ext_clk_stash_empty"},
+      {"use_password_ext", "rm_livingroom_ext", "gzz_livingroom_ext_strangetoys_ext",
+       "obj_strangetoys_ext_use_password_ext_2", "bbt_strangetoys_ext_use_password_ext"},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.target + " at " + press.at);
+    profile = {};
+    StartAt(press.at, press.room);
+    Play("wait 1 \n click " + press.gate + " \n wait 1.5 \n click " + press.target +
+         " \n expect txt_int_blackbartext.text_id " + press.line + "_ce");
+  }
+  // The glove in the open stash is the stash's answer to a press.
+  profile = {};
+  StartAt("get_rubberglove_lvl4_ext", PORCH);
+  Play(
+      "wait 1 \n click gzz_porch_ext_backdoor_ext \n wait 1.5 \n click spr_backdoor_ext_rubberglove_lvl4_ext \n "
+      "expect has inv_rubberglove_lvl4_ext");
+}
+
 // In the standard edition the piece counts as taken: the tape closes the sign, and the porch shows no collectibles.
 TEST_F(PorchTest, InTheStandardEditionTheTapeClosesTheSign) {
   options.edition = host::Edition::Standard;

@@ -101,7 +101,8 @@ class LivingRoom final : public Room {
                  Delete("spr_strangetoys_ext_cap", "obj_strangetoys_ext_hint",
                         "spr_livingroom_ext_zz_strangetoys_ext_closebox")}});
     Use("password_ext", toys,
-        {.sound = UseSound("password_ext"),
+        {.also_place = "obj_strangetoys_ext_use_password_ext_2",
+         .sound = UseSound("password_ext"),
          .action = {Opaque("anm_strangetoys_ext_paper"), Play("anm_strangetoys_ext_paper", "paper")},
          .end = {Input("obj_strangetoys_ext_button"), Opaque("anm_strangetoys_ext_open_paper"),
                  Opaque("spr_livingroom_ext_zz_strangetoys_ext_paper"),

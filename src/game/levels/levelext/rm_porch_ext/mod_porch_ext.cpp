@@ -122,6 +122,10 @@ class Porch final : public Room {
                  Delete("vid_entrancedoor_ext_glowe", "anm_entrancedoor_ext_back", "anm_entrancedoor_ext_hh",
                         "anm_porch_ext_wires_after")},
          .feedback = {PlayInstead({"anm_entrancedoor_ext_back"}, "anm_entrancedoor_ext_hh", "hh")}});
+    // The door and the fern answer a press that nothing else takes.
+    OnPress("obj_entrancedoor_ext_door", {If(Done("see_porch_ext_anm_1"), {Say("bbt_entrancedoor_ext_clk_door_wire")},
+                                             {Say("bbt_entrancedoor_ext_clk_door")})});
+    OnPress("obj_entrancedoor_ext_plant", {Say("bbt_entrancedoor_ext_clk_plant")});
     Click("entrancedoor", door,
           {.area = "obj_entrancedoor_ext_clk_entrancedoor",
            .action = {Transparent("anm_entrancedoor_ext_door_back"), Opaque("anm_entrancedoor_ext_open_door"),
@@ -172,11 +176,17 @@ class Porch final : public Room {
          .sound = "levelext/sfx/aud_use_hatamulet3_ext_porch_ext",
          .finale = {Transparent(stash_looks[0], stash_looks[1], stash_looks[2], stash_looks[3]),
                     Opaque("anm_backdoor_ext_stash_open"), Play("anm_backdoor_ext_stash_open", "stash_open")},
-         .end = {Takeable("spr_backdoor_ext_rubberglove_lvl4_ext"), Settle("anm_backdoor_ext_stash_open"),
-                 Opaque("spr_porch_ext_zz_backdoor_ext_cap_2"),
+         .end = {Takeable("spr_backdoor_ext_rubberglove_lvl4_ext"), NoInput("obj_backdoor_ext_stash"),
+                 Settle("anm_backdoor_ext_stash_open"), Opaque("spr_porch_ext_zz_backdoor_ext_cap_2"),
                  Delete(stash_looks[0], stash_looks[1], stash_looks[2], stash_looks[3],
                         "spr_porch_ext_zz_backdoor_ext_cap_1")}});
-    PickUp("rubberglove_lvl4_ext", back, {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_glove")}});
+    PickUp("rubberglove_lvl4_ext", back,
+           {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_glove"), Input("obj_backdoor_ext_stash")}});
+    // The lid around the slots, and the stash once it is bare. The open stash leaves the press to the glove.
+    OnPress("obj_backdoor_ext_stash",
+            {If(Done("get_rubberglove_lvl4_ext"), {Say("bbt_backdoor_ext_clk_stash_empty")},
+                {If(Done("use_hatamulet1_ext") || Done("use_hatamulet2_ext"), {Say("bbt_backdoor_ext_clk_stash_half")},
+                    {Say("bbt_backdoor_ext_clk_stash")})})});
 
     Use("carkey_ext", back,
         {.sound = UseSound("carkey_ext"),
