@@ -9,7 +9,9 @@
 #include "game/kit/steps.h"
 #include "game/levels/insets.h"
 #include "game/levels/levelext/levelext_test.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hints.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -328,6 +330,20 @@ TEST_F(PorchTest, AClosedCloseUpTakesItsLineWithIt) {
             expect int_blackbartext_impl.alpha 0)");
     EXPECT_FALSE(cmn().subroom.IsInSubRoom());
   }
+}
+
+// With nothing in hand, the pointer says what a press does: Ziva, who answers it with a line, shows the cursor of
+// speaking, and a place to use an item, which answers it with a line too, the hand.
+TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
+  StartAt("use_pole_ext", PORCH);
+  Play("wait 1 \n move obj_porch_ext_person_ziva \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+  Play(
+      "move gzz_porch_ext_puddle_ext \n wait 0.5 \n click gzz_porch_ext_puddle_ext \n wait 1.5 \n "
+      "move obj_puddle_ext_use_pole_ext \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  Play("move obj_puddle_ext_clk_leaf \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
 }
 
 // What a close-up shows answers a press with a line that fits how it stands, also where nothing is to be done: the
