@@ -383,6 +383,37 @@ TEST_F(PorchTest, WhatAPlaceShowsAnswersAPressAsItStands) {
       "expect has inv_rubberglove_lvl4_ext");
 }
 
+// The tape goes on the gutter by two clicks as by a drag: on the puddle's gate it opens the close-up and stays in the
+// bar, on its place it seals the gutter.
+TEST_F(PorchTest, TheTapeGoesOnTheGutterByTwoClicks) {
+  StartAt("use_tape_ext", PORCH);
+  Hand("inv_tape_ext");
+  Play(R"(wait 1
+          click inv_tape_ext
+          click gzz_porch_ext_puddle_ext
+          wait 1.5
+          expect has inv_tape_ext
+          click inv_tape_ext
+          click obj_puddle_ext_use_tape_ext
+          expect done use_tape_ext
+          expect not has inv_tape_ext)");
+}
+
+// Each of the chapter's films offers its Skip button, which ends it: the intro, the film in which the player becomes
+// Ziva, and the outro.
+TEST_F(PorchTest, EveryFilmOffersItsSkip) {
+  struct Film {
+    std::string event, room;
+  };
+  for (const Film& film : {Film{"see_intro_lvl4", PORCH}, Film{"see_livingroom_ext_game_ziva", "rm_livingroom_ext"},
+                           Film{"see_outro_lvl4", "mg_bossfight_lvl4_ext"}}) {
+    SCOPED_TRACE(film.event);
+    profile = {};
+    StartAt(film.event, film.room);
+    Play("expect obj_int_dialog_video_skip.shown true \n click obj_int_dialog_video_skip \n expect done " + film.event);
+  }
+}
+
 // In the standard edition the piece counts as taken: the tape closes the sign, and the porch shows no collectibles.
 TEST_F(PorchTest, InTheStandardEditionTheTapeClosesTheSign) {
   options.edition = host::Edition::Standard;
