@@ -7,10 +7,12 @@
 #include "game/hud/mod_interface.h"
 #include "game/levels/insets.h"
 #include "game/levels/level2/level2_test.h"
+#include "game/rules/cursors.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/hints.h"
 #include "host/assets.h"
 #include "host/draw_list.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -51,6 +53,39 @@ TEST_F(ItemsTest, TheListTakesItsThingsInAnyOrderAndGlowsWhileOneWaits) {
       "click obj_deploy_inv_list_listandritualstuff \n expect has inv_listandritualstuff \n expect not has inv_list \n "
       "wait 1");
   EXPECT_TRUE(cmn().interface.GetCurrentInv().empty());
+}
+
+// A tick says that the list may be pressed again: the close button right after the last one closes it. The finished
+// list shows that it is to be taken up, and the hint, asked in the room, leads to it.
+TEST_F(ItemsTest, TheFinishedListAnswersAtItsLastTickAndShowsThatItIsToBeTaken) {
+  StartAt("use_runestones", "rm_study2");
+  Open("list");
+  Play(R"(use inv_runestones obj_deploy_inv_list_use_runestones
+          use inv_ancientcandles obj_deploy_inv_list_use_ancientcandles
+          use inv_losttimeclock obj_deploy_inv_list_use_losttimeclock
+          expect spr_deploy_inv_list_tick_losttimeclock.alpha 1
+          now move obj_deploy_inv_list_listandritualstuff
+          wait 0.1)");
+  EXPECT_THAT(engine().pointer.CursorNumber(), testing::AnyOf(CURSOR_GET, CURSOR_GET_W));
+  EXPECT_TRUE(Object("gfx_deploy_inv_list_listandritualstuff").Active());
+  Play("now click spr_int_deploy_inv_close \n wait 1");
+  EXPECT_TRUE(cmn().interface.GetCurrentInv().empty());
+
+  Play("click obj_int_button_hint \n wait 0.5");
+  EXPECT_TRUE(Object("obj_hint_inv_list").Exists()) << "the hint leads to the list in the bar";
+  Play("click inv_list \n wait 1 \n click obj_int_button_hint \n wait 0.5");
+  EXPECT_EQ(cmn().hints.ShownTarget(ITEM_VIEW_ROOM), "obj_deploy_inv_list_listandritualstuff");
+}
+
+// A thing for the list, put down on the list in the bar, opens the list, where it is then laid.
+TEST_F(ItemsTest, AThingPutDownOnAnItemThatOpensOpensIt) {
+  StartAt("use_runestones", "rm_study2");
+  Play("drag inv_runestones inv_list \n wait 1");
+  EXPECT_EQ(cmn().interface.GetCurrentInv(), "deploy_inv_list");
+  EXPECT_FALSE(Done("use_runestones"));
+  Play("drag inv_ancientcandles inv_list \n wait 1");
+  EXPECT_EQ(cmn().interface.GetCurrentInv(), "deploy_inv_list") << "and an open list stays open";
+  Play("use inv_runestones obj_deploy_inv_list_use_runestones \n expect done use_runestones");
 }
 
 TEST_F(ItemsTest, APlaceOfTheListAnswersAPressUntilItsThingLiesThere) {

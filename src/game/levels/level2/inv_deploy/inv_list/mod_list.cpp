@@ -10,9 +10,9 @@ namespace casebook::level2 {
 namespace {
 
 struct Thing {
-  const char* key;      // Its use is "use_<key>".
+  const char* key;      // Its use is "use_<key>", and its tick "spr_deploy_inv_list_tick_<key>".
   const char* placed;   // Its picture on the list, once it lies there.
-  const char* ticked;   // The tick that it earns on the list.
+  const char* laid;     // The rim of its circle, lit as it is laid.
   const char* shaking;  // What a press on its empty place shakes, and the sequence of that.
 };
 
@@ -38,12 +38,15 @@ class List final : public ItemView {
       const std::string use = std::string("use_") + thing.key;
       const std::string placed = Spr(thing.placed);
       const std::string shaking = Anm(thing.shaking);
+      const std::string tick = std::string("spr_deploy_inv_list_tick_") + thing.key;
       const Condition last = OthersLaid(use);
       Use(thing.key, here,
           {.bar = {If(Waiting(use), {Glow("list")}, {Glow("list", false)})},
-           .begin = {Delete(shaking), Opaque(thing.ticked)},
+           .begin = {Delete(shaking), Opaque(thing.laid)},
            .action = {FlyIn(placed), If(last, {Sound("level2/sfx/aud_see_runes"), Play(all, "glow")})},
-           .end = {Opaque(placed), If(last, {Takeable(result), ToEnd(all), Opaque(COMPLETE)})},
+           // The tick waits for the end, when the list takes presses again: a press that it seems to invite is not
+           // lost under the glow.
+           .end = {Opaque(placed, tick), If(last, {Takeable(result), ToEnd(all), Opaque(COMPLETE)})},
            .feedback = {Play(shaking, thing.shaking)}});
     }
     PickUp("listandritualstuff", here, {.object = result});
