@@ -213,6 +213,40 @@ TEST_F(Study2Test, EachUsePlaceBeforeTheDeviceAnswersAPress) {
   Press({{"underdesk", "screwdriver_lvl2"}, {"swans", "feather"}});
 }
 
+// The feathers and the screwdriver each say what they did; then the whole swan and its hollow answer a press, the
+// hollow by what still lies in it, and so they do after a load.
+TEST_F(Study2Test, TheSwanAndThePlateSayWhatTheyDidAndTheSwanAnswersOnceWhole) {
+  StartAt("use_screwdriver_lvl2");
+  Take(Kind::Narration);
+  Play(R"(click gzz_study2_underdesk
+          use inv_screwdriver_lvl2 obj_underdesk_use_screwdriver_lvl2
+          expect done use_screwdriver_lvl2
+          wait 1)");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_underdesk_use_screwdriver_lvl2_done"));
+  Play(R"(click spr_underdesk_feather3
+          click obj_int_frame_subroom_button_zz_underdesk
+          click gzz_study2_swans
+          use inv_feather obj_swans_use_feather
+          expect done use_feather
+          wait 1)");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_swans_use_feather_done"));
+  const auto answers = [this](const std::string& target, const std::string& line) {
+    SCOPED_TRACE(target);
+    Take(Kind::Narration);
+    Play("click " + target + " \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(line));
+  };
+  answers("obj_swans_swan", "bbt_swans_swan");
+  answers("obj_swans_hollow", "bbt_swans_hollow_full");
+  Play("click spr_swans_ancientcandles \n click spr_swans_chisel \n expect done get_chisel");
+  Restart();
+  LevelInventory::Of(cmn()).Give("inv_lever", "", "");  // Keeps the relief open after the load.
+  Play("click gzz_study2_swans \n wait 1");
+  EXPECT_EQ(Object("spr_swans_hollow").Alpha(), 1);
+  answers("obj_swans_swan", "bbt_swans_swan");
+  answers("obj_swans_hollow", "bbt_swans_hollow");
+}
+
 TEST_F(Study2Test, EachUsePlaceBeforeTheChiselAnswersAPress) {
   StartAt("use_chisel");
   Press({{"drawncircle", "listandritualstuff"},

@@ -256,12 +256,17 @@ class Study2 final : public Room {
     Use("feather", swans,
         {.begin = {Delete("anm_swans_swanhh")},
          .action = {Play("anm_swans_swan", "swan")},
-         .end = {Opaque("spr_swans_ancientcandles", "spr_swans_chisel"),
-                 Takeable("spr_swans_ancientcandles", "spr_swans_chisel"), ToEnd("anm_swans_swan"),
-                 Opaque("spr_study2_zz_swans_feather", "spr_study2_zz_swans_small_drawer")},
+         .end = {Opaque("spr_swans_ancientcandles", "spr_swans_chisel", "spr_swans_hollow"),
+                 Takeable("spr_swans_ancientcandles", "spr_swans_chisel"), Input("obj_swans_swan", "obj_swans_hollow"),
+                 ToEnd("anm_swans_swan"), Opaque("spr_study2_zz_swans_feather", "spr_study2_zz_swans_small_drawer")},
+         .then = {Say("bbt_swans_use_feather_done")},
          .feedback = {PlayInstead({"anm_swans_swan"}, "anm_swans_swanhh", "swanhh")}});
     PickUp("ancientcandles", swans, {.bar = {Glow("list")}});
     PickUp("chisel", swans);
+    // Once whole, the swan and the hollow under it still answer a press.
+    OnPress("obj_swans_swan", {Reaction({.text = "bbt_swans_swan"})});
+    OnPress("obj_swans_hollow", {If(Done("get_ancientcandles", "get_chisel"), {Reaction({.text = "bbt_swans_hollow"})},
+                                    {Reaction({.text = "bbt_swans_hollow_full"})})});
 
     // Whichever black swan comes second opens the drawer, now and at every load.
     for (const int swan : {1, 2}) {
@@ -299,6 +304,7 @@ class Study2 final : public Room {
          .end = {Opaque("spr_underdesk_feather3"), Takeable("spr_underdesk_feather3"),
                  ToEnd("anm_underdesk_plate_falling"),
                  Delete("vid_underdesk_screwdriver", "spr_study2_zz_underdesk_desktop")},
+         .then = {Say("bbt_underdesk_use_screwdriver_lvl2_done")},
          .feedback = {Play("anm_underdesk_hh_plate", "hh_plate")}});
     PickUp("feather3", desk, {.scene = {Delete("spr_study2_zz_underdesk_knib")}});
 
