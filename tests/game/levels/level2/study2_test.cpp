@@ -111,6 +111,26 @@ TEST_F(Study2Test, ASwapIsSavedOnceItHasLandedAndThePuzzleComesBackAfterARestart
   EXPECT_FALSE(Object("int_inventory").Input()) << "the bar takes no items while the gadget covers the room";
 }
 
+// The tile picked first wears its rim wherever the pointer goes, until it is let go or swapped.
+TEST_F(Study2Test, TheTilePickedFirstIsPlainlyMarked) {
+  StartAt("use_device_lvl2_0");
+  Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
+  const auto rim = [this](int tile) {
+    return Object("spr_study2_device_lvl2_part_" + std::to_string(tile) + "_chosen");
+  };
+  Play("click spr_study2_device_lvl2_part_15 \n move spr_study2_device_lvl2_part_1 \n wait 0.5");
+  EXPECT_EQ(rim(15).Alpha(), 1);
+  EXPECT_TRUE(rim(15).Visible());
+  EXPECT_EQ(rim(1).Alpha(), 0) << "only the picked tile is marked";
+  Play("click spr_study2_device_lvl2_part_15 \n wait 0.5");
+  EXPECT_EQ(rim(15).Alpha(), 0) << "let go";
+  Play("click spr_study2_device_lvl2_part_15");
+  EXPECT_EQ(rim(15).Alpha(), 1);
+  Play("click spr_study2_device_lvl2_part_3 \n wait 1");
+  EXPECT_EQ(rim(15).Alpha(), 0) << "swapped";
+  EXPECT_EQ(rim(3).Alpha(), 0);
+}
+
 // Nothing can be pressed from the win's first step, so the gadget cannot be won twice nor the device given twice;
 // once it is in the bar, a line says what has come of the gadget and what has appeared in the room.
 TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDeviceWithALine) {

@@ -59,6 +59,7 @@ constexpr double SHRINK_TIME = 0.3;
 std::string Tile(int tile) { return "spr_study2_device_lvl2_part_" + std::to_string(tile); }
 std::string Light(int tile) { return Tile(tile) + "_light"; }
 std::string Lamp(int tile) { return Tile(tile) + "_light_check"; }
+std::string Rim(int tile) { return Tile(tile) + "_chosen"; }  // Marks the tile that was picked first.
 Vec2 At(int position) { return COORDS.at(position - 1); }
 
 struct SavedDevice {
@@ -82,11 +83,13 @@ class DevicePuzzle final : public Puzzle {
     }
   }
 
-  // The tiles as the record has them. A tile that was chosen stays chosen, though it is drawn at rest.
+  // The tiles as the record has them. A tile that was chosen stays chosen, and keeps its rim, though it is drawn at
+  // rest.
   void Update() override {
     working_ = Saved();
     for (int tile = 1; tile <= TileSwap::TILES; ++tile) {
       scene[Light(tile)].SetAlpha(0);
+      scene[Rim(tile)].SetAlpha(tile == chosen_ ? 1 : 0);
       scene[Tile(tile)].SetPosition(At(working_.PositionOf(tile))).SetScale({1, 1});
     }
     ShowLamps();
@@ -143,13 +146,15 @@ class DevicePuzzle final : public Puzzle {
 
   void Choose(int tile) {
     chosen_ = tile;
-    Run({Sound("level2/sfx/aud_use_sixgran_select"), Depth(Tile(tile), SELECTED_DEPTH), Deactivate(Light(tile))});
+    Run({Sound("level2/sfx/aud_use_sixgran_select"), Depth(Tile(tile), SELECTED_DEPTH), Deactivate(Light(tile)),
+         Opaque(Rim(tile))});
     scene[Tile(tile)].AnimateTo(Pair::Scale, {SELECTED_SCALE, SELECTED_SCALE}, SELECT_TIME);
   }
 
   void LetGo(int tile) {
     chosen_ = 0;
-    Run({Sound("level2/sfx/aud_use_sixgran_unselect"), Depth(Tile(tile), 0), Activate(Light(tile))});
+    Run({Sound("level2/sfx/aud_use_sixgran_unselect"), Depth(Tile(tile), 0), Activate(Light(tile)),
+         Transparent(Rim(tile))});
     scene[Tile(tile)].AnimateTo(Pair::Scale, {1, 1}, SELECT_TIME);
   }
 
@@ -158,7 +163,8 @@ class DevicePuzzle final : public Puzzle {
     const int from = working_.PositionOf(pressed);
     const int to = working_.PositionOf(chosen);
     working_.Swap(chosen, pressed);
-    Run({Activate(Light(chosen)), Depth(Tile(pressed), PASSING_DEPTH), Sound("level2/sfx/aud_use_sixgran_switch")});
+    Run({Activate(Light(chosen)), Transparent(Rim(chosen)), Depth(Tile(pressed), PASSING_DEPTH),
+         Sound("level2/sfx/aud_use_sixgran_switch")});
 
     const auto lift = [this](int tile, Vec2 start, Vec2 end, host::Callback on_end) {
       const host::Object piece = scene[Tile(tile)];
