@@ -6,6 +6,7 @@
 #include "game/framework/event_queue.h"
 #include "game/framework/progress_record.h"
 #include "game/hud/mod_interface.h"
+#include "game/kit/level_inventory.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/rules/cursors.h"
@@ -122,8 +123,12 @@ void MiniScene::Win() {
   // The reward counts as taken from here on: a game that is closed on the dialog has it in the bar at the next load.
   cmn.progress.SetEventDone(row_.reward);
   const Steps hand_over{[this] { cmn.items.GetItem(); }, Raise(row_.reward), [this] { cmn.interface.DialogHoHide(); }};
-  // The card names what it gives by the item's own name in the bar.
-  const std::string name = cmn.gates.NameId("inv_" + row_.reward.substr(row_.reward.find('_') + 1));
+  // The card names what it gives by the item's own name in the bar; a piece, by the name of the item that it is a
+  // piece of, since a piece has no name of its own.
+  const LevelInventory* inventory = LevelInventory::Find(cmn);
+  const std::string whole = inventory ? inventory->ItemOfPiece(row_.reward) : std::string();
+  const std::string item = whole.empty() ? "inv_" + row_.reward.substr(row_.reward.find('_') + 1) : whole;
+  const std::string name = cmn.gates.NameId(item);
   cmn.interface.DialogHoShowReward("spr_" + stem_ + "_win", hand_over.Bound(cmn),
                                    cmn.engine.texts.Has(name) ? name : std::string());
   cmn.items.Lock(true);  // Until the dialog has grown.

@@ -220,6 +220,22 @@ TEST_F(Study2Test, TheDeskStaysOpenUntilBothTheWrenchAndThePieceAreTaken) {
           expect gzz_study2_behindwall.exists false)");
 }
 
+// The niche's search gives a piece of the feathers, and its card names the item that the piece belongs to.
+TEST_F(Study2Test, TheNichesCardNamesWhatItGives) {
+  StartAt("win_behindwall");
+  Play(R"(click gzz_study2_behindwall
+          drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
+          click spr_behindwall_ho_bird_1
+          click spr_behindwall_ho_book_1
+          click spr_behindwall_ho_chess_1
+          click spr_behindwall_ho_clock_1
+          click spr_behindwall_ho_microscop_1
+          click spr_behindwall_ho_pendulum_1
+          click spr_behindwall_ho_feather_1
+          expect txt_int_dialog_ho_caption.text_id pop_inv_feather
+          expect txt_int_dialog_ho_caption.visible true)");
+}
+
 // The pointer over Rizuzad's ghost tells who it is, as it shows that he can be talked to.
 TEST_F(Study2Test, TheGhostTellsItsName) {
   StartAt("dlg_study2_rizuzad_3");
