@@ -21,6 +21,7 @@ constexpr int FRAMES_TO_SETTLE = 3;
 // A base is drawn once the bottom calls have stayed the same for so many frames, and when there are enough of them.
 constexpr int FRAMES_FOR_A_BASE = 30;
 constexpr std::size_t LEAST_BASE_CALLS = 4;
+constexpr std::size_t WAITING_A_FRAME = 8;
 constexpr double HALF_PIXEL = 0.5;
 constexpr double FAR_AWAY = 1e6;  // Pixels; keeps coordinates within an int.
 constexpr Rect WHOLE{0, 0, 1, 1};
@@ -184,6 +185,22 @@ std::size_t Renderer::UpdateBase(bool anew) {
   return base_calls_ = wanted;
 }
 
+bool Renderer::Prepare(const host::DrawList& list) {
+  const std::vector<host::DrawItem>& waiting = list.waiting;
+  if (waiting.empty()) return false;
+  const SDL_Rect stage = InWindow(viewport_.Stage());
+  preparing_ = true;
+  painted_ahead_ = false;
+  for (std::size_t looked = 0; looked < std::min(WAITING_A_FRAME, waiting.size()) && !painted_ahead_; ++looked) {
+    const host::DrawItem& item = waiting[next_waiting_++ % waiting.size()];
+    const SDL_Rect wanted = item.clip ? InWindow(*item.clip) : stage;
+    if (std::holds_alternative<host::DrawParticles>(item.what) || !SDL_IntersectRect(&stage, &wanted, &clip_)) continue;
+    std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
+  }
+  preparing_ = false;
+  return painted_ahead_;
+}
+
 void Renderer::RedrawWhole() {
   issued_ = shown_.calls;
   issued_.LeaveOutCovered(whole_);
@@ -259,6 +276,10 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   const Pose wanted = shearable                    ? Pose{pose.size}
                       : rectangle && part == WHOLE ? pose
                                                    : Pose{PixelsFor({shown.x / part.width, shown.y / part.height})};
+  if (preparing_) {
+    painted_ahead_ = sprites_.Prepare(artwork, wanted);
+    return;
+  }
   const Sprite& sprite = sprites_.Find(artwork, wanted, viewport_.scale());
 
   SDL_Texture* texture = sprite.texture.get();
@@ -333,7 +354,9 @@ void Renderer::StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad
   Issue(geometry);
 }
 
-void Renderer::Issue(const DrawCalls::Call& call) { next_.calls.Add(call); }
+void Renderer::Issue(const DrawCalls::Call& call) {
+  if (!preparing_) next_.calls.Add(call);
+}
 
 SDL_Color Renderer::ColorOf(const Ink& ink) const {
   const auto channel = [this](double value) { return ToByte(ApplyGamma(value, gamma_)); };

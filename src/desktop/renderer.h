@@ -26,6 +26,9 @@ class Renderer {
   // Makes the whole target show the frame, but does not present it. Returns whether it drew anything: a frame that
   // looks the same as the one before draws nothing, and need not be presented.
   bool Draw(const host::DrawList& list, double gamma = 1);
+  // Once the frame is shown: paints ahead one of the pictures that wait to fade in, so that they need not hold up the
+  // frame in which they first show. Of a long list, a few are looked at in each frame. True when it painted one.
+  bool Prepare(const host::DrawList& list);
   // The target has lost its pixels: the next frame is drawn whole.
   void Invalidate() { anew_ = true; }
   // Draws the last frame again, whole: what it would have drawn without the frames before. For tests.
@@ -65,6 +68,9 @@ class Renderer {
   Fonts& fonts_;
   SpriteCache sprites_;
   Redraw redraw_;
+  bool preparing_ = false;  // Nothing is drawn, and sprites are only painted.
+  bool painted_ahead_ = false;
+  std::size_t next_waiting_ = 0;
   Viewport viewport_{{}, host::STAGE_WIDTH};
   SDL_Rect whole_{};
   SDL_Rect clip_{};

@@ -114,6 +114,16 @@ const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_
   return Ready(SlotFor(slots, {{size.width / DRAFT_COARSENESS, size.height / DRAFT_COARSENESS}}), artwork);
 }
 
+bool SpriteCache::Prepare(const Artwork& artwork, Pose pose) {
+  if (Capped(pose.size) != pose.size) pose = {Capped(pose.size)};
+  // What would hold up a frame is better left until it is needed, if it ever is.
+  if (artwork.svg.empty() && IsLarge(pose.size)) return false;
+  Slot& slot = SlotFor(artworks_[artwork.key], pose);
+  if (slot.sprite || MustWait(slot, artwork)) return false;
+  Ready(slot, artwork);
+  return true;
+}
+
 bool SpriteCache::Slot::IsBeingPainted() const {
   return painting.valid() && painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }

@@ -65,6 +65,9 @@ class SpriteCache {
   // The sprite inked so, for this frame, once it has been asked for in that ink in the frame before; or null. Added
   // at full strength, it is inked at once. It is inked anew only once its last ink has not been drawn for a frame.
   const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend);
+  // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
+  // True when it painted.
+  bool Prepare(const Artwork& artwork, Pose pose);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.
   void EndFrame();

@@ -176,6 +176,7 @@ Size Window::size() const {
 void Window::Show(const host::DrawList& list, double gamma) {
   KeepFitted();
   if (renderer_.Draw(list, gamma)) SDL_RenderPresent(target_.get());
+  renderer_.Prepare(list);
 }
 
 std::chrono::duration<double> Window::FrameTime() const {

@@ -89,6 +89,8 @@ struct DrawItem {
 struct DrawList {
   double stage_width = STAGE_WIDTH;  // Centred on x 512.
   std::vector<DrawItem> items;
+  // What is shown but wholly transparent, as it will look when it fades in: a window may paint it ahead.
+  std::vector<DrawItem> waiting;
 };
 
 }  // namespace host

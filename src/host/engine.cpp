@@ -130,7 +130,8 @@ void Engine::Advance(double seconds) {
 void Engine::Draw(DrawList& list) const {
   list.stage_width = display.StageWidth();
   list.items.clear();
-  Paint(scene.graph(), list.items);
+  list.waiting.clear();
+  Paint(scene.graph(), list.items, list.waiting);
 }
 
 void Engine::Exit() {

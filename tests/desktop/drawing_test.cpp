@@ -194,6 +194,18 @@ TEST_F(Drawing, ALargePictureIsThereAtOnceAndSharpSoonAfter) {
   while (!is_sharp()) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
+// While it waits at alpha 0, its painting has time to end: the frame in which it first shows needs no draft.
+TEST_F(Drawing, APictureThatWaitsToFadeInIsSharpInItsFirstFrame) {
+  const DrawItem item{Whole(quarters, {1600, 1600}), At({300, 200})};
+  const Image still = Still({item});
+  const host::DrawList waiting{.waiting = {item}};
+  EXPECT_THAT(FilmFrame({}).At(300, 200), IsColor(BLACK));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!film.Prepare(waiting)) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+  EXPECT_THAT(FilmFrame({}).At(300, 200), IsColor(BLACK));
+  EXPECT_TRUE(std::ranges::equal(FilmFrame({item}).pixels(), still.pixels()));
+}
+
 // In motion it is turned by the nearest pixel, at rest painted in its pose.
 TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
   const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.3}, .size = {600, 200}};

@@ -30,6 +30,22 @@ TEST_F(ObjectsTest, DrawsByLayerThenDepthThenAttachOrder) {
   EXPECT_THAT(scene["room"].Children(), ElementsAre("top", "b", "low", "a"));
 }
 
+// What is shown but wholly transparent waits, as it will look at its full alpha; what lies under it waits with it.
+TEST_F(ObjectsTest, WhatIsAboutToFadeInWaitsAtItsFullAlpha) {
+  Show(R"(<picture res="shown"/><group alpha="0" at="10 0"><picture name="faint" res="faint" alpha="0.5"/>
+          <picture res="under" alpha="0"/></group><group alpha="0" visible="0"><picture res="hidden"/></group>)");
+  DrawList list;
+  engine.Draw(list);
+  EXPECT_THAT(PathsOf(list.items), ElementsAre("shown"));
+  ASSERT_THAT(PathsOf(list.waiting), ElementsAre("faint"));
+  EXPECT_EQ(list.waiting[0].alpha, 0.5);
+  EXPECT_EQ(list.waiting[0].to_stage.Apply({}).x, 10);
+
+  scene["faint"].SetAlpha(0);
+  engine.Draw(list);
+  EXPECT_THAT(list.waiting, IsEmpty());
+}
+
 TEST_F(ObjectsTest, DrawsOnlyWhatIsShown) {
   Show(R"(<group visible="0"><picture res="hidden"/></group><group active="0"><picture res="frozen"/></group>
           <picture name="parked"/><picture name="detached"/><picture res=""/><anim sequences="idle:1"/>)");

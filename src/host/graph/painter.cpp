@@ -34,23 +34,33 @@ std::array<Vec2, 16> SliceInNine(Vec2 size, Vec2 corner) {
 
 class Painter {
  public:
-  Painter(const Scene::Graph& graph, std::vector<DrawItem>& items)
-      : graph_(graph), layout_(graph.layout), items_(items) {}
+  Painter(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>* waiting)
+      : graph_(graph), layout_(graph.layout), items_(items), waiting_(waiting) {}
 
   void PaintChildren(const Node& parent, const Brush& around) {
     std::optional<Pose> parent_pose;
     for (const Node* node : parent.ChildrenBottomFirst()) {
-      if (!node->visible || node->alpha <= 0 || node->scale.x == 0 || node->scale.y == 0) continue;
+      if (!node->visible || node->scale.x == 0 || node->scale.y == 0) continue;
+      const bool transparent = node->alpha <= 0;
+      if (transparent && !waiting_) continue;
       const Transform to_stage = layout_.ToStage(*node, around.to_stage, parent_pose);
       const Color color{around.color.r * node->color.r, around.color.g * node->color.g, around.color.b * node->color.b};
-      const Brush brush{to_stage, color, around.alpha * std::min(node->alpha, 1.0) * layout_.PoseOf(*node).fade,
-                        Layout::Clip(*node, to_stage, around.clip)};
-      PaintSelf(*node, brush);
-      PaintChildren(*node, brush);
+      const double alpha = transparent ? 1 : around.alpha * std::min(node->alpha, 1.0) * layout_.PoseOf(*node).fade;
+      const Brush brush{to_stage, color, alpha, Layout::Clip(*node, to_stage, around.clip)};
+      if (transparent) {
+        Painter(graph_, *waiting_, nullptr).PaintTree(*node, brush);
+      } else {
+        PaintTree(*node, brush);
+      }
     }
   }
 
  private:
+  void PaintTree(const Node& node, const Brush& brush) {
+    PaintSelf(node, brush);
+    PaintChildren(node, brush);
+  }
+
   void PaintSelf(const Node& node, const Brush& brush) {
     switch (node.kind) {
       case Kind::Picture:
@@ -128,12 +138,13 @@ class Painter {
   const Scene::Graph& graph_;
   const Layout& layout_;
   std::vector<DrawItem>& items_;
+  std::vector<DrawItem>* waiting_;  // Null where the objects are waiting already.
 };
 
 }  // namespace
 
-void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items) {
-  Painter(graph, items).PaintChildren(graph.Stage(), {});
+void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>& waiting) {
+  Painter(graph, items, &waiting).PaintChildren(graph.Stage(), {});
 }
 
 }  // namespace host

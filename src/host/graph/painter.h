@@ -8,6 +8,8 @@
 
 namespace host {
 
-void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items);
+// The objects that are shown but wholly transparent, which most often are about to fade in, go to `waiting` as they
+// will look at their full alpha.
+void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>& waiting);
 
 }  // namespace host
