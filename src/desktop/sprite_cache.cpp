@@ -116,8 +116,9 @@ const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_
 
 bool SpriteCache::Prepare(const Artwork& artwork, Pose pose) {
   if (Capped(pose.size) != pose.size) pose = {Capped(pose.size)};
-  // What would hold up a frame is better left until it is needed, if it ever is.
-  if (artwork.svg.empty() && IsLarge(pose.size)) return false;
+  // What would hold up a frame is better left until it is needed, if it ever is; and what is seen comes before what
+  // may be seen, so nothing is painted ahead once the sprites fill their budget.
+  if ((artwork.svg.empty() && IsLarge(pose.size)) || bytes_ > BUDGET_BYTES) return false;
   Slot& slot = SlotFor(artworks_[artwork.key], pose);
   if (slot.sprite || MustWait(slot, artwork)) return false;
   Ready(slot, artwork);
