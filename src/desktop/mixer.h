@@ -17,7 +17,9 @@ namespace desktop {
 
 class Mixer : public host::SoundOutput {
  public:
-  static std::unique_ptr<Mixer> Open();  // Null without a device.
+  // Sets the sound library loading on another thread, for `Open` to find it loaded.
+  static void LoadLibraryBeside();
+  static std::unique_ptr<Mixer> Open();  // Null without a device, or without the library.
   ~Mixer() override;
 
   std::optional<Handle> Play(const std::string& file, bool loop, double gain) override;
