@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -139,20 +140,31 @@ struct Fonts::State {
   }
 };
 
-Fonts::Fonts() : state_(std::make_unique<State>()) {
-  for (std::size_t i = 0; i < FACE_FILES.size(); ++i) {
-    Read(FACE_FILES[i], state_->faces[i]);
-    TTF_SetFontHinting(state_->faces[i].font.get(), TTF_HINTING_LIGHT);
-  }
-  state_->emoji = Open(EMOJI_FILE);
-}
+// Nothing else uses the font library meanwhile, and what is read is handed over whole.
+Fonts::Fonts()
+    : reading_(std::async(std::launch::async, [] {
+                 auto state = std::make_unique<State>();
+                 for (std::size_t i = 0; i < FACE_FILES.size(); ++i) {
+                   Read(FACE_FILES[i], state->faces[i]);
+                   TTF_SetFontHinting(state->faces[i].font.get(), TTF_HINTING_LIGHT);
+                 }
+                 state->emoji = Open(EMOJI_FILE);
+                 return state;
+               }).share()) {}
 
 Fonts::~Fonts() = default;
 
-host::Vec2 Fonts::Measure(const std::string& utf8, const TextStyle& style) { return state_->LayOut(utf8, style).size; }
+void Fonts::Wait() { Ready(); }
+
+Fonts::State& Fonts::Ready() {
+  if (!state_) state_ = reading_.get().get();
+  return *state_;
+}
+
+host::Vec2 Fonts::Measure(const std::string& utf8, const TextStyle& style) { return Ready().LayOut(utf8, style).size; }
 
 Image Fonts::PaintText(const std::string& utf8, const TextStyle& style, double scale) {
-  const Layout& layout = state_->LayOut(utf8, style);
+  const Layout& layout = Ready().LayOut(utf8, style);
   TTF_Font* font = state_->Select(style, scale);
   const Size box = Size::Of(layout.size * scale);
   const double line_height = LineHeight(style) * scale;
@@ -184,7 +196,7 @@ Image Fonts::PaintText(const std::string& utf8, const TextStyle& style, double s
 }
 
 Image Fonts::PaintEmoji(const std::string& utf8) {
-  if (WidthOf(state_->emoji.get(), utf8) == 0) return Image();
+  if (WidthOf(Ready().emoji.get(), utf8) == 0) return Image();
   Image image = Image(TTF_RenderUTF8_Blended(state_->emoji.get(), utf8.c_str(), WHITE)).Trimmed();
   image.Unpremultiply();
   if (image.size() != Size{}) return image;

@@ -1,6 +1,7 @@
 // The game's fonts, which measure and draw text. They need no window.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,11 @@ namespace desktop {
 
 class Fonts : public host::TextMeasurer {
  public:
-  Fonts();  // Throws when a font is not installed.
+  // They are read on another thread: the first use waits for them, and throws when a font is not installed.
+  Fonts();
   ~Fonts() override;
+
+  void Wait();  // Until they are read.
 
   // As wide as the widest line.
   host::Vec2 Measure(const std::string& utf8, const host::TextStyle& style) override;
@@ -24,7 +28,10 @@ class Fonts : public host::TextMeasurer {
 
  private:
   struct State;
-  std::unique_ptr<State> state_;
+  State& Ready();
+
+  std::shared_future<std::unique_ptr<State>> reading_;
+  State* state_ = nullptr;  // Once read.
 };
 
 }  // namespace desktop

@@ -7,6 +7,7 @@
 #include "desktop/fonts.h"
 #include "desktop/game_loop.h"
 #include "desktop/installation.h"
+#include "desktop/mixer.h"
 #include "game/app/mod_common.h"
 #include "game/levels/levels.h"
 #include "host/diagnostics.h"
@@ -36,7 +37,9 @@ bool Play(const host::Options& options) {
     if (entry.kind == Kind::ScriptError) flawless = false;
   });
   casebook::Game game(engine, casebook::Levels());
-  desktop::GameLoop(engine, fonts, options).Run(game);
+  desktop::GameLoop loop(engine, fonts, options);
+  fonts.Wait();  // Read meanwhile; a font that is not installed ends the launch here.
+  loop.Run(game);
   return flawless;
 }
 
@@ -47,6 +50,7 @@ int main(int argc, char** argv) try {
   host::Options options;
   desktop::AddGameOptions(app, options);
   if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
+  desktop::Mixer::LoadLibraryBeside();
   UseTheUsersFolders(options);
   return Play(options) ? 0 : 1;
 } catch (const std::exception& error) {
