@@ -10,13 +10,14 @@
 namespace host {
 
 XmlFile::XmlFile(std::string file, const std::string& root_name) : file_(std::move(file)) {
-  const std::optional<std::string> bytes = ReadFile(file_);
+  std::optional<std::string> bytes = ReadFile(file_);
   if (!bytes) throw DataError(file_, "cannot be read");
-  for (auto end = bytes->find('\n'); end != std::string::npos; end = bytes->find('\n', end + 1)) {
+  bytes_ = std::move(*bytes);
+  for (auto end = bytes_.find('\n'); end != std::string::npos; end = bytes_.find('\n', end + 1)) {
     line_starts_.push_back(static_cast<std::ptrdiff_t>(end + 1));
   }
   const pugi::xml_parse_result result =
-      document_.load_buffer(bytes->data(), bytes->size(), pugi::parse_default, pugi::encoding_utf8);
+      document_.load_buffer_inplace(bytes_.data(), bytes_.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) throw DataError(Where(result.offset), result.description());
   if (Root().name() != root_name) throw DataError(Where(Root()), "expected <" + root_name + ">");
 }

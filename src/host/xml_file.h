@@ -12,6 +12,8 @@ namespace host {
 class XmlFile {
  public:
   XmlFile(std::string file, const std::string& root_name);
+  XmlFile(const XmlFile&) = delete;  // The document points into its own bytes.
+  XmlFile& operator=(const XmlFile&) = delete;
 
   pugi::xml_node Root() const { return document_.document_element(); }
   // The elements under a node, all of which must have that name.
@@ -24,6 +26,7 @@ class XmlFile {
 
   std::string file_;
   std::vector<std::ptrdiff_t> line_starts_{0};
+  std::string bytes_;  // Parsed where they lie: the document's names and values are in them.
   pugi::xml_document document_;
 };
 
