@@ -1,12 +1,15 @@
 #include "desktop/fonts.h"
 
 #include <SDL_ttf.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <future>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -140,9 +143,28 @@ struct Fonts::State {
   }
 };
 
-// Nothing else uses the font library meanwhile, and what is read is handed over whole.
+// The font library is one for the whole program: it is started and stopped, and its faces are made, by one thread at
+// a time. A copy of the process that is forked while fonts are read would wait for a thread that it does not have, so
+// a fork waits until they are read.
+struct Fonts::Everyone {
+  static Everyone& Get() {
+    static Everyone* const everyone = new Everyone;  // Outlives every font, and any fork.
+    return *everyone;
+  }
+  static void WaitForAll() {
+    Everyone& everyone = Get();
+    const std::lock_guard lock(everyone.fonts_mutex);
+    for (const Fonts* fonts : everyone.fonts) fonts->reading_.wait();
+  }
+
+  std::mutex library;
+  std::mutex fonts_mutex;
+  std::set<const Fonts*> fonts;
+};
+
 Fonts::Fonts()
     : reading_(std::async(std::launch::async, [] {
+                 const std::lock_guard lock(Everyone::Get().library);
                  auto state = std::make_unique<State>();
                  for (std::size_t i = 0; i < FACE_FILES.size(); ++i) {
                    Read(FACE_FILES[i], state->faces[i]);
@@ -150,9 +172,24 @@ Fonts::Fonts()
                  }
                  state->emoji = Open(EMOJI_FILE);
                  return state;
-               }).share()) {}
+               }).share()) {
+  static std::once_flag forks_wait;
+  std::call_once(forks_wait, [] { pthread_atfork(&Everyone::WaitForAll, nullptr, nullptr); });
+  Everyone& everyone = Everyone::Get();
+  const std::lock_guard lock(everyone.fonts_mutex);
+  everyone.fonts.insert(this);
+}
 
-Fonts::~Fonts() = default;
+Fonts::~Fonts() {
+  reading_.wait();
+  Everyone& everyone = Everyone::Get();
+  {
+    const std::lock_guard lock(everyone.fonts_mutex);
+    everyone.fonts.erase(this);
+  }
+  const std::lock_guard lock(everyone.library);
+  reading_ = {};
+}
 
 void Fonts::Wait() { Ready(); }
 

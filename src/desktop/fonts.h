@@ -28,6 +28,7 @@ class Fonts : public host::TextMeasurer {
 
  private:
   struct State;
+  struct Everyone;
   State& Ready();
 
   std::shared_future<std::unique_ptr<State>> reading_;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <ranges>
 #include <string>
@@ -147,6 +150,26 @@ TEST_F(Drawing, TextBreaksAtWordsThenAtLetters) {
 }
 
 // An underscore lies below the descenders, where a small font reaches past its line.
+// Fonts are read on another thread. Several are read side by side, as tools and the benchmarks make them, and a copy
+// of the process forked while they are read can still use them.
+TEST(Fonts, MeasureAlikeWhenReadTogetherAndInAForkedCopy) {
+  const Vec2 wanted = Fonts().Measure("Casebook", {});
+  std::vector<std::unique_ptr<Fonts>> together;
+  for (int i = 0; i < 4; ++i) together.push_back(std::make_unique<Fonts>());
+  const pid_t copy = fork();
+  ASSERT_GE(copy, 0);
+  if (copy == 0) {
+    alarm(20);  // A copy that waited for a reading thread it does not have would fail, not hang.
+    bool alike = true;
+    for (const auto& fonts : together) alike = alike && fonts->Measure("Casebook", {}) == wanted;
+    _exit(alike ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(copy, &status, 0), copy);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy ended with " << status;
+  for (const auto& fonts : together) EXPECT_EQ(fonts->Measure("Casebook", {}), wanted);
+}
+
 TEST_F(Drawing, SmallTextKeepsItsUnderscores) {
   for (const double size : {10.0, 12.0, 14.0, 20.0}) {
     const host::TextStyle style{.size = size};
