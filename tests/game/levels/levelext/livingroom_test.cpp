@@ -187,6 +187,39 @@ TEST_F(LivingRoomTest, TheTableKeepsItsRightPressesDownAndAWrongOneStartsOver) {
   Play("now expect obj_int_button_skip_impl.shown false");
 }
 
+// Before the numbers lie by them, a press on a button shows it going down and up again while the drawer rattles, and
+// says what is missing; it counts for nothing. The numbers then give the presses to the puzzle, also after a relaunch.
+TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {
+  StartHere("use_numberset_ext");
+  Play("click gzz_livingroom_ext_table_lvl4_ext \n wait 1");
+  const auto press_on = [this](const std::string& object, const std::string& then) {
+    const host::Vec2 at = Object(object).StagePosition();
+    Play("click " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) + " \n " +
+         then);
+  };
+  Take(Kind::Narration);
+  press_on("obj_table_lvl4_ext_5", "wait 0.2");
+  EXPECT_GT(Object("anm_table_lvl4_ext_5_button").Frame(), 0);
+  EXPECT_EQ(Object("anm_table_lvl4_ext_4_button").Frame(), 0);
+  Play("wait 1");
+  EXPECT_EQ(Object("anm_table_lvl4_ext_5_button").Frame(), 0);
+  EXPECT_EQ(Object("obj_table_lvl4_ext_mmg_spr").Alpha(), 1);
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_use_numberset_ext_ce"));
+
+  Hand("inv_numberset_ext");
+  Play("use inv_numberset_ext obj_table_lvl4_ext_5 \n expect done use_numberset_ext \n wait 1");
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    press_on("obj_table_lvl4_ext_1", "wait 1");
+    EXPECT_EQ(Record("win_table_lvl4_ext").State<TableButtons>().states, 2);
+    EXPECT_FALSE(Object("obj_table_lvl4_ext_1").Input());
+    EXPECT_TRUE(Take(Kind::Narration).empty());
+    Play("click obj_table_lvl4_ext_2 \n wait 1");  // Starts over.
+    Restart();
+    Play("click gzz_livingroom_ext_table_lvl4_ext \n wait 1");
+  }
+}
+
 TEST_F(LivingRoomTest, TheBoxLetsEveryButtonOutAfterAWrongPress) {
   StartHere("use_password_ext", {"inv_password_ext"});
   Play(R"(use inv_password_ext gzz_livingroom_ext_strangetoys_ext

@@ -247,16 +247,31 @@ class LivingRoom final : public Room {
                        Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
                        Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr",
                               "obj_table_lvl4_ext_mmg", "obj_table_lvl4_ext_hint")}});
+    // A press on the locked drawer, or on one of its buttons, which goes down and comes up again as the drawer rattles.
+    const Steps rattle = {Transparent("obj_table_lvl4_ext_mmg_spr"), Play("anm_table_lvl4_ext_drawer_hh", "drawer_hh"),
+                          Opaque("obj_table_lvl4_ext_mmg_spr"), Rewind("anm_table_lvl4_ext_drawer_hh")};
+    Steps unlocked;  // The buttons' covers go once the numbers lie by them.
+    for (int button = 1; button <= 9; ++button) {
+      const std::string number = std::to_string(button);
+      const std::string press = "anm_table_lvl4_ext_" + number + "_button";
+      const std::string cover = "obj_table_lvl4_ext_locked_" + number;
+      unlocked += {Delete(cover)};
+      OnPress(
+          cover,
+          {Reaction({.text = "bbt_table_lvl4_ext_use_numberset_ext",
+                     .sound = "levelext/sfx/aud_hh_use_numberset_ext",
+                     .action = Steps{Meanwhile({Play(press, number + "_button")})} + rattle + Steps{Rewind(press)}})});
+    }
     Use("numberset_ext", table,
-        {.sound = "levelext/sfx/aud_use_numberset_livingroom",
+        {.begin = unlocked,
+         .sound = "levelext/sfx/aud_use_numberset_livingroom",
          .action = {Opaque("anm_table_lvl4_ext_list_using"), Play("anm_table_lvl4_ext_list_using", "list_using")},
          .end = {Opaque("anm_table_lvl4_ext_anm_list"), Rewind("anm_table_lvl4_ext_anm_list"),
                  Input("obj_table_lvl4_ext_mmg"),
                  Opaque("spr_livingroom_ext_zz_table_lvl4_ext_sheet", "anm_table_lvl4_ext_drawer_lastframe"),
                  Delete("anm_table_lvl4_ext_drawer_hh", "anm_table_lvl4_ext_list_using")},
          .then = {buttons},
-         .feedback = {Transparent("obj_table_lvl4_ext_mmg_spr"), Play("anm_table_lvl4_ext_drawer_hh", "drawer_hh"),
-                      Opaque("obj_table_lvl4_ext_mmg_spr"), Rewind("anm_table_lvl4_ext_drawer_hh")}});
+         .feedback = rattle});
 
     Click("ritualitem1_ext", table,
           {.action = {Play("anm_table_lvl4_ext_dishes_moving", "dishes_moving")},
