@@ -187,6 +187,16 @@ TEST_F(LivingRoomTest, TheTableKeepsItsRightPressesDownAndAWrongOneStartsOver) {
   Play("now expect obj_int_button_skip_impl.shown false");
 }
 
+// The dishes' line comes as they move aside, not once they are gone.
+TEST_F(LivingRoomTest, TheDishesSayWhatTheyUncoverAsTheyMove) {
+  StartHere("clk_ritualitem1_ext");
+  Play("click gzz_livingroom_ext_table_lvl4_ext \n wait 1");
+  Take(Kind::Narration);
+  Play("click obj_table_lvl4_ext_clk_ritualitem1_ext \n wait 0.2");
+  EXPECT_FALSE(Done("clk_ritualitem1_ext"));
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_clk_ritualitem1_ext_ce"));
+}
+
 // Before the numbers lie by them, a press on a button shows it going down and up again while the drawer rattles, and
 // says what is missing; it counts for nothing. The numbers then give the presses to the puzzle, also after a relaunch.
 TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {

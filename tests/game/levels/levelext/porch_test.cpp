@@ -164,6 +164,17 @@ TEST_F(PorchTest, TheJackHasAWordForTheLiftedCar) {
           expect txt_int_blackbartext.text_id bbt_backdoor_ext_use_jack_lvl4_ext_done_ce)");
 }
 
+// The glove's pull on the wire is told as it happens, not once the door is free.
+TEST_F(PorchTest, TheGloveSaysWhatItDoesAsItPullsTheWireOff) {
+  StartAt("use_rubberglove_lvl4_ext", PORCH);
+  Hand("inv_rubberglove_lvl4_ext");
+  Play("click gzz_porch_ext_entrancedoor_ext \n wait 1");
+  Take(Kind::Narration);
+  Play("use inv_rubberglove_lvl4_ext obj_entrancedoor_ext_use_rubberglove_lvl4_ext \n wait 0.2");
+  EXPECT_FALSE(IsDone(cmn(), "use_rubberglove_lvl4_ext"));
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_entrancedoor_ext_use_rubberglove_lvl4_ext_done_ce"));
+}
+
 // The box's cap is seen only once the pole has brought the box in, since it takes no press before; a relaunch keeps
 // it so either way.
 TEST_F(PorchTest, TheBoxsCapShowsOnlyOnceTheBoxIsIn) {

@@ -274,13 +274,13 @@ class LivingRoom final : public Room {
          .feedback = rattle});
 
     Click("ritualitem1_ext", table,
-          {.action = {Play("anm_table_lvl4_ext_dishes_moving", "dishes_moving")},
+          {.action = {Say("bbt_table_lvl4_ext_clk_ritualitem1_ext"),
+                      Play("anm_table_lvl4_ext_dishes_moving", "dishes_moving")},
            .end = {Enable("obj_table_lvl4_ext_use_ritualitem1_ext", "obj_table_lvl4_ext_use_ritualitem2_ext",
                           "obj_table_lvl4_ext_use_ritualitem3_ext"),
                    Settle("anm_table_lvl4_ext_dishes_moving"),
                    MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_cup", {398, 366}),
-                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_shard", {362, 376})},
-           .then = {Say("bbt_table_lvl4_ext_clk_ritualitem1_ext")}});
+                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_shard", {362, 376})}});
 
     const Condition dishes_moved = Done("clk_ritualitem1_ext");
     UseSet(table, {.uses = {{"ritualitem3_ext",

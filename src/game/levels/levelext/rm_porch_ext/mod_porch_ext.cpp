@@ -116,8 +116,8 @@ class Porch final : public Room {
     PickUp("pole_ext", door, {.scene = {Delete("spr_porch_ext_zz_entrancedoor_ext_pillar")}});
     Use("rubberglove_lvl4_ext", door,
         {.sound = UseSound("rubberglove_lvl4_ext"),
-         .action = {Transparent("anm_entrancedoor_ext_back"), Opaque("vid_entrancedoor_ext_glowe"),
-                    Video("vid_entrancedoor_ext_glowe")},
+         .action = {Say("bbt_entrancedoor_ext_use_rubberglove_lvl4_ext_done"), Transparent("anm_entrancedoor_ext_back"),
+                    Opaque("vid_entrancedoor_ext_glowe"), Video("vid_entrancedoor_ext_glowe")},
          .end = {Enable("obj_entrancedoor_ext_clk_entrancedoor"),
                  Delete("vid_entrancedoor_ext_glowe", "anm_entrancedoor_ext_back", "anm_entrancedoor_ext_hh",
                         "anm_porch_ext_wires_after")},
