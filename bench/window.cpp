@@ -1,4 +1,5 @@
-// The real window over a long time: its slowest frames and its memory. Frames are not paced.
+// The real window over a long time: its slowest frames and its memory, with frames that are not paced; and the game's
+// own loop left alone.
 #include "desktop/window.h"
 
 #include <malloc.h>
@@ -8,12 +9,12 @@
 #include <chrono>
 #include <ctime>
 #include <numeric>
-#include <thread>
 #include <vector>
 
 #include "bench/benchmarks.h"
 #include "bench/playthrough.h"
 #include "desktop/fonts.h"
+#include "desktop/game_loop.h"
 #include "desktop/mixer.h"
 #include "desktop/mouse_cursor.h"
 #include "game/app/mod_common.h"
@@ -106,31 +107,20 @@ void WindowGame(benchmark::State& state) {
   state.counters["peak_MB"] = PeakResidentBytes() / MEGABYTE;
 }
 
-// Left alone in a place, with the frames paced as the game's loop paces them: how much of a core the whole process
-// takes, against the wall clock.
+// Left alone in a place, in the game's own loop, which paces its frames as it does for a player: how much of a core the
+// whole process takes, against the wall clock.
 void WindowIdle(benchmark::State& state, std::size_t line) {
-  constexpr double SETTLING_SECONDS = 1;  // For what the last move set going to end.
-  constexpr double IDLE_SECONDS = 4;
-  constexpr std::chrono::duration<double> FRAME_TIME{1.0 / 60};
+  constexpr std::chrono::duration<double> SETTLING{1};  // For what the last move set going to end.
+  constexpr std::chrono::duration<double> IDLE{4};
   Playthrough play;
   play.PlayTo(line);
-  host::Engine& engine = play.player().engine();
-  Screen screen(engine);
-  const auto show_for = [&](double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (auto last = std::chrono::steady_clock::now(); last < end;) {
-      const auto now = std::chrono::steady_clock::now();
-      engine.Advance(std::chrono::duration<double>(now - last).count());
-      last = now;
-      screen.Show();
-      std::this_thread::sleep_until(now + FRAME_TIME);
-    }
-  };
-  show_for(SETTLING_SECONDS);
+  desktop::Fonts fonts;
+  desktop::GameLoop loop(play.player().engine(), fonts, play.player().options());
+  loop.RunFor(SETTLING);
   double processor_ms = 0, wall_ms = 0;
   for (auto _ : state) {
     const double start = Milliseconds(CLOCK_PROCESS_CPUTIME_ID), wall_start = Milliseconds(CLOCK_MONOTONIC);
-    show_for(IDLE_SECONDS);
+    loop.RunFor(IDLE);
     processor_ms += Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start;
     wall_ms += Milliseconds(CLOCK_MONOTONIC) - wall_start;
   }

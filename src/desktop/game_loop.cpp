@@ -18,15 +18,33 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// After a longer hitch, such as the loading of a level, the game goes on where it stood.
-constexpr Seconds LONGEST_FRAME{0.1};
-constexpr int PAUSED_FRAME_MS = 250;
+// After a longer hitch than this beyond the time that the loop meant to wait, such as the loading of a level, the game
+// goes on where it stood.
+constexpr Seconds LONGEST_HITCH{0.1};
+constexpr Seconds PAUSED_FRAME{0.25};
+// The longest wait that SDL is asked for at once, while nothing is due. Nothing is lost by looking up after it.
+constexpr Seconds LONGEST_WAIT{60};
 constexpr double FRAME_TIME_SMOOTHING = 0.05;
 
 }  // namespace
 
-GameLoop::GameLoop(host::Engine& engine, Fonts& fonts, const host::Options& options)
+void WallClock::SleepUntil(TimePoint time) { std::this_thread::sleep_until(time); }
+
+// SDL counts in whole milliseconds: it is asked for the whole ones, and the rest is slept.
+void WallClock::WaitForEvent(TimePoint until) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Now());
+  if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) return;
+  if (SDL_PollEvent(nullptr) == 0) SleepUntil(until);
+}
+
+WallClock& GameLoop::RealClock() {
+  static WallClock clock;
+  return clock;
+}
+
+GameLoop::GameLoop(host::Engine& engine, Fonts& fonts, const host::Options& options, WallClock& clock)
     : engine_(engine),
+      clock_(clock),
       window_({options.window_width, options.window_height}, options.window_fits_screen, fonts),
       cursor_(engine, fonts),
       mixer_(engine.sound.HasDevice() ? Mixer::Open() : nullptr),
@@ -46,7 +64,7 @@ GameLoop::~GameLoop() {
 void GameLoop::Run(host::Logic& logic) {
   engine_.Launch(logic);
   try {
-    RunFrames();
+    RunFrames(std::nullopt);
   } catch (...) {
     engine_.Exit();  // A failing display must not cost the player's progress.
     throw;
@@ -54,23 +72,49 @@ void GameLoop::Run(host::Logic& logic) {
   engine_.Exit();
 }
 
-void GameLoop::RunFrames() {
+void GameLoop::RunFor(std::chrono::duration<double> time) {
+  RunFrames(clock_.Now() + std::chrono::duration_cast<Clock::duration>(time));
+}
+
+// The game's clock keeps to the wall clock, through waits of any length.
+void GameLoop::RunFrames(std::optional<WallClock::TimePoint> end) {
   Seconds usual_frame = window_.FrameTime();
-  auto last = Clock::now();
-  while (!closed_ && !engine_.QuitRequested()) {
-    const auto now = Clock::now();
-    const Seconds elapsed = std::min<Seconds>(now - last, LONGEST_FRAME);
+  Seconds meant_to_wait = usual_frame;
+  auto last = clock_.Now();
+  while (!closed_ && !engine_.QuitRequested() && (!end || last < *end)) {
+    const auto now = clock_.Now();
+    const Seconds elapsed = std::min<Seconds>(now - last, meant_to_wait + LONGEST_HITCH);
     last = now;
+    const Seconds frame = window_.FrameTime();
     if (!paused_) {
-      usual_frame += (elapsed - usual_frame) * FRAME_TIME_SMOOTHING;
-      engine_.display.SetFrameRate(1 / usual_frame.count());
+      // A frame after a wait for the next change tells nothing of the pace that the machine can keep.
+      if (meant_to_wait <= frame) {
+        usual_frame += (elapsed - usual_frame) * FRAME_TIME_SMOOTHING;
+        engine_.display.SetFrameRate(1 / usual_frame.count());
+      }
       engine_.Advance(elapsed.count());
     }
     HandleEvents();
     Show();
-    if (paused_) SDL_WaitEventTimeout(nullptr, PAUSED_FRAME_MS);
-    std::this_thread::sleep_until(now + window_.FrameTime());
+    meant_to_wait = WaitForNextFrame(now, frame, end);
   }
+}
+
+std::chrono::duration<double> GameLoop::WaitForNextFrame(WallClock::TimePoint frame_start,
+                                                         std::chrono::duration<double> frame,
+                                                         std::optional<WallClock::TimePoint> end) {
+  const auto at = [&](Seconds wait) {
+    const auto time = frame_start + std::chrono::duration_cast<Clock::duration>(wait);
+    return end ? std::min(time, *end) : time;
+  };
+  if (closed_ || engine_.QuitRequested()) return frame;
+  clock_.SleepUntil(at(frame));
+  const Seconds due = paused_                      ? PAUSED_FRAME
+                      : screenshots_.IsRequested() ? frame
+                                                   : std::min(Seconds(engine_.TimeToNextChange()), LONGEST_WAIT);
+  if (due <= frame) return frame;
+  clock_.WaitForEvent(at(due));
+  return due;
 }
 
 void GameLoop::HandleEvents() {

@@ -54,6 +54,7 @@ struct Library {
   decltype(&Mix_Resume) Resume = nullptr;
   decltype(&Mix_HaltChannel) HaltChannel = nullptr;
   decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
   std::string error;  // Why it could not be loaded; empty when it was.
 };
 
@@ -84,6 +85,7 @@ Library LoadLibrary() {
   find(library.Resume, "Mix_Resume");
   find(library.HaltChannel, "Mix_HaltChannel");
   find(library.Playing, "Mix_Playing");
+  find(library.ChannelFinished, "Mix_ChannelFinished");
   return library;
 }
 
@@ -98,11 +100,19 @@ const Library& Mix() {
   return Loading().get();
 }
 
+// On the mixer's own thread, or inside a halt.
+void TellEnded(int /*channel*/) {
+  SDL_Event event{.user = {.type = Mixer::SOUND_ENDED}};
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 void Mixer::LoadLibraryBeside() {
   if (!Loading().valid()) Loading() = std::async(std::launch::async, LoadLibrary).share();
 }
+
+const Uint32 Mixer::SOUND_ENDED = SDL_RegisterEvents(1);
 
 std::unique_ptr<Mixer> Mixer::Open() {
   try {
@@ -120,9 +130,11 @@ Mixer::Mixer() : audio_(SDL_INIT_AUDIO, "no sound system") {
   // The library marks a paused channel with the time of the pause, in milliseconds since SDL started, so a pause in
   // the first millisecond would count as none, and the sound would play on.
   if (SDL_GetTicks() == 0) SDL_Delay(1);
+  Mix().ChannelFinished(TellEnded);
 }
 
 Mixer::~Mixer() {
+  Mix().ChannelFinished(nullptr);
   voices_.clear();
   recent_.clear();
   Mix().CloseAudio();

@@ -15,8 +15,12 @@
 
 namespace desktop {
 
+// Whenever a sound ends, an event of the type `SOUND_ENDED` is put in SDL's queue, so that a loop waiting for events
+// hears of it at once.
 class Mixer : public host::SoundOutput {
  public:
+  static const Uint32 SOUND_ENDED;
+
   // Sets the sound library loading on another thread, for `Open` to find it loaded.
   static void LoadLibraryBeside();
   static std::unique_ptr<Mixer> Open();  // Null without a device, or without the library.

@@ -19,6 +19,7 @@ class ScreenshotRequests {
 
   // Between frames. A failure goes to the debug output, and the game hears nothing.
   void Serve();
+  bool IsRequested() const { return requested_; }
 
  private:
   host::Engine& engine_;

@@ -1,5 +1,6 @@
 #include "host/engine.h"
 
+#include <algorithm>
 #include <exception>
 #include <random>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "host/display.h"
 #include "host/folder_lock.h"
 #include "host/graph/graph.h"
+#include "host/graph/looks.h"
 #include "host/graph/painter.h"
 #include "host/keyboard.h"
 #include "host/messages.h"
@@ -132,6 +134,13 @@ void Engine::Draw(DrawList& list) const {
   list.items.clear();
   list.waiting.clear();
   Paint(scene.graph(), list.items, list.waiting);
+}
+
+double Engine::TimeToNextChange() const {
+  if (services_->next_level || transporter.state().IsMoving()) return 0;
+  const Scene::Graph& graph = scene.graph();
+  const double due = std::min({graph.scheduler.TimeToNextEvent(), sound.TimeToNextChange(), TimeToNextLook(graph)});
+  return due > 0 ? due / services_->speed : 0;
 }
 
 void Engine::Exit() {

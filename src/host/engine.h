@@ -81,6 +81,11 @@ class Engine {
   void Launch(Logic& logic);
   void Advance(double seconds);  // One frame of that length.
   void Draw(DrawList& list) const;
+  // How long from now, in seconds as `Advance` takes them, until the game may look or sound different without any
+  // input: 0 while something moves, infinity while nothing is due. Whoever runs the engine may wait that long for
+  // input before the next frame, and nothing will come late. Only the end of a sound that the output plays is not
+  // foreseen: the output must tell of it.
+  double TimeToNextChange() const;
   void Exit();  // Sends the closing message, saves, and lets another game have the data folder.
   // For a forked copy of the game, which plays on elsewhere: it must not keep the data folder from the original, which
   // would otherwise find it held when it next launches. The original keeps it.

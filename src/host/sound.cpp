@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "host/assets.h"
@@ -142,6 +143,16 @@ void Sound::ReleaseIf(bool (*condition)(const Voice&)) {
     if (voice.handle && condition(voice)) output_->Stop(*voice.handle);
   }
   std::erase_if(voices_, condition);
+}
+
+double Sound::TimeToNextChange() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Voice& voice : voices_) {
+    if (voice.IsPaused()) continue;
+    if ((voice.fade_speed > 0 && voice.fade < 1) || (voice.fade_speed < 0 && voice.fade > 0)) return 0;
+    if (!voice.handle && !voice.playback.loop) due = std::min(due, std::max(SILENCE_LENGTH - voice.age, 0.0));
+  }
+  return due;
 }
 
 }  // namespace host

@@ -58,6 +58,9 @@ class Sound {
   // For whoever runs the engine. The output must live until it is replaced; null says that there is no device.
   void SetOutput(SoundOutput* output);
   void Advance(double seconds);
+  // How long until what is heard changes by itself: 0 while a sound fades, the end of the first silent stand-in to
+  // end, infinity when neither is due. The end of a sound that the output plays is the output's to tell.
+  double TimeToNextChange() const;
 
  private:
   struct Voice {

@@ -57,6 +57,14 @@ void Transporter::State::Update() {
   for (Move& move : moves_) Place(move);
 }
 
+bool Transporter::State::IsMoving() const {
+  const Scene::Graph& graph = engine.scene.graph();
+  return std::ranges::any_of(moves_, [&](const Move& move) {
+    const Node* timer = graph.Find(move.timer);
+    return timer && timer->playback.IsPlaying() && timer->clock.IsRunning();
+  });
+}
+
 void Transporter::State::Place(Move& move) const {
   const Scene::Graph& graph = engine.scene.graph();
   Node* node = graph.Find(move.object);

@@ -27,7 +27,8 @@ class Transporter::State {
   void Start(const std::string& object, Route route, Callback on_end);
   void Stop(const std::string& object);
 
-  void Update();  // Puts everything where it belongs now.
+  void Update();          // Puts everything where it belongs now.
+  bool IsMoving() const;  // Whether a move is under way, whose object goes somewhere as time passes.
   void EndLevel() { moves_.clear(); }
 
   Engine& engine;

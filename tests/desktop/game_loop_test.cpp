@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,41 @@ void Button(Uint32 type, int x, int y) { Push({.button = {.type = type, .button 
 void Key(SDL_Keycode key) { Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}}); }
 void WindowEvent(Uint8 event) { Push({.window = {.type = SDL_WINDOWEVENT, .event = event}}); }
 
+// Time that passes only while the loop waits, at once, and events that come at set moments of it.
+class FakeClock : public WallClock {
+ public:
+  TimePoint Now() override { return now_; }
+  void SleepUntil(TimePoint time) override {
+    while (!arrivals_.empty() && arrivals_.front().first <= time) Arrive();
+    now_ = std::max(now_, time);
+    ++frames_;
+  }
+  void WaitForEvent(TimePoint until) override {
+    if (SDL_PollEvent(nullptr)) return;
+    if (!arrivals_.empty() && arrivals_.front().first < until) return Arrive();
+    now_ = std::max(now_, until);
+  }
+
+  // From the start.
+  double Seconds() const { return std::chrono::duration<double>(now_ - TimePoint{}).count(); }
+  int Frames() const { return frames_; }
+  void Bring(double seconds, SDL_Event event) {
+    arrivals_.emplace_back(
+        TimePoint{} + std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(seconds)), event);
+  }
+
+ private:
+  void Arrive() {
+    now_ = std::max(now_, arrivals_.front().first);
+    SDL_PushEvent(&arrivals_.front().second);
+    arrivals_.pop_front();
+  }
+
+  TimePoint now_;
+  std::deque<std::pair<TimePoint, SDL_Event>> arrivals_;
+  int frames_ = 0;
+};
+
 // The loop itself on SDL's unseen display, in a window half the size of the stage. The test is also the game.
 class Loop : public testing::Test, public host::Logic {
  protected:
@@ -41,10 +77,17 @@ class Loop : public testing::Test, public host::Logic {
   bool LoadState(const host::Value&) override { return true; }
   bool SavesAtExit() const override { return false; }
 
-  void Play(host::Callback moves) {
+  void Play(host::Callback moves, WallClock& clock = real_clock) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
     player = std::move(moves);
-    GameLoop(engine, fonts, options).Run(*this);
+    GameLoop(engine, fonts, options, clock).Run(*this);
+  }
+
+  // What the game's clock and the wall clock read, in seconds.
+  std::string Times(const FakeClock& clock) const {
+    char line[64];
+    std::snprintf(line, sizeof line, "%.6f %.6f", engine.Now(), clock.Seconds());
+    return line;
   }
 
   template <class Message>
@@ -58,6 +101,7 @@ class Loop : public testing::Test, public host::Logic {
                               .asset_dirs = {"tests/assets", "assets"},
                               .data_dir = testing::TempDir() + "casebook_loop_" + std::to_string(getpid()),
                               .config = {{"sound.device", "false"}}};
+  inline static WallClock real_clock;
   Fonts fonts;
   host::Engine engine{options, &fonts};
   host::Callback player;
@@ -99,6 +143,36 @@ TEST_F(Loop, SavesTheScreenshotsThatTheGameAsksFor) {
   Hear<host::ScreenshotSaved>("saved", [&] { heard.size() < 2 ? ask() : engine.Quit(); });
   Play(ask);
   EXPECT_TRUE(std::filesystem::exists(options.data_dir + "/screenshots/screenshot_2.png"));
+}
+
+// With nothing moving on the table but the caret, which turns every half second, the loop sleeps until each change is
+// due, and shows it then: not a frame later, and with the game's clock on the wall clock's time.
+TEST_F(Loop, SleepsUntilTheNextChangeIsDue) {
+  FakeClock clock;
+  Play(
+      [&] {
+        engine.scene.Create(host::Kind::Timer, "timer", "table").StartTimer(2.25, [&] {
+          heard.push_back(Times(clock));
+          engine.scene["timer"].StartTimer(7.125, [&] { heard.push_back(Times(clock)), engine.Quit(); });
+        });
+      },
+      clock);
+  EXPECT_THAT(heard, testing::ElementsAre("2.250000 2.250000", "9.375000 9.375000"));
+  EXPECT_LT(clock.Frames(), 2 * 20 + 10) << "two frames for each turn of the caret, and a few more";
+}
+
+// A click in the middle of a long wait is handled at once, at its own time.
+TEST_F(Loop, InputEndsTheWaitAtOnce) {
+  FakeClock clock;
+  clock.Bring(1.5, {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 50, .y = 50}});
+  Play(
+      [&] {
+        engine.scene["field"].Delete();  // So that nothing at all is due.
+        engine.scene["button"].OnPress([&] { heard.push_back(Times(clock)), engine.Quit(); });
+      },
+      clock);
+  EXPECT_THAT(heard, testing::ElementsAre("1.500000 1.500000"));
+  EXPECT_LT(clock.Frames(), 10);
 }
 
 }  // namespace

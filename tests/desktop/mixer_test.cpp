@@ -41,6 +41,22 @@ TEST(Mixer, PlaysManySoundsAndKeepsTheirOwnPausesThroughASuspension) {
   std::filesystem::remove(blip);
 }
 
+// A loop that waits for events wakes as a sound ends. The wait is bounded, so that an event that never comes fails.
+TEST(Mixer, TellsOfTheEndOfASound) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+  const Subsystem events(SDL_INIT_EVENTS, "no events");
+  const auto mixer = Mixer::Open();
+  ASSERT_TRUE(mixer);
+  const std::string blip = WriteBlip();
+  const Mixer::Handle once = mixer->Play(blip, false, 1).value();
+  SDL_Event event{};
+  while (SDL_WaitEventTimeout(&event, 10'000) == 1 && event.type != Mixer::SOUND_ENDED) {
+  }
+  EXPECT_EQ(event.type, Mixer::SOUND_ENDED);
+  EXPECT_TRUE(mixer->HasEnded(once));
+  std::filesystem::remove(blip);
+}
+
 TEST(Mixer, IsAbsentWithoutADevice) {
   SDL_setenv("SDL_AUDIODRIVER", "none", true);
   EXPECT_FALSE(Mixer::Open());

@@ -1,11 +1,14 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "host/bus.h"
 #include "host/graph/track.h"
 #include "host/messages.h"
+#include "host/sound.h"
 #include "host/stage_test.h"
+#include "host/transporter.h"
 
 namespace host {
 namespace {
@@ -354,6 +357,110 @@ TEST(Time, VideosSendSubtitlesAndEndOnlyWhenPlayedOut) {
     stage.engine.Advance(10);
     EXPECT_EQ(stage.notes, test.expected) << test.what;
   }
+}
+
+// What the window may sleep through: each case stands one second in, unless it says otherwise, with its objects in a
+// shown room.
+TEST(Time, TheEngineForeseesItsNextChange) {
+  constexpr double NEVER = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    const char* objects;
+    std::function<void(Stage&)> start;
+    double expected;
+    double after = 1;
+  } cases[] = {
+      {"nothing under way", "<picture name='p'/><timer name='t'/>", [](Stage&) {}, NEVER},
+      {"a timer", "<timer name='t'/>", [](Stage& s) { s.scene["t"].StartTimer(2.5, {}); }, 1.5},
+      {"a timer in a hidden room", "<timer name='t'/>",
+       [](Stage& s) { s.scene["t"].StartTimer(2.5, {}), s.scene["room"].SetVisible(false); }, 1.5},
+      {"a very short timer, which waits for the next frame", "<timer name='t'/><timer name='u'/>",
+       [](Stage& s) { s.scene["t"].StartTimer(0.5, [&s] { s.scene["u"].StartTimer(0.001, {}); }); }, 0},
+      {"a stopwatch", "<timer name='t'/>", [](Stage& s) { s.scene["t"].StartStopwatch(); }, NEVER},
+      {"a track", "<picture name='p'/>", [](Stage& s) { s.scene["p"].AnimateTo(Property::X, 9, 3); }, 0},
+      {"a track that fades in from nothing", "<picture name='p' alpha='0'/>",
+       [](Stage& s) { s.scene["p"].AnimateTo(Property::Alpha, 1, 3); }, 0},
+      {"a track under a parent that is not drawn", "<group name='g' alpha='0'><picture name='p'/></group>",
+       [](Stage& s) { s.scene["p"].AnimateTo(Property::X, 9, 3); }, 2},
+      {"a track of a hidden object", "<picture name='p' visible='0'/>",
+       [](Stage& s) { s.scene["p"].AnimateTo(Property::X, 9, 3); }, 2},
+      {"a loop of a hidden object", "<picture name='p' visible='0'/>",
+       [](Stage& s) {
+         s.scene["p"].Animate(Property::X, {{0, {}, 0}, {1, {}, 9}}, {}, {.loop = true});
+       },
+       NEVER},
+      {"a track of an object that is off the stage", "<picture name='p'/>",
+       [](Stage& s) { s.scene["p"].Detach().AnimateTo(Property::X, 9, 3); }, 2},
+      {"a track in an inactive room", "<picture name='p'/>",
+       [](Stage& s) { s.scene["p"].AnimateTo(Property::X, 9, 3), s.scene["room"].SetActive(false); }, NEVER},
+      {"a sequence that swings", "<anim name='a' sequences='go:3:swing'/>", [](Stage& s) { s.scene["a"].Play("go"); },
+       0},
+      {"a sequence that shows nothing until its end", "<anim name='a' sequences='go:3'/>",
+       [](Stage& s) { s.scene["a"].Play("go"); }, 2},
+      {"a film's next subtitle", "<video name='v' time='4'><subtitle at='2.5' until='3' text='x'/></video>",
+       [](Stage& s) { s.scene["v"].PlayVideo(); }, 1.5},
+      {"particles", "<particles name='sparkles'/>", [](Stage&) {}, 0},
+      {"hidden particles", "<particles name='sparkles' visible='0'/>", [](Stage&) {}, NEVER},
+      {"particles in an inactive room", "<particles name='sparkles'/>",
+       [](Stage& s) { s.scene["room"].SetActive(false); }, NEVER},
+      {"the caret of a text that has the keyboard", "<edit name='e' focus='1'/>",
+       [](Stage& s) { s.engine.Advance(0.2); }, 0.3},
+      {"a sound without a file, which stands for one", "",
+       [](Stage& s) { s.engine.sound.Play(Channel::Voice, "sounds/none"); }, 0.3, 0.2},
+      {"a flight to a slot", "<picture name='p'/><group name='slot' at='500 500'/><timer name='t'/>",
+       [](Stage& s) {
+         s.scene["t"].StartTimer(0.9, [&s] { s.engine.transporter.SceneToSlot("p", "slot", false, {}); });
+       },
+       0},
+      {"a level pause over a timer", "<timer name='t'/>",
+       [](Stage& s) { s.scene["t"].StartTimer(2.5, {}), s.scene.SetLevelPaused(true); }, NEVER},
+      {"twice the speed", "<timer name='t'/>",
+       [](Stage& s) { s.scene["t"].StartTimer(2.5, {}), s.engine.SetSpeedUp(2); }, 0.25},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Stage stage;
+    stage.Show(test.objects);
+    test.start(stage);
+    stage.engine.Advance(test.after);
+    const double due = stage.engine.TimeToNextChange();
+    if (std::isinf(test.expected)) {
+      EXPECT_EQ(due, test.expected);
+    } else {
+      EXPECT_NEAR(due, test.expected, CLOSE);
+    }
+  }
+}
+
+// A frame drawn only when the engine says that the next change is due, or at the display's pace while something
+// changes, shows every change in time: no callback runs more than a frame before the frame that shows it.
+TEST_F(TimeTest, WaitingUntilTheNextChangeMissesNothing) {
+  constexpr double FRAME = 1.0 / 60;
+  Show(R"(<timer name="one"/><timer name="two" visible="0"/><anim name="still" sequences="go:4.2"/>
+          <video name="film" time="3"><subtitle at="1.1" until="2" text="x"/></video>
+          <picture name="hidden" visible="0"/><picture name="mover"/><edit name="field" focus="1"/>)");
+  std::vector<double> changes;
+  const auto note = [&] { changes.push_back(engine.Now()); };
+  const Subscription subtitles = engine.bus.Subscribe<Subtitle>([&](const Subtitle&) { note(); });
+  scene["one"].StartTimer(0.7, note);
+  scene["two"].StartTimer(2.3, [&] { note(), scene["mover"].AnimateTo(Property::X, 50, 0.4, Linear, note); });
+  scene["still"].Play("go", note);
+  scene["film"].PlayVideo(note);
+  scene["hidden"].AnimateTo(Property::Y, 9, 5.5, Linear, note);
+  engine.sound.Play(Channel::Sfx, "sounds/none", {.on_end = note});
+
+  std::vector<double> frames;
+  while (engine.Now() < 7) {
+    engine.Advance(std::max(FRAME, std::min(engine.TimeToNextChange(), 7 - engine.Now())));
+    frames.push_back(engine.Now());
+  }
+  EXPECT_THAT(changes, testing::SizeIs(9));
+  for (const double change : changes) {
+    const auto shown = std::ranges::lower_bound(frames, change - CLOSE);
+    ASSERT_NE(shown, frames.end()) << change;
+    EXPECT_LT(*shown - change, FRAME + CLOSE) << change;
+  }
+  EXPECT_LT(frames.size(), 120) << "the waits are as long as they may be";
 }
 
 }  // namespace

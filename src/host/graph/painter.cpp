@@ -10,7 +10,6 @@ namespace host {
 namespace {
 
 constexpr Vec2 PARTICLES_SIZE{40, 40};
-constexpr double CARET_PERIOD = 1;
 const std::string CARET = "|";
 
 // What composes down the tree.

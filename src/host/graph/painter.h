@@ -8,6 +8,9 @@
 
 namespace host {
 
+// An editable text that has the keyboard shows its caret for the first half of each period of its clock.
+inline constexpr double CARET_PERIOD = 1;
+
 // The objects that are shown but wholly transparent, which most often are about to fade in, go to `waiting` as they
 // will look at their full alpha.
 void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>& waiting);

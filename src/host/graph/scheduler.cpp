@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "host/bus.h"
@@ -52,6 +53,16 @@ void Scheduler::Advance(double seconds) {
 void Scheduler::RunDue() {
   assert(!settled_ || !Earliest() || Earliest()->time > now_ + INSTANT);
   if (!settled_) RunUntil(now_);
+}
+
+double Scheduler::TimeToNextEvent() const {
+  if (!settled_ || !silenced_videos_.empty()) return 0;
+  for (const Node* node : watched_) {
+    const Playback& playback = node->playback;
+    if (playback.IsPlaying() && playback.waits_for_frame && node->clock.IsRunning()) return 0;
+  }
+  const std::optional<Due> next = Earliest();
+  return next ? std::max(next->time - now_, 0.0) : std::numeric_limits<double>::infinity();
 }
 
 // A callback may change anything, even the level, so nothing is held across one.

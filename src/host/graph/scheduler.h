@@ -21,6 +21,9 @@ class Scheduler {
 
   void Advance(double seconds);  // One frame.
   void RunDue();                 // Lets no time pass.
+  // How long until the next end, cue or timer falls due: 0 when one waits for the next frame, infinity when none is
+  // coming.
+  double TimeToNextEvent() const;
 
   void StartTrack(Node& node, Track track, Callback on_end);
   void StopTrack(Node& node, Property property);
