@@ -200,8 +200,8 @@ class Parts {
 class Covers {
  public:
   void Add(const DrawCalls::Reach& reach) {
-    if (!reach.opaque || AreaOf(reach.area) < LEAST_COVER) return;
-    covers_.push_back(reach.area);
+    if (AreaOf(reach.cover) < LEAST_COVER) return;
+    covers_.push_back(reach.cover);
     std::ranges::sort(covers_, std::greater{}, AreaOf);
     if (covers_.size() > MOST_COVERS) covers_.pop_back();
   }

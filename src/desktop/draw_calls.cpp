@@ -31,10 +31,12 @@ struct Reacher {
   SDL_Rect target;
   SDL_Rect clip;
 
-  Reach operator()(const DrawCalls::Clear&) const { return {clip, target, true, true}; }  // It heeds no clip.
+  Reach operator()(const DrawCalls::Clear&) const { return {clip, target, true, true, target}; }  // It heeds no clip.
   Reach operator()(const DrawCalls::Clip&) const { return {clip}; }
   Reach operator()(const DrawCalls::Fill& fill) const {
-    return {clip, Intersection(fill.rect, clip), fill.blend == SDL_BLENDMODE_NONE, true};
+    const SDL_Rect area = Intersection(fill.rect, clip);
+    const bool opaque = fill.blend == SDL_BLENDMODE_NONE;
+    return {clip, area, opaque, true, opaque ? area : SDL_Rect{}};
   }
   Reach operator()(const DrawCalls::Copy& copy) const {
     if (copy.turned) {
@@ -53,8 +55,14 @@ struct Reacher {
     } else {
       SDL_QueryTexture(copy.texture, nullptr, nullptr, &width, &height);
     }
-    return {clip, Intersection(copy.to, clip), copy.blend == SDL_BLENDMODE_NONE,
-            width == copy.to.w && height == copy.to.h};
+    const SDL_Rect area = Intersection(copy.to, clip);
+    const bool opaque = copy.blend == SDL_BLENDMODE_NONE;
+    const bool unscaled = width == copy.to.w && height == copy.to.h;
+    // Blended at full strength, an opaque pixel of the texture is set as it is.
+    const bool plain = copy.blend == SDL_BLENDMODE_BLEND && !copy.from && copy.bands.empty() && copy.color.r == 255 &&
+                       copy.color.g == 255 && copy.color.b == 255 && copy.color.a == SDL_ALPHA_OPAQUE;
+    const SDL_Rect solid{copy.to.x + copy.solid.x, copy.to.y + copy.solid.y, copy.solid.w, copy.solid.h};
+    return {clip, area, opaque, unscaled, opaque ? area : plain && unscaled ? Intersection(solid, clip) : SDL_Rect{}};
   }
   Reach operator()(const DrawCalls::Geometry& geometry) const {
     float left = geometry.vertices[0].position.x, right = left;
@@ -142,7 +150,7 @@ void DrawCalls::KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target) 
   std::vector<std::size_t> bottoms(parts.size(), 0);
   for (std::size_t p = 0; p < parts.size(); ++p) {
     for (std::size_t i = calls_.size(); i-- > 0;) {
-      if (reaches[i].opaque && Holds(reaches[i].area, parts[p])) {
+      if (Holds(reaches[i].cover, parts[p])) {
         bottoms[p] = i;
         break;
       }
@@ -195,8 +203,8 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
         });
       }
     }
-    if (reach.opaque && AreaOf(reach.area) >= LEAST_COVER) {
-      covers.push_back(reach.area);
+    if (AreaOf(reach.cover) >= LEAST_COVER) {
+      covers.push_back(reach.cover);
       std::ranges::sort(covers, std::greater{}, AreaOf);
       if (covers.size() > MOST_COVERS) covers.pop_back();
     }

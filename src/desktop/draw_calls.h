@@ -36,6 +36,8 @@ class DrawCalls {
     // Of a copy of the whole texture at its own size, the parts of the texture that are copied, for what the rest
     // would not change; all of it when empty. They belong to the renderer's cache, as the texture does.
     std::span<const SDL_Rect> bands{};
+    // Of a copy of the whole texture at its own size, unblended by its colour, a part of the texture that is opaque.
+    SDL_Rect solid{};
   };
   struct Geometry {
     SDL_Texture* texture;
@@ -50,6 +52,7 @@ class DrawCalls {
     SDL_Rect area{};  // Empty for a clip.
     bool opaque = false;
     bool cuttable = false;  // Drawn piece by piece through smaller clips, it paints the very same pixels.
+    SDL_Rect cover{};       // The pixels that it sets whatever lay below: all of its area, when it is opaque.
   };
 
   // What the renderer does for each of its calls, whether or not they are kept.

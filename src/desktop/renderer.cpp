@@ -299,7 +299,8 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
                                    .to = Around(centre, size),
                                    .bands = inked->shown});
     }
-    return Issue(DrawCalls::Copy{texture, color, blend, {}, Around(centre, size)});
+    return Issue(DrawCalls::Copy{
+        .texture = texture, .color = color, .blend = blend, .to = Around(centre, size), .solid = sprite.solid});
   }
 
   SDL_Rect to = Around(centre, pose.size);

@@ -26,6 +26,8 @@ constexpr long IDLE_FRAMES_WHEN_FULL = 20;
 constexpr long LEAST_TRIMMED = 100'000;
 constexpr int TRIMMED_BANDS = 16;
 constexpr double WORTH_TRIMMING = 0.85;  // Of the pixels, at most so many must be left.
+// Nor are smaller opaque parts worth looking for what they hide.
+constexpr long LEAST_SOLID = 16'384;
 // Nor are smaller ones worth the memory of a copy in their ink.
 constexpr long LEAST_INKED = 100'000;
 
@@ -58,6 +60,29 @@ std::vector<SDL_Rect> ShownBands(const Image& image, bool (*shown_at)(Pixel) = I
   }
   if (bands.empty() || shown > WORTH_TRIMMING * width * height) return {};
   return bands;
+}
+
+// From the middle row's opaque run through the middle, as many rows up and down as are opaque all along it.
+SDL_Rect SolidPart(const Image& image) {
+  const auto [width, height] = image.size();
+  if (static_cast<long>(width) * height < LEAST_SOLID) return {};
+  const auto opaque = [&](int x, int y) { return image.At(x, y).a == SDL_ALPHA_OPAQUE; };
+  const int middle = height / 2;
+  int left = width / 2, right = width / 2;
+  if (!opaque(left, middle)) return {};
+  while (left > 0 && opaque(left - 1, middle)) --left;
+  while (right < width && opaque(right, middle)) ++right;
+  const auto opaque_row = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int top = middle, bottom = middle + 1;
+  while (top > 0 && opaque_row(top - 1)) --top;
+  while (bottom < height && opaque_row(bottom)) ++bottom;
+  const SDL_Rect solid{left, top, right - left, bottom - top};
+  return static_cast<long>(solid.w) * solid.h < LEAST_SOLID ? SDL_Rect{} : solid;
 }
 
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
@@ -152,7 +177,9 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
     if (!slot.pose.IsUpright()) image = image.Turned(slot.pose.degrees, slot.pose.mirrored);
     const bool opaque = image.IsOpaque();
     std::vector<SDL_Rect> shown = opaque ? std::vector<SDL_Rect>() : ShownBands(image);
-    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown)});
+    const SDL_Rect solid = opaque ? SDL_Rect{} : SolidPart(image);
+    slot.sprite =
+        std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown), solid});
     bytes_ += BytesOf(*slot.sprite);
   }
   if (!slot.sprite->texture) Upload(*slot.sprite);

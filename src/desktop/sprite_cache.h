@@ -42,6 +42,9 @@ struct Sprite {
   // Of a large picture with wide transparent margins, as a glow has: bands of its rows without their transparent
   // ends, which are all that a scaled copy need draw. Empty when the whole is drawn.
   std::vector<SDL_Rect> shown;
+  // Of a large picture that is not opaque throughout, as a card with rounded corners: a rectangle of it that is, which
+  // hides whatever lies beneath it. Empty when there is none worth knowing.
+  SDL_Rect solid{};
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
   // Kept by the cache: the last ink that it was asked for, in which frame, and the sprite in it once it is held, with
   // the frame in which that was last drawn.

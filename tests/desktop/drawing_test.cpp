@@ -516,50 +516,57 @@ TEST_F(Drawing, WhatChangesOverAStillBottomIsDrawnOverItsKeptPicture) {
 
 // Rain behind an opaque close-up: only what shows of it around the close-up is drawn again, and a small change over the
 // backdrop clears nothing beneath it.
+// Also where the picture is opaque only within its edges, as a card with round corners is.
 TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawnAgain) {
   const Picture rain{.stand_in = {.shape = Shape::Glow, .color = {0.6, 0.7, 0.8}, .opacity = 0.3}, .size = {1024, 768}};
-  const Picture card{.stand_in = {.shape = Shape::Rect, .color = {0.3, 0.2, 0.1}}, .size = {600, 400}};
+  const Picture flat{.stand_in = {.shape = Shape::Rect, .color = {0.3, 0.2, 0.1}}, .size = {600, 400}};
+  const Picture rounded{.stand_in = {.shape = Shape::Round, .color = {0.3, 0.2, 0.1}}, .size = {600, 400}};
   const Picture spark{.stand_in = {.shape = Shape::Ellipse, .color = {1, 1, 0}}, .size = {40, 40}};
   const Picture hidden{.stand_in = {.shape = Shape::Ellipse, .color = {0, 1, 1}}, .size = {100, 100}};
   const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
-  const SDL_Rect close_up{212, 184, 600, 400};
-  const auto frame = [&](double rain_y, double hidden_x, double spark_x) {
-    DrawItem falling{Whole(rain, rain.size), At({512, 384 + rain_y})};
-    falling.additive = true;
-    return host::DrawList{.items = {ground,
-                                    falling,
-                                    {Whole(hidden, hidden.size), At({hidden_x, 384})},
-                                    {Whole(card, card.size), At(host::STAGE_CENTRE)},
-                                    {Whole(spark, spark.size), At({spark_x, 100})}}};
-  };
-  DrawCalls issued;
-  film.Record(&issued);
-  const auto wrong_pixels = [&] {
-    SDL_RenderFlush(target.get());
-    const Image partly(SDL_DuplicateSurface(canvas.get()));
-    film.RedrawWhole();
-    SDL_RenderFlush(target.get());
-    const Image whole(SDL_DuplicateSurface(canvas.get()));
-    const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
-    return std::ranges::count_if(std::views::iota(std::size_t{0}, whole.pixels().size()),
-                                 [&](std::size_t i) { return differ(partly.pixels()[i], whole.pixels()[i]); });
-  };
-  for (int i = 0; i < 5; ++i) film.Draw(frame(0, 450, 100));
+  const SDL_Rect within_the_corners{242, 214, 540, 340};
+  for (const Picture* card : {&flat, &rounded}) {
+    SCOPED_TRACE(card == &flat ? "flat" : "rounded");
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> target{SDL_CreateSoftwareRenderer(canvas.get())};
+    Renderer film{target.get(), fonts, Renderer::Use::Film};
+    const auto frame = [&](double rain_y, double hidden_x, double spark_x) {
+      DrawItem falling{Whole(rain, rain.size), At({512, 384 + rain_y})};
+      falling.additive = true;
+      return host::DrawList{.items = {ground,
+                                      falling,
+                                      {Whole(hidden, hidden.size), At({hidden_x, 384})},
+                                      {Whole(*card, card->size), At(host::STAGE_CENTRE)},
+                                      {Whole(spark, spark.size), At({spark_x, 100})}}};
+    };
+    DrawCalls issued;
+    film.Record(&issued);
+    const auto wrong_pixels = [&] {
+      SDL_RenderFlush(target.get());
+      const Image partly(SDL_DuplicateSurface(canvas.get()));
+      film.RedrawWhole();
+      SDL_RenderFlush(target.get());
+      const Image whole(SDL_DuplicateSurface(canvas.get()));
+      const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+      return std::ranges::count_if(std::views::iota(std::size_t{0}, whole.pixels().size()),
+                                   [&](std::size_t i) { return differ(partly.pixels()[i], whole.pixels()[i]); });
+    };
+    for (int i = 0; i < 5; ++i) film.Draw(frame(0, 450, 100));
 
-  EXPECT_FALSE(film.Draw(frame(0, 560, 100))) << "moved where the close-up hides it";
-  ASSERT_TRUE(film.Draw(frame(4, 560, 100)));
-  const std::vector<DrawCalls::Reach> reaches = issued.Reaches({0, 0, STAGE.width, STAGE.height});
-  EXPECT_TRUE(std::ranges::none_of(reaches, [&](const DrawCalls::Reach& reach) {
-    return SDL_HasIntersection(&reach.area, &close_up);
-  })) << "the rain is drawn again behind the close-up";
-  EXPECT_EQ(wrong_pixels(), 0) << "the rain fell";
+    EXPECT_FALSE(film.Draw(frame(0, 560, 100))) << "moved where the close-up hides it";
+    ASSERT_TRUE(film.Draw(frame(4, 560, 100)));
+    const std::vector<DrawCalls::Reach> reaches = issued.Reaches({0, 0, STAGE.width, STAGE.height});
+    EXPECT_TRUE(std::ranges::none_of(reaches, [&](const DrawCalls::Reach& reach) {
+      return SDL_HasIntersection(&reach.area, &within_the_corners);
+    })) << "the rain is drawn again behind the close-up";
+    EXPECT_EQ(wrong_pixels(), 0) << "the rain fell";
 
-  ASSERT_TRUE(film.Draw(frame(4, 560, 110)));
-  EXPECT_TRUE(std::ranges::none_of(issued.calls(), [](const DrawCalls::Call& call) {
-    const auto* fill = std::get_if<DrawCalls::Fill>(&call);
-    return std::holds_alternative<DrawCalls::Clear>(call) || (fill && fill->color.r == 0 && fill->color.g == 0);
-  })) << "cleared beneath the ground";
-  EXPECT_EQ(wrong_pixels(), 0) << "the spark moved";
+    ASSERT_TRUE(film.Draw(frame(4, 560, 110)));
+    EXPECT_TRUE(std::ranges::none_of(issued.calls(), [](const DrawCalls::Call& call) {
+      const auto* fill = std::get_if<DrawCalls::Fill>(&call);
+      return std::holds_alternative<DrawCalls::Clear>(call) || (fill && fill->color.r == 0 && fill->color.g == 0);
+    })) << "cleared beneath the ground";
+    EXPECT_EQ(wrong_pixels(), 0) << "the spark moved";
+  }
 }
 
 // As for a GPU, whose back buffer keeps nothing from one frame to the next.
