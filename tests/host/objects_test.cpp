@@ -6,6 +6,7 @@
 namespace host {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ObjectsTest = StageTest;
@@ -163,6 +164,18 @@ TEST_F(ObjectsTest, ACropDrawsItsPartInPlace) {
   const auto bar = std::get<DrawPicture>(Drawn().at(0).what);
   EXPECT_EQ(bar.source, (Rect{0, 0, 30, 10}));
   EXPECT_THAT(bar.corners, ElementsAre(IsAt(-50, -10), IsAt(10, -10), IsAt(-50, 10), IsAt(10, 10)));
+}
+
+// So that a room where only sparkles move need not be drawn at every frame of the display's pace.
+TEST_F(ObjectsTest, ParticlesMoveOnInStepsOfTheirClock) {
+  Show(R"(<particles name="sparkles"/>)");
+  std::vector<double> ages;
+  for (const double frame : {0.02, 0.03, 0.01, 0.01, 0.0166666667}) {
+    engine.Advance(frame);
+    const std::vector<DrawItem> drawn = Drawn();
+    ages.push_back(drawn.empty() ? 0 : std::get<DrawParticles>(drawn.at(0).what).age * 30);
+  }
+  EXPECT_THAT(ages, ElementsAre(0, DoubleNear(1, 1e-9), DoubleNear(1, 1e-9), DoubleNear(2, 1e-9), DoubleNear(2, 1e-9)));
 }
 
 TEST_F(ObjectsTest, MaskedParticlesRiseFromTheMask) {

@@ -399,7 +399,7 @@ TEST(Time, TheEngineForeseesItsNextChange) {
        [](Stage& s) { s.scene["a"].Play("go"); }, 2},
       {"a film's next subtitle", "<video name='v' time='4'><subtitle at='2.5' until='3' text='x'/></video>",
        [](Stage& s) { s.scene["v"].PlayVideo(); }, 1.5},
-      {"particles", "<particles name='sparkles'/>", [](Stage&) {}, 0},
+      {"particles, which move on in steps", "<particles name='sparkles'/>", [](Stage&) {}, 1.0 / 30 - 0.01, 1.01},
       {"hidden particles", "<particles name='sparkles' visible='0'/>", [](Stage&) {}, NEVER},
       {"particles in an inactive room", "<particles name='sparkles'/>",
        [](Stage& s) { s.scene["room"].SetActive(false); }, NEVER},

@@ -117,8 +117,9 @@ class Painter {
 
   void PaintParticles(const Node& node, const Brush& brush) {
     // One that has never been active has sent nothing up yet.
-    if (node.res.IsEmpty() || brush.alpha <= 0 || graph_.scheduler.TimeOf(node) <= 0) return;
-    Add(DrawParticles{node.res.Path(), Rect::Centred(node.size.value_or(PARTICLES_SIZE)), graph_.scheduler.TimeOf(node),
+    const double age = ParticleAge(graph_.scheduler.TimeOf(node));
+    if (node.res.IsEmpty() || brush.alpha <= 0 || age <= 0) return;
+    Add(DrawParticles{node.res.Path(), Rect::Centred(node.size.value_or(PARTICLES_SIZE)), age,
                       static_cast<unsigned>(node.id)},
         node, brush);
     if (const Node* mask = node.mask.empty() ? nullptr : graph_.Find(node.mask)) {
@@ -141,6 +142,8 @@ class Painter {
 };
 
 }  // namespace
+
+double ParticleAge(double time) { return std::floor(time / PARTICLE_STEP + INSTANT) * PARTICLE_STEP; }
 
 void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>& waiting) {
   Painter(graph, items, &waiting).PaintChildren(graph.Stage(), {});

@@ -10,6 +10,12 @@ namespace host {
 
 // An editable text that has the keyboard shows its caret for the first half of each period of its clock.
 inline constexpr double CARET_PERIOD = 1;
+// A particle effect moves on in steps of this, by its clock. Its motes are slow: steps at half a display's pace show
+// them as smoothly as every frame would, at half the cost.
+inline constexpr double PARTICLE_STEP = 1.0 / 30;
+
+// The age at which a particle effect is drawn, when its clock reads that.
+double ParticleAge(double time);
 
 // The objects that are shown but wholly transparent, which most often are about to fade in, go to `waiting` as they
 // will look at their full alpha.
