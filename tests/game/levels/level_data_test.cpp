@@ -1,5 +1,6 @@
 // Every level's data is whole, also where no walkthrough looks: no text id and no plain card can reach the screen.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/levels.h"
 #include "game/levels/name_label.h"
+#include "game/rules/cursors.h"
 #include "game/rules/gates.h"
+#include "game/rules/hints.h"
 #include "host/assets.h"
 #include "host/inspector.h"
+#include "host/pointer.h"
 #include "host/texts.h"
 
 namespace casebook {
@@ -137,6 +141,52 @@ TEST_P(LevelDataTest, EveryWayLiesClearOfTheNameLabel) {
       if (!close_up.empty()) ExpectNoWayUnderTheNameLabel(cmn(), close_up, wait);
       cmn().subroom.CloseSubRoomAll();
       Wait(1);
+    }
+  }
+}
+
+// The pointer tells what a press does: over each thing that a press takes it shows the cursor of a thing to take, and
+// over each place that answers a press, one that says so. Searches keep the pointer plain over what they hide, so that
+// the cursor gives nothing away.
+TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
+  if (GetParam() == MENU_LEVEL) GTEST_SKIP() << "the menu's rooms hold nothing to take";
+  std::set<std::string> pick_ups;
+  for (const ProgressRow& row : cmn().game.progress_names_room) {
+    if (!row.event.starts_with("get_")) continue;
+    if (const HintEntry* hint = cmn().hints.Find(row.event); hint && !hint->get_obj.empty()) {
+      pick_ups.insert(hint->get_obj);
+    }
+  }
+  // A pick-up that only marks where the story hands an item over shows nothing, as it cannot be pressed; a note that
+  // the hint points at is read, not taken.
+  const auto is_take = [&](const std::string& name, bool hovered) {
+    const bool note = Object(name + "_big").Exists();
+    return (pick_ups.contains(name) && hovered && !note) || name.ends_with("_collect_item") ||
+           name.ends_with("_collect_morph_item") || name.find("_collect2_item_") != std::string::npos;
+  };
+  const auto shown = [this] {
+    const auto cursor = static_cast<Cursor>(engine().pointer.CursorNumber());
+    if (cursor == CURSOR_GET_W) return CURSOR_GET;
+    return cursor == CURSOR_HAND_W ? CURSOR_HAND : cursor;
+  };
+  const auto in_a_place = [this](const std::string& name) {
+    for (std::string above = Object(name).Parent(); !above.empty(); above = Object(above).Parent()) {
+      if (above.ends_with("_ho") || above.ends_with("_ho_items") || above.starts_with("dlg_")) return false;
+      if (above.starts_with("rm_") || above.starts_with("zz_")) return true;
+    }
+    return false;
+  };
+  for (const host::Inspector::Content& object : Contents()) {
+    const host::Object thing = Object(object.name);
+    if (!in_a_place(object.name) || !thing.Handler(host::Event::Press)) continue;
+    cmn().cursors.ShowCursor(CURSOR_DEFAULT);
+    const host::Callback enter = thing.Handler(host::Event::Enter);
+    if (enter) engine().Run(enter);
+    if (is_take(object.name, bool(enter))) {
+      EXPECT_EQ(shown(), CURSOR_GET) << object.name << " is taken by a press";
+    } else if (object.name.find("_clk_") != std::string::npos) {
+      EXPECT_NE(shown(), CURSOR_GET) << object.name << " is not taken by a press";
+      EXPECT_NE(shown(), CURSOR_DEFAULT) << object.name << " answers a press";
     }
   }
 }

@@ -344,7 +344,7 @@ TEST_F(PorchTest, AClosedCloseUpTakesItsLineWithIt) {
 }
 
 // With nothing in hand, the pointer says what a press does: Ziva, who answers it with a line, shows the cursor of
-// speaking, and a place to use an item, which answers it with a line too, the hand.
+// speaking, and a place to use an item and the leaf, which answer it with a line too, the hand.
 TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
   StartAt("use_pole_ext", PORCH);
   Play("wait 1 \n move obj_porch_ext_person_ziva \n wait 0.5");
@@ -354,7 +354,7 @@ TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
       "move obj_puddle_ext_use_pole_ext \n wait 0.5");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
   Play("move obj_puddle_ext_clk_leaf \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
 }
 
 // What a close-up shows answers a press with a line that fits how it stands, also where nothing is to be done: the

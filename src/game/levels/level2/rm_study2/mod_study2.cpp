@@ -280,7 +280,7 @@ class Study2 final : public Room {
                       IfDone(other, Opaque("anm_swans_open3"), Play("anm_swans_open3", "open3"))},
            .end = {ToEnd(sitting),
                    IfDone(other, Opaque("anm_swans_open3", "spr_swans_vaseline"), ToEnd("anm_swans_open3"),
-                          Takeable("spr_swans_vaseline"), Delete("obj_swans_drawer"))},
+                          Takeable("spr_swans_vaseline"), Delete("obj_swans_clk_drawer"))},
            .feedback = {Play("anm_swans_hh3", "hh3")},
            .feedback_sound = "level2/sfx/aud_hh_use_blackswan"});
     }
@@ -289,7 +289,7 @@ class Study2 final : public Room {
     const auto drawer = [](const char* text) {
       return Reaction({.text = text, .sound = "level2/sfx/aud_hh_use_blackswan"});
     };
-    OnPress("obj_swans_drawer",
+    OnPress("obj_swans_clk_drawer",
             {If(Done("use_lever"), {drawer("bbt_swans_drawer")}, {drawer("bbt_swans_drawer_shut")})});
   }
 
