@@ -78,6 +78,7 @@ void MiniScene::Find(const MiniSceneRow::Task& task, const std::string& thing) {
   State& state = GetState();
   if (&task - row_.tasks.data() != state.cur_task - 1 || !row_.first_ready.Holds(cmn)) return;
 
+  cmn.interface.BBTHide();  // A line about the search so far is stale once the next thing is found.
   cmn.effects.PlayEffectHO(thing, [this] {
     cmn.items.Lock(false);
     Update();

@@ -56,8 +56,10 @@ Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) 
   const Step undraggable = row.drags ? Nothing() : Undraggable(item);
   const Step finish =
       Outcome(event, Steps{give, undraggable} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
-  const Step take = Once(
-      event, row.first + Steps{Show(from), finish, [this] { cmn.items.GetItem(); }, LeaveEmptied(event)} + row.then);
+  // What the bar said is stale once something is taken.
+  const Step take =
+      Once(event, Steps{Unsay()} + row.first +
+                      Steps{Show(from), finish, [this] { cmn.items.GetItem(); }, LeaveEmptied(event)} + row.then);
 
   HintEntry hint = view.Hint(HintType::Get);
   hint.get_obj = object;

@@ -38,6 +38,7 @@ void Collectibles::CollectItemMorphing() { FadingFind(cmn, FadingFind::Kind::Col
 void Collectibles::GetCollectItem(int number) {
   const std::string event = COLLECTIBLES.Event(number);
   const FadingFind item(cmn, FadingFind::Kind::Collectible);
+  cmn.interface.BBTHide();  // What the bar said was about what came before.
   cmn.audio.PlaySfx(FIND_SOUND);
   cmn.tutorial.ExplainFirstTime("tutorial_page_20", "tutorial_page_19");
   item.Freeze();
@@ -66,6 +67,7 @@ void Collectibles::CollectiblesLoad() {
 int Collectibles::CollectiblesGetDoneItems() const { return cmn.ox_global.collectibles.item.CountDone(); }
 
 void Collectibles::GetCollect2Done(const std::string& event) {
+  cmn.interface.BBTHide();
   cmn.tutorial.ExplainFirstTime("tutorial_page_23", "tutorial_page_22");
   cmn.audio.PlaySfx(FIND_SOUND);
   cmn.ox_global.collectibles2[event].done = true;

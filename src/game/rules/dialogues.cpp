@@ -30,6 +30,7 @@ void Dialogues::DialogCharacterStart(Dialogue dialogue) {
   running_ = Running{std::move(dialogue), id};
 
   cmn.hud.InterfaceSetVisible(false);
+  cmn.interface.BBTHide();  // The conversation is the player's next news: a line from before would stay over it.
   cmn.audio.StopAllVoc();
   cmn.audio.StopMusEnv();
   cmn.audio.PlayAudio(Channel::Env, AMBIENCE, true, AMBIENCE_FADE_TIME);

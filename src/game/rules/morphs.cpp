@@ -18,6 +18,7 @@ namespace casebook {
 void Morphs::MorphItemMorphing() { FadingFind(cmn, FadingFind::Kind::Morph).StartCycle(); }
 
 void Morphs::GetMorphItem(const std::string& event) {
+  cmn.interface.BBTHide();  // What the bar said was about what came before.
   cmn.tutorial.ExplainFirstTime("tutorial_page_26", "tutorial_page_25");
   cmn.achievements.CountGetMorphCollect();
   cmn.progress.SetEventDone(event);

@@ -6,6 +6,7 @@
 #include "game/framework/mod_room.h"
 #include "game/framework/names.h"
 #include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
@@ -95,6 +96,8 @@ void Notes::Open(Note& note) {
 void Notes::Close(Note& note) {
   cmn.audio.PlaySfx(SoundsOf(note.small).close);
   Zoom(note, false);
+  // The note's own line reads it out, and goes with it.
+  if (cmn.narration.HasLine(note.line)) cmn.interface.BBTHide();
   if (const auto on_close = std::exchange(note.on_close, {})) on_close();
 }
 

@@ -15,6 +15,7 @@
 #include "game/kit/room.h"
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
+#include "game/rules/narration.h"
 
 namespace casebook {
 namespace {
@@ -134,7 +135,8 @@ class RoomRowsTest : public GameTest {
     AddEvents({"opn_lab", "clk_lamp", "win_shelfsearch", "get_prize", "get_list", "get_part1", "get_part2",
                "get_ladder", "use_part1", "use_part2", "use_ladder", "get_oil", "use_oil", "see_lab_news"});
     AddAsset("assets/strings/lab.xml", R"(<strings><s id="bbt_lab_whole">Whole again.</s>
-        <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s><s id="bbt_lab_oil_later">Not yet.</s></strings>)");
+        <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s><s id="bbt_lab_oil_later">Not yet.</s>
+        <s id="bbt_lab_paperclosed">It reads: closed on Sundays.</s></strings>)");
     plan.rooms.back().make = [](Hub& hub, const std::string& name) { return std::make_unique<Lab>(hub, name); };
   }
 
@@ -303,6 +305,26 @@ TEST_F(RoomRowsTest, ANoteOpensAndClosesOnABigPictureOfAnotherName) {
   Play("click spr_lab_paperclosed \n wait 1");
   Steps{CloseNote("spr_lab_paperclosed", "spr_lab_paperopen_big")}.Run(cmn());
   EXPECT_EQ(Object("spr_lab_paperopen_big").Alpha(), 0);
+}
+
+// A line on the bar is about what the player did last: it goes as something is taken, as the next thing of a search is
+// found, and as the note that it reads out closes.
+TEST_F(RoomRowsTest, ALineGoesOnceThePlayerHasMovedOn) {
+  const auto on_the_bar = [this] { return Object("int_blackbartext_impl").Alpha() > 0; };
+  Start();
+  cmn().narration.ShowBbt("bbt_lab_whole");
+  Play("wait 1 \n click spr_lab_part1 \n wait 1");
+  EXPECT_FALSE(on_the_bar()) << "after a pick-up";
+
+  Play("click spr_lab_paperclosed \n wait 1");
+  EXPECT_TRUE(on_the_bar()) << "the note reads itself out";
+  Play("click spr_lab_paperopen_big \n wait 1");
+  EXPECT_FALSE(on_the_bar()) << "after the note closed";
+
+  Play("click gzz_lab_shelf \n click obj_shelf_clk_lamp \n wait 1");
+  cmn().narration.ShowBbt("bbt_lab_whole");
+  Play("wait 1 \n click spr_shelf_thing_a_1 \n wait 1");
+  EXPECT_FALSE(on_the_bar()) << "after a find in a search";
 }
 
 }  // namespace

@@ -305,6 +305,14 @@ TEST_F(StoryTest, ALineSaidInTheRoomGoesAsTheMapOrTheGuideOpens) {
   }
 }
 
+// The conversation is what the player attends to next: a line left from before would stand over it.
+TEST_F(StoryTest, ALineGoesAsADialogueOpens) {
+  Start();
+  cmn().narration.ShowBbt("bbt_short");
+  Play("wait 1 \n click spr_quay_tom \n wait 1");
+  EXPECT_EQ(Object("int_blackbartext_impl").Alpha(), 0);
+}
+
 TEST_F(StoryTest, ThePopUpWaitsAndKeepsToTheScreen) {
   Start();
   const host::Object popup = Object("obj_int_popup_impl");
