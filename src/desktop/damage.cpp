@@ -35,13 +35,6 @@ bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The pixels that a part around both would draw and neither needs.
-long Waste(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect both{};
-  const long shared = SDL_IntersectRect(&a, &b, &both) ? AreaOf(both) : 0;
-  return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b) + shared;
-}
-
 // What is left of `area` around `hole`, which overlaps it: up to four bands.
 void AddAround(std::vector<SDL_Rect>& to, const SDL_Rect& area, const SDL_Rect& hole) {
   SDL_Rect inner{};
@@ -154,45 +147,97 @@ void KeepLongestInOrder(std::vector<std::size_t>& repeats) {
   }
 }
 
-// Rectangles that do not overlap.
+// Rectangles that do not overlap, each drawn again as a whole. Two are joined only where that draws few pixels that
+// neither needs, so that changes far apart stay apart: a part that had grown by small steps along a slant, as a
+// turned glow's columns would have it, would otherwise come to hold all that lies beside the slant.
 class Parts {
  public:
-  void Add(SDL_Rect area) {
-    if (AreaOf(area) == 0) return;
-    for (auto near = Near(area); near != rects_.end(); near = Near(area)) {
-      area = Union(area, *near);
-      rects_.erase(near);
+  // Returns whether any of `area` was not already in a part.
+  bool Add(const SDL_Rect& area) {
+    if (AreaOf(area) == 0) return false;
+    std::vector<SDL_Rect> pieces{area}, cut;
+    for (const Part& part : parts_) {
+      cut.clear();
+      for (const SDL_Rect& piece : pieces) {
+        if (Overlap(piece, part.rect)) {
+          AddAround(cut, piece, part.rect);
+        } else {
+          cut.push_back(piece);
+        }
+      }
+      std::swap(pieces, cut);
+      if (pieces.empty()) return false;
     }
-    rects_.push_back(area);
-    if (rects_.size() > MOST_PARTS) MergeNearest();
+    if (pieces.size() > MOST_PIECES) {
+      Place({area, AreaOf(area)});  // The parts that it overlaps join it.
+    } else {
+      for (const SDL_Rect& piece : pieces) Place({piece, AreaOf(piece)});
+    }
+    while (parts_.size() > MOST_PARTS) JoinNearest();
+    return true;
   }
   bool Touches(const SDL_Rect& area) const {
-    return std::ranges::any_of(rects_, [&](const SDL_Rect& part) { return Overlap(part, area); });
+    return std::ranges::any_of(parts_, [&](const Part& part) { return Overlap(part.rect, area); });
   }
-  bool Hold(const SDL_Rect& area) const {
-    return std::ranges::any_of(rects_, [&](const SDL_Rect& part) { return Holds(part, area); });
+  std::vector<SDL_Rect> Take() {
+    std::vector<SDL_Rect> rects;
+    for (const Part& part : parts_) rects.push_back(part.rect);
+    parts_.clear();
+    return rects;
   }
-  std::vector<SDL_Rect> Take() { return std::move(rects_); }
 
  private:
-  std::vector<SDL_Rect>::iterator Near(const SDL_Rect& area) {
-    return std::ranges::find_if(
-        rects_, [&](const SDL_Rect& part) { return Overlap(part, area) || Waste(part, area) <= NEAR_ENOUGH; });
-  }
-  void MergeNearest() {
-    std::size_t a = 0, b = 1;
-    for (std::size_t i = 0; i < rects_.size(); ++i) {
-      for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-        if (Waste(rects_[i], rects_[j]) < Waste(rects_[a], rects_[b])) a = i, b = j;
+  struct Part {
+    SDL_Rect rect;
+    long needed;  // Of its pixels, those that a change reaches.
+  };
+
+  // The two joined, with every part that the bounds of both overlap.
+  Part Joined(const Part& a, const Part& b) const {
+    Part both{Union(a.rect, b.rect), a.needed + b.needed};
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const Part& other : parts_) {
+        if (&other == &a || &other == &b || !Overlap(other.rect, both.rect) || Holds(both.rect, other.rect)) continue;
+        both.rect = Union(both.rect, other.rect);
+        grown = true;
       }
     }
-    const SDL_Rect both = Union(rects_[a], rects_[b]);
-    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(b));
-    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(a));
-    Add(both);
+    for (const Part& other : parts_) {
+      if (&other != &a && &other != &b && Holds(both.rect, other.rect)) both.needed += other.needed;
+    }
+    return both;
+  }
+  static long Waste(const Part& part) { return AreaOf(part.rect) - part.needed; }
+  // Takes the part's place, and that of every part that it holds.
+  void Keep(const Part& joined) {
+    std::erase_if(parts_, [&](const Part& part) { return Holds(joined.rect, part.rect); });
+    parts_.push_back(joined);
+  }
+  // What joining the two would waste, were there no other part in between.
+  static long WasteOf(const Part& a, const Part& b) { return AreaOf(Union(a.rect, b.rect)) - a.needed - b.needed; }
+  // Beside the others, or joined to the one whose joining wastes least, if that is little.
+  void Place(const Part& part) {
+    const auto nearest = std::ranges::min_element(parts_, {}, [&](const Part& other) { return WasteOf(part, other); });
+    if (nearest != parts_.end() && WasteOf(part, *nearest) <= NEAR_ENOUGH) {
+      if (const Part both = Joined(part, *nearest); Waste(both) <= NEAR_ENOUGH) return Keep(both);
+    }
+    const auto overlapped =
+        std::ranges::find_if(parts_, [&](const Part& other) { return Overlap(other.rect, part.rect); });
+    if (overlapped != parts_.end()) return Keep(Joined(part, *overlapped));
+    parts_.push_back(part);
+  }
+  void JoinNearest() {
+    std::size_t a = 0, b = 1;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts_.size(); ++j) {
+        if (WasteOf(parts_[i], parts_[j]) < WasteOf(parts_[a], parts_[b])) a = i, b = j;
+      }
+    }
+    Keep(Joined(parts_[a], parts_[b]));
   }
 
-  std::vector<SDL_Rect> rects_;
+  std::vector<Part> parts_;
 };
 
 // The largest opaque areas of the calls of a frame that lie above the one at hand, as the calls are gone through
@@ -263,9 +308,7 @@ std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now) {
   for (bool grown = true; grown;) {
     grown = false;
     for (const DrawCalls::Reach& reach : now.reaches) {
-      if (reach.cuttable || !parts.Touches(reach.area) || parts.Hold(reach.area)) continue;
-      parts.Add(reach.area);
-      grown = true;
+      if (!reach.cuttable && parts.Touches(reach.area) && parts.Add(reach.area)) grown = true;
     }
   }
   return parts.Take();

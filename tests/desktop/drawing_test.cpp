@@ -43,6 +43,17 @@ host::Transform At(Vec2 place, double angle = 0, double scale = 1) {
   return {Vec2{std::cos(angle), -std::sin(angle)} * scale, Vec2{std::sin(angle), std::cos(angle)} * scale, place};
 }
 
+// The pixels that the fills among the calls paint, through their clips: where a flat ground is drawn again.
+long FilledPixels(const DrawCalls& calls) {
+  const std::vector<DrawCalls::Reach> reaches = calls.Reaches({0, 0, STAGE.width, STAGE.height});
+  long pixels = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (std::holds_alternative<DrawCalls::Fill>(calls.calls()[i]))
+      pixels += static_cast<long>(reaches[i].area.w) * reaches[i].area.h;
+  }
+  return pixels;
+}
+
 class Drawing : public testing::Test {
  protected:
   Image Still(std::vector<DrawItem> items) { return TakeScreenshot({.items = std::move(items)}, fonts, STAGE); }
@@ -425,6 +436,33 @@ TEST_F(Drawing, ASoftGlowTurnedALittleLooksTurned) {
     }
     EXPECT_LE(most, 4) << degrees;
   }
+}
+
+// Changes that lie along a slant, as the columns of a sheared glow do, are drawn in parts of their own, not in one
+// part that holds all that lies beside the slant.
+TEST_F(Drawing, ChangesAlongASlantAreDrawnApart) {
+  const Picture column{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.8, 0.3}}, .size = {16, 100}};
+  const auto frame = [&](double drop) {
+    std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)}};
+    for (int i = 0; i < 60; ++i)
+      items.push_back({Whole(column, column.size), At({40.0 + 16 * i, 150 + 6.0 * i + drop})});
+    return host::DrawList{.items = std::move(items)};
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  for (int i = 0; i < 5; ++i) film.Draw(frame(0));
+  ASSERT_TRUE(film.Draw(frame(1)));
+  const long ground = FilledPixels(issued);
+  // Each column reaches 16 by 101 pixels; their bounds, 960 by 460.
+  EXPECT_LT(ground, 60 * 16 * 101 * 2);
+  SDL_RenderFlush(target.get());
+  const Image partly(SDL_DuplicateSurface(canvas.get()));
+  film.RedrawWhole();
+  SDL_RenderFlush(target.get());
+  const Image whole(SDL_DuplicateSurface(canvas.get()));
+  const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  EXPECT_FALSE(std::ranges::any_of(std::views::iota(std::size_t{0}, whole.pixels().size()),
+                                   [&](std::size_t i) { return differ(partly.pixels()[i], whole.pixels()[i]); }));
 }
 
 // Each frame is drawn where it differs from the one before, and looks as if it had been drawn whole.
