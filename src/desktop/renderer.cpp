@@ -330,19 +330,21 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   }
 }
 
-// Its columns are copied as they are, each lowered by as much as the turn lowers its middle, and those that are lowered
-// alike in one copy. Unlike a turn, that costs no more than an upright copy.
+// Its columns are copied as they are, each lowered by as much as the turn lowers its middle, to the nearest step: a
+// soft picture's edges are too gradual to show so small a difference. Unlike a turn, that costs no more than an upright
+// copy; and while it swings, a column is drawn again only once it has gone down or up by a step, which those near the
+// middle seldom do.
 void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 centre, double degrees, SDL_Color color) {
+  constexpr double DROP_STEP = 2;  // Pixels.
   const Size size = sprite.image.size();
   const SDL_Rect to = Around(centre, size);
   const double slope = std::tan(degrees * std::numbers::pi / 180);
-  const auto drop = [&](int column) { return Round((column + HALF_PIXEL - size.width / 2.0) * slope); };
-  for (int from = 0, end = 0; from < size.width; from = end) {
-    const int shift = drop(from);
-    for (end = from + 1; end < size.width && drop(end) == shift;) ++end;
-    const SDL_Rect onto{to.x + from, to.y + shift, end - from, size.height};
-    if (!SDL_HasIntersection(&onto, &clip_)) continue;
-    Issue(DrawCalls::Copy{sprite.texture.get(), color, blend, SDL_Rect{from, 0, end - from, size.height}, onto});
+  for (const SDL_Rect& column : sprite.columns) {
+    const double middle = column.x + column.w / 2.0 - size.width / 2.0;
+    const int drop = static_cast<int>(std::round(middle * slope / DROP_STEP) * DROP_STEP);
+    const SDL_Rect onto{to.x + column.x, to.y + column.y + drop, column.w, column.h};
+    if (column.h == 0 || !SDL_HasIntersection(&onto, &clip_)) continue;
+    Issue(DrawCalls::Copy{sprite.texture.get(), color, blend, column, onto});
   }
 }
 

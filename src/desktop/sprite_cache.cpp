@@ -85,6 +85,25 @@ SDL_Rect SolidPart(const Image& image) {
   return static_cast<long>(solid.w) * solid.h < LEAST_SOLID ? SDL_Rect{} : solid;
 }
 
+std::vector<SDL_Rect> ShownColumns(const Image& image) {
+  const auto [width, height] = image.size();
+  std::vector<SDL_Rect> columns;
+  for (int left = 0; left < width; left += SHEARED_COLUMNS) {
+    const int right = std::min(width, left + SHEARED_COLUMNS);
+    const auto shows = [&](int y) {
+      for (int x = left; x < right; ++x) {
+        if (IsShown(image.At(x, y))) return true;
+      }
+      return false;
+    };
+    int top = 0, bottom = height;
+    while (top < height && !shows(top)) ++top;
+    while (bottom > top && !shows(bottom - 1)) --bottom;
+    columns.push_back({left, top, right - left, bottom - top});
+  }
+  return columns;
+}
+
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
 
 bool IsLarge(Size size) { return static_cast<double>(size.width) * size.height > LARGE_PIXELS; }
@@ -178,8 +197,10 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
     const bool opaque = image.IsOpaque();
     std::vector<SDL_Rect> shown = opaque ? std::vector<SDL_Rect>() : ShownBands(image);
     const SDL_Rect solid = opaque ? SDL_Rect{} : SolidPart(image);
-    slot.sprite =
-        std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown), solid});
+    std::vector<SDL_Rect> columns =
+        artwork.soft && slot.pose.IsUpright() ? ShownColumns(image) : std::vector<SDL_Rect>();
+    slot.sprite = std::make_unique<Sprite>(
+        Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown), solid, std::move(columns)});
     bytes_ += BytesOf(*slot.sprite);
   }
   if (!slot.sprite->texture) Upload(*slot.sprite);

@@ -34,6 +34,9 @@ struct Inked {
   std::vector<SDL_Rect> shown;  // Empty when the whole is drawn.
 };
 
+// The width of the columns in which a soft picture is sheared.
+constexpr int SHEARED_COLUMNS = 16;
+
 struct Sprite {
   Pose pose;
   Image image;  // Kept, so that a change of gamma need not paint everything again.
@@ -45,6 +48,9 @@ struct Sprite {
   // Of a large picture that is not opaque throughout, as a card with rounded corners: a rectangle of it that is, which
   // hides whatever lies beneath it. Empty when there is none worth knowing.
   SDL_Rect solid{};
+  // Of a soft picture, for each of its columns of `SHEARED_COLUMNS` pixels, the rows in which any of it shows: what a
+  // copy of that column needs to draw. Empty for a picture that is never sheared.
+  std::vector<SDL_Rect> columns;
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
   // Kept by the cache: the last ink that it was asked for, in which frame, and the sprite in it once it is held, with
   // the frame in which that was last drawn.

@@ -438,6 +438,34 @@ TEST_F(Drawing, ASoftGlowTurnedALittleLooksTurned) {
   }
 }
 
+// A long soft glow that swings is drawn in few columns, and from one frame to the next only those that a step of the
+// swing moved are drawn again.
+TEST_F(Drawing, ASwingingGlowIsDrawnAgainOnlyWhereItsColumnsMoved) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {0.8, 0.85, 0.9}, .opacity = 0.25},
+                     .size = {800, 160}};
+  const auto frame = [&](double degrees) {
+    return host::DrawList{.items = {{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {Whole(glow, glow.size), At({512, 384}, degrees * std::numbers::pi / 180)}}};
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  for (int i = 0; i < 5; ++i) film.Draw(frame(10));
+  ASSERT_TRUE(film.Draw(frame(10.1)));
+  const auto copies = std::ranges::count_if(
+      issued.calls(), [](const DrawCalls::Call& call) { return std::holds_alternative<DrawCalls::Copy>(call); });
+  EXPECT_LE(copies, 800 / 16 + 2);
+  const long ground = FilledPixels(issued);
+  EXPECT_LT(ground, 800 * 160 / 2) << "most of the glow is drawn again";
+  SDL_RenderFlush(target.get());
+  const Image partly(SDL_DuplicateSurface(canvas.get()));
+  film.RedrawWhole();
+  SDL_RenderFlush(target.get());
+  const Image whole(SDL_DuplicateSurface(canvas.get()));
+  const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  EXPECT_FALSE(std::ranges::any_of(std::views::iota(std::size_t{0}, whole.pixels().size()),
+                                   [&](std::size_t i) { return differ(partly.pixels()[i], whole.pixels()[i]); }));
+}
+
 // Changes that lie along a slant, as the columns of a sheared glow do, are drawn in parts of their own, not in one
 // part that holds all that lies beside the slant.
 TEST_F(Drawing, ChangesAlongASlantAreDrawnApart) {
