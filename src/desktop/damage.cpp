@@ -273,14 +273,65 @@ class Covers {
   std::vector<SDL_Rect> covers_;
 };
 
+// Of each changed call, the part of its reach that it paints as before, if any: none but a fill that only grew or
+// shrank has one.
+using Kept = std::vector<SDL_Rect>;
+
+// A fill that took the place of one of the same colour, between the same unchanged calls, paints what that one did
+// where both reach; so does the other. Every other pixel of a frame, beneath the same unchanged calls, is painted as
+// before.
+void PairResizedFills(const DrawnFrame& before, const DrawnFrame& now, const std::vector<std::size_t>& repeats,
+                      Kept& kept_before, Kept& kept_now) {
+  const auto fill_at = [](const DrawnFrame& frame, std::size_t i) {
+    return std::get_if<DrawCalls::Fill>(&frame.calls.calls()[i]);
+  };
+  // For each call of this frame, where the gap in the frame before ends: at the next unchanged call.
+  std::vector<std::size_t> gap_ends(repeats.size());
+  for (std::size_t i = repeats.size(), end = before.calls.size(); i-- > 0;) {
+    if (repeats[i] != NONE) end = repeats[i];
+    gap_ends[i] = end;
+  }
+  std::size_t j = 0;  // The next call of the frame before that may be paired.
+  for (std::size_t i = 0; i < repeats.size(); ++i) {
+    if (repeats[i] != NONE) {
+      j = repeats[i] + 1;
+      continue;
+    }
+    const std::size_t gap_end = gap_ends[i];
+    const DrawCalls::Fill* fill = fill_at(now, i);
+    if (!fill) continue;
+    for (std::size_t k = j; k < gap_end; ++k) {
+      const DrawCalls::Fill* old = fill_at(before, k);
+      if (!old || !Same(old->color, fill->color) || old->blend != fill->blend ||
+          !Same(before.reaches[k].clip, now.reaches[i].clip)) {
+        continue;
+      }
+      SDL_Rect both{};
+      SDL_IntersectRect(&before.reaches[k].area, &now.reaches[i].area, &both);
+      kept_before[k] = kept_now[i] = both;
+      j = k + 1;
+      break;
+    }
+  }
+}
+
 // Adds to the parts where the calls of a frame that have changed can be seen.
-void AddChanges(Parts& parts, const DrawnFrame& frame, const std::vector<bool>& changed) {
+void AddChanges(Parts& parts, const DrawnFrame& frame, const std::vector<bool>& changed, const Kept& kept) {
   const std::vector<Call>& calls = frame.calls.calls();
   Covers covers;
+  std::vector<SDL_Rect> pieces;
   for (std::size_t i = calls.size(); i-- > 0;) {
     if (std::holds_alternative<DrawCalls::Clip>(calls[i])) continue;
     if (changed[i]) {
-      for (const SDL_Rect& piece : covers.Uncovered(frame.reaches[i].area)) parts.Add(piece);
+      pieces.clear();
+      for (const SDL_Rect& piece : covers.Uncovered(frame.reaches[i].area)) {
+        if (Overlap(piece, kept[i])) {
+          AddAround(pieces, piece, kept[i]);
+        } else {
+          pieces.push_back(piece);
+        }
+      }
+      for (const SDL_Rect& piece : pieces) parts.Add(piece);
     }
     covers.Add(frame.reaches[i]);
   }
@@ -300,9 +351,11 @@ std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now) {
   for (std::size_t i = 0; i < repeats.size(); ++i) {
     if (repeats[i] != NONE) gone[repeats[i]] = changed[i] = false;
   }
+  Kept kept_before(before.calls.size()), kept_now(now.calls.size());
+  PairResizedFills(before, now, repeats, kept_before, kept_now);
   Parts parts;
-  AddChanges(parts, now, changed);
-  AddChanges(parts, before, gone);
+  AddChanges(parts, now, changed, kept_now);
+  AddChanges(parts, before, gone, kept_before);
 
   // A call that cannot be cut is drawn whole, and all that it reaches must then be drawn again with it.
   for (bool grown = true; grown;) {

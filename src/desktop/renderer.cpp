@@ -292,6 +292,7 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   const Size size = sprite.image.size();
   if (shearable && sprite.pose == wanted) return StampSheared(sprite, blend, centre, pose.degrees, color);
   if (part == WHOLE && sprite.pose == pose) {
+    if (sprite.middle) return StampAroundMiddle(sprite, blend, Around(centre, size), color);
     if (const Inked* inked = sprites_.InkedOf(sprite, color, blend)) {
       return Issue(DrawCalls::Copy{.texture = inked->texture.get(),
                                    .color = FULL,
@@ -346,6 +347,35 @@ void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 cent
     if (column.h == 0 || !SDL_HasIntersection(&onto, &clip_)) continue;
     Issue(DrawCalls::Copy{sprite.texture.get(), color, blend, column, onto});
   }
+}
+
+// Fills around the middle, within the clip, and a copy of the middle alone.
+void Renderer::StampAroundMiddle(const Sprite& sprite, SDL_BlendMode blend, const SDL_Rect& to, SDL_Color color) {
+  SDL_Rect shown, inner;
+  if (!SDL_IntersectRect(&to, &clip_, &shown)) return;
+  const SDL_Rect middle{to.x + sprite.middle->x, to.y + sprite.middle->y, sprite.middle->w, sprite.middle->h};
+  const Pixel margin = sprite.margin;
+  const auto channel = [&](Uint8 value, Uint8 ink) {
+    return static_cast<Uint8>(ToByte(ApplyGamma(value / 255.0, gamma_)) * ink / 255);
+  };
+  const SDL_Color fill{channel(margin.r, color.r), channel(margin.g, color.g), channel(margin.b, color.b),
+                       static_cast<Uint8>(margin.a * color.a / 255)};
+  const SDL_BlendMode fill_blend =
+      blend == SDL_BLENDMODE_BLEND && fill.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : blend;
+  if (!SDL_IntersectRect(&middle, &shown, &inner)) return Issue(DrawCalls::Fill{shown, fill, fill_blend});
+  const SDL_Rect bands[] = {
+      {shown.x, shown.y, shown.w, inner.y - shown.y},
+      {shown.x, inner.y + inner.h, shown.w, shown.y + shown.h - inner.y - inner.h},
+      {shown.x, inner.y, inner.x - shown.x, inner.h},
+      {inner.x + inner.w, inner.y, shown.x + shown.w - inner.x - inner.w, inner.h},
+  };
+  for (const SDL_Rect& band : bands) {
+    if (band.w > 0 && band.h > 0) Issue(DrawCalls::Fill{band, fill, fill_blend});
+  }
+  if (const Inked* inked = sprites_.InkedOf(sprite, color, blend)) {
+    return Issue(DrawCalls::Copy{inked->texture.get(), FULL, blend, *sprite.middle, middle});
+  }
+  Issue(DrawCalls::Copy{sprite.texture.get(), color, blend, *sprite.middle, middle});
 }
 
 void Renderer::StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad& quad, const Ink& ink,

@@ -104,6 +104,29 @@ std::vector<SDL_Rect> ShownColumns(const Image& image) {
   return columns;
 }
 
+// The bounds of the pixels that differ from the corner's, if all around them is much of the picture.
+std::optional<SDL_Rect> MiddleOf(const Image& image) {
+  constexpr double MOST_MIDDLE = 0.6;  // Of the picture's pixels.
+  const auto [width, height] = image.size();
+  if (static_cast<long>(width) * height < LEAST_TRIMMED) return std::nullopt;
+  const Pixel margin = image.At(0, 0);
+  if (margin.a == 0) return std::nullopt;  // Transparent ends are left out anyway.
+  int left = width, right = 0, top = height, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    const Pixel* row = &image.At(0, y);
+    int x = 0;
+    while (x < width && row[x] == margin) ++x;
+    if (x == width) continue;
+    int end = width;
+    while (row[end - 1] == margin) --end;
+    left = std::min(left, x), right = std::max(right, end), top = std::min(top, y), bottom = y + 1;
+  }
+  if (right <= left) return SDL_Rect{0, 0, 0, 0};
+  const SDL_Rect middle{left, top, right - left, bottom - top};
+  if (static_cast<long>(middle.w) * middle.h > MOST_MIDDLE * width * height) return std::nullopt;
+  return middle;
+}
+
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
 
 bool IsLarge(Size size) { return static_cast<double>(size.width) * size.height > LARGE_PIXELS; }
@@ -199,8 +222,10 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
     const SDL_Rect solid = opaque ? SDL_Rect{} : SolidPart(image);
     std::vector<SDL_Rect> columns =
         artwork.soft && slot.pose.IsUpright() ? ShownColumns(image) : std::vector<SDL_Rect>();
-    slot.sprite = std::make_unique<Sprite>(
-        Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown), solid, std::move(columns)});
+    std::optional<SDL_Rect> middle = opaque ? std::nullopt : MiddleOf(image);
+    const Pixel margin = middle ? image.At(0, 0) : Pixel{};
+    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown),
+                                                  solid, std::move(columns), middle, margin});
     bytes_ += BytesOf(*slot.sprite);
   }
   if (!slot.sprite->texture) Upload(*slot.sprite);

@@ -6,6 +6,7 @@
 #include <future>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,10 @@ struct Sprite {
   // Of a soft picture, for each of its columns of `SHEARED_COLUMNS` pixels, the rows in which any of it shows: what a
   // copy of that column needs to draw. Empty for a picture that is never sheared.
   std::vector<SDL_Rect> columns;
+  // Of a large picture that is one colour all round a smaller middle, as a darkness with a lit hole is: the middle.
+  // Around it, a fill draws the same; and as the picture moves, the fills change only along their edges.
+  std::optional<SDL_Rect> middle;
+  Pixel margin;  // The colour around the middle.
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
   // Kept by the cache: the last ink that it was asked for, in which frame, and the sprite in it once it is held, with
   // the frame in which that was last drawn.

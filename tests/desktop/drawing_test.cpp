@@ -493,6 +493,49 @@ TEST_F(Drawing, ChangesAlongASlantAreDrawnApart) {
                                    [&](std::size_t i) { return differ(partly.pixels()[i], whole.pixels()[i]); }));
 }
 
+// A darkness with a lit hole that follows the pointer: it is drawn as fills around the hole, and a copy of the hole, so
+// that where it moves only the hole and the edges of the fills are drawn again.
+TEST_F(Drawing, ADarknessWithALitHoleIsDrawnAgainOnlyAroundTheHole) {
+  const Picture dark{.file = "tests/assets/desktop/dark_with_hole.svg", .size = {700, 560}};
+  const auto frame = [&](Vec2 at, double alpha) {
+    return host::DrawList{.items = {{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {plain, At({300, 300})},
+                                    {Whole(dark, dark.size), At(at), {}, alpha}}};
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  for (int i = 0; i < 5; ++i) film.Draw(frame({400, 300}, 0.8));
+  const struct {
+    std::string name;
+    Vec2 at;
+    double alpha;
+    long most_ground;  // Pixels of the ground drawn again.
+  } steps[] = {
+      {"moved", {410, 305}, 0.8, 120'000},
+      {"moved back", {400, 300}, 0.8, 120'000},
+      {"partly off the window", {900, 700}, 0.8, 1024 * 768},
+      {"coming back", {880, 690}, 0.8, 120'000},
+      {"fading", {880, 690}, 0.5, 1024 * 768},
+  };
+  const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  for (const auto& [name, at, alpha, most_ground] : steps) {
+    ASSERT_TRUE(film.Draw(frame(at, alpha))) << name;
+    EXPECT_LE(FilledPixels(issued), most_ground) << name;
+    SDL_RenderFlush(target.get());
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    EXPECT_FALSE(std::ranges::any_of(std::views::iota(std::size_t{0}, whole.pixels().size()), [&](std::size_t i) {
+      return differ(partly.pixels()[i], whole.pixels()[i]);
+    })) << name;
+  }
+  // It still darkens what lies under it, and the hole shows it as it is.
+  const Image shown = FilmFrame(frame({400, 300}, 0.8).items);
+  EXPECT_THAT(shown.At(400, 300), IsColor(0x808080));
+  EXPECT_THAT(shown.At(100, 500), IsColor(0x1a1a1a));
+}
+
 // Each frame is drawn where it differs from the one before, and looks as if it had been drawn whole.
 TEST_F(Drawing, WhatChangesIsDrawnAsTheWholeFrameWouldBe) {
   const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.2, 0.6, 0.9}, .opacity = 0.7},
