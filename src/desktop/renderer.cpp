@@ -310,6 +310,11 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   if (pose.IsUpright()) {
     // A soft picture looks the same whichever of its neighbouring pixels is taken, so its bands may be scaled apart.
     // Its area changes as a whole anyway, while it is scaled.
+    if (part == WHOLE && sprite.soft) {
+      if (SDL_Texture* resampled = sprites_.ResampledOf(sprite, pose.size, color, blend)) {
+        return StampResampled(sprite, resampled, blend, to);
+      }
+    }
     const bool in_bands = part == WHOLE && sprite.soft && !sprite.shown.empty();
     const double across = static_cast<double>(to.w) / size.width, down = static_cast<double>(to.h) / size.height;
     const std::span<const SDL_Rect> bands = in_bands ? std::span<const SDL_Rect>(sprite.shown) : std::span(&from, 1);
@@ -346,6 +351,22 @@ void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 cent
     const SDL_Rect onto{to.x + column.x, to.y + column.y + drop, column.w, column.h};
     if (column.h == 0 || !SDL_HasIntersection(&onto, &clip_)) continue;
     Issue(DrawCalls::Copy{sprite.texture.get(), color, blend, column, onto});
+  }
+}
+
+// Copied as it is, in the bands of its rows that show, which unlike a scaled copy may be cut.
+void Renderer::StampResampled(const Sprite& sprite, SDL_Texture* resampled, SDL_BlendMode blend, const SDL_Rect& to) {
+  const Size size = sprite.image.size();
+  const double across = static_cast<double>(to.w) / size.width, down = static_cast<double>(to.h) / size.height;
+  const SDL_Rect all{0, 0, size.width, size.height};
+  const std::span<const SDL_Rect> bands = sprite.shown.empty() ? std::span(&all, 1) : std::span(sprite.shown);
+  for (const SDL_Rect& band : bands) {
+    const SDL_Rect from{Round(band.x * across), Round(band.y * down),
+                        Round((band.x + band.w) * across) - Round(band.x * across),
+                        Round((band.y + band.h) * down) - Round(band.y * down)};
+    const SDL_Rect onto{to.x + from.x, to.y + from.y, from.w, from.h};
+    if (from.w <= 0 || from.h <= 0 || !SDL_HasIntersection(&onto, &clip_)) continue;
+    Issue(DrawCalls::Copy{resampled, FULL, blend, from, onto});
   }
 }
 

@@ -2,6 +2,7 @@
 // only to copy them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <future>
 #include <list>
@@ -38,6 +39,19 @@ struct Inked {
 // The width of the columns in which a soft picture is sheared.
 constexpr int SHEARED_COLUMNS = 16;
 
+// A large soft sprite shown at another size than its own, as a glow that pulses is: resampled with its ink painted in,
+// as `Inked` has it, which SDL copies several times as fast as it scales and inks on the way. Two textures take turns,
+// so that the one that the frame before drew stays as it was.
+struct Resampled {
+  Size size;
+  SDL_Color color{};
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::array<Owned<SDL_Texture, SDL_DestroyTexture>, 2> textures;
+  int current = 0;
+  long frame = -2;  // In which it was last drawn.
+  std::size_t bytes = 0;
+};
+
 struct Sprite {
   Pose pose;
   Image image;  // Kept, so that a change of gamma need not paint everything again.
@@ -64,6 +78,7 @@ struct Sprite {
   mutable long asked_frame = -2;
   mutable std::unique_ptr<Inked> inked;
   mutable long inked_frame = -2;
+  mutable std::unique_ptr<Resampled> resampled;
 };
 
 class SpriteCache {
@@ -82,6 +97,9 @@ class SpriteCache {
   // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
   // True when it painted.
   bool Prepare(const Artwork& artwork, Pose pose);
+  // The sprite resampled to that size in that ink, for this frame; or null for one too small to be worth it. From
+  // (0, 0), the texture may be larger.
+  SDL_Texture* ResampledOf(const Sprite& sprite, Size size, SDL_Color color, SDL_BlendMode blend);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.
   void EndFrame();

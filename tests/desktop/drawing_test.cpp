@@ -314,6 +314,12 @@ TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
       EXPECT_FALSE(SDL_HasIntersection(&reaches[i].area, &corner)) << "drawn where the glow is transparent";
     }
   }
+  // Resampled to the size shown, not scaled by SDL.
+  for (const DrawCalls::Call& call : issued.calls()) {
+    if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
+      EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h);
+    }
+  }
   const Image still = Still(items(1.1));
   int most = 0;
   for (std::size_t i = 0; i < still.pixels().size(); ++i) {
@@ -534,6 +540,46 @@ TEST_F(Drawing, ADarknessWithALitHoleIsDrawnAgainOnlyAroundTheHole) {
   const Image shown = FilmFrame(frame({400, 300}, 0.8).items);
   EXPECT_THAT(shown.At(400, 300), IsColor(0x808080));
   EXPECT_THAT(shown.At(100, 500), IsColor(0x1a1a1a));
+}
+
+// A glow that pulses is drawn from its sprite resampled to each size and ink, and whatever changes, a size or an ink
+// alone, is drawn again.
+TEST_F(Drawing, APulsingGlowIsDrawnAgainWhenItsSizeOrInkChanges) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.6}, .size = {600, 400}};
+  const auto frame = [&](double scale, double alpha, bool additive) {
+    return host::DrawList{.items = {{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {Whole(glow, glow.size), At({512, 384}, 0, scale), {}, alpha, additive}}};
+  };
+  for (int i = 0; i < 5; ++i) film.Draw(frame(1, 1, false));
+  const struct {
+    std::string name;
+    double scale;
+    double alpha;
+    bool additive;
+  } steps[] = {
+      {"grown", 1.1, 1, false},           {"grown more", 1.12, 1, false}, {"back", 1.1, 1, false},
+      {"fainter", 1.1, 0.5, false},       {"added", 1.1, 0.5, true},      {"grown, added", 1.12, 0.5, true},
+      {"fainter still", 1.12, 0.3, true},
+  };
+  const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  for (const auto& [name, scale, alpha, additive] : steps) {
+    EXPECT_TRUE(film.Draw(frame(scale, alpha, additive))) << name;
+    SDL_RenderFlush(target.get());
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    EXPECT_FALSE(std::ranges::any_of(std::views::iota(std::size_t{0}, whole.pixels().size()), [&](std::size_t i) {
+      return differ(partly.pixels()[i], whole.pixels()[i]);
+    })) << name;
+    const Image still = Still(frame(scale, alpha, additive).items);
+    int most = 0;
+    for (std::size_t i = 0; i < still.pixels().size(); ++i) {
+      const Pixel a = partly.pixels()[i], b = still.pixels()[i];
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(most, 3) << name;
+  }
 }
 
 // Each frame is drawn where it differs from the one before, and looks as if it had been drawn whole.
