@@ -27,6 +27,7 @@ constexpr double FAR_AWAY = 1e6;  // Pixels; keeps coordinates within an int.
 constexpr Rect WHOLE{0, 0, 1, 1};
 // A soft picture turned by no more than this looks the same sheared: its edges are too gradual to show the difference.
 constexpr double MOST_SHEARED_DEGREES = 20;
+constexpr int SOFT_SIZE_STEP = 8;  // Pixels, in which a soft picture that grows and shrinks is drawn.
 
 double Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
@@ -308,13 +309,19 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   const Size cut = PixelsFor({part.width * size.width, part.height * size.height});
   SDL_Rect from{Round(part.x * size.width), Round(part.y * size.height), cut.width, cut.height};
   if (pose.IsUpright()) {
-    // A soft picture looks the same whichever of its neighbouring pixels is taken, so its bands may be scaled apart.
-    // Its area changes as a whole anyway, while it is scaled.
+    // A soft picture that grows and shrinks looks the same in steps of a few pixels: its edges are too gradual to show
+    // the difference, and in between, it need not be drawn again.
     if (part == WHOLE && sprite.soft) {
-      if (SDL_Texture* resampled = sprites_.ResampledOf(sprite, pose.size, color, blend)) {
-        return StampResampled(sprite, resampled, blend, to);
+      const auto stepped = [](int length) {
+        return std::max(SOFT_SIZE_STEP, (length + SOFT_SIZE_STEP / 2) / SOFT_SIZE_STEP * SOFT_SIZE_STEP);
+      };
+      const Size shown_size{stepped(pose.size.width), stepped(pose.size.height)};
+      if (SDL_Texture* resampled = sprites_.ResampledOf(sprite, shown_size, color, blend)) {
+        return StampResampled(sprite, resampled, blend, Around(centre, shown_size));
       }
     }
+    // A soft picture looks the same whichever of its neighbouring pixels is taken, so its bands may be scaled apart.
+    // Its area changes as a whole anyway, while it is scaled.
     const bool in_bands = part == WHOLE && sprite.soft && !sprite.shown.empty();
     const double across = static_cast<double>(to.w) / size.width, down = static_cast<double>(to.h) / size.height;
     const std::span<const SDL_Rect> bands = in_bands ? std::span<const SDL_Rect>(sprite.shown) : std::span(&from, 1);

@@ -542,8 +542,8 @@ TEST_F(Drawing, ADarknessWithALitHoleIsDrawnAgainOnlyAroundTheHole) {
   EXPECT_THAT(shown.At(100, 500), IsColor(0x1a1a1a));
 }
 
-// A glow that pulses is drawn from its sprite resampled to each size and ink, and whatever changes, a size or an ink
-// alone, is drawn again.
+// A glow that pulses is drawn from its sprite resampled to each size and ink, in steps of a few pixels; and whatever
+// changes, a size or an ink alone, is drawn again.
 TEST_F(Drawing, APulsingGlowIsDrawnAgainWhenItsSizeOrInkChanges) {
   const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.6}, .size = {600, 400}};
   const auto frame = [&](double scale, double alpha, bool additive) {
@@ -556,14 +556,16 @@ TEST_F(Drawing, APulsingGlowIsDrawnAgainWhenItsSizeOrInkChanges) {
     double scale;
     double alpha;
     bool additive;
+    bool drawn = true;
   } steps[] = {
-      {"grown", 1.1, 1, false},           {"grown more", 1.12, 1, false}, {"back", 1.1, 1, false},
-      {"fainter", 1.1, 0.5, false},       {"added", 1.1, 0.5, true},      {"grown, added", 1.12, 0.5, true},
-      {"fainter still", 1.12, 0.3, true},
+      {"grown", 1.1, 1, false},          {"by a pixel more, which does not show", 1.1 + 1.0 / 600, 1, false, false},
+      {"grown more", 1.12, 1, false},    {"back", 1.1, 1, false},
+      {"fainter", 1.1, 0.5, false},      {"added", 1.1, 0.5, true},
+      {"grown, added", 1.12, 0.5, true}, {"fainter still", 1.12, 0.3, true},
   };
   const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
-  for (const auto& [name, scale, alpha, additive] : steps) {
-    EXPECT_TRUE(film.Draw(frame(scale, alpha, additive))) << name;
+  for (const auto& [name, scale, alpha, additive, drawn] : steps) {
+    EXPECT_EQ(film.Draw(frame(scale, alpha, additive)), drawn) << name;
     SDL_RenderFlush(target.get());
     const Image partly(SDL_DuplicateSurface(canvas.get()));
     film.RedrawWhole();
