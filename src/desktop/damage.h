@@ -16,8 +16,9 @@ struct DrawnFrame {
 
 // Parts that do not overlap, few of them, empty when the two paint the same pixels. A call is unchanged when the same
 // call, through the same clip, lies in the same order among the unchanged calls of the frame before; the pixels of any
-// other, of this frame or the one before, are changed. Each part holds the whole reach of every call of `now` that
-// touches it and that cannot be cut. Both frames are on the same target.
+// other, of this frame or the one before, are changed; but a fill of the same colour that only grew or shrank, between
+// the same unchanged calls, paints as before where both reach. Together the parts hold the whole reach of every call of
+// `now` that touches them and that cannot be cut. Both frames are on the same target.
 std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now);
 
 // Whether the two paint the same pixels, given the same pixels beneath; of two clips, whether they are the same.
