@@ -133,6 +133,11 @@ TEST(Pointer, HoverFollowsWhatMovesUnderAStillPointer) {
        }},
       {"a parent's sequence", "<anim name='p' sequences='go:1:bob'><area name='a' size='20'/></anim>",
        [](Scene& scene) { scene["p"].Play("go"); }},
+      {"a grandparent's sequence",
+       "<anim name='g' sequences='go:1:bob'><group name='p'><area name='a' size='20'/></group></anim>",
+       [](Scene& scene) { scene["g"].Play("go"); }},
+      {"its own sequence", "<anim name='a' size='20' solid='1' sequences='go:1:bob'/>",
+       [](Scene& scene) { scene["a"].Play("go"); }},
       {"a timer's callback", "<timer name='t'/><area name='a' size='20'/>",
        [](Scene& scene) { scene["t"].StartTimer(0.1, [&scene] { scene["a"].SetScale(0.1); }); }},
       {"a move to another layer", "<area name='a' size='20'/>",
@@ -165,8 +170,16 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
     const char* object = "top";    // What is changed.
     const char* now_over = "low";  // What the pointer enters instead of "top".
     bool left = true;              // Whether "top" is told: not once it has gone with its handlers.
+    std::function<void(Scene&)> before = [](Scene&) {};  // In the same frame.
   } cases[] = {
       {"moved away", [](Object top) { top.SetX(200); }},
+      {"moved away after one above has moved", [](Object top) { top.SetX(200); }, "top", "low", true,
+       [](Scene& scene) { scene["label"].SetX(91); }},
+      {"moved away after more moves than are logged", [](Object top) { top.SetX(200); }, "top", "low", true,
+       [](Scene& scene) {
+         for (int move = 0; move < 5000; ++move) scene["low"].SetX(move % 2);
+       }},
+      {"moved away by its track, which moves it in steps", [](Object top) { top.AnimateTo(Property::X, 200, 0.02); }},
       {"shrunk to nothing", [](Object top) { top.SetScale(0); }},
       {"resized", [](Object top) { top.SetSize(SMALL); }},
       {"cropped", [](Object top) { top.SetCrop(CORNER); }},
@@ -193,6 +206,7 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
     stage.pointer.Move({110, 110});
     stage.engine.Advance(1.0 / 60);
     EXPECT_THAT(stage.TakeNotes(), ElementsAre("enter top"));
+    test.before(stage.scene);
     test.change(stage.scene[test.object]);
     stage.engine.Advance(1.0 / 60);
     Stage::Lines expected{std::string("enter ") + test.now_over};
@@ -201,7 +215,8 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
   }
 }
 
-// What the pointer cannot reach may move without the pointer looking again, until it can be reached.
+// What the pointer cannot reach may move without the pointer looking again, until it can be reached: then it is found
+// where it stands, or where its track takes it on from there.
 TEST(Pointer, WhatMovedOutOfReachIsFoundWhereItStandsOnceReachable) {
   const struct {
     const char* what;
@@ -214,19 +229,21 @@ TEST(Pointer, WhatMovedOutOfReachIsFoundWhereItStandsOnceReachable) {
       {"without input", "<area name='a' size='20' input='0'/>", [](Scene& scene) { scene["a"].SetInput(true); }},
   };
   for (const auto& test : cases) {
-    SCOPED_TRACE(test.what);
-    Stage stage;
-    stage.Show(test.objects);
-    stage.scene["room"].SetPosition({100, 100});
-    stage.scene["a"].On(Event::Enter, stage.Note("enter"));
-    stage.pointer.Move({150, 108});
-    stage.engine.Advance(1.0 / 60);
-    stage.scene["a"].AnimateTo(Property::X, 50, 0.2);
-    for (int frame = 0; frame < 30; ++frame) stage.engine.Advance(1.0 / 60);
-    EXPECT_THAT(stage.notes, IsEmpty());
-    test.make_reachable(stage.scene);
-    stage.engine.Advance(1.0 / 60);
-    EXPECT_THAT(stage.notes, ElementsAre("enter"));
+    for (const int frames_out_of_reach : {30, 6}) {
+      SCOPED_TRACE(test.what + std::string(", frames out of reach: ") + std::to_string(frames_out_of_reach));
+      Stage stage;
+      stage.Show(test.objects);
+      stage.scene["room"].SetPosition({100, 100});
+      stage.scene["a"].On(Event::Enter, stage.Note("enter"));
+      stage.pointer.Move({150, 108});
+      stage.engine.Advance(1.0 / 60);
+      stage.scene["a"].AnimateTo(Property::X, 50, 0.2);
+      for (int frame = 0; frame < frames_out_of_reach; ++frame) stage.engine.Advance(1.0 / 60);
+      EXPECT_THAT(stage.notes, IsEmpty());
+      test.make_reachable(stage.scene);
+      for (int frame = 0; frame < 30; ++frame) stage.engine.Advance(1.0 / 60);
+      EXPECT_THAT(stage.notes, ElementsAre("enter"));
+    }
   }
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 // About as many as a chapter knows, so that the index seldom grows while a level loads.
 constexpr std::size_t USUAL_NAMES = 8192;
+// Moves logged for the pointer between two of its looks: more than a frame of a busy place has, and few enough that a
+// pointer that never looks keeps no more.
+constexpr std::size_t MOVES_KEPT = 4096;
 
 void AppendCopy(Blueprint& blueprint, const Node& source, std::optional<std::size_t> parent, const std::string& suffix,
                 bool with_children, double now) {
@@ -64,15 +67,41 @@ Node* Scene::Graph::Address(const std::string& name) {
 
 void Scene::Graph::DeclareAbsent(const std::string& name) { nodes_.try_emplace(name); }
 
+void Scene::Graph::Touch() {
+  ++revision_;
+  ForgetMoves();
+}
+
+void Scene::Graph::Moved(Node& node) {
+  if (Reaches(node)) LogMove(node);
+}
+
 // The hit test passes over what is hidden, takes no input, or has neither an area nor anything below it.
 // Its own input flag comes first: it lies beside the fields that the move has just set. Both flags of each holder lie
 // side by side, so one walk up reads them both.
-void Scene::Graph::Moved(Node& node) {
-  if (!node.input || (!node.solid && !node.input_rect && node.children.empty()) || node.zone == Zone::OffStage) return;
-  for (const Node* holder = &node; holder; holder = holder->parent) {
-    if (!holder->input || !holder->visible) return;
+bool Scene::Graph::Reaches(const Node& node) const {
+  if (!node.input || (!node.solid && !node.input_rect && node.children.empty()) || node.zone == Zone::OffStage) {
+    return false;
   }
-  node.moved_at = static_cast<std::uint32_t>(++place_revision_);
+  for (const Node* holder = &node; holder; holder = holder->parent) {
+    if (!holder->input || !holder->visible) return false;
+  }
+  return true;
+}
+
+void Scene::Graph::LogMove(Node& node) {
+  ++place_revision_;
+  if (!moves_complete_) return;
+  if (moves_.size() == MOVES_KEPT) {
+    moves_complete_ = false;
+    return;
+  }
+  moves_.push_back(&node);
+}
+
+void Scene::Graph::ForgetMoves() {
+  moves_.clear();
+  moves_complete_ = true;
 }
 
 void Scene::Graph::DeclareSequences(const Node& node) {
@@ -173,6 +202,7 @@ void Scene::Graph::Remove(Node& node, std::vector<std::unique_ptr<Node>>& remove
 
 void Scene::Graph::Attach(Node& node, Node& parent) {
   if (IsPermanent(node) || parent.IsWithin(node)) return;
+  if (node.parent == &parent && parent.children.back() == &node) return;  // It is already the last one there.
   Touch();
   Unlink(node);
   node.parent = &parent;

@@ -50,8 +50,16 @@ class Scene::Graph {
   // pointer cannot reach.
   std::uint64_t Revision() const { return revision_; }
   std::uint64_t PlaceRevision() const { return place_revision_; }
-  void Touch() { ++revision_; }
-  void Moved(Node& node);  // Stamps it with the new place revision.
+  void Touch();
+  void Moved(Node& node);
+  // Whether a move of the object may change what the pointer finds. The answer holds as long as the revision does.
+  bool Reaches(const Node& node) const;
+  void LogMove(Node& node);  // `Moved`, for one that `Reaches`.
+  // What has moved where the pointer can reach since the pointer last forgot it, in the order of the moves and with
+  // repeats; the revision has stood meanwhile. Past a number of moves it is not kept: then it is incomplete.
+  const std::vector<Node*>& Moves() const { return moves_; }
+  bool MovesComplete() const { return moves_complete_; }
+  void ForgetMoves();
 
   // Each object takes the place of any other of its name.
   Node& Create(Kind kind, const std::string& name);
@@ -92,6 +100,8 @@ class Scene::Graph {
   std::uint64_t last_layer_id_ = 0;
   std::uint64_t revision_ = 0;
   std::uint64_t place_revision_ = 0;
+  std::vector<Node*> moves_;
+  bool moves_complete_ = true;
   bool level_paused_ = false;
 };
 

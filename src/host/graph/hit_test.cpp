@@ -2,22 +2,19 @@
 
 #include <algorithm>
 #include <cassert>
-#include <functional>
+#include <utility>
 
 namespace host {
 namespace {
 
-// Its own sequence moves its picture, and a parent's its children.
-bool MovesWithTime(const Node& node) {
-  for (const Node* holder = &node; holder; holder = holder->parent) {
-    const Playback& playback = holder->playback;
-    if (playback.sequence && playback.IsPlaying() && playback.sequence->Moves()) return true;
-  }
-  return false;
+// Its own sequence moves its picture, and its children.
+bool Carries(const Node& node) {
+  const Playback& playback = node.playback;
+  return playback.sequence && playback.IsPlaying() && playback.sequence->Moves();
 }
 
 // Offers the areas below `parent`, topmost first, until one is accepted. Each object on the way is first told to
-// `place` with the step of its parent, which gives its own step (-1 under the stage).
+// `place`, with the step of its parent and where it stands, which gives its own step (-1 under the stage).
 template <class Place, class Accept>
 bool Offer(const Layout& layout, const Node& parent, int above, const Transform& parent_to_stage,
            const std::optional<Rect>& parent_clip, const Node* ignored, const Place& place, const Accept& accept) {
@@ -28,9 +25,9 @@ bool Offer(const Layout& layout, const Node& parent, int above, const Transform&
     const bool has_area = node.solid || node.input_rect;
     if (!node.visible || !node.input || &node == ignored || (!has_area && node.children.empty())) continue;
 
-    const int step = place(node, above);
     const Transform to_stage = layout.ToStage(node, parent_to_stage, parent_pose);
     const std::optional<Rect> clip = Layout::Clip(node, to_stage, parent_clip);
+    const int step = place(node, above, to_stage, clip);
     if (Offer(layout, node, step, to_stage, clip, ignored, place, accept)) return true;
     if (has_area && accept(HitArea{&node, layout.Extent(node, to_stage), clip}, step)) return true;
   }
@@ -42,15 +39,7 @@ void OfferAll(const Scene::Graph& graph, const Node* ignored, const Place& place
   Offer(graph.layout, graph.Stage(), -1, {}, std::nullopt, ignored, place, accept);
 }
 
-int NoStep(const Node&, int) { return -1; }
-
-// What makes up an object's area beside its pose: fetched while the other steps are placed, it is there when the
-// areas are.
-void PrefetchArea(const Node& node) {
-  __builtin_prefetch(&node.offset);
-  __builtin_prefetch(&node.crop);
-  __builtin_prefetch(&node.input_rect);
-}
+int NoStep(const Node&, int, const Transform&, const std::optional<Rect>&) { return -1; }
 
 }  // namespace
 
@@ -72,47 +61,68 @@ std::vector<HitArea> ListHitAreas(const Scene::Graph& graph, const Node* ignored
   return areas;
 }
 
-Node* HitFinder::Topmost(const Scene::Graph& graph, Vec2 point, const Node* ignored) {
-  if (!Holds(graph, ignored)) SameObjects(graph, ignored) ? PlaceAgain(graph) : List(graph, ignored);
+// The pointer asks again at the same point after every frame: while the areas hold, so does the answer.
+Node* HitFinder::Topmost(Scene::Graph& graph, Vec2 point, const Node* ignored) {
+  if (!Holds(graph, ignored)) {
+    SameObjects(graph, ignored) ? PlaceAgain(graph) : List(graph, ignored);
+  } else if (answer_ && answer_->point == point) {
+    assert(answer_->topmost == FindTopmost(graph, point, ignored));
+    return answer_->topmost;
+  }
   Node* topmost = nullptr;
-  for (const HitArea& area : areas_) {
-    if (area.Contains(point)) {
-      topmost = area.node;
+  for (std::size_t area = 0; area < areas_.size(); ++area) {
+    if (boxes_[area].Holds(point) && areas_[area].Contains(point)) {
+      topmost = areas_[area].node;
       break;
     }
   }
   assert(topmost == FindTopmost(graph, point, ignored));
+  answer_ = {point, topmost};
   return topmost;
+}
+
+// A pixel more on each side than the corners, for the rounding of an area that is turned or scaled.
+HitFinder::Box HitFinder::BoxAround(const HitArea& area) {
+  constexpr Vec2 MARGIN{1, 1};
+  const Rect bounds = Bounds(area.area.Corners());
+  return {Vec2{bounds.x, bounds.y} - MARGIN, Vec2{bounds.x + bounds.width, bounds.y + bounds.height} + MARGIN};
 }
 
 bool HitFinder::Holds(const Scene::Graph& graph, const Node* ignored) const {
   return SameObjects(graph, ignored) && place_revision_ == graph.PlaceRevision() &&
-         (timeless_ || time_ == graph.scheduler.Now());
+         (carriers_.empty() || time_ == graph.scheduler.Now());
 }
 
 bool HitFinder::SameObjects(const Scene::Graph& graph, const Node* ignored) const {
   return revision_ == graph.Revision() && ignored_ == (ignored ? ignored->id : 0);
 }
 
-// Notes the steps of the walk on the way.
-void HitFinder::List(const Scene::Graph& graph, const Node* ignored) {
+// Notes the steps of the walk on the way, and where each stands.
+void HitFinder::List(Scene::Graph& graph, const Node* ignored) {
   areas_.clear();
+  boxes_.clear();
   steps_.clear();
-  area_steps_.clear();
-  moves_with_time_.clear();
-  steps_placed_ = false;
-  const auto place = [this](const Node& node, int above) {
-    steps_.push_back({&node, above});
+  placed_.clear();
+  clips_.clear();
+  const auto place = [this](const Node& node, int above, const Transform& to_stage, const std::optional<Rect>& clip) {
+    steps_.push_back({&node, above, 0, -1, Carries(node)});
+    placed_.push_back(to_stage);
+    clips_.push_back(clip);
     return static_cast<int>(steps_.size()) - 1;
   };
   OfferAll(graph, ignored, place, [this](const HitArea& hit, int step) {
+    steps_[step].area = static_cast<int>(areas_.size());
     areas_.push_back(hit);
-    area_steps_.push_back(step);
-    moves_with_time_.push_back(MovesWithTime(*hit.node));
+    boxes_.push_back(BoxAround(hit));
     return false;
   });
-  timeless_ = std::ranges::none_of(moves_with_time_, std::identity{});
   KeepStepsToAreas();
+  step_of_.clear();
+  for (int step = 0; step < std::ssize(steps_); ++step) step_of_.emplace_back(steps_[step].node, step);
+  std::ranges::sort(step_of_);
+  FindCarriers();
+  poses_.assign(steps_.size() + 1, std::nullopt);
+  posed_in_.assign(steps_.size() + 1, 0);
   ignored_ = ignored ? ignored->id : 0;
   Stamp(graph);
 }
@@ -120,8 +130,8 @@ void HitFinder::List(const Scene::Graph& graph, const Node* ignored) {
 // Only the steps above an area are needed to place it again.
 void HitFinder::KeepStepsToAreas() {
   std::vector<bool> needed(steps_.size(), false);
-  for (const int step : area_steps_) needed[step] = true;
   for (int step = static_cast<int>(steps_.size()) - 1; step >= 0; --step) {
+    if (steps_[step].area >= 0) needed[step] = true;
     if (needed[step] && steps_[step].above >= 0) needed[steps_[step].above] = true;
   }
   std::vector<int> renumbered(steps_.size(), -1);
@@ -129,53 +139,80 @@ void HitFinder::KeepStepsToAreas() {
   for (std::size_t step = 0; step < steps_.size(); ++step) {
     if (!needed[step]) continue;
     const int above = steps_[step].above;
-    steps_[kept] = {steps_[step].node, above < 0 ? -1 : renumbered[above]};
+    steps_[kept] = steps_[step];
+    steps_[kept].above = above < 0 ? -1 : renumbered[above];
+    placed_[kept] = placed_[step];
+    clips_[kept] = clips_[step];
     renumbered[step] = static_cast<int>(kept++);
   }
   steps_.resize(kept);
-  for (int& step : area_steps_) step = renumbered[step];
+  placed_.resize(kept);
+  clips_.resize(kept);
+  // What lies below a step follows it: the last step below it lies below each of its holders too.
+  for (int step = static_cast<int>(kept) - 1; step >= 0; --step) {
+    Step& at = steps_[step];
+    at.end = std::max(at.end, step + 1);
+    if (at.above >= 0) steps_[at.above].end = std::max(steps_[at.above].end, at.end);
+  }
 }
 
-// The same steps in the same order work out the same places as a walk would. Where nothing has moved on the way
-// since the last placing, the places of then still hold, unless a sequence may have moved something meanwhile.
-void HitFinder::PlaceAgain(const Scene::Graph& graph) {
-  const Layout& layout = graph.layout;
-  const bool everything = !steps_placed_ || !timeless_;
-  placed_.resize(steps_.size());
-  clips_.resize(steps_.size());
-  poses_.assign(steps_.size() + 1, std::nullopt);  // The first for the children of the stage.
-  placed_anew_.assign(steps_.size(), false);
-  for (std::size_t step = 0; step < steps_.size(); ++step) {
-    placed_anew_[step] = PlaceStep(layout, step, everything);
-    if (placed_anew_[step]) PrefetchArea(*steps_[step].node);
+void HitFinder::FindCarriers() {
+  carriers_.clear();
+  for (int step = 0; step < std::ssize(steps_); ++step) {
+    if (steps_[step].carries) carriers_.push_back(step);
   }
-  for (std::size_t area = 0; area < areas_.size(); ++area) {
-    const int step = area_steps_[area];
-    if (!placed_anew_[step]) continue;
-    Node& node = *areas_[area].node;
-    areas_[area] = HitArea{&node, layout.Extent(node, placed_[step]), clips_[step]};
-    moves_with_time_[area] = MovesWithTime(node);
+}
+
+// The same steps in the same order work out the same places as a walk would: below what has moved, and below what a
+// sequence carries once time has passed; the places of the rest still hold. A log that is incomplete places all.
+void HitFinder::PlaceAgain(Scene::Graph& graph) {
+  ++placing_;
+  if (!graph.MovesComplete()) {
+    Place(graph.layout, 0, static_cast<int>(steps_.size()));
+  } else {
+    starts_.clear();
+    for (const Node* moved : graph.Moves()) {
+      const auto found = std::ranges::lower_bound(step_of_, moved, {}, &std::pair<const Node*, int>::first);
+      if (found != step_of_.end() && found->first == moved) starts_.push_back(found->second);
+    }
+    if (time_ != graph.scheduler.Now()) starts_.insert(starts_.end(), carriers_.begin(), carriers_.end());
+    std::ranges::sort(starts_);
+    int placed_up_to = 0;
+    for (const int start : starts_) {
+      if (start < placed_up_to) continue;
+      placed_up_to = steps_[start].end;
+      Place(graph.layout, start, placed_up_to);
+    }
   }
-  timeless_ = std::ranges::none_of(moves_with_time_, std::identity{});
-  steps_placed_ = true;
   Stamp(graph);
 }
 
-bool HitFinder::PlaceStep(const Layout& layout, std::size_t step, bool everything) {
-  const auto [node, above] = steps_[step];
-  const bool top = above < 0;
-  // Revisions this far apart lie more than two thousand million moves away.
-  const bool moved = static_cast<std::int32_t>(node->moved_at - static_cast<std::uint32_t>(place_revision_)) > 0;
-  if (!everything && !moved && (top || !placed_anew_[above])) return false;
-  placed_[step] = layout.ToStage(*node, top ? Transform{} : placed_[above], poses_[above + 1]);
-  clips_[step] = Layout::Clip(*node, placed_[step], top ? std::nullopt : clips_[above]);
-  return true;
+void HitFinder::Place(const Layout& layout, int first, int end) {
+  bool carriers_changed = false;
+  for (int step = first; step < end; ++step) {
+    Step& at = steps_[step];
+    const bool top = at.above < 0;
+    const auto parent = static_cast<std::size_t>(at.above + 1);
+    if (std::exchange(posed_in_[parent], placing_) != placing_) poses_[parent].reset();
+    placed_[step] = layout.ToStage(*at.node, top ? Transform{} : placed_[at.above], poses_[parent]);
+    clips_[step] = Layout::Clip(*at.node, placed_[step], top ? std::nullopt : clips_[at.above]);
+    if (at.area >= 0) {
+      Node& node = *areas_[at.area].node;
+      areas_[at.area] = HitArea{&node, layout.Extent(node, placed_[step]), clips_[step]};
+      boxes_[at.area] = BoxAround(areas_[at.area]);
+    }
+    // A sequence that starts to play again from a frame that it is set to moves its object.
+    const bool carries = Carries(*at.node);
+    carriers_changed = carriers_changed || carries != std::exchange(at.carries, carries);
+  }
+  if (carriers_changed) FindCarriers();
 }
 
-void HitFinder::Stamp(const Scene::Graph& graph) {
+void HitFinder::Stamp(Scene::Graph& graph) {
   revision_ = graph.Revision();
   place_revision_ = graph.PlaceRevision();
   time_ = graph.scheduler.Now();
+  graph.ForgetMoves();
 }
 
 }  // namespace host

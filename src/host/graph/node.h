@@ -128,10 +128,8 @@ struct Node : Traits {
   // Follow from the ancestors; the graph keeps them true.
   Zone zone = Zone::OffStage;
   bool awake = true;
-  bool watched = false;  // By the scheduler.
-  // The lower half of the graph's place revision when it last moved where the pointer can reach it: enough to tell a
-  // move since the last frame.
-  std::uint32_t moved_at = 0;
+  bool watched = false;        // By the scheduler.
+  std::uint32_t moved_at = 0;  // Unused: the graph logs what moves where the pointer can reach.
   Playback playback;
 };
 
