@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "host/bus.h"
@@ -18,31 +19,29 @@ namespace {
 constexpr int MAX_ENDS_AT_ONE_MOMENT = 1000;
 constexpr double RESPITE = 0.02;
 
-bool HasWork(const Node& node) {
+// Whether its timer, sequence or video has something to come; its tracks are the movers' business.
+bool PlaysOn(const Node& node) {
   const Playback& playback = node.playback;
-  return node.clock.IsRunning() &&
-         (!node.tracks.empty() || (playback.IsPlaying() && (!playback.endless || playback.NextCue())));
+  return node.clock.IsRunning() && playback.IsPlaying() && (!playback.endless || playback.NextCue());
 }
 
-// A frame finds the objects that move, which lie apart, in no cache, and moving one takes long enough for the fetch of
-// the next to be under way meanwhile: its own first line, which the move writes, and the keys of its first track.
-void Prefetch(const Node& node) {
-  if (node.tracks.empty()) return;
-  __builtin_prefetch(&node, 1);
-  const auto* track = reinterpret_cast<const char*>(node.tracks.data());
-  __builtin_prefetch(track);
-  __builtin_prefetch(track + 64);
-}
+// A frame visits the objects that move, which lie apart and in no cache, and moving one takes long enough for the
+// first line of the next ones, which the move writes, to be fetched meanwhile: so many at once from the start.
+constexpr std::size_t AHEAD = 8;
 
 }  // namespace
 
 void Scheduler::Advance(double seconds) {
-  for (Node* node : watched_) {
-    Playback& playback = node->playback;
-    if (playback.IsPlaying() && playback.waits_for_frame && node->clock.IsRunning()) {
-      playback.waits_for_frame = false;
-      playback.position.Set(playback.length, TimeOf(*node));
-      if (playback.sequence) Touch();
+  // Whatever has come to wait since has been watched again, and is found then.
+  if (std::exchange(frame_waiters_, false)) {
+    for (Node* node : watched_) {
+      Playback& playback = node->playback;
+      if (playback.IsPlaying() && playback.waits_for_frame && node->clock.IsRunning()) {
+        playback.waits_for_frame = false;
+        playback.position.Set(playback.length, TimeOf(*node));
+        Unsettle();
+        if (playback.sequence) Touch();
+      }
     }
   }
   const double end = now_ + seconds;
@@ -74,9 +73,11 @@ void Scheduler::RunUntil(double end) {
       engine_.Deliver([&] { engine_.bus.Send(message); });
       continue;
     }
+    if (settled_ && next_due_ > end + INSTANT) return;
     const std::optional<Due> due = FindNext();
     if (!due || due->time > end + INSTANT) {
       settled_ = end >= now_;
+      next_due_ = due ? due->time : std::numeric_limits<double>::infinity();
       return;
     }
     Unsettle();
@@ -88,7 +89,7 @@ void Scheduler::RunUntil(double end) {
 
 std::optional<Scheduler::Due> Scheduler::FindNext() {
   std::erase_if(watched_, [](Node* node) {
-    if (HasWork(*node)) return false;
+    if (PlaysOn(*node)) return false;
     node->watched = false;
     return true;
   });
@@ -107,33 +108,57 @@ std::optional<Scheduler::Due> Scheduler::Earliest() const {
       next_order = &order;
     }
   };
-  for (Node* node : watched_) {
-    const double time = TimeOf(*node);
-    for (const Track& track : node->tracks) {
-      if (!track.loop) offer(track.start + track.Length() - time, track.order, node, &track);
+  for (const Mover& mover : std::span(movers_.data(), running_movers_)) {
+    const double time = mover.clock.Read(now_);
+    for (std::size_t index = 0; index < mover.course_count; ++index) {
+      const Track* track = mover.tracks + index;
+      const Course& course = mover.course_count <= Mover::COURSES ? mover.courses[index] : *track;
+      if (!course.loop) offer(course.start + course.Length() - time, track->order, mover.node, track);
     }
-    if (const auto time_left = node->playback.TimeToEvent(time)) offer(*time_left, node->playback.order, node, nullptr);
+  }
+  for (Node* node : watched_) {
+    if (const auto time_left = node->playback.TimeToEvent(TimeOf(*node))) {
+      offer(*time_left, node->playback.order, node, nullptr);
+    }
   }
   return next;
 }
 
+// Only an object whose clock runs moves with time: no other is visited.
 void Scheduler::MoveTo(double time) {
   if (time <= now_) return;
   now_ = time;
   ends_at_this_moment_ = 0;
-  for (std::size_t next = 0; next < watched_.size();) {
-    Node* node = watched_[next++];
-    if (next < watched_.size()) Prefetch(*watched_[next]);
-    if (node->tracks.empty()) continue;
-    const double time = TimeOf(*node);
+  Scene::Graph& graph = engine_.scene.graph();
+  const std::size_t count = running_movers_;
+  for (std::size_t next = 0; next < std::min(AHEAD, count); ++next) __builtin_prefetch(movers_[next].node, 1);
+  for (std::size_t next = 0; next < count; ++next) {
+    if (next + AHEAD < count) __builtin_prefetch(movers_[next + AHEAD].node, 1);
+    Mover& mover = movers_[next];
+    Node& node = *mover.node;
+    const double time = mover.clock.Read(now_);
     bool moved = false;
-    for (const Track& track : node->tracks) {
-      track.Drive(time - track.start,
-                  [&](Property property, double value) { moved |= node->Set(property, value, now_); });
-      if (track.property == Property::Frame) Unsettle();  // A sequence may have come to its end.
+    const auto drive = [&](const Course& course) {
+      course.Drive(time - course.start,
+                   [&](Property property, double value) { moved |= node.Set(property, value, now_); });
+      if (course.property == Property::Frame) Watch(node);  // Its sequence may have come to its end, or play again.
+    };
+    if (mover.course_count <= Mover::COURSES) {
+      for (const Course& course : std::span(mover.courses.data(), mover.course_count)) drive(course);
+    } else {
+      for (const Track& track : node.tracks) drive(track);
     }
-    if (moved) engine_.scene.graph().Moved(*node);
+    if (moved && Reaches(mover)) graph.LogMove(node);
   }
+}
+
+bool Scheduler::Reaches(Mover& mover) {
+  const Scene::Graph& graph = engine_.scene.graph();
+  if (mover.revision != graph.Revision()) {
+    mover.revision = graph.Revision();
+    mover.reaches = graph.Reaches(*mover.node);
+  }
+  return mover.reaches;
 }
 
 // A track's last value was set when time got here. Setting it again would undo what an earlier callback of this
@@ -144,6 +169,7 @@ Callback Scheduler::Finish(const Due& due) {
     const auto track = node.tracks.begin() + (due.track - node.tracks.data());
     Callback on_end = std::move(track->on_end);
     node.tracks.erase(track);
+    node.tracks.empty() ? LeaveTracks(node) : KeepTracks(node);
     return on_end;
   }
   Playback& playback = node.playback;
@@ -168,6 +194,7 @@ void Scheduler::StartTrack(Node& node, Track track, Callback on_end) {
   track.Drive(0, [&](Property property, double value) { moved |= node.Set(property, value, now_); });
   if (moved) engine_.scene.graph().Moved(node);
   node.tracks.push_back(std::move(track));
+  KeepTracks(node);
   Watch(node);
 }
 
@@ -177,7 +204,9 @@ void Scheduler::StopTrack(Node& node, Property property) {
   for (Track& track : node.tracks) {
     if (track.Second()) track.Drop(property);
   }
+  const bool had_tracks = !node.tracks.empty();
   std::erase_if(node.tracks, [property](const Track& track) { return !track.Second() && track.property == property; });
+  if (had_tracks) node.tracks.empty() ? LeaveTracks(node) : KeepTracks(node);
 }
 
 void Scheduler::Prepare(Node& node, Playback playback) {
@@ -210,9 +239,15 @@ void Scheduler::Stop(Node& node) {
   SetPlaying(node, false);
 }
 
+// Whenever an object's clock may have started, stopped or been set, the object is watched again.
 void Scheduler::Watch(Node& node) {
   Unsettle();
-  if (node.watched || !HasWork(node)) return;
+  frame_waiters_ = frame_waiters_ || node.playback.waits_for_frame;
+  if (const auto mover = mover_of_.find(&node); mover != mover_of_.end()) {
+    movers_[mover->second].clock = node.clock;
+    SortIn(mover->second);
+  }
+  if (node.watched || !PlaysOn(node)) return;
   node.watched = true;
   watched_.push_back(&node);
 }
@@ -221,11 +256,15 @@ void Scheduler::Forget(Node& node) {
   Unsettle();
   TakeSubtitleAway(node);
   if (std::exchange(node.watched, false)) std::erase(watched_, &node);
+  if (!node.tracks.empty()) LeaveTracks(node);
 }
 
 void Scheduler::Clear() {
   Unsettle();
   for (Node* node : std::exchange(watched_, {})) node->watched = false;
+  movers_.clear();
+  mover_of_.clear();
+  running_movers_ = 0;
   silenced_videos_.clear();
 }
 
@@ -241,6 +280,45 @@ void Scheduler::Touch() { engine_.scene.graph().Touch(); }
 
 double Scheduler::Respite(double length) const {
   return length <= INSTANT && ends_at_this_moment_ > MAX_ENDS_AT_ONE_MOMENT ? RESPITE : 0;
+}
+
+void Scheduler::KeepTracks(Node& node) {
+  const auto [place, added] = mover_of_.try_emplace(&node, movers_.size());
+  if (added) movers_.push_back({&node});
+  Mover& mover = movers_[place->second];
+  mover.clock = node.clock;
+  mover.tracks = node.tracks.data();
+  mover.course_count = node.tracks.size();
+  if (mover.course_count <= Mover::COURSES) std::ranges::copy(node.tracks, mover.courses.begin());
+  SortIn(place->second);
+}
+
+// The order of the others need not be kept.
+void Scheduler::LeaveTracks(Node& node) {
+  const auto place = mover_of_.find(&node);
+  assert(place != mover_of_.end());
+  std::size_t index = place->second;
+  if (index < running_movers_) {
+    Swap(index, running_movers_ - 1);
+    index = --running_movers_;
+  }
+  Swap(index, movers_.size() - 1);
+  mover_of_.erase(&node);
+  movers_.pop_back();
+}
+
+// Puts the mover among the running ones, or among the others, as its clock is.
+void Scheduler::SortIn(std::size_t index) {
+  const bool running = movers_[index].clock.IsRunning();
+  if (running && index >= running_movers_) Swap(index, running_movers_++);
+  if (!running && index < running_movers_) Swap(index, --running_movers_);
+}
+
+void Scheduler::Swap(std::size_t one, std::size_t other) {
+  if (one == other) return;
+  std::swap(movers_[one], movers_[other]);
+  mover_of_[movers_[one].node] = one;
+  mover_of_[movers_[other].node] = other;
 }
 
 }  // namespace host

@@ -1,8 +1,11 @@
 // The stage's virtual time. It ends tracks, timers and sequences at their exact moments, in due order.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "host/graph/node.h"
@@ -11,7 +14,8 @@ namespace host {
 
 class Engine;
 
-// It knows only the objects that are awake and have something under way.
+// It knows only the objects that have something under way: those that are awake and play, and those that have tracks,
+// which move them while they are awake.
 class Scheduler {
  public:
   explicit Scheduler(Engine& engine) : engine_(engine) {}
@@ -46,6 +50,25 @@ class Scheduler {
     const Track* track;
   };
 
+  // An object that has tracks, with what a frame needs to move it: a copy of its clock and of the courses of its
+  // tracks. A frame moves what moves from this list alone, which lies together, rather than from every object that is
+  // watched: of each object it reads only the first line, which it sets, and the fetches of what lies ahead read
+  // nothing of the objects. The copies are kept in step with the objects. An object with more tracks than a mover
+  // holds is moved by its own. Whether the pointer may care for a move holds for as long as the graph's revision
+  // stands.
+  struct Mover {
+    static constexpr std::uint64_t UNKNOWN = std::numeric_limits<std::uint64_t>::max();
+    static constexpr std::size_t COURSES = 2;
+
+    Node* node;
+    const Track* tracks = nullptr;  // Its own, for what only their ends need.
+    Clock clock;
+    std::uint64_t revision = UNKNOWN;  // Of the graph, when `reaches` was found.
+    bool reaches = false;
+    std::size_t course_count = 0;  // Of its tracks; when it has more than `COURSES`, they are not copied.
+    std::array<Course, COURSES> courses;
+  };
+
   void RunUntil(double end);
   std::optional<Due> FindNext();
   std::optional<Due> Earliest() const;
@@ -55,6 +78,11 @@ class Scheduler {
   void TakeSubtitleAway(Node& node);
   double Respite(double length) const;
   void Touch();
+  void KeepTracks(Node& node);   // Whenever its tracks have changed.
+  void LeaveTracks(Node& node);  // Once it has none, or is about to go.
+  bool Reaches(Mover& mover);
+  void SortIn(std::size_t index);
+  void Swap(std::size_t one, std::size_t other);
 
   Engine& engine_;
   double now_ = 0;
@@ -64,8 +92,15 @@ class Scheduler {
   // frames need not look again. Whatever may start, stop or shift something comes through here, or the graph's
   // `Watch`, and unsettles it.
   bool settled_ = false;
-  std::vector<Node*> watched_;
-  std::vector<std::string> silenced_videos_;  // Cut short while their subtitle line showed.
+  // While settled: when the next thing falls due, which stands as long as nothing unsettles it, since every clock
+  // that runs keeps its pace with the stage's.
+  double next_due_ = std::numeric_limits<double>::infinity();
+  bool frame_waiters_ = false;  // Some watched object may wait for the next frame.
+  std::vector<Node*> watched_;  // Awake, and playing what has more to come.
+  std::vector<Mover> movers_;   // Those whose clocks run come first.
+  std::size_t running_movers_ = 0;
+  std::unordered_map<const Node*, std::size_t> mover_of_;  // Its place in the list.
+  std::vector<std::string> silenced_videos_;               // Cut short while their subtitle line showed.
 };
 
 }  // namespace host

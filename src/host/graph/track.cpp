@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "host/graph/clock.h"
@@ -43,14 +44,19 @@ void BeginAtZero(std::vector<Value>& keys, TrackMode mode, const decltype(Value:
 
 }  // namespace
 
-Track::Track(Property property, std::vector<Key> keys, TrackMode mode, double present)
-    : property(property), loop(mode.loop) {
+Track::Track(Property driven, std::vector<Key> keys, TrackMode mode, double present) {
+  property = driven;
+  loop = mode.loop;
   BeginAtZero(keys, mode, present);
   Keep(keys, {});
 }
 
-Track::Track(std::pair<Property, Property> halves, const std::vector<PairKey>& pair_keys, TrackMode mode, Vec2 present)
-    : property(halves.first), loop(mode.loop), paired_(true), second_(halves.second) {
+Track::Track(std::pair<Property, Property> halves, const std::vector<PairKey>& pair_keys, TrackMode mode,
+             Vec2 present) {
+  property = halves.first;
+  loop = mode.loop;
+  paired_ = true;
+  second_ = halves.second;
   std::vector<PairKey> both = pair_keys;
   BeginAtZero(both, mode, present);
   std::vector<Key> keys;
@@ -63,22 +69,24 @@ Track::Track(std::pair<Property, Property> halves, const std::vector<PairKey>& p
 }
 
 void Track::Keep(const std::vector<Key>& keys, const std::vector<double>& seconds) {
-  // The fields lie where the comment on the class says: the build checks it here, where the private ones can be named.
-  // A track is not of standard layout, which makes `offsetof` only conditionally supported; these compilers support it.
+  // The fields lie where the comments on the classes say: the build checks it here, where the hidden ones can be named.
+  // Neither is of standard layout, which makes `offsetof` only conditionally supported; these compilers support it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
   constexpr std::size_t LINE = 64;
   static_assert(alignof(Track) == LINE);
-  static_assert(offsetof(Track, few_values_) + sizeof(few_values_) <= 2 * LINE);
-  static_assert(offsetof(Track, few_seconds_) + (FEW_KEYS - 1) * sizeof(double) <= 2 * LINE);
-  static_assert(offsetof(Track, few_seconds_) + sizeof(few_seconds_) > 2 * LINE);
-  static_assert(offsetof(Track, order) >= offsetof(Track, many_seconds_) + sizeof(many_seconds_));
+  static_assert(offsetof(Track, few_seconds_) + sizeof(few_seconds_) <= 2 * LINE);
+  static_assert(std::is_trivially_copyable_v<Course>);
+  static_assert(offsetof(Track, order) >= sizeof(Course));
   static_assert(offsetof(Track, on_end) > offsetof(Track, order));
 #pragma GCC diagnostic pop
   length_ = keys.back().time;
   if (keys.size() > FEW_KEYS) {
-    many_keys_ = keys;
-    many_seconds_ = seconds;
+    many_keys_storage_ = keys;
+    many_seconds_storage_ = seconds;
+    many_keys_ = many_keys_storage_.data();
+    many_seconds_ = many_seconds_storage_.data();
+    many_count_ = keys.size();
     return;
   }
   key_count_ = static_cast<std::uint8_t>(keys.size());
@@ -100,31 +108,32 @@ void Track::Drop(Property dropped) {
   }
   property = second_;
   few_values_ = few_seconds_;
-  for (std::size_t key = 0; key < many_keys_.size(); ++key) many_keys_[key].value = many_seconds_[key];
-  many_seconds_.clear();
+  for (std::size_t key = 0; key < many_keys_storage_.size(); ++key) {
+    many_keys_storage_[key].value = many_seconds_storage_[key];
+  }
 }
 
-double Track::Turned(double elapsed) const {
+double Course::Turned(double elapsed) const {
   elapsed = std::max(elapsed, 0.0);
   return loop && length_ > 0 ? Wrap(elapsed, length_) : elapsed;
 }
 
 // Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
-std::size_t Track::KeyAt(double elapsed) const {
+std::size_t Course::KeyAt(double elapsed) const {
   const std::size_t count = KeyCount();
   std::size_t next = 1;
   while (next < count && Time(next) <= elapsed + 2 * INSTANT) ++next;
   return next;
 }
 
-double Track::Value(bool second, std::size_t next, double elapsed) const {
+double Course::Value(bool second, std::size_t next, double elapsed) const {
   const std::size_t last = next - 1;
   if (next == KeyCount() || elapsed <= Time(last)) return KeyValue(second, last);
   const double share = (elapsed - Time(last)) / (Time(next) - Time(last));
   return std::lerp(KeyValue(second, last), KeyValue(second, next), Ease(CurveOf(next), share));
 }
 
-double Track::ValueAt(double elapsed) const {
+double Course::ValueAt(double elapsed) const {
   elapsed = Turned(elapsed);
   return Value(false, KeyAt(elapsed), elapsed);
 }

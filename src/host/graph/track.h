@@ -16,19 +16,13 @@ namespace host {
 // The share of the way that a curve has covered after a share of the time.
 double Ease(Curve curve, double share);
 
-// Every frame reads the first part of each track that is under way, so a track of a few keys keeps them there, times
-// and values apart, and what only its end needs comes last. That part begins a cache line; a track of one property
-// finds all that it reads on the first two, and only a pair's last second value lies on the third.
-struct alignas(64) Track {
-  // `present` is the property's value now: a track without a key at 0 s sets out from it.
-  Track(Property property, std::vector<Key> keys, TrackMode mode, double present);
-  Track(std::pair<Property, Property> halves, const std::vector<PairKey>& keys, TrackMode mode, Vec2 present);
-
+// The way that a track runs through its keys: all that moving an object along it reads. It is copied as it is, so that
+// whatever moves many objects can keep the courses of their tracks side by side; the keys of a long course stay with
+// its track. The course of a track of a few keys lies on two cache lines, a pair's too.
+class Course {
+ public:
   bool Drives(Property driven) const { return property == driven || (paired_ && second_ == driven); }
   std::optional<Property> Second() const { return paired_ ? std::optional(second_) : std::nullopt; }
-  // The other half goes on alone, and with the callback only if it is the second; a track of one property is left as
-  // it is.
-  void Drop(Property dropped);
 
   double Length() const { return length_; }
   double ValueAt(double elapsed) const;  // Of the first property.
@@ -41,16 +35,34 @@ struct alignas(64) Track {
     if (paired_) set(second_, Value(true, key, elapsed));
   }
 
-  Property property;
-  bool loop;
-  double start = 0;  // On the object's clock.
+  Property property = Property::X;
+  bool loop = false;
 
- private:
+ protected:
   static constexpr std::size_t FEW_KEYS = 4;
 
+  bool paired_ = false;
+  std::uint8_t key_count_ = 0;  // Of the few; none when there are many.
+  std::array<std::uint8_t, FEW_KEYS> few_curves_{};
+  Property second_ = Property::X;
+
+ public:
+  double start = 0;  // On the object's clock.
+
+ protected:
+  double length_ = 0;
+  std::array<double, FEW_KEYS> few_times_{};
+  std::array<double, FEW_KEYS> few_values_{};
+  std::array<double, FEW_KEYS> few_seconds_{};
+  // The track's own, when there are many.
+  const Key* many_keys_ = nullptr;
+  const double* many_seconds_ = nullptr;
+  std::size_t many_count_ = 0;
+
+ private:
   double Turned(double elapsed) const;
   std::size_t KeyAt(double elapsed) const;  // The one being approached, or the last.
-  std::size_t KeyCount() const { return key_count_ > 0 ? key_count_ : many_keys_.size(); }
+  std::size_t KeyCount() const { return key_count_ > 0 ? key_count_ : many_count_; }
   double Time(std::size_t key) const { return key_count_ > 0 ? few_times_[key] : many_keys_[key].time; }
   Curve CurveOf(std::size_t key) const {
     return key_count_ > 0 ? static_cast<Curve>(few_curves_[key]) : many_keys_[key].curve;
@@ -60,19 +72,31 @@ struct alignas(64) Track {
     return second ? many_seconds_[key] : many_keys_[key].value;
   }
   double Value(bool second, std::size_t key, double elapsed) const;
+};
+
+// A key-frame track: the course of one property of one object, or of the two halves of a pair on the same keys. Every
+// frame reads the course of each track that is under way, which comes first and begins a cache line; what only its end
+// needs comes last. A course's keys point into its track, so a track is moved, never copied.
+struct alignas(64) Track : Course {
+  // `present` is the property's value now: a track without a key at 0 s sets out from it.
+  Track(Property property, std::vector<Key> keys, TrackMode mode, double present);
+  Track(std::pair<Property, Property> halves, const std::vector<PairKey>& keys, TrackMode mode, Vec2 present);
+  Track(const Track&) = delete;
+  Track& operator=(const Track&) = delete;
+  Track(Track&&) noexcept = default;
+  Track& operator=(Track&&) noexcept = default;
+  ~Track() = default;
+
+  // The other half goes on alone, and with the callback only if it is the second; a track of one property is left as
+  // it is.
+  void Drop(Property dropped);
+
+ private:
   // The keys begin at 0 s; the second values are those of the pair's second half.
   void Keep(const std::vector<Key>& keys, const std::vector<double>& seconds);
 
-  bool paired_ = false;
-  std::uint8_t key_count_ = 0;  // Of the few; none when there are many.
-  std::array<std::uint8_t, FEW_KEYS> few_curves_{};
-  Property second_ = Property::X;
-  double length_ = 0;
-  std::array<double, FEW_KEYS> few_times_{};
-  std::array<double, FEW_KEYS> few_values_{};
-  std::array<double, FEW_KEYS> few_seconds_{};
-  std::vector<Key> many_keys_;
-  std::vector<double> many_seconds_;
+  std::vector<Key> many_keys_storage_;
+  std::vector<double> many_seconds_storage_;
 
  public:
   std::uint64_t order = 0;  // Of starting; settles which of two ends at the same moment comes first, and only then.
