@@ -37,9 +37,11 @@ long Preemptions() {
   return usage.ru_nivcsw;
 }
 
+// The thread's clock takes a call into the kernel to read, which the wall clock does not: so the wall clock is read
+// last when the stopwatch starts and first when it is read, and does not time the other clock's reading.
 void Stopwatch::Restart() {
-  wall_ = std::chrono::steady_clock::now();
   thread_ms_ = ThreadMilliseconds();
+  wall_ = std::chrono::steady_clock::now();
 }
 
 Lap Stopwatch::Read() const {
