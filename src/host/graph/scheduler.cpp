@@ -243,7 +243,8 @@ void Scheduler::Stop(Node& node) {
 void Scheduler::Watch(Node& node) {
   Unsettle();
   frame_waiters_ = frame_waiters_ || node.playback.waits_for_frame;
-  if (const auto mover = mover_of_.find(&node); mover != mover_of_.end()) {
+  // Only what has tracks has a mover: the others are not looked up.
+  if (const auto mover = node.tracks.empty() ? mover_of_.end() : mover_of_.find(&node); mover != mover_of_.end()) {
     movers_[mover->second].clock = node.clock;
     SortIn(mover->second);
   }
