@@ -184,7 +184,14 @@ Step Room::Dialogue(NameView who, const DialogueRow& row) {
 
   const Step play = Once(event, Steps{talk, Outcome(event, {}, Steps{Delete(area)} + row.end)} + row.then);
   OnPress(area, {play});
-  for (const std::string& focus : scene[area].Children()) OnPress(focus, {play});
+  // What lies on the one to speak with, such as a speech bubble, answers as the area does, with its hover.
+  const host::Object speaker = scene[area];
+  for (const std::string& part : speaker.Children()) {
+    if (!scene[part].Handler(host::Event::Enter)) {
+      scene[part].OnHover(speaker.Handler(host::Event::Enter), speaker.Handler(host::Event::Leave));
+    }
+    OnPress(part, {play});
+  }
   cmn.hints.Set(event, {.use_place = area + "_focus", .room = Name()});
   return play;
 }

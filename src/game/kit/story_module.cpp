@@ -64,7 +64,7 @@ Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) 
   HintEntry hint = view.Hint(HintType::Get);
   hint.get_obj = object;
   cmn.hints.Set(event, hint);
-  OnPress(object, {take});
+  OnPress(object, {take}, CURSOR_GET);
   return take;
 }
 
@@ -269,7 +269,10 @@ void StoryModule::Note(NameView small_picture, View& close_up) {
   close_up.OnPreClose({CloseNote(small_picture)});
 }
 
-void StoryModule::OnPress(NameView object, const Steps& steps) { scene[std::string(object)].OnPress(steps.Bound(cmn)); }
+void StoryModule::OnPress(NameView object, const Steps& steps, Cursor cursor) {
+  scene[std::string(object)].OnPress(steps.Bound(cmn));
+  cmn.cursors.ShowOver(std::string(object), cursor);
+}
 
 void StoryModule::On(NameView event, const Steps& steps, NameView place) {
   cmn.events.AddSubscriber(std::string(event), steps.Bound(cmn), Or(place, Name()));

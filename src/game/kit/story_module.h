@@ -11,6 +11,7 @@
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
 #include "game/kit/view.h"
+#include "game/rules/cursors.h"
 
 namespace casebook {
 
@@ -50,7 +51,8 @@ class StoryModule : public Module {
   // One that lies in a close-up, and shuts as it closes: left open unseen, it would refuse every drop in the room.
   void Note(NameView small_picture, View& close_up);
 
-  void OnPress(NameView object, const Steps& steps);
+  // What a press answers shows the cursor of its kind, unless its scene data gives it a hover of its own.
+  void OnPress(NameView object, const Steps& steps, Cursor cursor = CURSOR_HAND);
   // A handler, replayed at each load even when the event is only started. It waits for the place: this module, unless
   // another one or `INSTANT` is named.
   void On(NameView event, const Steps& steps, NameView place = {});

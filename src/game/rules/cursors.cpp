@@ -83,6 +83,12 @@ void Cursors::UsePlaceCursor(const std::string& place) {
   SetCursor(scene[place].Handler(host::Event::Press) ? CURSOR_HAND : CURSOR_DEFAULT);
 }
 
+void Cursors::ShowOver(const std::string& object, Cursor cursor) {
+  const host::Object thing = scene[object];
+  if (thing.Handler(host::Event::Enter)) return;
+  thing.OnHover([this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
+}
+
 void Cursors::ShowCursor(Cursor cursor) { cmn.engine.pointer.SetCursor(cursor); }
 
 }  // namespace casebook

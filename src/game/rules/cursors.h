@@ -43,6 +43,9 @@ class Cursors : public Service {
   void SetCursor(Cursor cursor);
   // Over a place where an item is used, bound by scene files as `UsePlaceCursor`.
   void UsePlaceCursor(const std::string& place);
+  // Over a thing that a press answers, unless its scene data gave it a hover of its own: CURSOR_GET over a thing to
+  // take, CURSOR_HAND over the rest.
+  void ShowOver(const std::string& object, Cursor cursor);
   // For widgets and gates: in every game mode.
   void ShowCursor(Cursor cursor);
 };

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/collection_records.h"
 #include "game/framework/hub.h"
 #include "game/framework/level.h"
 #include "game/framework/mod_subroom.h"
+#include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/levels.h"
@@ -146,24 +148,30 @@ TEST_P(LevelDataTest, EveryWayLiesClearOfTheNameLabel) {
 }
 
 // The pointer tells what a press does: over each thing that a press takes it shows the cursor of a thing to take, and
-// over each place that answers a press, one that says so. Searches keep the pointer plain over what they hide, so that
-// the cursor gives nothing away.
+// over each place that answers a press, one that says so, in every room, close-up and minigame, whatever state the
+// thing waits for. Searches keep the pointer plain over what they hide, so that the cursor gives nothing away.
 TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   if (GetParam() == MENU_LEVEL) GTEST_SKIP() << "the menu's rooms hold nothing to take";
-  std::set<std::string> pick_ups;
+  std::set<std::string> takes;
   for (const ProgressRow& row : cmn().game.progress_names_room) {
     if (!row.event.starts_with("get_")) continue;
-    if (const HintEntry* hint = cmn().hints.Find(row.event); hint && !hint->get_obj.empty()) {
-      pick_ups.insert(hint->get_obj);
+    const HintEntry* hint = cmn().hints.Find(row.event);
+    // A note that the hint points at is read, not taken.
+    if (hint && !hint->get_obj.empty() && !Object(hint->get_obj + "_big").Exists()) takes.insert(hint->get_obj);
+  }
+  for (const char* room : SECRET_ROOMS) {
+    for (const SecretTask& task : SECRET_TASKS) {
+      for (int n = 1; n <= task.pieces; ++n) {
+        takes.insert("spr_" + GetObjectName(room) + "_" + task.name + "_" + std::to_string(n));
+      }
     }
   }
-  // A pick-up that only marks where the story hands an item over shows nothing, as it cannot be pressed; a note that
-  // the hint points at is read, not taken.
-  const auto is_take = [&](const std::string& name, bool hovered) {
-    const bool note = Object(name + "_big").Exists();
-    return (pick_ups.contains(name) && hovered && !note) || name.ends_with("_collect_item") ||
-           name.ends_with("_collect_morph_item") || name.find("_collect2_item_") != std::string::npos;
+  const auto is_take = [&](const std::string& name) {
+    return takes.contains(name) || name.ends_with("_collect_item") || name.ends_with("_collect_morph_item") ||
+           name.find("_collect2_item_") != std::string::npos;
   };
+  // The device's lens stands in for the pointer while it runs; its own test holds that.
+  const std::set<std::string> lens{"obj_chambers_mmg_device_area_enter_stage"};
   const auto shown = [this] {
     const auto cursor = static_cast<Cursor>(engine().pointer.CursorNumber());
     if (cursor == CURSOR_GET_W) return CURSOR_GET;
@@ -172,21 +180,22 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   const auto in_a_place = [this](const std::string& name) {
     for (std::string above = Object(name).Parent(); !above.empty(); above = Object(above).Parent()) {
       if (above.ends_with("_ho") || above.ends_with("_ho_items") || above.starts_with("dlg_")) return false;
-      if (above.starts_with("rm_") || above.starts_with("zz_")) return true;
+      if (above.starts_with("rm_") || above.starts_with("zz_") || above.starts_with("mg_")) return true;
     }
     return false;
   };
   for (const host::Inspector::Content& object : Contents()) {
     const host::Object thing = Object(object.name);
-    if (!in_a_place(object.name) || !thing.Handler(host::Event::Press)) continue;
+    if (!in_a_place(object.name) || !thing.Handler(host::Event::Press) || lens.contains(object.name)) continue;
     cmn().cursors.ShowCursor(CURSOR_DEFAULT);
-    const host::Callback enter = thing.Handler(host::Event::Enter);
-    if (enter) engine().Run(enter);
-    if (is_take(object.name, bool(enter))) {
+    if (const host::Callback enter = thing.Handler(host::Event::Enter)) engine().Run(enter);
+    if (is_take(object.name)) {
       EXPECT_EQ(shown(), CURSOR_GET) << object.name << " is taken by a press";
-    } else if (object.name.find("_clk_") != std::string::npos) {
+      continue;
+    }
+    EXPECT_NE(shown(), CURSOR_DEFAULT) << object.name << " answers a press";
+    if (object.name.find("_clk_") != std::string::npos) {
       EXPECT_NE(shown(), CURSOR_GET) << object.name << " is not taken by a press";
-      EXPECT_NE(shown(), CURSOR_DEFAULT) << object.name << " answers a press";
     }
   }
 }

@@ -10,8 +10,10 @@
 #include "game/framework/modules.h"
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
+#include "host/pointer.h"
 #include "playtest/player.h"
 
 namespace casebook {
@@ -203,6 +205,16 @@ TEST_F(SecretHuntTest, TheClockRollsOverAndCostsBadges) {
     now expect spr_int_taskpanel_secret_less_6minutes_off.alpha 1
     now expect spr_int_taskpanel_secret_less_12minutes_done.alpha 1
     now expect spr_int_taskpanel_secret_less_12minutes_off.alpha 0)");
+}
+
+// A press on the clock starts it again after a pause, and the pointer over it says so.
+TEST_F(SecretHuntTest, TheClockShowsThatAPressStartsIt) {
+  Start("secretroom");
+  CloseCard();
+  Play("move obj_timer_start");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  Play("move 512,384");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
 }
 
 TEST_F(SecretHuntTest, AStartRightAfterAPauseKeepsOneChainOfSteps) {

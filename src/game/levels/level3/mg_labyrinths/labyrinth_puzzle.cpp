@@ -258,6 +258,7 @@ class LabyrinthPuzzle final : public Puzzle {
       area.On(host::Event::Enter, fire);
     } else {
       area.OnPress(fire);
+      cmn.cursors.ShowOver(area.Name(), CURSOR_HAND);
     }
   }
 

@@ -7,6 +7,7 @@
 #include "game/hud/fades.h"
 #include "game/kit/ring.h"
 #include "game/puzzles/emblem_links.h"
+#include "game/rules/cursors.h"
 #include "host/engine.h"
 #include "host/random.h"
 
@@ -52,6 +53,7 @@ class EmblemPuzzle final : public Puzzle {
     }
     scene[Spr("goal")].OnPress([this] { HoldUpPlaque(true); });
     scene[Spr("goal_big")].OnPress([this] { HoldUpPlaque(false); });
+    cmn.cursors.ShowOver(Spr("goal_big"), CURSOR_HAND);
   }
 
   void Update() override {
