@@ -78,6 +78,17 @@ TEST_F(DialogsTest, TheFirstProfileIsTappedInAndCannotBeDeclined) {
   EXPECT_EQ(Stored().gamemode, GameMode::Casual);
 }
 
+// Each key of the on-screen keyboard answers a press, and the pointer over it says so.
+TEST_F(DialogsTest, TheKeysShowTheHand) {
+  Launch();
+  for (const char* key : {"wnd_dialog_addprofile_q", "wnd_dialog_addprofile_backspace"}) {
+    player().Move(key);
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND) << key;
+    Play("move 5,5");
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT) << key;
+  }
+}
+
 TEST_F(DialogsTest, ARealKeyboardReplacesTheOfferedName) {
   Launch();
   Play("wait 0.4 \n type Zoë");
