@@ -45,7 +45,14 @@ bool Guide::IsInRoomOf(const HintEntry& entry) const {
   return entry.room == casebook::ITEM_VIEW_ROOM || sight_.Room() == entry.room || sight_.Room() == entry.zz;
 }
 
-bool Guide::PressHint() { return sight_.cmn().interface.ButtonHintGetTime() <= 0 && hand_.Press(HINT_BUTTON); }
+bool Guide::PressHint() {
+  const casebook::Hub& cmn = sight_.cmn();
+  const int unshown = cmn.hints.UnshownSteps();
+  if (cmn.interface.ButtonHintGetTime() > 0 || !hand_.Press(HINT_BUTTON)) return false;
+  if (cmn.hints.UnshownSteps() != unshown)
+    hand_.recorder().Fail("the hint button found its step and showed none of it", "expect hint shown");
+  return true;
+}
 
 bool Guide::Search() {
   // The hint button would shut it again.

@@ -28,6 +28,10 @@ constexpr double CARRY_TIME = 1;
 
 void HintEffects::Init() { scene.Load("assets/levels/common/hint_effect"); }
 
+bool HintEffects::IsShowing(const std::string& target) const {
+  return !target.empty() && scene[GROUP + target].Exists();
+}
+
 bool HintEffects::CanShow(const std::string& target) const {
   return !target.empty() && scene[target].Exists() && !scene[GROUP + target].Exists();
 }

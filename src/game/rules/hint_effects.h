@@ -24,6 +24,7 @@ class HintEffects final : public Service {
 
   // False for an object that is not there, or that glows already.
   bool CanShow(const std::string& target) const;
+  bool IsShowing(const std::string& target) const;  // Its effect is still on.
   // Hangs the effect on `parent`, where the target stands in it.
   void ShowInScene(const std::string& target, const std::string& parent);
   // The glow rises on `from` and then carries it over to `to`, where it is to be dropped.

@@ -49,11 +49,13 @@ void Hints::ButtonHint_Click(bool charged) {
   // While a room is being left the press takes nothing: its hint would be for that room, and a way to another room that
   // it offered would cut off the opening of the room being entered, perhaps with the opening's lock held.
   if (cmn.room.IsLeaving()) return;
-  if (!cmn.ox_global.IsOn(Help::Hint)) return cmn.interface.DialogShow("hnt_hardcore");
+  // The player has moved on from whatever the bar said: a refusal would stay up over what the hint shows.
+  cmn.interface.BBTHide();
+  if (!cmn.ox_global.IsOn(Help::Hint)) return Say("hnt_hardcore");
 
   const std::string& room = cmn.room.GetCurrentRoom();
   if (ProgressRecord* win = cmn.progress.Find("win_" + GetObjectName(room))) win->hint_clk = true;
-  if (!charged) return cmn.interface.DialogShow("hnt_not_ready");
+  if (!charged) return Say("hnt_not_ready");
 
   if (GetObjectPrefix(room) == "ho") {
     cmn.audio.PlaySfx(HINT_SOUND);
@@ -62,8 +64,21 @@ void Hints::ButtonHint_Click(bool charged) {
     Recharge();
   } else if (const auto step = Next()) {
     cmn.log.LogTrace(LogLevel::Message, "the hint leads to " + step->event);
+    answered_ = shown_ = false;
     LeadTo(*step);
+    // A step whose objects cannot be lit from here is told, not passed over in silence: a press always answers. A room
+    // that is fading in answers nothing yet, as one that is being left.
+    if (!answered_ && room == cmn.room.GetRecordedRoom()) {
+      cmn.log.LogTrace(LogLevel::Message, "the hint has nothing to show here for " + step->event);
+      ++unshown_steps_;
+      Say("hnt_nothing_here");
+    }
   }
+}
+
+void Hints::Say(const std::string& text) {
+  answered_ = true;
+  cmn.interface.DialogShow(text);
 }
 
 void Hints::DeleteHintFx() { effects_->Clear(); }
@@ -124,6 +139,7 @@ void Hints::LeadToItemView(const NextStep& step) {
 }
 
 void Hints::OfferTeleport(const std::string& room) {
+  answered_ = true;  // The dialog that is open already answers too.
   if (std::exchange(teleport_offered_, true)) return;
   cmn.interface.DeployInvHide();
   cmn.subroom.CloseSubRoomAll();
@@ -148,6 +164,7 @@ void Hints::ShowStep(const NextStep& step, const std::string& parent) {
       if (!entry.use_place2.empty() && effects_->CanShow(entry.use_place) && effects_->CanShow(entry.use_place2)) {
         effects_->ShowCarried(entry.use_place, entry.use_place2, parent);
         cmn.audio.PlaySfx(HINT_SOUND);
+        answered_ = shown_ = true;
         break;
       }
       for (const std::string& target : {entry.use_place, entry.use_place2, entry.inv_obj}) {
@@ -159,18 +176,23 @@ void Hints::ShowStep(const NextStep& step, const std::string& parent) {
       if (step.event == "win_jamesinfo") {
         cmn.audio.PlaySfx(HINT_SOUND);
         cmn.interface.TaskPanelHoHintShow("inv_jamesinfo");
+        answered_ = shown_ = true;
       } else {
         Show(entry.use_place, parent);
       }
       break;
   }
-  Recharge();
+  // A charge is spent only on what was seen.
+  if (std::exchange(shown_, false)) Recharge();
 }
 
 void Hints::ShowWay(const std::string& target) { Show(target, cmn.subroom.PlaceInFront()); }
 
 void Hints::Show(const std::string& target, const std::string& parent, Sound sound) {
+  // A glow still on from the last press answers this one too.
+  if (effects_->IsShowing(target)) answered_ = shown_ = true;
   if (!effects_->CanShow(target)) return;
+  answered_ = shown_ = true;
   const bool is_item = GetObjectPrefix(target) == "inv";
   if (is_item) {
     effects_->ShowInInventory(target);

@@ -49,6 +49,8 @@ class Hints : public Service {
   std::optional<NextStep> Next() const;
 
   void ButtonHint_Click(bool charged);
+  // How many charged presses found a step and nothing of it to show from where the player stands.
+  int UnshownSteps() const { return unshown_steps_; }
   void DeleteHintFx();
 
   // The object whose effect hangs on that room or close-up; empty for none.
@@ -71,11 +73,17 @@ class Hints : public Service {
   void ShowStep(const NextStep& step, const std::string& parent);
   void ShowWay(const std::string& target);
   void Show(const std::string& target, const std::string& parent, Sound sound = Sound::Always);
+  void Say(const std::string& text);
   void Recharge();
 
   std::unordered_map<std::string, HintEntry> entries_;
   std::unique_ptr<HintEffects> effects_;
   bool teleport_offered_ = false;
+  int unshown_steps_ = 0;
+  // Of the press being answered: whether the player sees anything of it (a glow, a message, the teleport dialog), and
+  // whether anything was lit since the last step shown.
+  bool answered_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace casebook

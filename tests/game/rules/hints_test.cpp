@@ -4,6 +4,7 @@
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/rules/agents.h"
+#include "game/rules/narration.h"
 #include "game/rules/progress.h"
 #include "host/pointer.h"
 
@@ -90,6 +91,28 @@ TEST_F(HintsTest, TakeAPressOnTheButtonWhileAnItemIsCarried) {
     Wait(3);
   }
   Play("use inv_key obj_hall_door \n expect done use_key");  // Back in the bar, and of use where it belongs.
+}
+
+// A press is answered by a tap, press and release in one frame, as by a click: with the step, or with why not.
+TEST_F(HintsTest, AnswerATapOnTheButton) {
+  Start();
+  Play("wait 1 \n tap obj_int_button_hint_button");
+  EXPECT_TRUE(Glows("spr_hall_key"));
+  EXPECT_GT(cmn().interface.ButtonHintGetTime(), 0);
+  Play("tap obj_int_button_hint_button");
+  EXPECT_EQ(Object("txt_int_dialog").TextId(), "hnt_not_ready");
+}
+
+// A step of which nothing can be lit from where the player stands is told, and costs no charge: a press never passes
+// in silence, nor spends the charge on nothing. The line on the bar, a refusal say, goes as the hint comes.
+TEST_F(HintsTest, AnswerAPressThatHasNothingToShow) {
+  Start();
+  cmn().narration.WrongApply();
+  Object("spr_hall_key").Delete();  // As if a fault had taken the step's thing away.
+  Play("wait 1 \n tap obj_int_button_hint_button \n expect int_blackbartext_impl.alpha 0");
+  EXPECT_EQ(Object("txt_int_dialog").TextId(), "hnt_nothing_here");
+  EXPECT_EQ(cmn().interface.ButtonHintGetTime(), 0);
+  EXPECT_EQ(cmn().hints.UnshownSteps(), 1);
 }
 
 TEST_F(HintsTest, AreNotSpentOnARoomThatIsBeingLeft) {
