@@ -35,6 +35,8 @@ class PanelOperations : public Service {
                         host::Callback on_landed = {});
   void InventoryItemRemove(const std::string& item);
   void InventoryShowObject(const std::string& item);
+  // Inside an item's drop: the pointer takes up this item once the dropped one is on its way back.
+  void InventoryTakeAfterDrop(const std::string& item);
   void InventoryOpen();
   void InventoryClose();
   void InventorySlideUp();  // For a hint: the bar comes up without counting as open.

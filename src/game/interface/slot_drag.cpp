@@ -72,6 +72,11 @@ void SlotDrag::StopDrag(const std::string& item) {
   const bool still_held = !std::exchange(dragged_, {}).empty();
   cmn.cursors.ShowCursor(CURSOR_DEFAULT);
   if (still_held && scene[item].Exists()) FlyBack(item);
+  const std::string next = std::exchange(take_after_drop_, {});
+  if (const auto taken = adopted_.find(next);
+      taken != adopted_.end() && next != item && !taken->second.flying_back && scene[next].Draggable()) {
+    cmn.engine.pointer.StartDrag(next);
+  }
 }
 
 void SlotDrag::FlyBack(const std::string& item) {

@@ -27,6 +27,8 @@ class SlotDrag : public Service {
   void Adopt(const std::string& item);
   void Release(const std::string& item);  // Ends its drag and gives it its own handlers back. It stays draggable.
   const std::string& Dragged() const { return dragged_; }  // Empty for none.
+  // Asked from inside a drop: once the dropped item is on its way back, the pointer takes up this one.
+  void TakeAfterDrop(const std::string& item) { take_after_drop_ = item; }
 
  private:
   struct Adopted {
@@ -44,6 +46,7 @@ class SlotDrag : public Service {
   Hooks hooks_;
   std::map<std::string, Adopted> adopted_;
   std::string dragged_;
+  std::string take_after_drop_;
 };
 
 }  // namespace casebook

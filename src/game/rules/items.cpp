@@ -93,13 +93,21 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   if (cmn.room.IsSwitching()) return;
   // Put down on the bar, on its own slot or another, the item is put back: that is no use, and no wrong one. The item
   // that it was put down on answers as a press on it does: one that opens a view of its own opens it, so that what was
-  // carried there can be laid in it; any other names itself. A view that is open already stays open.
+  // carried there can be laid in it; any other names itself, and when the put-down was a press, as after a click that
+  // took the first one up, it is taken up in its place. A view that is open already stays open.
   if (!item.empty() && PointsAt(item, BAR)) {
     const std::string under = cmn.engine.pointer.HitTest(cmn.engine.pointer.Position());
     if (!under.starts_with(ITEM_PREFIX) || under == item) return;
-    const host::Callback opens = scene[under].Handler(host::Event::Press);
-    if (opens && cmn.interface.GetCurrentInv().empty()) return opens();
-    cmn.gates.PopupShow(under);
+    const host::Callback press = scene[under].Handler(host::Event::Press);
+    const std::string open_view = cmn.interface.GetCurrentInv();
+    if (press && open_view.empty()) {
+      press();
+    } else {
+      cmn.gates.PopupShow(under);
+    }
+    if (cmn.engine.pointer.IsDown() && cmn.interface.GetCurrentInv() == open_view) {
+      cmn.interface.InventoryTakeAfterDrop(under);
+    }
     return;
   }
   for (const Use& use : uses) {

@@ -27,10 +27,12 @@ class InventoryTest : public GameTest {
   static std::string Coin(int number) { return "inv_coin" + std::to_string(number); }
 
   InventoryTest() {
-    std::string coins;
+    std::string coins, names;
     for (int number = 1; number <= COINS; ++number) {
-      coins += R"(<picture name=")" + Coin(number) + R"(" emoji="🪙" size="80 80" drag="carried"/>)";
+      coins += R"(<picture name=")" + Coin(number) + R"(" emoji="🪙" size="80 80" drag="carried" drop="UseItem"/>)";
+      if (number > 1) names += R"(<s id="pop_)" + Coin(number) + R"(">Coin</s>)";  // The first is a chapter's.
     }
+    AddAsset("assets/strings/inventory_test.xml", "<strings>" + names + "</strings>");
     AddRoom("rm_vault", R"(<picture name="spr_vault_half1" at="300 300" emoji="🪙" size="60 60"/>
                            <picture name="spr_vault_half2" at="700 300" emoji="🪙" size="60 60"/>)",
             "<group>" + coins + "</group>");
@@ -188,6 +190,28 @@ TEST_F(InventoryTest, AnItemPutBackOnTheBarOrOnBareWallSaysNothing) {
     EXPECT_EQ(Object("inv_key").StagePosition(), slot);
     EXPECT_EQ(cmn().room.GetCurrentRoom(), "rm_hall");
   }
+}
+
+// Holding one item, a press on another in the bar takes that one up and puts the first back, by click or tap alike.
+// Dragged onto it with the button held, the first only goes back.
+TEST_F(InventoryTest, APressOnAnotherItemTakesItInPlaceOfTheOneHeld) {
+  Start();
+  GiveCoins();
+  const std::string held = Coin(COINS - 1), other = Coin(COINS);
+  const host::Vec2 first = Object(held).StagePosition();
+  for (const char* press : {"click", "tap"}) {
+    SCOPED_TRACE(press);
+    Play(std::string(press) + " " + held + " \n wait 0.5 \n " + press + " " + other + " \n wait 0.5");
+    EXPECT_EQ(engine().pointer.Dragged(), other);
+    Play("move 500,300 \n wait 0.5");
+    EXPECT_NEAR(Object(other).StagePosition().x, 500, 1) << "it follows the pointer";
+    EXPECT_EQ(Object(held).StagePosition(), first);
+    Play("click 500,300 \n wait 2");
+    EXPECT_EQ(engine().pointer.Dragged(), "");
+  }
+  Play("drag " + held + " " + other + " \n wait 2");
+  EXPECT_EQ(engine().pointer.Dragged(), "");
+  EXPECT_EQ(Object(held).StagePosition(), first);
 }
 
 TEST_F(InventoryTest, TheLockButtonUnpinsTheBarAndIsRemembered) {
