@@ -166,9 +166,10 @@ Step StoryModule::Click(NameView name, const View& view, const ClickRow& row) {
   const std::string event = "clk_" + std::string(name);
   const std::string area = Or(row.area, "obj_" + view.stem + "_" + event);
 
+  // What the bar said is stale once the press is taken.
   const Step click = Animated(event, view,
                               {.bar = row.bar,
-                               .begin = row.keeps_area ? row.begin : Steps{Delete(area)} + row.begin,
+                               .begin = Steps{Unsay()} + (row.keeps_area ? row.begin : Steps{Delete(area)} + row.begin),
                                .sound = Or(row.sound, SoundOf(event)),
                                .animation = row.action,
                                .end = row.end,

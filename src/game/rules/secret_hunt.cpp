@@ -169,6 +169,7 @@ void SecretHunt::TurnBack(const Piece& piece) {
 
 void SecretHunt::GetSecretMorph(const Piece& piece) {
   pressed_.insert(piece.Sprite());
+  cmn.interface.BBTHide();  // What the bar said, of a badge perhaps, is stale once the next piece is found.
   cmn.tutorial.TutorialShow(FIRST_PIECE_PAGE);
   scene[piece.Sprite()].StopAnimation(ALPHA);
   scene[piece.Disguise()].StopAnimation(ALPHA);

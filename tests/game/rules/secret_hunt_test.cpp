@@ -235,6 +235,7 @@ TEST_F(SecretHuntTest, AStartRightAfterAPauseKeepsOneChainOfSteps) {
   EXPECT_NEAR(ox_global().secret.curr_time, 5.7, 0.001);
 }
 
+// A badge's line stays while the player reads it, and goes as the hunt goes on with the next piece found.
 TEST_F(SecretHuntTest, ABadgeExplainsItself) {
   Start("secretroom");
   CloseCard();
@@ -242,6 +243,10 @@ TEST_F(SecretHuntTest, ABadgeExplainsItself) {
     player().Click(std::string("obj_int_taskpanel_secret_clk_") + badge.key);
     EXPECT_THAT(Take(Kind::Narration), Contains(std::string("bbt_secretroom_achiev_info_") + badge.key));
   }
+  Play(R"(expect int_blackbartext_impl.alpha 1
+          expect spr_courtyard_secret_collectors_mask_1.input 1
+          click spr_courtyard_secret_collectors_mask_1
+          expect int_blackbartext_impl.alpha 0)");
 }
 
 }  // namespace

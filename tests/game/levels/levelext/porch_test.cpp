@@ -164,7 +164,7 @@ TEST_F(PorchTest, TheJackHasAWordForTheLiftedCar) {
           expect txt_int_blackbartext.text_id bbt_backdoor_ext_use_jack_lvl4_ext_done_ce)");
 }
 
-// The glove's pull on the wire is told as it happens, not once the door is free.
+// The glove's pull on the wire is told as it happens, not once the door is free; the line goes as the door opens.
 TEST_F(PorchTest, TheGloveSaysWhatItDoesAsItPullsTheWireOff) {
   StartAt("use_rubberglove_lvl4_ext", PORCH);
   Hand("inv_rubberglove_lvl4_ext");
@@ -173,6 +173,10 @@ TEST_F(PorchTest, TheGloveSaysWhatItDoesAsItPullsTheWireOff) {
   Play("use inv_rubberglove_lvl4_ext obj_entrancedoor_ext_use_rubberglove_lvl4_ext \n wait 0.2");
   EXPECT_FALSE(IsDone(cmn(), "use_rubberglove_lvl4_ext"));
   EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_entrancedoor_ext_use_rubberglove_lvl4_ext_done_ce"));
+  Play(R"(expect done use_rubberglove_lvl4_ext
+          expect int_blackbartext_impl.alpha 1
+          click obj_entrancedoor_ext_clk_entrancedoor
+          expect int_blackbartext_impl.alpha 0)");
 }
 
 // The box's cap is seen only once the pole has brought the box in, since it takes no press before; a relaunch keeps
