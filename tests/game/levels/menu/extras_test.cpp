@@ -13,8 +13,10 @@
 #include "game/levels/levels.h"
 #include "game/rules/achievements.h"
 #include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "host/inspector.h"
 #include "host/platform.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -166,6 +168,12 @@ TEST_F(ExtrasTest, TheBonusChapterLooksLockedUntilTheStoryIsWon) {
     for (const char* lock : {"spr_extra_play_lock", "spr_extra_bonus_chapter_frame_lock"}) {
       EXPECT_EQ(Object(lock).Visible(), !won) << lock;
     }
+    // Locked, its play button is greyed and does not light up under the pointer.
+    Play("move btn_extra_play \n wait 0.5");
+    EXPECT_EQ(Object("spr_extra_play_focus").Alpha() > 0, won);
+    EXPECT_EQ(engine().pointer.CursorNumber() == CURSOR_DEFAULT, !won);
+    EXPECT_EQ(Object("btn_extra_play").GetColor() == host::Color{}, won);
+    Play("move 100,100 \n wait 0.5");
     Play("click btn_extra_wallpapers \n wait 1");
     EXPECT_FALSE(Object("spr_extra_play_lock").Visible());
     EXPECT_FALSE(Object("spr_extra_bonus_chapter_frame_lock").Visible());

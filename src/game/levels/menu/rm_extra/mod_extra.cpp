@@ -13,6 +13,7 @@
 #include "game/levels/menu/rm_extra/play_entries.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hover_glow.h"
 #include "game/rules/items.h"
 #include "game/rules/scene_effects.h"
@@ -27,6 +28,7 @@ using std::to_string;
 
 const std::string LAYERS = "assets/levels/menu/rm_extra/layers/";
 constexpr int PICTURE_COUNT = 10;
+constexpr host::Color LOCKED_TINT{0.5, 0.5, 0.5};
 constexpr double QUICK_FADE_TIME = 0.2;
 constexpr double SLOW_FADE_TIME = 0.4;
 constexpr double AMBIENCE_FADE_TIME = 0.5;
@@ -112,7 +114,8 @@ class Extras : public Module {
 
   void Bind(const std::string& key, const std::string& highlight, Hover hover, Callback action) {
     const std::string glow = "spr_extra_" + highlight;
-    const auto enter = [this, glow, hover] {
+    const auto enter = [this, key, glow, hover] {
+      if (key == "play" && play_locked_) return cmn.cursors.ShowCursor(CURSOR_DEFAULT);
       GlowEnter(cmn, glow);
       if (hover == Hover::Sounding) cmn.audio.PlaySfx("aud_menter_menu");
     };
@@ -158,6 +161,11 @@ class Extras : public Module {
     const bool bonus_locked = &screen == &bonus_chapter_ && !entries_.IsBonusChapterOpen();
     for (const char* lock : {"spr_extra_play_lock", "spr_extra_bonus_chapter_frame_lock"}) {
       scene[lock].SetVisible(bonus_locked);
+    }
+    // Locked, the button still answers a press with what opens it, but it is greyed and lights up for no hover.
+    play_locked_ = bonus_locked;
+    for (const host::Object& part : {Button("play"), scene["txt_extra_play"]}) {
+      part.SetColor(bonus_locked ? LOCKED_TINT : host::Color{});
     }
     SetOffered(Button("set"), &screen == &wallpapers_);
     SetOffered(Button("save"), &screen == &concept_art_);
@@ -261,6 +269,7 @@ class Extras : public Module {
   Screen replay_ho_{"replayho", HO_REPLAYS.Count(), &HO_REPLAYS};
   Screen replay_mg_{"replaymg", MG_REPLAYS.Count(), &MG_REPLAYS};
   Screen* current_screen_ = &wallpapers_;  // Changes once a switch has finished.
+  bool play_locked_ = false;               // The bonus chapter's play button, until the story is won.
 
   PlayEntries entries_{cmn};
   Jukebox jukebox_{cmn};
