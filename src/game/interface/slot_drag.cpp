@@ -1,7 +1,9 @@
 #include "game/interface/slot_drag.h"
 
+#include <cmath>
 #include <utility>
 
+#include "game/hud/mod_interface.h"
 #include "game/interface/slot_strip.h"
 #include "game/rules/cursors.h"
 #include "host/engine.h"
@@ -32,6 +34,7 @@ void SlotDrag::Adopt(const std::string& item) {
   };
   take_over(Event::DragStart, [this, item] { StartDrag(item); });
   take_over(Event::Drop, [this, item] { StopDrag(item); });
+  take_over(Event::DragMove, [this, item] { Move(item); });
   take_over(Event::Enter, [this, item] { Hover(item, Event::Enter, strip_.Layout().item_scale_focus); });
   take_over(Event::Leave, [this, item] { Hover(item, Event::Leave, strip_.Layout().item_scale); });
   object.SetDraggable(true);
@@ -56,8 +59,19 @@ void SlotDrag::StartDrag(const std::string& item) {
     scene[item].SetInput(true);
   });
   dragged_ = item;
+  out_of_slot_ = false;
   scene[item].SetInput(false);
   CallOwnHandler(item, Event::DragStart);
+}
+
+// The name that a press on the item brought up belongs at the bar: carried off, the item takes it away with it.
+void SlotDrag::Move(const std::string& item) {
+  const host::Vec2 from_slot = cmn.engine.pointer.Position() - strip_.SubHub(item).StagePosition();
+  if (!out_of_slot_ && std::hypot(from_slot.x, from_slot.y) > strip_.Layout().item_position_offset / 2) {
+    out_of_slot_ = true;
+    cmn.interface.PopupHide();
+  }
+  CallOwnHandler(item, Event::DragMove);
 }
 
 void SlotDrag::StopDrag(const std::string& item) {

@@ -39,6 +39,7 @@ class SlotDrag : public Service {
   void StartDrag(const std::string& item);
   void StopDrag(const std::string& item);
   void FlyBack(const std::string& item);
+  void Move(const std::string& item);
   void Hover(const std::string& item, host::Event event, double scale);
   void CallOwnHandler(const std::string& item, host::Event event);
 
@@ -47,6 +48,7 @@ class SlotDrag : public Service {
   std::map<std::string, Adopted> adopted_;
   std::string dragged_;
   std::string take_after_drop_;
+  bool out_of_slot_ = false;  // The dragged item has been carried away from its slot.
 };
 
 }  // namespace casebook

@@ -214,6 +214,20 @@ TEST_F(InventoryTest, APressOnAnotherItemTakesItInPlaceOfTheOneHeld) {
   EXPECT_EQ(Object(held).StagePosition(), first);
 }
 
+// The name that a click on an item brings up at the bar goes once the item is carried off, by a click or a drag.
+TEST_F(InventoryTest, AnItemsNameGoesAsItIsCarriedOff) {
+  Start();
+  Play("click spr_hall_key \n wait 2");
+  for (const char* carry : {"click inv_key \n wait 0.5", "move inv_key \n press \n wait 0.5"}) {
+    SCOPED_TRACE(carry);
+    Play(carry);
+    EXPECT_TRUE(Object("obj_int_popup_impl").Visible());
+    Play("move 500,300 \n wait 0.3");
+    EXPECT_FALSE(Object("obj_int_popup_impl").Visible());
+    Play(std::string(carry).starts_with("click") ? "click 500,300 \n wait 2" : "release \n wait 2");
+  }
+}
+
 TEST_F(InventoryTest, TheLockButtonUnpinsTheBarAndIsRemembered) {
   Start();
   EXPECT_EQ(BarY(), UP);

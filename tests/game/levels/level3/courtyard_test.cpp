@@ -5,7 +5,9 @@
 #include "game/framework/mod_subroom.h"
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hints.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -91,6 +93,23 @@ TEST_F(CourtyardTest, TheWalletIsMarkedOnceTheLatchPartIsThere) {
   Restart();
   Play("expect room rm_courtyard \n wait 1");
   EXPECT_TRUE(marked());
+}
+
+// The reward card's "Take it" shows the hand, whether the pointer rests on it as the card grows or comes onto it
+// later; around the card, the way out shows its arrow.
+TEST_F(CourtyardTest, TheRewardCardsButtonShowsTheHand) {
+  StartAt("get_latchpart", COURTYARD);
+  Play("click gzz_courtyard_slope");
+  for (int n = 1; n <= 12; ++n) Play("click spr_slope_ho_object_" + std::to_string(n) + "_1");
+  constexpr double BUTTON_BELOW_CENTRE = 160;  // As the card lays it out, while the card is still too small to hit.
+  const host::Vec2 button = Object("spr_int_dialog_ho_card").StagePosition() + host::Vec2{0, BUTTON_BELOW_CENTRE};
+  const std::string on_button = std::to_string(button.x) + "," + std::to_string(button.y);
+  Play("now move " + on_button + " \n expect txt_int_dialog_ho_caption.visible true \n wait 1");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  Play("move 100,100 \n wait 0.2");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DOWN);
+  Play("move obj_int_dialog_ho_button \n wait 0.2");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
 }
 
 }  // namespace
