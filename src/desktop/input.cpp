@@ -58,6 +58,8 @@ host::Vec2 OnStage(int x, int y, const Viewport& viewport) {
 
 void FeedInput(const SDL_Event& event, const Viewport& viewport, host::Engine& engine) {
   host::Pointer& pointer = engine.pointer;
+  const SDL_Keymod modifiers = SDL_GetModState();
+  engine.keyboard.SetCapitals(((modifiers & KMOD_SHIFT) != 0) != ((modifiers & KMOD_CAPS) != 0));
   switch (event.type) {
     case SDL_MOUSEMOTION: pointer.Move(OnStage(event.motion.x, event.motion.y, viewport)); break;
     case SDL_MOUSEBUTTONDOWN:

@@ -22,8 +22,14 @@ class Keyboard {
   void Type(const std::string& utf8);
   void Back();  // Sends `BackButton`.
 
+  // Whether a letter given now would come out as a capital: Shift is held, or Caps Lock is on, but not both. The
+  // window keeps it up to date; a key tapped on the screen asks it.
+  void SetCapitals(bool capitals) { capitals_ = capitals; }
+  bool Capitals() const { return capitals_; }
+
  private:
   Engine& engine_;
+  bool capitals_ = false;
 };
 
 }  // namespace host

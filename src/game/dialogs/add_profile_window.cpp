@@ -12,6 +12,7 @@
 #include "game/framework/port.h"
 #include "host/bridge.h"
 #include "host/engine.h"
+#include "host/keyboard.h"
 #include "host/operations.h"
 #include "host/profiles.h"
 #include "host/utf8.h"
@@ -96,7 +97,9 @@ void AddProfileWindow::Close() {
 
 void AddProfileWindow::ButtonTap(const std::string& key) {
   std::string name = BeginTap(key);
-  if (name.size() < MAX_TAPPED_BYTES) name += name.empty() ? UpperCase(key) : key;
+  // A key held with Shift, or tapped under Caps Lock, gives its capital, as the key shows it.
+  const bool capital = name.empty() || cmn.engine.keyboard.Capitals();
+  if (name.size() < MAX_TAPPED_BYTES) name += capital ? UpperCase(key) : key;
   scene[FIELD].SetText(name);
 }
 

@@ -13,6 +13,7 @@
 #include "host/bridge.h"
 #include "host/bus.h"
 #include "host/display.h"
+#include "host/keyboard.h"
 #include "host/pointer.h"
 #include "host/profiles.h"
 #include "host/read_only_folder.h"
@@ -87,6 +88,18 @@ TEST_F(DialogsTest, TheKeysShowTheHand) {
     Play("move 5,5");
     EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT) << key;
   }
+}
+
+// The keys on the screen show capitals; a tap gives the capital as the first letter, and wherever Shift or Caps Lock
+// asks for one.
+TEST_F(DialogsTest, AKeyTappedWithShiftGivesItsCapital) {
+  Launch();
+  Tap("q");
+  for (const bool capitals : {true, false, true}) {
+    engine().keyboard.SetCapitals(capitals);
+    Tap("qa");
+  }
+  EXPECT_EQ(Field(), "QQAqaQA");
 }
 
 TEST_F(DialogsTest, ARealKeyboardReplacesTheOfferedName) {
