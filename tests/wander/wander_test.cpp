@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     , BrokenGameTest,
     testing::Values(Breakage{"lock", [](Hub& cmn) { cmn.items.Lock(true); }, "the input stays locked"},
                     Breakage{"gate", [](Hub& cmn) { cmn.scene["gzz_palacehall_table"].Delete(); },
-                             "get_perfume; the last obstacle: gzz_palacehall_table is missing"},
+                             "the hint button showed nothing of get_perfume"},
                     Breakage{"handler", [](Hub& cmn) { cmn.scene["spr_royalportrait_strangepaper"].OnPress({}); },
                              "no progress towards get_strangepaper"}));
 

@@ -1,6 +1,7 @@
 #include "wander/guide.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,9 +49,13 @@ bool Guide::IsInRoomOf(const HintEntry& entry) const {
 bool Guide::PressHint() {
   const casebook::Hub& cmn = sight_.cmn();
   const int unshown = cmn.hints.UnshownSteps();
+  const std::optional<casebook::NextStep> step = cmn.hints.Next();
   if (cmn.interface.ButtonHintGetTime() > 0 || !hand_.Press(HINT_BUTTON)) return false;
-  if (cmn.hints.UnshownSteps() != unshown)
-    hand_.recorder().Fail("the hint button found its step and showed none of it", "expect hint shown");
+  // The button says so, rather than pass the press over; but a step that it cannot show strands a player.
+  if (cmn.hints.UnshownSteps() != unshown) {
+    hand_.recorder().Fail("the hint button showed nothing of " + (step ? step->event : std::string("its step")),
+                          "now expect not txt_int_dialog.text_id hnt_nothing_here");
+  }
   return true;
 }
 
