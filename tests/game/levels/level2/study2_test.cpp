@@ -174,6 +174,7 @@ TEST_F(Study2Test, TheDuskUnderTheGadgetDarkensTheWholeWindowAsItComesAndGoes) {
   Play("expect done get_device_lvl2 \n expect spr_study2_device_lvl2_dusk.exists false");
 }
 
+// The drawer that the second swan opens is drawn open in the close-up and in the room's relief, also after a relaunch.
 TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
   for (const char* first : {"1", "2"}) {
     const std::string second = first == std::string("1") ? "2" : "1";
@@ -183,9 +184,17 @@ TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
     Play("click gzz_study2_swans \n use inv_blackswan" + std::string(first) + " obj_swans_use_blackswan" + first +
          " \n expect done use_blackswan" + first);
     EXPECT_FALSE(Object("spr_swans_vaseline").Input());
+    EXPECT_EQ(Object("spr_swans_drawer_open").Alpha(), 0);
     Play("use inv_blackswan" + second + " obj_swans_use_blackswan" + second + " \n expect done use_blackswan" + second);
+    EXPECT_EQ(Object("spr_swans_drawer_open").Alpha(), 1);
+    EXPECT_EQ(Object("spr_swans_drawer").Alpha(), 0);
+    Play("click obj_int_frame_subroom_button_zz_swans \n expect spr_study2_zz_swans_drawer_open.alpha 1");
     Restart();
-    Play("click gzz_study2_swans \n click spr_swans_vaseline \n expect gzz_study2_swans.exists false");
+    Play("expect room rm_study2 \n expect spr_study2_zz_swans_drawer_open.alpha 1");
+    Play(
+        "click gzz_study2_swans \n expect spr_swans_drawer_open.alpha 1 \n click spr_swans_vaseline \n"
+        " expect gzz_study2_swans.exists false");
+    EXPECT_EQ(Object("spr_study2_zz_swans_drawer_open").Alpha(), 1);
   }
 }
 
