@@ -128,7 +128,7 @@ TEST_F(LivingRoomTest, TheScrewdriverOpensTheLampBoardAndTheThirdRitualItemMakes
 
 // Ziva hands over her battery only in its turn: her dialogue's areas take no press before the first ritual item is
 // found, when a press on her has only a line of hers, and after her dialogue neither of them is there to start it
-// again.
+// again. Until she hands it over, her battery is not drawn in the room, where it would look free to take.
 TEST_F(LivingRoomTest, ZivaHasOnlyALineBeforeTheFirstRitualItemAndHerDialogueOnlyOnceAfterIt) {
   StartHere("opn_livingroom_ext");
   Play(R"(click 760,420
@@ -139,11 +139,13 @@ TEST_F(LivingRoomTest, ZivaHasOnlyALineBeforeTheFirstRitualItemAndHerDialogueOnl
   EXPECT_FALSE(Done("dlg_livingroom_ext_ziva_2"));
   EXPECT_FALSE(Done("get_portablebattery_ext"));
   EXPECT_FALSE(Object("obj_livingroom_ext_clk_ziva_2").Input());
+  EXPECT_EQ(Object("spr_livingroom_portablebattery_ext").Alpha(), 0);
 
   // Left during the dialogue, it starts again at the next visit, and the battery comes with its end.
   StartHere("dlg_livingroom_ext_ziva_2");
   EXPECT_TRUE(Object("obj_livingroom_ext_clk_ziva_2").Input());
   Play("click obj_int_dialog_character_continue \n wait 0.5");
+  EXPECT_EQ(Object("spr_livingroom_portablebattery_ext").Alpha(), 0);
   Restart();
   Play(R"(click obj_int_dialog_character_continue
           click obj_int_dialog_character_continue

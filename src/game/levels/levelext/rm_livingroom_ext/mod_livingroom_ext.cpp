@@ -138,18 +138,19 @@ class LivingRoom final : public Room {
   }
 
   // Ziva talks of the ritual once the first of its items is found, and hands over her battery. Until then she only
-  // watches the window.
+  // watches the window, and the battery is not drawn: lying on the floor, it would look free to take.
   void Ziva(View& toys) {
     const Step battery = PickUp("portablebattery_ext", here, {.object = "spr_livingroom_portablebattery_ext"});
-    const Step talk = Dialogue(
-        "ziva_2", {.phrases = 3,
-                   .idle = "anm_livingroom_ext_ziva",
-                   .lip_sync = true,
-                   .at_phrase = {{3,
-                                  {Gesture("anm_livingroom_ext_arm_right_static", "anm_livingroom_ext_arm_up", "arm_up",
-                                           {"anm_livingroom_ext_arm_up_static"})}}},
-                   .end = {Delete(PORCH_ZIVA, PORCH_ZIVA_AREA), Takeable("spr_livingroom_portablebattery_ext")},
-                   .then = {battery}});
+    const Step talk =
+        Dialogue("ziva_2", {.phrases = 3,
+                            .idle = "anm_livingroom_ext_ziva",
+                            .lip_sync = true,
+                            .at_phrase = {{3,
+                                           {Gesture("anm_livingroom_ext_arm_right_static", "anm_livingroom_ext_arm_up",
+                                                    "arm_up", {"anm_livingroom_ext_arm_up_static"})}}},
+                            .end = {Delete(PORCH_ZIVA, PORCH_ZIVA_AREA), Opaque("spr_livingroom_portablebattery_ext"),
+                                    Takeable("spr_livingroom_portablebattery_ext")},
+                            .then = {battery}});
     const Step due = If(Done("get_ritualitem1_ext"), {talk});
     toys.OnClose({due});
     here.OnOpen({due});
