@@ -43,6 +43,11 @@ class LivingRoomTest : public HeadsUpCheck<LevelExtTest> {
   bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }
   ProgressRecord& Record(const std::string& event) { return cmn().progress.Record(event); }
   std::vector<std::string> OpenCloseUps() { return cmn().subroom.list_zz(); }
+  // The track's view rests on the toys' view, as large as it, so that the toys' close button lies under the track's.
+  void ExpectTheTrackOverTheToys() {
+    EXPECT_EQ(Object("zz_strangetoys_ext_2").Position(), Object("zz_strangetoys_ext").Position());
+    EXPECT_TRUE(Try("now move obj_int_frame_subroom_button_zz_strangetoys_ext_2"));
+  }
   // Which of the track's arrows answer the pointer.
   std::vector<std::string> LitArrows() {
     std::vector<std::string> lit;
@@ -272,14 +277,16 @@ TEST_F(LivingRoomTest, TheOpenBoxShowsItsCandleClearOfTheButtons) {
 }
 
 // Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does; the gear gives
-// the track's presses to its junctions.
+// the track's presses to its junctions. Opened by a press or by the gear, the track lies over the toys.
 TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
   StartHere("use_gear_ext");
   Play(R"(click gzz_livingroom_ext_strangetoys_ext
           click gzz_strangetoys_ext_strangetoys_ext_2
           click obj_strangetoys_ext_2_clk_track
           wait 1
-          expect txt_int_blackbartext.text_id bbt_strangetoys_ext_2_use_gear_ext_ce
+          expect txt_int_blackbartext.text_id bbt_strangetoys_ext_2_use_gear_ext_ce)");
+  ExpectTheTrackOverTheToys();
+  Play(R"(wait 0
           use inv_gear_ext obj_strangetoys_ext_2_use_gear_ext
           expect done use_gear_ext
           expect obj_strangetoys_ext_2_clk_track.exists false
@@ -298,7 +305,7 @@ TEST_F(LivingRoomTest, TheTrackResumesWhereItStoppedResetsToTheStartAndIsSkipped
           expect done use_gear_ext
           click obj_strangetoys_ext_2_mg_2_1_arrow2
           wait 1)");
-  EXPECT_EQ(Object("zz_strangetoys_ext_2").Position(), (host::Vec2{399, 371}));
+  ExpectTheTrackOverTheToys();
   EXPECT_THAT(LitArrows(), testing::ElementsAre("2_3_arrow2", "2_3_arrow3"));
   Play("now expect obj_int_button_skip_impl.shown true");
 

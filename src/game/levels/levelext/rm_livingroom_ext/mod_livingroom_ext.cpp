@@ -75,9 +75,10 @@ class LivingRoom final : public Room {
   // opens, and behind a panel a track that the whole gear drives and that lets a blade out with the knife.
   void StrangeToys() {
     View& toys = CloseUp("strangetoys_ext", {.emptied_by = {"get_ritualitem1_ext"}});
-    View& track = CloseUp(
-        "strangetoys_ext_2",
-        {.inside = &toys, .look = UnderFrame({}, host::Vec2{399, 371}), .emptied_by = {"win_strangetoys_1_ext"}});
+    // The track's view is as large as the toys' own and rests on it, however it is opened: off to one side, it
+    // hung half over the toys with a close button of each showing.
+    View& track =
+        CloseUp("strangetoys_ext_2", {.inside = &toys, .look = UnderFrame(), .emptied_by = {"win_strangetoys_1_ext"}});
 
     PickUp("carkey_ext", toys);
     PickUp("knife_lvl4_ext", toys);
