@@ -331,17 +331,21 @@ TEST_F(LivingRoomTest, TheTrackResumesWhereItStoppedResetsToTheStartAndIsSkipped
   Play("click spr_strangetoys_ext_knife_lvl4_ext \n expect has inv_knife_lvl4_ext");
 }
 
+// On the statue's cracked top, the statue part is told that it belongs there once the crack is glued.
 TEST_F(LivingRoomTest, AUseWhoseTurnHasNotComeIsRefusedEvenOnTheGate) {
   StartHere("use_glue_ext", {"inv_valve_lvl4_ext"}, {"get_dollhead_lvl4_ext"});
   Play("use inv_statuepart_ext gzz_livingroom_ext_brokenstatue_ext \n wait 1");
   EXPECT_TRUE(OpenCloseUps().empty());
   Play("use inv_valve_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext \n wait 1");
   EXPECT_TRUE(OpenCloseUps().empty());
+  Take(Kind::Narration);
   Play(R"(click gzz_livingroom_ext_brokenstatue_ext
           wait 1
           use inv_statuepart_ext obj_brokenstatue_ext_use_glue_ext
           wait 1
           expect has inv_statuepart_ext)");
+  // The statue part goes back with a line that it belongs on the top once the crack is glued.
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_brokenstatue_ext_use_statuepart_ext_wrong_ce"));
   EXPECT_FALSE(Done("use_statuepart_ext"));
   // A press on a place that waits for its item answers with its line, every time.
   Take(Kind::Narration);

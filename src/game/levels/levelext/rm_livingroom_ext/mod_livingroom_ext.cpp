@@ -171,10 +171,15 @@ class LivingRoom final : public Room {
            {.scene = {Delete("spr_brokenstatue_ext_valve_lvl4_extpart2", "spr_brokenstatue_ext_valve_lvl4_extshadow",
                              "spr_livingroom_ext_zz_brokenstatue_ext_valve_lvl4")}});
 
-    // The glue and the statue part share their answer.
+    // The glue and the statue part share their answer. The part brought to the cracked top before the glue is told
+    // that it belongs there, rather than that it does not.
     const Steps pineapple_shakes{Play("anm_brokenstatue_ext_anm_xx_pineapple", "anm_xx_pineapple")};
     Use("glue_ext", statue,
-        {.sound = "levelext/sfx/aud_use_glue_extlivingroom_ext",
+        {.wrong = {{.item = "inv_statuepart_ext",
+                    .sound = "levelext/sfx/aud_hh_use_statuepart_ext",
+                    .action = pineapple_shakes,
+                    .text = "bbt_brokenstatue_ext_use_statuepart_ext_wrong"}},
+         .sound = "levelext/sfx/aud_use_glue_extlivingroom_ext",
          .action = {Opaque("anm_brokenstatue_ext_anm_glue"), Play("anm_brokenstatue_ext_anm_glue", "anm_glue")},
          .end = {Enable("obj_brokenstatue_ext_use_statuepart_ext"), Settle("anm_brokenstatue_ext_anm_glue")},
          .feedback = pineapple_shakes});
