@@ -1,6 +1,8 @@
 // The secret-room hunt with its card, counter, clock and panel, played by pointer in four bare rooms.
 #include "game/rules/secret_hunt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,9 +12,11 @@
 #include "game/framework/modules.h"
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
+#include "game/levels/secretroom/mod_secretroom.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
+#include "game/rules/tutorial_control.h"
 #include "host/pointer.h"
 #include "playtest/player.h"
 
@@ -184,6 +188,68 @@ TEST_F(SecretHuntTest, APressBesideATutorialPageNeverStrandsTheHunt) {
     expect state secret.curren_task blue_roses)");
   CloseCard();
   Play("now expect tmr_int_timer_secret.playing 1");
+}
+
+// Each arrow of the hunt's tutorial points at what its page speaks of, in a wide window and in a narrow one: the line
+// from its tip meets one of the things named for it within a short way. The counter and the clock keep to the left
+// edge of a wide window; the badges and the cells stand in the middle.
+TEST_F(SecretHuntTest, TheTutorialsArrowsPointAtWhatTheirPagesSpeakOf) {
+  const std::vector<std::string> badges = {
+      "spr_int_taskpanel_secret_win_secret", "spr_int_taskpanel_secret_less_12minutes",
+      "spr_int_taskpanel_secret_less_6minutes", "spr_int_taskpanel_secret_no_hint"};
+  std::vector<std::string> cells;
+  for (int cell = 1; cell <= 6; ++cell)
+    cells.push_back("spr_int_taskpanel_secret_progress_bar_" + std::to_string(cell));
+  const std::vector<std::string> counter = {"spr_int_morph_secret_icon", "txt_int_morph_secret_task",
+                                            "txt_int_morph_secret_counter"};
+  const std::vector<std::string> clock = {"spr_int_timer_scr_digit_1", "spr_int_timer_scr_digit_3",
+                                          "spr_int_timer_scr_digit_5"};
+  const std::map<int, std::vector<std::string>> aims = {
+      {2, counter}, {3, clock}, {4, badges}, {5, {"spr_int_morph_secret_icon"}}, {6, cells}};
+
+  // Whether the line from the arrow's tip along its point passes through the thing's box within 60 px. A strip of
+  // digits rolls behind its window, which is what is seen of it.
+  const auto meets = [this](const host::Object& arrow, const std::string& name) {
+    const host::Object thing = name.starts_with("spr_int_timer") ? Object(Object(name).Parent()) : Object(name);
+    const host::Vec2 middle = thing.StagePosition();
+    const host::Vec2 half{thing.DrawnSize().x / 2 + 4, thing.DrawnSize().y / 2 + 4};
+    const host::Vec2 way{-std::sin(arrow.Angle()), -std::cos(arrow.Angle())};
+    const host::Vec2 base = arrow.StagePosition();
+    for (double along = 38; along <= 98; along += 2) {
+      if (std::abs(base.x + way.x * along - middle.x) <= half.x &&
+          std::abs(base.y + way.y * along - middle.y) <= half.y)
+        return true;
+    }
+    return false;
+  };
+
+  for (const int width : {1366, 1024}) {
+    SCOPED_TRACE(width);
+    options.window_width = width;
+    profile = {};
+    profile.currentprogress = ProgressType::Secret;
+    profile.Common().gamestart = true;
+    profile.MakeTutorial(ProgressType::Secret, secretroom::TutorialPages());
+    profile.Current().events[TUTORIAL].start = true;
+    Start("secretroom");
+    CloseCard();
+    for (const auto& [page, names] : aims) {
+      SCOPED_TRACE(page);
+      const std::string text = "str_tutorial_page_" + std::to_string(page) + "_secret";
+      cmn().tutorial.TutorialShow("tutorial_page_" + std::to_string(page) + "_secret");
+      Play("expect txt_int_tutorial.text_id " + text + " \n wait 1");
+      // At a few moments of the arrows' bob.
+      for (int moment = 0; moment < 4; ++moment) {
+        for (int number = 1; Object("spr_int_tutorial_arrow_" + std::to_string(number)).Exists(); ++number) {
+          const host::Object arrow = Object("spr_int_tutorial_arrow_" + std::to_string(number));
+          EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) { return meets(arrow, name); }))
+              << arrow.Name() << " at " << arrow.StagePosition().x << ", " << arrow.StagePosition().y;
+        }
+        Play("wait 0.23");
+      }
+      Play("click obj_int_tutorial_buttons_left \n wait 1");
+    }
+  }
 }
 
 TEST_F(SecretHuntTest, TheClockRollsOverAndCostsBadges) {
