@@ -113,6 +113,19 @@ class ChapterTest : public SceneryTest {
     EXPECT_FALSE(ox_global().Common().skull);
   }
 
+  // The chapter's intro offers its Skip 3 s after the film has faded in, and the Skip ends it.
+  void ExpectTheIntroToOfferItsSkipInTime(const std::string& room, const std::string& film) {
+    StartAt("beg_" + chapter_.level, room);
+    Play(R"(expect int_dialog_video.alpha 1
+            wait 2.9
+            now expect obj_int_dialog_video_skip.input false
+            wait 0.5
+            now expect obj_int_dialog_video_skip.input true
+            now click obj_int_dialog_video_skip
+            expect done )" +
+         film);
+  }
+
   // A record of a puzzle under way as a save of an earlier build holds it. From a save at its event with the record
   // in it, `into` brings the player to the puzzle, whose look `expect_drawn` checks; the puzzle's own fields then go
   // back to the save as they came.

@@ -8,5 +8,9 @@ TEST_F(Level2Test, ChapterOnesRecordsAndTutorialStayWhenChapterTwoStarts) {
   ExpectTheStoryKeptAsTheChapterBegins({"see_shack_outro"}, "rm_study2");
 }
 
+TEST_F(Level2Test, TheIntroOffersItsSkipThreeSecondsIn) {
+  ExpectTheIntroToOfferItsSkipInTime("rm_study2", "see_intro_2");
+}
+
 }  // namespace
 }  // namespace casebook

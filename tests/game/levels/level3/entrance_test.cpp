@@ -215,6 +215,10 @@ TEST_F(EntranceTest, AnIntroCutShortPlaysAgainAndGivesTheStartItemsOnce) {
   EXPECT_EQ(bar.size(), 4U);
 }
 
+TEST_F(EntranceTest, TheIntroOffersItsSkipThreeSecondsIn) {
+  ExpectTheIntroToOfferItsSkipInTime(ENTRANCE, "see_intro_3");
+}
+
 // Brown's line about taking over goes as he takes over, and the picker names each agent.
 TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents) {
   StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
