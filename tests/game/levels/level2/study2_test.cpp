@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,24 @@ class Study2Test : public GameTest {
   }
 
   bool Locked() { return cmn().interface.IsLocked(); }
+  // No other picture of its view is drawn over it, once the view is at rest.
+  void ExpectNothingDrawnOver(const std::string& name, const std::string& view) {
+    Play("wait 1");
+    const host::Object thing = Object(name);
+    const auto box = [](const host::Object& object) {
+      const host::Vec2 middle = object.StagePosition();
+      const host::Vec2 half{object.DrawnSize().x * object.Scale().x / 2, object.DrawnSize().y * object.Scale().y / 2};
+      return std::array{middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
+    };
+    const auto [left, top, right, bottom] = box(thing);
+    for (const std::string& other : Object(thing.Parent()).Children()) {
+      const host::Object above = Object(other);
+      const bool own = other.starts_with("spr_" + view + "_") || other.starts_with("anm_" + view + "_");
+      if (!own || other == name || above.Depth() <= thing.Depth() || !above.Visible() || above.Alpha() == 0) continue;
+      const auto [l, t, r, b] = box(above);
+      EXPECT_TRUE(r <= left || l >= right || b <= top || t >= bottom) << other << " is drawn over " << name;
+    }
+  }
 
   // Presses each place, which answers with its line and its sound and uses nothing.
   struct Place {
@@ -184,16 +203,17 @@ TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
     Play("click gzz_study2_swans \n use inv_blackswan" + std::string(first) + " obj_swans_use_blackswan" + first +
          " \n expect done use_blackswan" + first);
     EXPECT_FALSE(Object("spr_swans_vaseline").Input());
-    EXPECT_EQ(Object("spr_swans_drawer_open").Alpha(), 0);
+    EXPECT_EQ(Object("anm_swans_open3").Alpha(), 0);
     Play("use inv_blackswan" + second + " obj_swans_use_blackswan" + second + " \n expect done use_blackswan" + second);
-    EXPECT_EQ(Object("spr_swans_drawer_open").Alpha(), 1);
+    EXPECT_EQ(Object("anm_swans_open3").Alpha(), 1);
     EXPECT_EQ(Object("spr_swans_drawer").Alpha(), 0);
+    ExpectNothingDrawnOver("spr_swans_vaseline", "swans");
     Play("click obj_int_frame_subroom_button_zz_swans \n expect spr_study2_zz_swans_drawer_open.alpha 1");
     Restart();
     Play("expect room rm_study2 \n expect spr_study2_zz_swans_drawer_open.alpha 1");
-    Play(
-        "click gzz_study2_swans \n expect spr_swans_drawer_open.alpha 1 \n click spr_swans_vaseline \n"
-        " expect gzz_study2_swans.exists false");
+    Play("click gzz_study2_swans \n expect anm_swans_open3.alpha 1");
+    ExpectNothingDrawnOver("spr_swans_vaseline", "swans");
+    Play("click spr_swans_vaseline \n expect gzz_study2_swans.exists false");
     EXPECT_EQ(Object("spr_study2_zz_swans_drawer_open").Alpha(), 1);
   }
 }

@@ -277,12 +277,11 @@ class Study2 final : public Room {
           {.guard = Done("use_lever"),
            .sound = swan == 1 ? "level2/sfx/aud_use_blackswan" : "level2/sfx/aud_use_blackswan2",
            .action = {Play(sitting, "open_3_" + number),
-                      IfDone(other, Opaque("anm_swans_open3"), Swap("spr_swans_drawer", "spr_swans_drawer_open"),
-                             Play("anm_swans_open3", "open3"))},
-           // The room's relief shows the drawer pulled out as well.
+                      IfDone(other, Swap("spr_swans_drawer", "anm_swans_open3"), Play("anm_swans_open3", "open3"))},
+           // The drawer drawn open takes the shut one's place, here and on the room's relief.
            .end = {ToEnd(sitting),
                    IfDone(other, Opaque("anm_swans_open3", "spr_swans_vaseline"), ToEnd("anm_swans_open3"),
-                          Swap("spr_swans_drawer", "spr_swans_drawer_open"), Opaque("spr_study2_zz_swans_drawer_open"),
+                          Transparent("spr_swans_drawer"), Opaque("spr_study2_zz_swans_drawer_open"),
                           Takeable("spr_swans_vaseline"), Delete("obj_swans_clk_drawer"))},
            .feedback = {Play("anm_swans_hh3", "hh3")},
            .feedback_sound = "level2/sfx/aud_hh_use_blackswan"});
