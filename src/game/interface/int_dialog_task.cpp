@@ -1,8 +1,11 @@
 #include "game/interface/int_dialog_task.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "game/framework/mod_room.h"
 #include "game/hud/fades.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
@@ -13,6 +16,30 @@ namespace {
 constexpr double NARROW_X = 171;
 constexpr double WIDE_X = 0;
 constexpr double FADE_TIME = 0.5;
+
+// Where the note may lie, by preference: beside the task button above the bar, else at the bar's other end, else
+// along the top, else in the middle. Each is the middle of the note on the 1024-wide stage, kept as far from its edge
+// of a wider window, or in the stage's middle as the bar is. All lie clear of the bar, of the buttons in its corners
+// and of the tabs at the sides.
+struct Spot {
+  int edge;  // -1 the left, 1 the right, 0 neither.
+  host::Vec2 at;
+};
+constexpr Spot SPOTS[]{{0, {284, 568}}, {0, {740, 568}}, {-1, {176, 101}}, {1, {848, 101}},
+                       {0, {512, 101}}, {0, {736, 229}}, {0, {544, 341}}};
+
+// What a player must be able to reach in a room: its ways on, and the places to use an item. Also those that are
+// hidden yet, which open where they lie.
+bool MustStayInView(const std::string& name) {
+  return name.starts_with("gzz_") || name.starts_with("grm_") || name.starts_with("gho_") || name.starts_with("gmg_") ||
+         name.find("_use_") != std::string::npos;
+}
+
+void CollectInView(host::Scene& scene, const std::string& name, std::vector<std::string>& found) {
+  const host::Object object = scene[name];
+  if (MustStayInView(name) && object.Handler(host::Event::Press)) found.push_back(name);
+  for (const std::string& child : object.Children()) CollectInView(scene, child, found);
+}
 
 std::string HeaderId(TaskState state) {
   if (state == TaskState::New) return "str_dialog_task_header_new_task";
@@ -32,7 +59,31 @@ void TaskDialog::Show(const std::string& task, TaskState state, host::Callback o
   scene["txt_int_dialog_task_header"].SetTextId(HeaderId(state));
   scene["txt_int_dialog_task_description"].SetTextId("str_dialog_task_" + task);
   on_closed_ = std::move(on_closed);
+  Place();
   FadeTo(true);
+}
+
+void TaskDialog::Place() {
+  const host::Object body = scene["obj_int_dialog_task"];
+  std::vector<std::string> in_view;
+  if (const std::string& room = cmn.room.GetCurrentRoom(); !room.empty()) CollectInView(scene, room, in_view);
+  const double root_x = Root().Position().x;
+  const auto covered = [&](const Spot& spot) {
+    body.SetPosition({spot.at.x + spot.edge * WideOffset() - root_x, spot.at.y});
+    return std::ranges::count_if(in_view, [&](const std::string& name) { return scene[name].Intersects(body.Name()); });
+  };
+  // Where every spot covers something, the one that covers least.
+  const Spot* best = &SPOTS[0];
+  long least = -1;
+  for (const Spot& spot : SPOTS) {
+    const long count = covered(spot);
+    if (least < 0 || count < least) {
+      best = &spot;
+      least = count;
+    }
+    if (count == 0) break;
+  }
+  covered(*best);
 }
 
 void TaskDialog::Hide() { FadeTo(false); }

@@ -20,6 +20,8 @@ class TaskDialog : public Widget {
   bool IsShown() const { return shown_; }  // From the end of the opening to the end of the closing.
 
  private:
+  // Lays the body where it leaves the room on screen its ways and places of use.
+  void Place();
   void FadeTo(bool shown);
 
   bool shown_ = false;

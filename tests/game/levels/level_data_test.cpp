@@ -1,5 +1,10 @@
 // Every level's data is whole, also where no walkthrough looks: no text id and no plain card can reach the screen.
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +17,7 @@
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
 #include "game/interface/int_taskpanel.h"
+#include "game/levels/heads_up.h"
 #include "game/levels/levels.h"
 #include "game/levels/name_label.h"
 #include "game/rules/cursors.h"
@@ -145,6 +151,83 @@ TEST_P(LevelDataTest, EveryWayLiesClearOfTheNameLabel) {
       Wait(1);
     }
   }
+}
+
+// The task note comes up over a room whenever the story gives a task, and stays until it is pressed: it leaves free
+// every way of every room and every place there to use an item, hidden ones too, and the bar and the buttons around
+// it, at the widths of a window.
+TEST_P(LevelDataTest, EveryWayLiesClearOfTheTaskNote) {
+  if (!Object("int_dialog_task").Exists()) GTEST_SKIP() << "the level gives no tasks";
+  constexpr const char* NOTE = "obj_int_dialog_task";
+  const std::map<std::string, std::string> first_tasks{{"level1", "lvl1_1_after_intro"},
+                                                       {"level2", "lvl2_1_find_out"},
+                                                       {"level3", "lvl3_1_get_into"},
+                                                       {"levelext", "lvl4_1_get_inside_mansion"}};
+  const std::string& task = first_tasks.at(GetParam());
+  const char* const display[]{"spr_int_inventory",          "obj_int_button_task",
+                              "obj_int_button_lock",        "obj_int_button_map_button",
+                              "obj_int_button_hint_button", "obj_int_button_menu",
+                              "obj_int_button_guide",       "obj_int_button_all_collectibles_button"};
+  for (const int width : HEADS_UP_WIDTHS) {
+    SCOPED_TRACE("at the width " + std::to_string(width));
+    options.window_width = width;
+    Start(GetParam());
+    for (const ModuleRow& room : cmn().game.rooms) {
+      SCOPED_TRACE(room.name);
+      Goto(room.name);
+      Wait(1);
+      // The story may have given a task here on the way in.
+      if (Object(NOTE).Alpha() == 0) cmn().interface.DialogTaskShow(task, TaskState::Current);
+      Wait(1);
+      ASSERT_EQ(Object(NOTE).Alpha(), 1);
+      const std::function<void(const std::string&)> walk = [&](const std::string& name) {
+        const bool place = IsWay(name) || name.find("_use_") != std::string::npos;
+        if (place && Object(name).Handler(host::Event::Press)) {
+          EXPECT_FALSE(Object(name).Intersects(NOTE)) << name << " lies under the task note";
+        }
+        for (const std::string& child : Object(name).Children()) walk(child);
+      };
+      walk(room.name);
+      for (const char* piece : display) {
+        if (!Object(piece).Exists()) continue;
+        EXPECT_FALSE(Object(piece).Intersects(NOTE)) << piece << " lies under the task note";
+      }
+      cmn().interface.DialogTaskHide();
+      Wait(1);
+    }
+  }
+}
+
+// The note is small, so as to find room in every place: each task of the level, with its header, fits on it.
+TEST_P(LevelDataTest, EveryTaskFitsOnItsNote) {
+  if (!Object("int_dialog_task").Exists()) GTEST_SKIP() << "the level gives no tasks";
+  const host::Vec2 note = Object("obj_int_dialog_task").DrawnSize();
+  const host::Object header = Object("txt_int_dialog_task_header");
+  const host::Object text = Object("txt_int_dialog_task_description");
+  const auto bottom = [](const host::Object& object) { return object.Position().y + object.DrawnSize().y / 2; };
+  const auto top = [](const host::Object& object) { return object.Position().y - object.DrawnSize().y / 2; };
+  const std::regex task_id(R"(id="(str_dialog_task_lvl[^"]+)\")");
+  int tasks = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator("assets/strings")) {
+    if (!file.is_regular_file()) continue;
+    std::ifstream in(file.path());
+    const std::string content{std::istreambuf_iterator<char>(in), {}};
+    for (std::sregex_iterator match(content.begin(), content.end(), task_id), end; match != end; ++match) {
+      const std::string id = (*match)[1];
+      if (!engine().texts.Has(id)) continue;
+      ++tasks;
+      for (const char* state : {"new_task", "current_task", "done_task"}) {
+        header.SetTextId(std::string("str_dialog_task_header_") + state);
+        text.SetTextId(id);
+        EXPECT_LE(header.DrawnSize().x, note.x - 24) << state;
+        EXPECT_LE(text.DrawnSize().x, note.x - 24) << id;
+        EXPECT_LE(bottom(header), top(text)) << id << " runs into its header";
+        EXPECT_LE(bottom(text), note.y / 2 - 22) << id << " runs into the note's foot";
+        EXPECT_GE(top(header), -note.y / 2 + 6) << state;
+      }
+    }
+  }
+  EXPECT_GT(tasks, 0);
 }
 
 // The pointer tells what a press does: over each thing that a press takes it shows the cursor of a thing to take, and
