@@ -2,18 +2,23 @@
 
 #include "game/dialogs/dialogs.h"
 #include "game/fixture/game_test.h"
+#include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
+#include "game/levels/dims.h"
 #include "game/rules/hints.h"
 #include "host/assets.h"
 #include "host/bus.h"
 #include "host/messages.h"
+#include "host/scene.h"
 #include "playtest/player.h"
 
 namespace casebook {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 const std::string BACKDROP = "spr_int_window_blackback";
@@ -86,6 +91,28 @@ TEST_F(WindowStackTest, TheBackKeyClosesOneThingAtATime) {
   Play("back \n wait 2");
   EXPECT_EQ(cmn().interface.GetCurrentInv(), "");
   EXPECT_FALSE(cmn().interface.GetIntShown());
+}
+
+using DimTest = GameTest;
+
+// The check that every level runs: what a dim presents stands above it, and anything else of its layer drawn above it
+// is found, whether of the room under a close-up or of the display under a window.
+TEST_F(DimTest, WhatIsDrawnAboveADimIsWhatItPresents) {
+  const auto object = [this](const std::string& name) { return Object(name); };
+  const double width = options.window_width;
+  Start();
+  Play("click gzz_hall_desk \n wait 1.5");
+  EXPECT_THAT(BrightAboveADim(object, width), IsEmpty());
+  Object("spr_hall_key").AttachTo(host::LEVEL_LAYER).SetDepth(200'000);
+  EXPECT_THAT(BrightAboveADim(object, width), ElementsAre("spr_hall_key above spr_subroom_black_screen"));
+  cmn().subroom.CloseSubRoomAll();
+  Wait(1);
+
+  cmn().dialog.DialogWindowShow("options", "game", true);
+  Wait(1);
+  EXPECT_THAT(BrightAboveADim(object, width), IsEmpty());
+  Object("int_button_map").SetDepth(2'000'000);
+  EXPECT_THAT(BrightAboveADim(object, width), Contains(HasSubstr("above spr_int_window_blackback")));
 }
 
 using MessageDialogTest = GameTest;

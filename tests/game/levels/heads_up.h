@@ -11,6 +11,7 @@
 
 #include "game/fixture/game_test.h"
 #include "game/hud/mod_interface.h"
+#include "game/levels/dims.h"
 #include "game/levels/figures.h"
 #include "game/levels/name_label.h"
 #include "host/scene.h"
@@ -116,6 +117,7 @@ class HeadsUpCheck : public Base {
           this->Play("click gzz_" + stem + "_" + close_up + " \n wait 1.5");
           ExpectNothingUnderTheDisplay("zz_" + close_up, width);
           ExpectNothingOverTheFrame("zz_" + close_up, width);
+          ExpectNothingBrightAboveADim([this](const std::string& name) { return this->Object(name); }, width);
           if (!tallest_line.empty()) ExpectNothingUnderTheBar("zz_" + close_up);
           this->Play("click obj_int_frame_subroom_button_zz_" + close_up + " \n wait 1");
         }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/dialogs.h"
 #include "game/fixture/game_test.h"
 #include "game/framework/collection_records.h"
 #include "game/framework/hub.h"
@@ -17,6 +18,7 @@
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
 #include "game/interface/int_taskpanel.h"
+#include "game/levels/dims.h"
 #include "game/levels/heads_up.h"
 #include "game/levels/levels.h"
 #include "game/levels/name_label.h"
@@ -228,6 +230,46 @@ TEST_P(LevelDataTest, EveryTaskFitsOnItsNote) {
     }
   }
   EXPECT_GT(tasks, 0);
+}
+
+// A dim sets apart what comes up over the scene: the Options window over every room, and each close-up over its room.
+// Nothing of the scene beneath is drawn above it.
+TEST_P(LevelDataTest, EveryDimLeavesTheSceneBeneathIt) {
+  const auto object = [this](const std::string& name) { return Object(name); };
+  const double width = options.window_width;
+  if (GetParam() == MENU_LEVEL) {
+    Play("click menu_but_options \n wait 1");
+    ExpectNothingBrightAboveADim(object, width);
+    return;
+  }
+  if (!Object("obj_int_button_menu").Exists()) GTEST_SKIP() << "the level has no Options";
+  const bool replay = cmn().ox_global.currentprogress == ProgressType::Scr;
+  for (const ModuleRow& room : cmn().game.rooms) {
+    SCOPED_TRACE(room.name);
+    Goto(room.name);
+    Wait(1);
+    if (!replay) {
+      cmn().dialog.DialogWindowShow("options", "game", true);  // As the menu button opens it.
+      Wait(1);
+      ExpectNothingBrightAboveADim(object, width);
+      cmn().dialog.ButtonMouseDown("options", "right");
+      Wait(1);
+    }
+    std::vector<std::string> gates;
+    const std::function<void(const std::string&)> collect = [&](const std::string& name) {
+      if (name.starts_with("gzz_") && Object(name).Handler(host::Event::Press)) gates.push_back(name);
+      for (const std::string& child : Object(name).Children()) collect(child);
+    };
+    collect(room.name);
+    for (const std::string& gate : gates) {
+      SCOPED_TRACE(gate);
+      engine().Run(Object(gate).Handler(host::Event::Press));
+      Wait(2);
+      ExpectNothingBrightAboveADim(object, width);
+      cmn().subroom.CloseSubRoomAll();
+      Wait(1);
+    }
+  }
 }
 
 // The pointer tells what a press does: over each thing that a press takes it shows the cursor of a thing to take, and
