@@ -13,6 +13,7 @@
 #include "game/hud/mod_interface.h"
 #include "game/levels/dims.h"
 #include "game/levels/figures.h"
+#include "game/levels/insets.h"
 #include "game/levels/name_label.h"
 #include "host/scene.h"
 
@@ -118,6 +119,7 @@ class HeadsUpCheck : public Base {
           ExpectNothingUnderTheDisplay("zz_" + close_up, width);
           ExpectNothingOverTheFrame("zz_" + close_up, width);
           ExpectNothingBrightAboveADim([this](const std::string& name) { return this->Object(name); }, width);
+          ExpectTheCountersBesideTheFrame("zz_" + close_up, width);
           if (!tallest_line.empty()) ExpectNothingUnderTheBar("zz_" + close_up);
           this->Play("click obj_int_frame_subroom_button_zz_" + close_up + " \n wait 1");
         }
@@ -126,6 +128,27 @@ class HeadsUpCheck : public Base {
   }
 
  private:
+  // A find in a close-up slides its counter in at the window's right edge, alone, for a few seconds: it stands
+  // beside the close-up's frame, whole in the window.
+  void ExpectTheCountersBesideTheFrame(const std::string& close_up, int width) {
+    const std::string frame = "grd_int_frame_subroom_" + close_up;
+    if (!this->Object(frame).Visible() || std::ranges::count(resting_over_the_bar, close_up) > 0) return;
+    using Counter = CollectionOperations::Counter;
+    for (const Counter counter : {Counter::Collectibles, Counter::Collectibles2, Counter::Morph}) {
+      this->cmn().interface.ShowFound(counter, 1);
+    }
+    this->Wait(1);
+    const double right = host::STAGE_CENTRE.x + width / 2.0;
+    for (const char* face :
+         {"spr_int_button_collectibles_face", "spr_int_button_collectibles2_face", "spr_int_button_morph_face"}) {
+      if (!this->Object(face).Exists() || !this->Object(face).Visible()) continue;
+      EXPECT_FALSE(this->Object(face).Intersects(frame)) << face << " lies over the frame of " << close_up;
+      const StageBox box(this->Object(face));
+      EXPECT_LE(box.right, right) << face << " runs out of the window";
+    }
+    this->Wait(4.5);  // They slide out again.
+  }
+
   void ExpectNothingUnderTheBar(const std::string& place) {
     this->cmn().interface.BBTShow(tallest_line);
     this->Wait(1);
