@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/bus.h"
+#include "host/graph/looks.h"
 #include "host/graph/track.h"
 #include "host/messages.h"
 #include "host/sound.h"
@@ -393,13 +394,39 @@ TEST(Time, TheEngineForeseesItsNextChange) {
        [](Stage& s) { s.scene["p"].Detach().AnimateTo(Property::X, 9, 3); }, 2},
       {"a track in an inactive room", "<picture name='p'/>",
        [](Stage& s) { s.scene["p"].AnimateTo(Property::X, 9, 3), s.scene["room"].SetActive(false); }, NEVER},
+      {"a track that stands between two keys of the same value", "<picture name='p'/>",
+       [](Stage& s) {
+         s.scene["p"].Animate(Property::X, {{0.5, {}, 9}, {2, {}, 9}, {3, {}, 0}});
+       },
+       1},
+      {"a pair that stands in one half only", "<picture name='p'/>",
+       [](Stage& s) {
+         s.scene["p"].Animate(Pair::Position, {{0.5, {}, {9, 0}}, {2, {}, {9, 5}}});
+       },
+       0},
+      {"a loop that blinks, on the beat", "<picture name='p'/>",
+       [](Stage& s) {
+         s.scene["p"].Animate(Property::Alpha, {{0, {}, 0}, {0.7, {}, 1}}, {}, {.loop = true});
+       },
+       AMBIENT_BEAT - 0.01, 1.01},
+      {"a loop where it stands", "<picture name='p'/>",
+       [](Stage& s) {
+         s.scene["p"].Animate(Property::Alpha, {{0, {}, 1}, {1.5, {}, 1}, {2, {}, 0}}, {}, {.loop = true});
+       },
+       0.5},
       {"a sequence that swings", "<anim name='a' sequences='go:3:swing'/>", [](Stage& s) { s.scene["a"].Play("go"); },
        0},
+      {"a loop of a sequence that pulses, on the beat",
+       "<anim name='a'><sequence name='go' time='0.7' loop='1' motion='pulse'/></anim>",
+       [](Stage& s) { s.scene["a"].Play("go"); }, AMBIENT_BEAT - 0.01, 1.01},
+      {"a loop that set out between two beats, with particles: the next beat",
+       "<anim name='a'><sequence name='go' time='0.7' loop='1' motion='pulse'/></anim><particles name='sparkles'/>",
+       [](Stage& s) { s.engine.Advance(0.013), s.scene["a"].Play("go"); }, AMBIENT_BEAT - 0.01, 1.01 - 0.013},
       {"a sequence that shows nothing until its end", "<anim name='a' sequences='go:3'/>",
        [](Stage& s) { s.scene["a"].Play("go"); }, 2},
       {"a film's next subtitle", "<video name='v' time='4'><subtitle at='2.5' until='3' text='x'/></video>",
        [](Stage& s) { s.scene["v"].PlayVideo(); }, 1.5},
-      {"particles, which move on in steps", "<particles name='sparkles'/>", [](Stage&) {}, 1.0 / 30 - 0.01, 1.01},
+      {"particles, which move on in steps", "<particles name='sparkles'/>", [](Stage&) {}, AMBIENT_BEAT - 0.01, 1.01},
       {"hidden particles", "<particles name='sparkles' visible='0'/>", [](Stage&) {}, NEVER},
       {"particles in an inactive room", "<particles name='sparkles'/>",
        [](Stage& s) { s.scene["room"].SetActive(false); }, NEVER},

@@ -12,26 +12,30 @@ namespace {
 
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 
-// Whether its own looks follow its clock in every frame: it is on tracks, or plays a sequence that moves or fades.
-bool ChangesByItself(const Node& node) {
-  if (!node.clock.IsRunning()) return false;
-  if (!node.tracks.empty()) return true;
+// Until a clock that reads `time` passes the next multiple of the step.
+double TimeToNextStep(double time, double step) { return (std::floor(time / step + INSTANT) + 1) * step - time; }
+
+double TimeToNextBeat(const Scene::Graph& graph) { return TimeToNextStep(graph.scheduler.Now(), AMBIENT_BEAT); }
+
+// Until its own looks may follow its clock: its tracks, the sequence that it plays, its particles or its caret.
+double TimeToNextMove(const Scene::Graph& graph, const Node& node) {
+  if (!node.clock.IsRunning()) return NEVER;
+  const double time = graph.scheduler.TimeOf(node);
+  double due = NEVER;
+  for (const Track& track : node.tracks) {
+    const double still = track.TimeToChange(time - track.start);
+    if (still <= 0 && !track.loop) return 0;
+    due = std::min(due, still > 0 ? still : TimeToNextBeat(graph));
+  }
   const Playback& playback = node.playback;
   const Sequence* sequence = playback.sequence;
-  return sequence && playback.IsPlaying() && (sequence->Moves() || sequence->from.fade != sequence->to.fade);
-}
-
-// Until its clock passes the next multiple of the step.
-double TimeToNextStep(const Scene::Graph& graph, const Node& node, double step) {
-  const double time = graph.scheduler.TimeOf(node);
-  return (std::floor(time / step + INSTANT) + 1) * step - time;
-}
-
-// Of a caret that turns, or of particles that move on.
-double TimeToNextTurn(const Scene::Graph& graph, const Node& node) {
-  if (!node.clock.IsRunning()) return NEVER;
-  if (node.kind == Kind::Particles && !node.res.IsEmpty()) return TimeToNextStep(graph, node, PARTICLE_STEP);
-  return node.label.focus ? TimeToNextStep(graph, node, CARET_PERIOD / 2) : NEVER;
+  if (sequence && playback.IsPlaying() && (sequence->Moves() || sequence->from.fade != sequence->to.fade)) {
+    if (!playback.endless) return 0;
+    due = std::min(due, TimeToNextBeat(graph));
+  }
+  if (node.kind == Kind::Particles && !node.res.IsEmpty()) due = std::min(due, TimeToNextBeat(graph));
+  if (node.label.focus) due = std::min(due, TimeToNextStep(time, CARET_PERIOD / 2));
+  return due;
 }
 
 // An object that cannot be seen hides its children, until a track of its own changes that.
@@ -41,8 +45,7 @@ double TimeToNextLookBelow(const Scene::Graph& graph, const Node& parent) {
   double due = NEVER;
   for (const Node* node : parent.children) {
     if (!node->visible) continue;
-    if (ChangesByItself(*node)) return 0;
-    due = std::min(due, TimeToNextTurn(graph, *node));
+    due = std::min(due, TimeToNextMove(graph, *node));
     if (!HidesItsChildren(*node)) due = std::min(due, TimeToNextLookBelow(graph, *node));
     if (due <= 0) return 0;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -131,6 +132,16 @@ double Course::Value(bool second, std::size_t next, double elapsed) const {
   if (next == KeyCount() || elapsed <= Time(last)) return KeyValue(second, last);
   const double share = (elapsed - Time(last)) / (Time(next) - Time(last));
   return std::lerp(KeyValue(second, last), KeyValue(second, next), Ease(CurveOf(next), share));
+}
+
+double Course::TimeToChange(double elapsed) const {
+  if (elapsed < 0) return -elapsed + TimeToChange(0);
+  const double turned = Turned(elapsed);
+  const std::size_t next = KeyAt(turned);
+  if (next == KeyCount()) return loop ? 0 : std::numeric_limits<double>::infinity();
+  const bool holds = KeyValue(false, next - 1) == KeyValue(false, next) &&
+                     (!paired_ || KeyValue(true, next - 1) == KeyValue(true, next));
+  return holds ? std::max(0.0, Time(next) - turned) : 0;
 }
 
 double Course::ValueAt(double elapsed) const {

@@ -26,6 +26,9 @@ class Course {
 
   double Length() const { return length_; }
   double ValueAt(double elapsed) const;  // Of the first property.
+  // How long from then on the values stay as they are: 0 while they change, what is left of a stretch between two keys
+  // of the same values, infinity once a track that does not loop has come to its end.
+  double TimeToChange(double elapsed) const;
   // Tells each property that it drives its value, the first first.
   template <class Set>
   void Drive(double elapsed, const Set& set) const {
