@@ -129,7 +129,8 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   next_.reaches = next_.calls.Reaches(whole);
   // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
   const bool anew = std::exchange(anew_, false);
-  const std::vector<SDL_Rect> parts = anew ? std::vector{whole} : Damage(shown_, next_);
+  changed_ = anew ? std::vector{whole} : Damage(shown_, next_);
+  const std::vector<SDL_Rect>& parts = changed_;
   std::swap(shown_, next_);
 
   const std::size_t below = UpdateBase(anew);

@@ -26,6 +26,8 @@ class Renderer {
   // Makes the whole target show the frame, but does not present it. Returns whether it drew anything: a frame that
   // looks the same as the one before draws nothing, and need not be presented.
   bool Draw(const host::DrawList& list, double gamma = 1);
+  // Where the last frame drew: the parts of the target that it changed, none when it drew nothing.
+  const std::vector<SDL_Rect>& Changed() const { return changed_; }
   // Once the frame is shown: paints ahead one of the pictures that wait to fade in, so that they need not hold up the
   // frame in which they first show. Of a long list, a few are looked at in each frame. True when it painted one.
   bool Prepare(const host::DrawList& list);
@@ -83,6 +85,7 @@ class Renderer {
   DrawnFrame shown_;  // The calls of the frame on the target.
   DrawnFrame next_;   // Those of the frame that is being drawn.
   DrawCalls issued_;  // Of those, what is drawn.
+  std::vector<SDL_Rect> changed_;
   // The target's pixels after the bottom calls of the frame, those that have not changed for a while: a part that is
   // drawn again starts from them, and only the calls above them are issued there. Most of what changes in a quiet
   // place, sparkles and the like, lies above most of what it shows.

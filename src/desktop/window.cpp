@@ -124,10 +124,10 @@ Window::Window(Size size, bool fit_screen, Fonts& fonts)
     : video_(StartVideo()),
       window_(OpenWindow(size)),
       target_(OpenTarget(window_.get())),
+      in_memory_(InfoOf(target_.get()).flags & SDL_RENDERER_SOFTWARE),
       // A window surface in memory keeps its pixels; a GPU's back buffer does not.
-      renderer_(
-          target_.get(), fonts, Renderer::Use::Film,
-          InfoOf(target_.get()).flags & SDL_RENDERER_SOFTWARE ? Renderer::Redraw::Changes : Renderer::Redraw::Whole) {
+      renderer_(target_.get(), fonts, Renderer::Use::Film,
+                in_memory_ ? Renderer::Redraw::Changes : Renderer::Redraw::Whole) {
 #ifdef __GLIBC__
   // Each thread that has painted a large picture would otherwise keep a heap of that size to itself.
   mallopt(M_ARENA_MAX, 1);
@@ -175,8 +175,16 @@ Size Window::size() const {
 
 void Window::Show(const host::DrawList& list, double gamma) {
   KeepFitted();
-  if (renderer_.Draw(list, gamma)) SDL_RenderPresent(target_.get());
+  if (renderer_.Draw(list, gamma)) Present();
   renderer_.Prepare(list);
+}
+
+// The window system is handed only what has changed of a surface in memory.
+void Window::Present() {
+  if (!in_memory_) return SDL_RenderPresent(target_.get());
+  SDL_RenderFlush(target_.get());
+  const std::vector<SDL_Rect>& parts = renderer_.Changed();
+  SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
 std::chrono::duration<double> Window::FrameTime() const {

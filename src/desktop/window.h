@@ -42,10 +42,12 @@ class Window : public host::DisplayOutput {
 
  private:
   void KeepFitted();
+  void Present();
 
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
+  bool in_memory_;  // The renderer draws on the window's surface, in memory.
   Renderer renderer_;
   Size shape_;
   int frames_to_fit_ = 0;  // While it fits the screen, and may yet learn of its decorations.
