@@ -49,6 +49,7 @@ bool LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
   const Loaded loaded = cmn.profile.Load();
   if (loaded == Loaded::NoProfile || loaded == Loaded::Unreadable) {
     cmn.log.Debug("the level " + level + " has no readable profile to start from");
+    cmn.interface.InventoryAutoHideLoad();  // As a fresh profile has it.
   } else {
     RestoreProgress(level, type, key_f_id);
   }

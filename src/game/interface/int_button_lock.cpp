@@ -11,6 +11,8 @@ void ButtonLock::Init(double depth) {
   BindGlow(cmn, "obj_int_button_lock", {}, EASED_GLOW);
   // The secret rooms add the button without a bar, and there it stays off stage.
   if (cmn.interface.HasWidget(InterfaceWidget::Inventory)) Hang(depth, "obj_int_inventory_lock");
+  // Until a level load applies the saved flag, the picture says what the bar does.
+  SetLock(cmn.interface.InventoryAutoHideGet());
 }
 
 void ButtonLock::SetLock(bool autohide) {

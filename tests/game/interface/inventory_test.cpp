@@ -242,6 +242,22 @@ TEST_F(InventoryTest, TheLockButtonUnpinsTheBarAndIsRemembered) {
   EXPECT_TRUE(Object("spr_int_button_lock").Visible());
 }
 
+// A level entered with no profile to load, as a cheat jump from a first launch's menu does, pins the bar as a fresh
+// profile would, and the lock's picture says so.
+TEST_F(InventoryTest, ALevelWithoutAProfileHasTheBarWhereItsLockSays) {
+  Launch();
+  Enter("level1");
+  Wait(1);
+  EXPECT_EQ(BarY(), UP);
+  EXPECT_TRUE(Object("spr_int_button_lock").Visible());
+  EXPECT_FALSE(Object("spr_int_button_unlock").Visible());
+  Play("click obj_int_button_lock \n wait 0.6");
+  EXPECT_EQ(BarY(), DOWN);
+  EXPECT_TRUE(Object("spr_int_button_unlock").Visible());
+  Play("click spr_int_inventory \n wait 0.6");
+  EXPECT_EQ(BarY(), UP) << "a press on a closed bar opens it";
+}
+
 TEST_F(InventoryTest, ABarThatHidesIsKeptUpByFlightsPressesAndDrags) {
   profile.inventory_autohide = true;
   Start();
