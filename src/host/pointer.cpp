@@ -25,6 +25,7 @@ std::string Pointer::Dragged() const { return NameOf(state_->Dragged()); }
 std::string Pointer::HitTest(Vec2 stage_point) const { return NameOf(state_->Topmost(stage_point)); }
 void Pointer::StartDrag(const std::string& object) { state_->StartDrag(object); }
 void Pointer::CancelDrag() { state_->CancelDrag(); }
+void Pointer::GripDragged() { state_->GripDragged(); }
 
 int Pointer::RegisterCursor(Cursor cursor) {
   state_->cursors.push_back(std::move(cursor));

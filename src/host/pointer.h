@@ -27,6 +27,9 @@ class Pointer {
   std::string HitTest(Vec2 stage_point) const;
   void StartDrag(const std::string& object);  // As if the player had picked it up.
   void CancelDrag();                          // Without a drop.
+  // Brings the dragged object's origin under the pointer at once, as a hand that takes it up, without waiting for a
+  // motion; the drag goes on from there. Nothing for an object that the transporter carries.
+  void GripDragged();
 
   struct Cursor {
     std::string picture;  // Empty hides the cursor.

@@ -46,7 +46,7 @@ void Pointer::State::Move(Vec2 point) {
   if (Node* dragged = Dragged(); dragged && moves) {
     drag_->moved = drag_->moved || Length(position - drag_->start) > CLICK_RADIUS;
     if (dragged->drag_mode != DragMode::Carried) {
-      dragged->drag_shift = position - drag_->start;
+      dragged->drag_shift = position - drag_->start + drag_->grip;
       engine_.scene.graph().Moved(*dragged);
     }
     Notify(drag_->object, Event::DragMove);
@@ -114,6 +114,15 @@ void Pointer::State::StartDrag(const std::string& object) {
   CancelDrag();
   drag_ = Drag{NodeRef(node), position};
   Notify(drag_->object, Event::DragStart);
+}
+
+void Pointer::State::GripDragged() {
+  Node* dragged = Dragged();
+  if (!dragged || dragged->drag_mode == DragMode::Carried) return;
+  const Vec2 unshifted = engine_.scene.graph().layout.ToStage(*dragged).origin - dragged->drag_shift;
+  drag_->grip = drag_->start - unshifted;
+  dragged->drag_shift = position - drag_->start + drag_->grip;
+  engine_.scene.graph().Moved(*dragged);
 }
 
 void Pointer::State::CancelDrag() {

@@ -23,6 +23,7 @@ class Pointer::State {
 
   void StartDrag(const std::string& object);
   void CancelDrag();
+  void GripDragged();
 
   Node* Topmost(Vec2 point) const;
   Node* Hovered() const { return Find(hovered_); }
@@ -41,6 +42,7 @@ class Pointer::State {
   struct Drag {
     NodeRef object;
     Vec2 start;
+    Vec2 grip;  // From the pointer to where the object is drawn, beside the motion since the start.
     bool moved = false;
     NodeRef over;
   };

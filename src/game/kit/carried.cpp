@@ -21,6 +21,7 @@ void Carried::TakeUp() {
   in_hand_ = true;
   taken_at_ = cmn_.engine.pointer.Position();
   thing_.SetScale(size_ * LIFTED_SCALE);
+  cmn_.engine.pointer.GripDragged();  // Seen in hand from this frame on, also under a pointer that rests.
   cmn_.cursors.ShowCursor(CURSOR_NULL);
 }
 

@@ -13,8 +13,8 @@ class Carried {
  public:
   Carried(Hub& cmn, host::Object thing) : cmn_(cmn), thing_(thing) {}
 
-  // At its drag start. In hand it grows a little and the cursor gives way to it, so that it is seen to be carried even
-  // while the pointer rests, as after a click.
+  // At its drag start. In hand it grows a little, sits under the pointer and the cursor gives way to it, so that it is
+  // seen to be carried even while the pointer rests, as after a click.
   void TakeUp();
   // At its drop, before the drop is judged: its own size and the cursor come back. False for a thing put down where
   // it was taken up, which is put back, not used wrongly.

@@ -387,6 +387,24 @@ TEST_F(Study2Test, TheLooseBroochIsSeenInHandAndItsPlacingIsTold) {
           now expect txt_behindwall_panel_ho_count.text 0/1)");
 }
 
+// Taken by a press off its middle, the brooch comes under the pointer in that frame, before any motion, whether the
+// release follows a frame later or in the same frame; a further press puts it back where it lay.
+TEST_F(Study2Test, TheBroochTakenWithoutAMotionIsAtThePointerAtOnce) {
+  StartAt("win_behindwall");
+  Play("click gzz_study2_behindwall \n wait 1.5");
+  const host::Vec2 lying = Object("spr_behindwall_broochpart2").StagePosition();
+  const host::Vec2 grip{lying.x + 14, lying.y + 9};
+  const std::string at = std::to_string(grip.x) + "," + std::to_string(grip.y);
+  for (const std::string& take : {"click " + at, "tap " + at, "now move " + at + " \n press"}) {
+    Play(take);
+    EXPECT_EQ(engine().pointer.Dragged(), "spr_behindwall_broochpart2") << take;
+    EXPECT_EQ(Object("spr_behindwall_broochpart2").StagePosition(), grip) << take;
+    Play("now release \n now tap " + at + " \n wait 0.5");
+    EXPECT_EQ(engine().pointer.Dragged(), "") << take;
+    EXPECT_EQ(Object("spr_behindwall_broochpart2").StagePosition(), lying) << take;
+  }
+}
+
 // A new task whose note was still up when chapter 1 was left is not announced again by chapter 2, which gives its own;
 // left for the menu, the note comes back with its chapter.
 TEST_F(Study2Test, ANoteOfChapterOneDoesNotOutliveTheSwitchToChapterTwo) {
