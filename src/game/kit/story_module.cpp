@@ -88,10 +88,13 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
                 .end = row.end,
                 .then = row.then})};
   std::vector<std::pair<std::string, Steps>> answers;
+  // On the close-up's gate, another item with its own line gets only the line: its sound and action are the close-up's.
+  std::vector<std::pair<std::string, Steps>> gate_answers;
   for (const WrongItem& wrong : row.wrong) {
     const Steps refusal =
         wrong.sound.empty() && wrong.action.Empty() ? Steps{} : Steps{Locked(Steps{Sound(wrong.sound)} + wrong.action)};
     answers.emplace_back(wrong.item, refusal + Steps{Say(wrong.text)} + wrong.answer);
+    if (!wrong.text.empty()) gate_answers.emplace_back(wrong.item, Steps{Say(wrong.text)});
   }
   answers.emplace_back(item, use);
   std::vector<std::string> places{place};
@@ -100,26 +103,33 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
   const auto on_place = [&view, places](const std::string& dropped) {
     return std::ranges::any_of(places, [&](const std::string& at) { return view.Dropped(dropped, at); });
   };
-  cmn.items.AddUse(UseOwner(), event,
-                   [this, &view, guard = row.guard, refused = row.refused, event, item, on_place, answers] {
-                     if (IsDone(event)) return false;
-                     if (!guard.Holds(cmn)) {
-                       if (refused.Empty() || !on_place(item)) return false;
-                       Run(refused);
-                       return true;
-                     }
-                     for (const View::Gate& gate : view.gates) {
-                       if (!view.Dropped(item, gate.name)) continue;
-                       cmn.gates.GotoZz(gate.close_up, /*by_drop=*/true);
-                       return true;
-                     }
-                     for (const auto& [dropped, answer] : answers) {
-                       if (!on_place(dropped)) continue;
-                       Run(answer);
-                       return true;
-                     }
-                     return false;
-                   });
+  cmn.items.AddUse(
+      UseOwner(), event,
+      [this, &view, guard = row.guard, refused = row.refused, event, item, on_place, answers, gate_answers] {
+        if (IsDone(event)) return false;
+        if (!guard.Holds(cmn)) {
+          if (refused.Empty() || !on_place(item)) return false;
+          Run(refused);
+          return true;
+        }
+        for (const View::Gate& gate : view.gates) {
+          if (!view.Dropped(item, gate.name)) continue;
+          cmn.gates.GotoZz(gate.close_up, /*by_drop=*/true);
+          return true;
+        }
+        for (const auto& [dropped, answer] : answers) {
+          if (!on_place(dropped)) continue;
+          Run(answer);
+          return true;
+        }
+        for (const auto& [dropped, answer] : gate_answers) {
+          const auto on_gate = [&](const View::Gate& gate) { return view.Dropped(dropped, gate.name); };
+          if (!std::ranges::any_of(view.gates, on_gate)) continue;
+          Run(answer);
+          return true;
+        }
+        return false;
+      });
 
   HintEntry hint = view.Hint(HintType::Use);
   hint.inv_obj = item;

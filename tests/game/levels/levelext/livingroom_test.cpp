@@ -331,11 +331,14 @@ TEST_F(LivingRoomTest, TheTrackResumesWhereItStoppedResetsToTheStartAndIsSkipped
   Play("click spr_strangetoys_ext_knife_lvl4_ext \n expect has inv_knife_lvl4_ext");
 }
 
-// On the statue's cracked top, the statue part is told that it belongs there once the crack is glued.
+// On the statue's cracked top, and on the statue itself in the room, the statue part is told that it belongs there once
+// the crack is glued.
 TEST_F(LivingRoomTest, AUseWhoseTurnHasNotComeIsRefusedEvenOnTheGate) {
   StartHere("use_glue_ext", {"inv_valve_lvl4_ext"}, {"get_dollhead_lvl4_ext"});
+  Take(Kind::Narration);
   Play("use inv_statuepart_ext gzz_livingroom_ext_brokenstatue_ext \n wait 1");
   EXPECT_TRUE(OpenCloseUps().empty());
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_brokenstatue_ext_use_statuepart_ext_wrong_ce"));
   Play("use inv_valve_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext \n wait 1");
   EXPECT_TRUE(OpenCloseUps().empty());
   Take(Kind::Narration);
