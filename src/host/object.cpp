@@ -36,11 +36,12 @@ const Sequence* AddressSequence(const Node& node, const std::string& name, Diagn
 
 }  // namespace
 
-// The action tells whether it has changed anything: setting what is already there leaves the pointer's areas be.
+// The action tells whether it has changed anything: setting what is already there leaves the pointer's areas be, and so
+// does a change where nothing has an area.
 template <class Action>
 const Object& Object::Change(Action action) const {
   Scene::Graph& graph = scene_->graph();
-  if (Node* node = graph.Address(name_); node && action(*node)) graph.Touch();
+  if (Node* node = graph.Address(name_); node && action(*node)) graph.Changed(*node);
   return *this;
 }
 

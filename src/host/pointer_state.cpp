@@ -17,10 +17,10 @@ constexpr double CLICK_RADIUS = 8;
 Node* Pointer::State::Find(const NodeRef& ref) const {
   const Scene::Graph& graph = engine_.scene.graph();
   if (ref.id == 0) return nullptr;
-  if (ref.id != found_id_ || graph.Revision() != found_at_) {
+  if (ref.id != found_id_ || graph.Census() != found_at_) {
     found_id_ = ref.id;
     found_ = graph.Find(ref);
-    found_at_ = graph.Revision();
+    found_at_ = graph.Census();
   }
   return found_;
 }

@@ -64,8 +64,8 @@ class Pointer::State {
   NodeRef dropped_;
   std::optional<Drag> drag_;
   mutable HitFinder hits_;
-  // The last object looked up, by its id. Nothing is deleted without the graph's revision moving on, so the answer
-  // holds for as long as the revision stands.
+  // The last object looked up, by its id. Nothing is deleted without the graph's census moving on, so the answer holds
+  // for as long as the census stands.
   mutable std::uint64_t found_id_ = 0;
   mutable Node* found_ = nullptr;
   mutable std::uint64_t found_at_ = 0;

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <functional>
 
+#include "host/graph/graph.h"
 #include "host/inspector.h"
 #include "host/stage_test.h"
 #include "host/transporter.h"
@@ -195,13 +197,27 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
       {"a hidden one shown", [](Object cover) { cover.SetVisible(true); }, "cover", "cover"},
       {"one without input given it", [](Object glass) { glass.SetInput(true); }, "glass", "glass"},
       {"a copy put above", [](Object low) { low.Clone("_copy").AttachTo("room"); }, "low", "low_copy"},
+      {"a group without an area given an input rectangle",
+       [](Object mark) {
+         mark.SetInputRect({-50, -50, 100, 100});
+       },
+       "mark", "mark"},
+      {"the low one attached into a group above, which had no area", [](Object low) { low.AttachTo("mark"); }, "low"},
+      {"moved away as a picture without an area goes and comes above", [](Object top) { top.SetX(200); }, "top", "low",
+       true,
+       [](Scene& scene) {
+         scene["frame"].AttachTo("mark").SetVisible(false).SetRes("assets/other");
+         scene["frame"].AttachTo("room");
+         scene["frame"].Delete();
+       }},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     Stage stage;
     stage.Show("<area name='low' size='100' " + notes + "/><group name='holder'><area name='top' size='40' " + notes +
                "/></group><edit name='label' at='90 0' text='i' " + notes + "/><area name='cover' size='40' " +
-               "visible='0' " + notes + "/><area name='glass' size='40' input='0' " + notes + "/>");
+               "visible='0' " + notes + "/><area name='glass' size='40' input='0' " + notes + "/><group name='mark' " +
+               notes + "><decor name='frame' size='40'/></group>");
     stage.scene["room"].SetPosition({100, 100});
     stage.pointer.Move({110, 110});
     stage.engine.Advance(1.0 / 60);
@@ -212,6 +228,42 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
     Stage::Lines expected{std::string("enter ") + test.now_over};
     if (test.left) expected.insert(expected.begin(), "leave top");
     EXPECT_THAT(stage.notes, testing::ElementsAreArray(expected));
+  }
+}
+
+// A change where nothing has an area, whatever its flags, cannot change what the pointer finds: the pointer keeps its
+// areas across it, rather than walk the whole stage again. Anything else that changes lets them go.
+TEST(Pointer, KeepsItsAreasAcrossChangesWhereNothingHasAnArea) {
+  const struct {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool keeps;
+  } cases[] = {
+      {"a picture without an area attached elsewhere", [](Scene& scene) { scene["frame"].AttachTo("room"); }, true},
+      {"a group of such pictures hidden", [](Scene& scene) { scene["frames"].SetVisible(false); }, true},
+      {"a text given other words", [](Scene& scene) { scene["caption"].SetText("other words"); }, true},
+      {"a picture without an area deleted", [](Scene& scene) { scene["frame"].Delete(); }, true},
+      {"an object made, unattached", [](Scene& scene) { scene.Create(Kind::Picture, "new"); }, true},
+      {"a picture without an area given another", [](Scene& scene) { scene["frame"].SetRes("assets/other"); }, true},
+      {"a group of such pictures given an area",
+       [](Scene& scene) {
+         scene["frames"].SetInputRect({0, 0, 9, 9});
+       },
+       false},
+      {"an area attached into that group", [](Scene& scene) { scene["it"].AttachTo("frames"); }, false},
+      {"an area hidden", [](Scene& scene) { scene["it"].SetVisible(false); }, false},
+      {"an area deleted", [](Scene& scene) { scene["it"].Delete(); }, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Stage stage;
+    stage.Show(R"(<area name="it" size="20"/><group name="frames"><decor name="frame" size="40"/></group>
+                  <text name="caption" text="words"/>)");
+    stage.pointer.Move({5, 5});
+    stage.engine.Advance(1.0 / 60);
+    const std::uint64_t revision = stage.scene.graph().Revision();
+    test.change(stage.scene);
+    EXPECT_EQ(stage.scene.graph().Revision() == revision, test.keeps);
   }
 }
 

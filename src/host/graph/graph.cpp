@@ -11,6 +11,9 @@ namespace {
 
 // About as many as a chapter knows, so that the index seldom grows while a level loads.
 constexpr std::size_t USUAL_NAMES = 8192;
+// Past this many objects, a subtree is taken to hold an area without looking further: the look is to cost far less
+// than the walk over the whole stage that the pointer would otherwise take.
+constexpr int MOST_LOOKED_AT = 64;
 // Moves logged for the pointer between two of its looks: more than a frame of a busy place has, and few enough that a
 // pointer that never looks keeps no more.
 constexpr std::size_t MOVES_KEPT = 4096;
@@ -72,6 +75,21 @@ void Scene::Graph::Touch() {
   ForgetMoves();
 }
 
+void Scene::Graph::Changed(const Node& node) {
+  if (!HoldsNoArea(node)) Touch();
+}
+
+// The pointer's walk passes over a subtree in which nothing is solid or has an input rectangle, and so over the objects
+// above it that hold no other.
+bool Scene::Graph::HoldsNoArea(const Node& node) const {
+  int left = MOST_LOOKED_AT;
+  const auto holds_none = [&left](const auto& self, const Node& at) -> bool {
+    if (--left < 0 || at.solid || at.input_rect) return false;
+    return std::ranges::all_of(at.children, [&](const Node* child) { return self(self, *child); });
+  };
+  return holds_none(holds_none, node);
+}
+
 void Scene::Graph::Moved(Node& node) {
   if (Reaches(node)) LogMove(node);
 }
@@ -110,7 +128,7 @@ void Scene::Graph::DeclareSequences(const Node& node) {
 
 void Scene::Graph::SetRes(Node& node, const std::string& path) {
   if (path == node.res.Path()) return;
-  Touch();
+  Changed(node);
   node.res = PictureRef(path);
   const auto declared = sequences_by_res_.find(path);
   if (declared == sequences_by_res_.end() || (node.kind != Kind::Animation && node.kind != Kind::Video)) return;
@@ -173,8 +191,9 @@ Node& Scene::Graph::Adopt(std::unique_ptr<Node> node) {
   return Adopt(std::move(node), slot);
 }
 
+// An object comes in unattached, where the pointer does not reach.
 Node& Scene::Graph::Adopt(std::unique_ptr<Node> node, std::unique_ptr<Node>& slot) {
-  Touch();
+  ++census_;
   Node& adopted = *node;
   adopted.id = NextStamp();
   if (adopted.kind == Kind::Edit) editable_texts_.push_back(&adopted);
@@ -184,7 +203,7 @@ Node& Scene::Graph::Adopt(std::unique_ptr<Node> node, std::unique_ptr<Node>& slo
 
 void Scene::Graph::Delete(Node& node) {
   if (IsPermanent(node)) return;
-  Touch();
+  ++census_;
   Unlink(node);
   // They die last, when the graph is whole again: what their callbacks hold may well use the scene as it goes.
   std::vector<std::unique_ptr<Node>> removed;
@@ -203,7 +222,7 @@ void Scene::Graph::Remove(Node& node, std::vector<std::unique_ptr<Node>>& remove
 void Scene::Graph::Attach(Node& node, Node& parent) {
   if (IsPermanent(node) || parent.IsWithin(node)) return;
   if (node.parent == &parent && parent.children.back() == &node) return;  // It is already the last one there.
-  Touch();
+  Changed(node);
   Unlink(node);
   node.parent = &parent;
   parent.children.push_back(&node);
@@ -220,7 +239,7 @@ void Scene::Graph::Detach(Node& node) {
 
 void Scene::Graph::Unlink(Node& node) {
   if (Node* parent = std::exchange(node.parent, nullptr)) {
-    Touch();
+    Changed(node);
     std::erase(parent->children, &node);
     parent->stacking.clear();
   }
@@ -254,6 +273,7 @@ void Scene::Graph::SetLevelPaused(bool paused) {
 
 void Scene::Graph::DeleteAll() {
   Touch();
+  ++census_;
   scheduler.Clear();
   stage_.children.clear();
   stage_.stacking.clear();

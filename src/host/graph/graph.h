@@ -50,7 +50,13 @@ class Scene::Graph {
   // pointer cannot reach.
   std::uint64_t Revision() const { return revision_; }
   std::uint64_t PlaceRevision() const { return place_revision_; }
+  // Counts the objects made and deleted: an object found by its name stays that object for as long as it stands.
+  std::uint64_t Census() const { return census_; }
   void Touch();
+  // A change to the object or below it, other than a move: of its flags, its picture, its text, its sequence or its
+  // place in the tree. Where nothing in its subtree has an area, whatever its flags, the pointer finds nothing there
+  // either way, and the revision stands.
+  void Changed(const Node& node);
   void Moved(Node& node);
   // Whether a move of the object may change what the pointer finds. The answer holds as long as the revision does.
   bool Reaches(const Node& node) const;
@@ -89,6 +95,7 @@ class Scene::Graph {
   void Remove(Node& node, std::vector<std::unique_ptr<Node>>& removed);
   void Inherit(Node& node, bool force);
   bool IsPermanent(const Node& node) const { return node.id <= last_layer_id_; }
+  bool HoldsNoArea(const Node& node) const;
 
   // A name without an object is one that was deleted, declared absent or already reported.
   std::unordered_map<std::string, std::unique_ptr<Node>> nodes_;
@@ -100,6 +107,7 @@ class Scene::Graph {
   std::uint64_t last_layer_id_ = 0;
   std::uint64_t revision_ = 0;
   std::uint64_t place_revision_ = 0;
+  std::uint64_t census_ = 0;
   std::vector<Node*> moves_;
   bool moves_complete_ = true;
   bool level_paused_ = false;

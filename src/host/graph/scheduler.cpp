@@ -40,7 +40,7 @@ void Scheduler::Advance(double seconds) {
         playback.waits_for_frame = false;
         playback.position.Set(playback.length, TimeOf(*node));
         Unsettle();
-        if (playback.sequence) Touch();
+        if (playback.sequence) Touch(*node);
       }
     }
   }
@@ -177,7 +177,7 @@ Callback Scheduler::Finish(const Due& due) {
     ++playback.cues_passed;
     return [this, message = Subtitle{node.name, cue->text_id}] { engine_.bus.Send(message); };
   }
-  if (playback.sequence) Touch();
+  if (playback.sequence) Touch(node);
   playback.position.SetRunning(false, TimeOf(node));
   playback.position.Set(playback.length, TimeOf(node));
   return std::exchange(playback.on_end, {});
@@ -212,7 +212,7 @@ void Scheduler::StopTrack(Node& node, Property property) {
 void Scheduler::Prepare(Node& node, Playback playback) {
   Unsettle();
   TakeSubtitleAway(node);
-  if (node.playback.sequence || playback.sequence) Touch();
+  if (node.playback.sequence || playback.sequence) Touch(node);
   node.playback = std::move(playback);
   node.playback.order = next_order_++;
 }
@@ -227,7 +227,7 @@ void Scheduler::Play(Node& node, Playback playback, Callback on_end) {
 // A sequence that starts or stops playing starts or stops moving its object with time.
 void Scheduler::SetPlaying(Node& node, bool playing) {
   Unsettle();
-  if (node.playback.sequence) Touch();
+  if (node.playback.sequence) Touch(node);
   node.playback.parked = false;
   node.playback.position.SetRunning(playing, TimeOf(node));
   Watch(node);
@@ -277,7 +277,7 @@ void Scheduler::TakeSubtitleAway(Node& node) {
   silenced_videos_.push_back(node.name);
 }
 
-void Scheduler::Touch() { engine_.scene.graph().Touch(); }
+void Scheduler::Touch(const Node& node) { engine_.scene.graph().Changed(node); }
 
 double Scheduler::Respite(double length) const {
   return length <= INSTANT && ends_at_this_moment_ > MAX_ENDS_AT_ONE_MOMENT ? RESPITE : 0;

@@ -77,7 +77,7 @@ class Scheduler {
   Callback Finish(const Due& due);
   void TakeSubtitleAway(Node& node);
   double Respite(double length) const;
-  void Touch();
+  void Touch(const Node& node);  // Its sequence may move its picture, and its children, with time.
   void KeepTracks(Node& node);   // Whenever its tracks have changed.
   void LeaveTracks(Node& node);  // Once it has none, or is about to go.
   bool Reaches(Mover& mover);
