@@ -177,6 +177,40 @@ TEST_F(TimeTest, ReplacingOrStoppingATrackDropsItsCallback) {
   EXPECT_EQ(a.Alpha(), 1);
 }
 
+// Loops never end, so only objects with a track that does are asked when one falls due: an object goes from the one
+// kind to the other as its tracks come and go, and out of both while its clock stands.
+TEST_F(TimeTest, TracksEndOnTimeBesideLoopsAsTheirObjectsChange) {
+  constexpr TrackMode LOOP{.loop = true};
+  std::vector<std::pair<std::string, double>> ends;
+  const auto end = [&](const std::string& what) { return [&, what] { ends.emplace_back(what, engine.Now()); }; };
+  const std::vector<Key> swing{{0, Linear, 0}, {1, Linear, 5}};
+  const Object looped = scene.Create(Kind::Group, "looped").Animate(Property::X, swing, {}, LOOP);
+  const Object mixed = scene.Create(Kind::Group, "mixed").Animate(Property::X, swing, {}, LOOP);
+  mixed.AnimateTo(Property::Y, 1, 1, Linear, end("mixed"));
+  const Object frozen = scene.Create(Kind::Group, "frozen").AnimateTo(Property::X, 1, 2, Linear, end("frozen"));
+  const Object stopped = scene.Create(Kind::Group, "stopped").Animate(Property::X, swing, {}, LOOP);
+  const std::vector<std::pair<double, std::function<void()>>> changes{
+      {0.5, [&] { looped.AnimateTo(Property::Alpha, 0, 1, Linear, end("looped")); }},
+      {0.5, [&] { frozen.SetActive(false); }},
+      {0.75, [&] { stopped.StopAnimation(Property::X).AnimateTo(Property::Y, 1, 0.5, Linear, end("stopped")); }},
+      {1.5, [&] { frozen.SetActive(true); }},
+      {2, [&] { mixed.AnimateTo(Property::Alpha, 0, 0.5, Linear, end("mixed again")); }},
+  };
+  for (const auto& [at, change] : changes) {
+    while (engine.Now() < at - CLOSE) engine.Advance(1.0 / 60);
+    change();
+  }
+  for (int frame = 0; frame < 120; ++frame) engine.Advance(1.0 / 60);
+  const std::vector<std::pair<std::string, double>> expected{
+      {"mixed", 1}, {"stopped", 1.25}, {"looped", 1.5}, {"mixed again", 2.5}, {"frozen", 3}};
+  ASSERT_EQ(ends.size(), expected.size());
+  for (std::size_t index = 0; index < ends.size(); ++index) {
+    EXPECT_EQ(ends[index].first, expected[index].first);
+    EXPECT_NEAR(ends[index].second, expected[index].second, 1.0 / 60) << ends[index].first;
+  }
+  EXPECT_TRUE(looped.IsAnimating(Property::X) && mixed.IsAnimating(Property::X));
+}
+
 // A pair's halves go as two tracks would, of which the second, started last, has the callback.
 TEST(Time, HalfOfAPairGoesOnWithoutTheOther) {
   const struct {

@@ -108,7 +108,7 @@ std::optional<Scheduler::Due> Scheduler::Earliest() const {
       next_order = &order;
     }
   };
-  for (const Mover& mover : std::span(movers_.data(), running_movers_)) {
+  for (const Mover& mover : std::span(movers_.data(), ending_movers_)) {
     const double time = mover.clock.Read(now_);
     for (std::size_t index = 0; index < mover.course_count; ++index) {
       const Track* track = mover.tracks + index;
@@ -265,6 +265,7 @@ void Scheduler::Clear() {
   for (Node* node : std::exchange(watched_, {})) node->watched = false;
   movers_.clear();
   mover_of_.clear();
+  ending_movers_ = 0;
   running_movers_ = 0;
   silenced_videos_.clear();
 }
@@ -290,6 +291,7 @@ void Scheduler::KeepTracks(Node& node) {
   mover.clock = node.clock;
   mover.tracks = node.tracks.data();
   mover.course_count = node.tracks.size();
+  mover.ends = !std::ranges::all_of(node.tracks, &Track::loop);
   if (mover.course_count <= Mover::COURSES) std::ranges::copy(node.tracks, mover.courses.begin());
   SortIn(place->second);
 }
@@ -299,6 +301,10 @@ void Scheduler::LeaveTracks(Node& node) {
   const auto place = mover_of_.find(&node);
   assert(place != mover_of_.end());
   std::size_t index = place->second;
+  if (index < ending_movers_) {
+    Swap(index, ending_movers_ - 1);
+    index = --ending_movers_;
+  }
   if (index < running_movers_) {
     Swap(index, running_movers_ - 1);
     index = --running_movers_;
@@ -308,10 +314,24 @@ void Scheduler::LeaveTracks(Node& node) {
   movers_.pop_back();
 }
 
-// Puts the mover among the running ones, or among the others, as its clock is.
+// Puts the mover among the running ones that will end, those that run in loops alone, or those that stand, as its clock
+// and its tracks are, crossing one border at a time.
 void Scheduler::SortIn(std::size_t index) {
-  const bool running = movers_[index].clock.IsRunning();
-  if (running && index >= running_movers_) Swap(index, running_movers_++);
+  const Mover& mover = movers_[index];
+  const bool running = mover.clock.IsRunning();
+  const bool ending = running && mover.ends;
+  if (running && index >= running_movers_) {
+    Swap(index, running_movers_);
+    index = running_movers_++;
+  }
+  if (ending && index >= ending_movers_) {
+    Swap(index, ending_movers_);
+    index = ending_movers_++;
+  }
+  if (!ending && index < ending_movers_) {
+    Swap(index, --ending_movers_);
+    index = ending_movers_;
+  }
   if (!running && index < running_movers_) Swap(index, --running_movers_);
 }
 

@@ -65,6 +65,7 @@ class Scheduler {
     Clock clock;
     std::uint64_t revision = UNKNOWN;  // Of the graph, when `reaches` was found.
     bool reaches = false;
+    bool ends = false;             // Some track of it is no loop.
     std::size_t course_count = 0;  // Of its tracks; when it has more than `COURSES`, they are not copied.
     std::array<Course, COURSES> courses;
   };
@@ -97,7 +98,9 @@ class Scheduler {
   double next_due_ = std::numeric_limits<double>::infinity();
   bool frame_waiters_ = false;  // Some watched object may wait for the next frame.
   std::vector<Node*> watched_;  // Awake, and playing what has more to come.
-  std::vector<Mover> movers_;   // Those whose clocks run come first.
+  // Those whose clocks run come first, and of them those that will end, which alone are asked when they fall due.
+  std::vector<Mover> movers_;
+  std::size_t ending_movers_ = 0;
   std::size_t running_movers_ = 0;
   std::unordered_map<const Node*, std::size_t> mover_of_;  // Its place in the list.
   std::vector<std::string> silenced_videos_;               // Cut short while their subtitle line showed.
