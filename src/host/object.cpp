@@ -233,11 +233,11 @@ std::string Object::Res() const {
 
 const Object& Object::SetVisible(bool visible) const { return Replace(&Traits::visible, visible); }
 
+// The pointer finds what sleeps as it finds what is awake: only its clock stands.
 const Object& Object::SetActive(bool active) const {
-  return Change([&](Node& node) {
-    const bool changed = std::exchange(node.active, active) != active;
+  return Adjust([&](Node& node) {
+    node.active = active;
     scene_->graph().Refresh(node);
-    return changed;
   });
 }
 

@@ -251,6 +251,8 @@ TEST(Pointer, KeepsItsAreasAcrossChangesWhereNothingHasAnArea) {
        },
        false},
       {"an area attached into that group", [](Scene& scene) { scene["it"].AttachTo("frames"); }, false},
+      {"an area made inactive, which the pointer still finds", [](Scene& scene) { scene["it"].SetActive(false); },
+       true},
       {"an area hidden", [](Scene& scene) { scene["it"].SetVisible(false); }, false},
       {"an area deleted", [](Scene& scene) { scene["it"].Delete(); }, false},
   };
