@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "host/graph/graph.h"
 #include "host/inspector.h"
@@ -283,8 +284,9 @@ TEST(Pointer, WhatMovedOutOfReachIsFoundWhereItStandsOnceReachable) {
       {"without input", "<area name='a' size='20' input='0'/>", [](Scene& scene) { scene["a"].SetInput(true); }},
   };
   for (const auto& test : cases) {
-    for (const int frames_out_of_reach : {30, 6}) {
-      SCOPED_TRACE(test.what + std::string(", frames out of reach: ") + std::to_string(frames_out_of_reach));
+    for (const auto& [frames_out_of_reach, stands] : {std::pair{30, false}, {6, false}, {6, true}}) {
+      SCOPED_TRACE(test.what + std::string(", frames out of reach: ") + std::to_string(frames_out_of_reach) +
+                   (stands ? ", made reachable while its clock stands" : ""));
       Stage stage;
       stage.Show(test.objects);
       stage.scene["room"].SetPosition({100, 100});
@@ -294,7 +296,12 @@ TEST(Pointer, WhatMovedOutOfReachIsFoundWhereItStandsOnceReachable) {
       stage.scene["a"].AnimateTo(Property::X, 50, 0.2);
       for (int frame = 0; frame < frames_out_of_reach; ++frame) stage.engine.Advance(1.0 / 60);
       EXPECT_THAT(stage.notes, IsEmpty());
+      if (stands) stage.scene["a"].SetActive(false);
       test.make_reachable(stage.scene);
+      if (stands) {
+        stage.engine.Advance(1.0 / 60);
+        stage.scene["a"].SetActive(true);
+      }
       for (int frame = 0; frame < 30; ++frame) stage.engine.Advance(1.0 / 60);
       EXPECT_THAT(stage.notes, ElementsAre("enter"));
     }

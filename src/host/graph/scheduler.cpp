@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <span>
 #include <utility>
@@ -130,11 +131,13 @@ void Scheduler::MoveTo(double time) {
   now_ = time;
   ends_at_this_moment_ = 0;
   Scene::Graph& graph = engine_.scene.graph();
+  const bool reach_lapsed = std::exchange(reach_revision_, graph.Revision()) != graph.Revision();
   const std::size_t count = running_movers_;
   for (std::size_t next = 0; next < std::min(AHEAD, count); ++next) __builtin_prefetch(movers_[next].node, 1);
   for (std::size_t next = 0; next < count; ++next) {
     if (next + AHEAD < count) __builtin_prefetch(movers_[next + AHEAD].node, 1);
     Mover& mover = movers_[next];
+    if (reach_lapsed) mover.reach = Mover::Reach::Unknown;
     Node& node = *mover.node;
     const double time = mover.clock.Read(now_);
     bool moved = false;
@@ -153,12 +156,10 @@ void Scheduler::MoveTo(double time) {
 }
 
 bool Scheduler::Reaches(Mover& mover) {
-  const Scene::Graph& graph = engine_.scene.graph();
-  if (mover.revision != graph.Revision()) {
-    mover.revision = graph.Revision();
-    mover.reaches = graph.Reaches(*mover.node);
+  if (mover.reach == Mover::Reach::Unknown) {
+    mover.reach = engine_.scene.graph().Reaches(*mover.node) ? Mover::Reach::Yes : Mover::Reach::No;
   }
-  return mover.reaches;
+  return mover.reach == Mover::Reach::Yes;
 }
 
 // A track's last value was set when time got here. Setting it again would undo what an earlier callback of this
@@ -285,12 +286,18 @@ double Scheduler::Respite(double length) const {
 }
 
 void Scheduler::KeepTracks(Node& node) {
+  // The course begins half way into the mover's first line: the values of a course of a few keys end within 96 bytes
+  // of its beginning, which the track checks.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(alignof(Mover) == 64 && offsetof(Mover, courses) == 32);
+#pragma GCC diagnostic pop
   const auto [place, added] = mover_of_.try_emplace(&node, movers_.size());
   if (added) movers_.push_back({&node});
   Mover& mover = movers_[place->second];
   mover.clock = node.clock;
   mover.tracks = node.tracks.data();
-  mover.course_count = node.tracks.size();
+  mover.course_count = static_cast<std::uint32_t>(node.tracks.size());
   mover.ends = !std::ranges::all_of(node.tracks, &Track::loop);
   if (mover.course_count <= Mover::COURSES) std::ranges::copy(node.tracks, mover.courses.begin());
   SortIn(place->second);
@@ -323,6 +330,7 @@ void Scheduler::SortIn(std::size_t index) {
   if (running && index >= running_movers_) {
     Swap(index, running_movers_);
     index = running_movers_++;
+    movers_[index].reach = Mover::Reach::Unknown;  // The revision may have moved on while it stood.
   }
   if (ending && index >= ending_movers_) {
     Swap(index, ending_movers_);

@@ -54,20 +54,21 @@ class Scheduler {
   // tracks. A frame moves what moves from this list alone, which lies together, rather than from every object that is
   // watched: of each object it reads only the first line, which it sets, and the fetches of what lies ahead read
   // nothing of the objects. The copies are kept in step with the objects. An object with more tracks than a mover
-  // holds is moved by its own. Whether the pointer may care for a move holds for as long as the graph's revision
-  // stands.
-  struct Mover {
-    static constexpr std::uint64_t UNKNOWN = std::numeric_limits<std::uint64_t>::max();
+  // holds is moved by its own. A mover begins a cache line, and what a frame reads of one whose first track is a
+  // course of a few keys lies on its first two, or three for a pair: the object, its clock, whether the pointer may
+  // care for its moves, and that course.
+  struct alignas(64) Mover {
     static constexpr std::size_t COURSES = 2;
+    // Found when first needed, and forgotten whenever the graph's revision moves on.
+    enum class Reach : std::uint8_t { Unknown, Yes, No };
 
     Node* node;
-    const Track* tracks = nullptr;  // Its own, for what only their ends need.
     Clock clock;
-    std::uint64_t revision = UNKNOWN;  // Of the graph, when `reaches` was found.
-    bool reaches = false;
-    bool ends = false;             // Some track of it is no loop.
-    std::size_t course_count = 0;  // Of its tracks; when it has more than `COURSES`, they are not copied.
+    std::uint32_t course_count = 0;  // Of its tracks; when it has more than `COURSES`, they are not copied.
+    Reach reach = Reach::Unknown;
+    bool ends = false;  // Some track of it is no loop.
     std::array<Course, COURSES> courses;
+    const Track* tracks = nullptr;  // Its own, for what only their ends need.
   };
 
   void RunUntil(double end);
@@ -102,8 +103,9 @@ class Scheduler {
   std::vector<Mover> movers_;
   std::size_t ending_movers_ = 0;
   std::size_t running_movers_ = 0;
-  std::unordered_map<const Node*, std::size_t> mover_of_;  // Its place in the list.
-  std::vector<std::string> silenced_videos_;               // Cut short while their subtitle line showed.
+  std::uint64_t reach_revision_ = std::numeric_limits<std::uint64_t>::max();  // Of the graph, for the movers' reach.
+  std::unordered_map<const Node*, std::size_t> mover_of_;                     // Its place in the list.
+  std::vector<std::string> silenced_videos_;  // Cut short while their subtitle line showed.
 };
 
 }  // namespace host

@@ -77,6 +77,7 @@ void Track::Keep(const std::vector<Key>& keys, const std::vector<double>& second
   constexpr std::size_t LINE = 64;
   static_assert(alignof(Track) == LINE);
   static_assert(offsetof(Track, few_seconds_) + sizeof(few_seconds_) <= 2 * LINE);
+  static_assert(offsetof(Track, few_values_) + sizeof(few_values_) <= 96);  // As the scheduler's movers have it.
   static_assert(std::is_trivially_copyable_v<Course>);
   static_assert(offsetof(Track, order) >= sizeof(Course));
   static_assert(offsetof(Track, on_end) > offsetof(Track, order));
