@@ -79,6 +79,11 @@ void DeployInv::FadeRoot(double from, double to, host::Callback on_end) {
   Fade(scene[ROOT].SetAlpha(from), to, SHOW_ANIM_TIME, std::move(on_end), host::Curve::EaseInOut);
 }
 
+double DeployInv::ExitTop() const {
+  const host::Object exit = scene[EXIT];
+  return exit.StagePosition().y - exit.DrawnSize().y / 2;
+}
+
 void DeployInv::PreviousLoc(const std::string& minigame, const std::string& room) {
   previous_loc_.try_emplace(minigame, room);
 }

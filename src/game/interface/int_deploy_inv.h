@@ -21,6 +21,7 @@ class DeployInv : public Widget {
   void Hide();
   bool IsOnScreen() const { return on_screen_; }  // From the start of the fade-in to the end of the fade-out.
   const std::string& GetCurrentName() const { return view_; }
+  double ExitTop() const;  // The top edge of the way out, on the stage.
 
   void PreviousLoc(const std::string& minigame, const std::string& room);  // The first room given for it holds.
   std::optional<std::string> CheckPreviousLoc(const std::string& minigame) const;

@@ -5,6 +5,8 @@
 #include "game/framework/port.h"
 #include "game/hud/fades.h"
 #include "game/hud/frame_grid.h"
+#include "game/hud/mod_interface.h"
+#include "game/interface/int_deploy_inv.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -23,6 +25,8 @@ constexpr double GAP = 20;  // From the pointer and from the screen's edges.
 constexpr double POINTER_WIDTH = 32;
 // The names of places and items come up above the inventory bar, where no finger hides them.
 constexpr host::Vec2 NAME_POINT{512, 645};
+// How far above an item close-up's way out its names stay, so that the two do not read as one thing.
+constexpr double EXIT_CLEARANCE = 6;
 
 bool IsName(const std::string& text_id) {
   return text_id.find("inv_") != std::string::npos || text_id.find("pop_") != std::string::npos;
@@ -55,7 +59,7 @@ void Popup::ComeUp(const std::string& text_id, const std::vector<std::string>& p
   hidden_ = false;
   host::Vec2 start = cmn.engine.pointer.Position();
   if (IsName(text_id)) {
-    start = NAME_POINT;
+    start = NamePoint();
     cmn.port.ShowPopUp();  // Each name has its own two seconds.
   }
   const host::Vec2 size = scene["txt_int_popup"].SetTextId(text_id, parameters).DrawnSize() + BORDER;
@@ -66,6 +70,14 @@ void Popup::ComeUp(const std::string& text_id, const std::vector<std::string>& p
   body.AnimateTo(host::Pair::Position, PlaceFor(start, size), ANIM_TIME, EaseIn)
       .AnimateTo(host::Pair::Scale, {1, 1}, ANIM_TIME, EaseIn);
   Fade(body, 1, ANIM_TIME, {}, EaseIn);
+}
+
+host::Vec2 Popup::NamePoint() const {
+  const auto* close_up = cmn.interface.Find<DeployInv>();
+  if (close_up == nullptr || !close_up->IsOnScreen()) return NAME_POINT;
+  // An item close-up's way out lies where names come up: they come up just above it, in the panel's margin. The
+  // label settles GAP above the point it grows from.
+  return {NAME_POINT.x, close_up->ExitTop() - EXIT_CLEARANCE + GAP};
 }
 
 host::Vec2 Popup::PlaceFor(host::Vec2 start, host::Vec2 size) const {

@@ -21,6 +21,7 @@ class Popup : public Widget {
 
  private:
   void ComeUp(const std::string& text_id, const std::vector<std::string>& parameters);
+  host::Vec2 NamePoint() const;
   host::Vec2 PlaceFor(host::Vec2 start, host::Vec2 size) const;
 
   bool hidden_ = true;

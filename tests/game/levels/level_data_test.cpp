@@ -23,6 +23,7 @@
 #include "game/levels/levels.h"
 #include "game/levels/name_label.h"
 #include "game/rules/cursors.h"
+#include "game/rules/deploy_inventory.h"
 #include "game/rules/gates.h"
 #include "game/rules/hints.h"
 #include "host/assets.h"
@@ -152,6 +153,38 @@ TEST_P(LevelDataTest, EveryWayLiesClearOfTheNameLabel) {
       cmn().subroom.CloseSubRoomAll();
       Wait(1);
     }
+  }
+}
+
+// An item close-up's way out lies just under the bottom centre, where names come up: a name at its widest stays
+// clear of it in every item close-up, and so does the name of the item itself.
+TEST_P(LevelDataTest, EveryItemCloseUpKeepsItsWayOutClearOfTheNameLabel) {
+  const std::string holder = GetParam() + "_inv_deploy";
+  if (!Object("int_popup").Exists() || !Object(holder).Exists()) GTEST_SKIP() << "the level has no item close-ups";
+  constexpr double COMING_UP = 0.6;  // The label's delay and its growing.
+  const std::vector<std::string> views = Object(holder).Children();
+  ASSERT_FALSE(views.empty());
+  for (const std::string& view : views) {
+    SCOPED_TRACE(view);
+    const std::string item = "inv_" + view.substr(std::size("deploy_inv_") - 1);
+    cmn().deploy.ShowDeployInv(item);
+    Wait(1);
+    ASSERT_EQ(cmn().interface.GetCurrentInv(), view);
+    std::vector<std::string> names{WidestName(cmn())};
+    if (engine().texts.Has("pop_" + item)) names.push_back("pop_" + item);
+    for (const std::string& name : names) {
+      cmn().interface.PopupShow(name);
+      Wait(COMING_UP);
+      ASSERT_TRUE(Object("obj_int_popup_impl").Visible());
+      for (const char* part : {"grd_int_popup", "txt_int_popup"}) {
+        EXPECT_FALSE(Object(part).Intersects("int_deploy_inv_exit"))
+            << "the way out lies under the name label, as wide as \"" << name << "\"";
+      }
+      cmn().interface.PopupHide();
+      Wait(COMING_UP);
+    }
+    cmn().deploy.HideDeployInv();
+    Wait(1);
   }
 }
 
