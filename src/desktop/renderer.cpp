@@ -282,7 +282,8 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
     painted_ahead_ = sprites_.Prepare(artwork, wanted);
     return;
   }
-  const Sprite& sprite = sprites_.Find(artwork, wanted, viewport_.scale());
+  const bool resampled = rectangle && part == WHOLE && artwork.soft && pose.IsUpright();
+  const Sprite& sprite = sprites_.Find(artwork, wanted, viewport_.scale(), resampled);
 
   SDL_Texture* texture = sprite.texture.get();
   const SDL_Color color = ColorOf(ink);

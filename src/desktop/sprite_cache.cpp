@@ -127,6 +127,18 @@ std::optional<SDL_Rect> MiddleOf(const Image& image) {
   return middle;
 }
 
+// With what a renderer needs to know of its picture.
+std::unique_ptr<Sprite> MadeFrom(Image image, const Pose& pose, bool soft) {
+  const bool opaque = image.IsOpaque();
+  std::vector<SDL_Rect> shown = opaque ? std::vector<SDL_Rect>() : ShownBands(image);
+  const SDL_Rect solid = opaque ? SDL_Rect{} : SolidPart(image);
+  std::vector<SDL_Rect> columns = soft && pose.IsUpright() ? ShownColumns(image) : std::vector<SDL_Rect>();
+  std::optional<SDL_Rect> middle = opaque ? std::nullopt : MiddleOf(image);
+  const Pixel margin = middle ? image.At(0, 0) : Pixel{};
+  return std::make_unique<Sprite>(
+      Sprite{pose, std::move(image), opaque, soft, std::move(shown), solid, std::move(columns), middle, margin});
+}
+
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
 
 bool IsLarge(Size size) { return static_cast<double>(size.width) * size.height > LARGE_PIXELS; }
@@ -157,23 +169,39 @@ Image WithGamma(const Image& image, double gamma) {
 
 double ApplyGamma(double value, double gamma) { return gamma == 1 ? value : std::pow(std::max(value, 0.0), 1 / gamma); }
 
-const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_scale) {
+const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_scale, bool resampled) {
   if (Capped(pose.size) != pose.size) pose = {Capped(pose.size)};
   Slots& slots = artworks_[artwork.key];
+  const auto finest = [&]() -> Slot* {
+    Slot* best = nullptr;
+    for (Slot& slot : slots) {
+      const Size size = slot.pose.size;
+      const bool fine_enough =
+          size.width * MAX_ENLARGEMENT >= pose.size.width && size.height * MAX_ENLARGEMENT >= pose.size.height;
+      if (slot.sprite && slot.pose.IsUpright() && fine_enough && (!best || size.width < best->pose.size.width)) {
+        best = &slot;
+      }
+    }
+    return best;
+  };
+  // Painting it anew at each size that it takes as it pulses would cost many times what resampling costs.
+  if (resampled && pose.IsUpright() && static_cast<long>(pose.size.width) * pose.size.height >= LEAST_RESAMPLED) {
+    const auto exact = std::ranges::find(slots, pose, &Slot::pose);
+    if (exact != slots.end() && exact->sprite) return Ready(*exact, artwork);
+    if (Slot* best = finest()) return Ready(*best, artwork);
+  }
   Slot& exact = SlotFor(slots, pose);
+  // A small picture that turns, once it has stayed at its size for a while, is painted upright in that size, and each
+  // of its turns is made from that at once: that costs no more than SDL's turning it in this frame, and what swings to
+  // and fro comes back to the same poses.
+  if (!exact.sprite && !pose.IsUpright() &&
+      static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS) {
+    Slot& upright = SlotFor(slots, {pose.size});
+    if (upright.sprite || upright.frames_asked > patience_) return Ready(exact, artwork, &Ready(upright, artwork));
+  }
   const bool settled = exact.sprite || exact.frames_asked > patience_;
   if (settled && !MustWait(exact, artwork)) return Ready(exact, artwork);
-
-  Slot* best = nullptr;
-  for (Slot& slot : slots) {
-    const Size size = slot.pose.size;
-    const bool fine_enough =
-        size.width * MAX_ENLARGEMENT >= pose.size.width && size.height * MAX_ENLARGEMENT >= pose.size.height;
-    if (slot.sprite && slot.pose.IsUpright() && fine_enough && (!best || size.width < best->pose.size.width)) {
-      best = &slot;
-    }
-  }
-  if (best) return Ready(*best, artwork);
+  if (Slot* best = finest()) return Ready(*best, artwork);
 
   // Most of what starts small is growing to its usual size. What is being zoomed into may be blurred until it rests.
   const Size usual = Size::Of(artwork.size * usual_scale);
@@ -214,20 +242,16 @@ SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
   return slot;
 }
 
-const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork) {
+const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork, const Sprite* upright) {
   slot.last_frame = frame_;
+  if (!slot.sprite && upright) {
+    slot.sprite = MadeFrom(upright->image.Turned(slot.pose.degrees, slot.pose.mirrored), slot.pose, artwork.soft);
+    bytes_ += BytesOf(*slot.sprite);
+  }
   if (!slot.sprite) {
     Image image = Paint(artwork, slot.pose.size, std::move(slot.painting));
     if (!slot.pose.IsUpright()) image = image.Turned(slot.pose.degrees, slot.pose.mirrored);
-    const bool opaque = image.IsOpaque();
-    std::vector<SDL_Rect> shown = opaque ? std::vector<SDL_Rect>() : ShownBands(image);
-    const SDL_Rect solid = opaque ? SDL_Rect{} : SolidPart(image);
-    std::vector<SDL_Rect> columns =
-        artwork.soft && slot.pose.IsUpright() ? ShownColumns(image) : std::vector<SDL_Rect>();
-    std::optional<SDL_Rect> middle = opaque ? std::nullopt : MiddleOf(image);
-    const Pixel margin = middle ? image.At(0, 0) : Pixel{};
-    slot.sprite = std::make_unique<Sprite>(Sprite{slot.pose, std::move(image), opaque, artwork.soft, std::move(shown),
-                                                  solid, std::move(columns), middle, margin});
+    slot.sprite = MadeFrom(std::move(image), slot.pose, artwork.soft);
     bytes_ += BytesOf(*slot.sprite);
   }
   if (!slot.sprite->texture) Upload(*slot.sprite);
@@ -288,7 +312,7 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
 }
 
 SDL_Texture* SpriteCache::ResampledOf(const Sprite& sprite, Size size, SDL_Color color, SDL_BlendMode blend) {
-  if (static_cast<long>(size.width) * size.height < LEAST_INKED || size.width <= 0 || size.height <= 0 ||
+  if (static_cast<long>(size.width) * size.height < LEAST_RESAMPLED || size.width <= 0 || size.height <= 0 ||
       (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) {
     return nullptr;
   }

@@ -36,6 +36,10 @@ struct Inked {
   std::vector<SDL_Rect> shown;  // Empty when the whole is drawn.
 };
 
+// Of a soft picture shown at another size than its sprite's, as a glow that pulses is, the fewest pixels that are
+// resampled rather than scaled by SDL, which scales and adds several times as slowly as it copies.
+constexpr long LEAST_RESAMPLED = 4'096;
+
 // The width of the columns in which a soft picture is sheared.
 constexpr int SHEARED_COLUMNS = 16;
 
@@ -89,16 +93,18 @@ class SpriteCache {
 
   // A sprite in that pose, or else an upright one that is fine enough to be scaled and turned into it. It lasts until
   // the end of the frame. With patience, a large SVG is painted on another thread, and a rough draft stands in for it
-  // meanwhile. `usual_scale` is the pixels per stage unit of an object that is not scaled.
-  const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale);
+  // meanwhile. `usual_scale` is the pixels per stage unit of an object that is not scaled. A soft picture that is
+  // `resampled` at other sizes than its sprite's, upright and not too small, gets no sprite of its own for each size:
+  // one that is fine enough serves them all.
+  const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale, bool resampled = false);
   // The sprite inked so, for this frame, once it has been asked for in that ink in the frame before; or null. Added
   // at full strength, it is inked at once. It is inked anew only once its last ink has not been drawn for a frame.
   const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend);
   // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
   // True when it painted.
   bool Prepare(const Artwork& artwork, Pose pose);
-  // The sprite resampled to that size in that ink, for this frame; or null for one too small to be worth it. From
-  // (0, 0), the texture may be larger.
+  // The sprite resampled to that size in that ink, for this frame; or null for one smaller than `LEAST_RESAMPLED`.
+  // From (0, 0), the texture may be larger.
   SDL_Texture* ResampledOf(const Sprite& sprite, Size size, SDL_Color color, SDL_BlendMode blend);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.
@@ -120,7 +126,8 @@ class SpriteCache {
   Slot& SlotFor(Slots& slots, const Pose& pose) const;
   // Sets the painting of a large SVG going, if that is still to do.
   bool MustWait(Slot& slot, const Artwork& artwork) const;
-  const Sprite& Ready(Slot& slot, const Artwork& artwork);
+  // Painted, unless it is a turn of `upright`'s picture.
+  const Sprite& Ready(Slot& slot, const Artwork& artwork, const Sprite* upright = nullptr);
   void Upload(Sprite& sprite) const;
 
   SDL_Renderer* renderer_;

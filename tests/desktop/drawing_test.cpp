@@ -256,9 +256,9 @@ TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
 }
 
 // A small picture that swings to and fro, as the skull on the bar does while it calls, turns in steps, and so comes
-// back to the same few poses although no two frames fall at the same moment of a swing: once it has swung a few times,
-// each pose is a sprite of its own, and no frame has SDL turn it any more. Each looks as the picture does at rest in
-// that pose.
+// back to the same few poses although no two frames fall at the same moment of a swing. Once it has kept its size for
+// a few frames, each pose is turned from its sprite at rest in that size as soon as it is shown, so that no later frame
+// has SDL turn it, and it looks as the picture does at rest in that pose.
 TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
   constexpr double FRAMES_A_SWING = 54.37;
   constexpr int SWINGS = 10;
@@ -290,7 +290,41 @@ TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
     EXPECT_LE(most, 3) << "at frame " << frame;
   }
   EXPECT_GT(turned_at_first, 0);
+  EXPECT_LE(turned_at_first, 4);
   EXPECT_EQ(turned_at_last, 0);
+}
+
+// A glow that pulses, smaller than those resampled for their size, is resampled all the same rather than scaled by SDL
+// or painted anew at each size that it takes; and it still looks as it does at rest.
+TEST_F(Drawing, ASmallPulsingGlowIsResampledFromOneSprite) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.25}, .size = {160, 120}};
+  const auto items = [&](int frame) {
+    const double scale = 1 + 0.08 * std::sin(frame / 5.0);
+    return std::vector<DrawItem>{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                 {Whole(glow, glow.size), At({512, 384}, 0, scale), {}, 1, true}};
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  FilmFrame(items(0));
+  const std::size_t at_rest = film.CachedBytes();
+  for (int frame = 1; frame < 60; ++frame) {
+    const Image drawn = FilmFrame(items(frame));
+    for (const DrawCalls::Call& call : issued.calls()) {
+      if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
+        EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h) << "scaled at frame " << frame;
+      }
+    }
+    if (frame % 10 != 0) continue;
+    const Image still = Still(items(frame));
+    int most = 0;
+    for (std::size_t i = 0; i < still.pixels().size(); ++i) {
+      const Pixel a = drawn.pixels()[i], b = still.pixels()[i];
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(most, 6) << "at frame " << frame;
+  }
+  // Its sprite, and the two textures in which it is resampled by turns.
+  EXPECT_LE(film.CachedBytes(), at_rest + 2 * 176 * 136 * 4);
 }
 
 // A glow that grows is scaled from the sprite that it had at rest, in bands that leave out its transparent corners.
