@@ -28,8 +28,10 @@ constexpr int TRIMMED_BANDS = 16;
 constexpr double WORTH_TRIMMING = 0.85;  // Of the pixels, at most so many must be left.
 // Nor are smaller opaque parts worth looking for what they hide.
 constexpr long LEAST_SOLID = 16'384;
-// Nor are smaller ones worth the memory of a copy in their ink.
+// Nor are smaller ones worth the memory of a copy in their ink, unless it changes: in every frame, inking a sprite of
+// these few pixels costs less than SDL's inking it on the way.
 constexpr long LEAST_INKED = 100'000;
+constexpr long MOST_INKED_BY_TURNS = 160 * 160;
 
 // A transparent pixel changes nothing where it is blended or added, so a copy may leave it out; and nor does a black
 // one where it is added.
@@ -154,7 +156,8 @@ Image Paint(const Artwork& artwork, Size size, std::future<Image> painting) {
 
 // The picture and its textures.
 std::size_t BytesOf(const Sprite& sprite) {
-  return (sprite.inked ? 3 : 2) * sprite.image.pixels().size_bytes() + (sprite.resampled ? sprite.resampled->bytes : 0);
+  const std::size_t copies = 2 + (sprite.inked ? 1 : 0) + (sprite.inked_before ? 1 : 0);
+  return copies * sprite.image.pixels().size_bytes() + (sprite.resampled ? sprite.resampled->bytes : 0);
 }
 
 Image WithGamma(const Image& image, double gamma) {
@@ -284,12 +287,20 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   // The frame before may have drawn the last ink: its texture must stay, and no other may take its place and seem
   // unchanged.
   const bool in_use = sprite.inked && sprite.inked_frame >= frame_ - 1;
-  if (sprite.opaque || in_use || static_cast<long>(sprite.image.pixels().size()) < LEAST_INKED ||
-      !(blend == SDL_BLENDMODE_ADD ? full || held : blend == SDL_BLENDMODE_BLEND && held && !full)) {
-    return nullptr;
+  const long pixels = static_cast<long>(sprite.image.pixels().size());
+  const bool by_turns = pixels <= MOST_INKED_BY_TURNS;
+  const bool wanted = blend == SDL_BLENDMODE_ADD ? full || held || by_turns
+                                                 : blend == SDL_BLENDMODE_BLEND && !full && (held || by_turns);
+  if (sprite.opaque || !wanted || (!by_turns && (in_use || pixels < LEAST_INKED))) return nullptr;
+  if (in_use) {
+    // Unless the other was drawn as lately, as by a picture drawn in several inks in one frame.
+    if (sprite.inked_before && sprite.inked_before_frame >= frame_ - 1) return nullptr;
+    std::swap(sprite.inked, sprite.inked_before);
+    std::swap(sprite.inked_frame, sprite.inked_before_frame);
   }
 
   // As SDL inks them: each colour and the alpha scaled, and added, the colours by the alpha.
+  const std::size_t had = BytesOf(sprite);
   Image inked = gamma_ == 1 ? sprite.image.Copy() : WithGamma(sprite.image, gamma_);
   const bool added = blend == SDL_BLENDMODE_ADD;
   for (Pixel& p : inked.pixels()) {
@@ -300,14 +311,22 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   }
   const auto [width, height] = inked.size();
   const Uint32 format = added ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-  Owned<SDL_Texture, SDL_DestroyTexture> texture(Require(
-      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height), "cannot make a texture"));
+  Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  Uint32 had_format = 0;
+  // The texture of an ink that neither this frame nor the frame before has drawn is painted over.
+  if (sprite.inked) SDL_QueryTexture(sprite.inked->texture.get(), &had_format, nullptr, nullptr, nullptr);
+  if (sprite.inked && had_format == format) {
+    texture = std::move(sprite.inked->texture);
+  } else {
+    texture.reset(Require(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height),
+                          "cannot make a texture"));
+  }
   SDL_SetTextureBlendMode(texture.get(), blend);
   SDL_UpdateTexture(texture.get(), nullptr, inked.surface()->pixels, inked.surface()->pitch);
-  if (!sprite.inked) bytes_ += inked.pixels().size_bytes();
   sprite.inked =
       std::make_unique<Inked>(Inked{color, blend, std::move(texture), ShownBands(inked, added ? IsLit : IsShown)});
   sprite.inked_frame = frame_;
+  bytes_ += BytesOf(sprite) - had;
   return sprite.inked.get();
 }
 
@@ -381,7 +400,9 @@ void SpriteCache::SetGamma(double gamma) {
       if (!slot.sprite) continue;
       slot.sprite->texture.reset();
       if (slot.sprite->inked) bytes_ -= slot.sprite->image.pixels().size_bytes();
+      if (slot.sprite->inked_before) bytes_ -= slot.sprite->image.pixels().size_bytes();
       slot.sprite->inked.reset();
+      slot.sprite->inked_before.reset();
       if (slot.sprite->resampled) bytes_ -= slot.sprite->resampled->bytes;
       slot.sprite->resampled.reset();
     }

@@ -82,6 +82,10 @@ struct Sprite {
   mutable long asked_frame = -2;
   mutable std::unique_ptr<Inked> inked;
   mutable long inked_frame = -2;
+  // Of a small sprite whose ink changes from frame to frame, the ink before, whose texture the frame before may have
+  // drawn: the two take turns.
+  mutable std::unique_ptr<Inked> inked_before;
+  mutable long inked_before_frame = -2;
   mutable std::unique_ptr<Resampled> resampled;
 };
 
@@ -98,7 +102,8 @@ class SpriteCache {
   // one that is fine enough serves them all.
   const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale, bool resampled = false);
   // The sprite inked so, for this frame, once it has been asked for in that ink in the frame before; or null. Added
-  // at full strength, it is inked at once. It is inked anew only once its last ink has not been drawn for a frame.
+  // at full strength, it is inked at once. It is inked anew only once its last ink has not been drawn for a frame. A
+  // small sprite, as one that fades in, is inked at once in any ink, by turns in two textures.
   const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend);
   // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
   // True when it painted.

@@ -443,6 +443,46 @@ TEST_F(Drawing, AStillPictureInAStillInkIsCopiedWithItsInkPaintedIn) {
   }
 }
 
+// A small picture that fades in, or is drawn in several inks at once, is copied with its ink painted in, in textures
+// that take turns, and every frame is drawn as it would be whole.
+TEST_F(Drawing, ASmallPictureThatFadesIsCopiedWithItsInkPaintedIn) {
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.6, 0.3}}, .size = {90, 90}};
+  DrawCalls issued;
+  film.Record(&issued);
+  const auto inked_by_sdl = [&] {
+    return std::ranges::count_if(issued.calls(), [](const auto& call) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      return copy && copy->color.a != 255;
+    });
+  };
+  long by_sdl = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    const double alpha = 0.1 + 0.035 * frame;
+    std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                {Whole(disc, disc.size), At({300, 300}), {1, 0.5, 0.8}, alpha}};
+    // Later, the same picture again in other inks.
+    for (int twice = 0; frame >= 12 && twice < frame % 4; ++twice) {
+      items.push_back({Whole(disc, disc.size), At({400.0 + 40 * twice, 300}), {1, 1, 1}, 0.5 + 0.1 * twice});
+    }
+    film.Draw({.items = items});
+    SDL_RenderFlush(target.get());
+    if (frame > 0 && frame < 12) by_sdl += inked_by_sdl();
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels())) << "at frame " << frame;
+    const Image still = Still(items);
+    int most = 0;
+    for (std::size_t i = 0; i < still.pixels().size(); ++i) {
+      const Pixel a = partly.pixels()[i], b = still.pixels()[i];
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(most, 2) << "at frame " << frame;
+  }
+  EXPECT_EQ(by_sdl, 0);
+}
+
 // A long soft glow that swings a little is sheared, not turned afresh in every frame, and looks the same: each point of
 // it is as bright as the point of the upright glow that a turn would bring there.
 TEST_F(Drawing, ASoftGlowTurnedALittleLooksTurned) {
