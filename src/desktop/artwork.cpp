@@ -107,13 +107,15 @@ bool IsSoft(const host::Picture& picture, Vec2 size) {
 
 }  // namespace
 
-Artwork PictureArtwork(const host::Picture& picture, Vec2 size, Fonts& fonts) {
+Artwork PictureArtwork(const host::Picture& picture, Vec2 size, Fonts& fonts, double pixels_per_unit) {
   const host::StandIn& look = picture.stand_in;
+  // A glow shown larger is softer, pixel by pixel. Its sprites are kept apart from those that it has where it is not.
+  const bool soft = IsSoft(picture, size * pixels_per_unit);
   return {picture.file.empty() ? Key("stand-in", size, static_cast<int>(look.shape), look.color, look.opacity,
-                                     look.border.value_or(host::Color{-1}), look.emoji, look.caption)
+                                     look.border.value_or(host::Color{-1}), look.emoji, look.caption, soft ? 1 : 0)
                                : Key("file", picture.file),
           size, [&picture, size, &fonts](Size pixels) { return PaintPicture(picture, size, pixels, fonts); },
-          picture.file.ends_with(".svg") ? picture.file : std::string_view(), IsSoft(picture, size)};
+          picture.file.ends_with(".svg") ? picture.file : std::string_view(), soft};
 }
 
 Artwork FrameArtwork(const host::DrawFrame& frame, Fonts& fonts) {

@@ -26,7 +26,8 @@ struct Artwork {
 // Around a text's box, for its shadow.
 inline constexpr double TEXT_MARGIN = 2;
 
-Artwork PictureArtwork(const host::Picture& picture, host::Vec2 size, Fonts& fonts);
+// `pixels_per_unit` is how large it is shown, which decides whether it is soft.
+Artwork PictureArtwork(const host::Picture& picture, host::Vec2 size, Fonts& fonts, double pixels_per_unit = 1);
 Artwork FrameArtwork(const host::DrawFrame& frame, Fonts& fonts);
 Artwork TextArtwork(const host::DrawText& text, Fonts& fonts);
 

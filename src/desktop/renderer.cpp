@@ -219,7 +219,10 @@ void Renderer::DrawOne(const host::DrawPicture& picture, const host::DrawItem& i
   const Rect part{source.x / whole.x, source.y / whole.y, source.width / whole.x, source.height / whole.y};
   if (!(part.width > 0 && part.height > 0)) return;
   const Vec2 shown = SizeOf(picture.corners);
-  Stamp(PictureArtwork(*picture.picture, {shown.x / part.width, shown.y / part.height}, fonts_), quad, ink, part);
+  const Vec2 in_window = SizeOf(quad);
+  const double pixels_per_unit = std::min(in_window.x / shown.x, in_window.y / shown.y);
+  Stamp(PictureArtwork(*picture.picture, {shown.x / part.width, shown.y / part.height}, fonts_, pixels_per_unit), quad,
+        ink, part);
 }
 
 void Renderer::DrawOne(const host::DrawFrame& frame, const host::DrawItem& item) {
