@@ -294,37 +294,48 @@ TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
   EXPECT_EQ(turned_at_last, 0);
 }
 
-// A glow that pulses, smaller than those resampled for their size, is resampled all the same rather than scaled by SDL
-// or painted anew at each size that it takes; and it still looks as it does at rest.
-TEST_F(Drawing, ASmallPulsingGlowIsResampledFromOneSprite) {
-  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.25}, .size = {160, 120}};
-  const auto items = [&](int frame) {
-    const double scale = 1 + 0.08 * std::sin(frame / 5.0);
-    return std::vector<DrawItem>{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
-                                 {Whole(glow, glow.size), At({512, 384}, 0, scale), {}, 1, true}};
-  };
-  DrawCalls issued;
-  film.Record(&issued);
-  FilmFrame(items(0));
-  const std::size_t at_rest = film.CachedBytes();
-  for (int frame = 1; frame < 60; ++frame) {
-    const Image drawn = FilmFrame(items(frame));
-    for (const DrawCalls::Call& call : issued.calls()) {
-      if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
-        EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h) << "scaled at frame " << frame;
+// A glow that pulses, smaller than those resampled for their size, or one too steep to be soft at its own size that a
+// close-up shows enlarged, is resampled rather than scaled by SDL or painted anew at each size that it takes; and it
+// still looks as it does at rest.
+TEST_F(Drawing, APulsingGlowIsResampledFromOneSprite) {
+  const struct {
+    const char* name;
+    double opacity;
+    Vec2 size;
+    double scale;
+  } cases[] = {{"small", 0.25, {160, 120}, 1}, {"enlarged", 0.63, {200, 170}, 2.3}};
+  for (const auto& [name, opacity, size, scale] : cases) {
+    const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = opacity}, .size = size};
+    const auto items = [&](int frame) {
+      const double pulse = scale * (1 + 0.08 * std::sin(frame / 5.0));
+      return std::vector<DrawItem>{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                   {Whole(glow, glow.size), At({512, 384}, 0, pulse), {}, 1, true}};
+    };
+    DrawCalls issued;
+    film.Record(&issued);
+    FilmFrame(items(0));
+    const std::size_t at_rest = film.CachedBytes();
+    for (int frame = 1; frame < 60; ++frame) {
+      const Image drawn = FilmFrame(items(frame));
+      for (const DrawCalls::Call& call : issued.calls()) {
+        if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
+          EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h) << name << " scaled at " << frame;
+        }
       }
+      if (frame % 10 != 0) continue;
+      const Image still = Still(items(frame));
+      int most = 0;
+      for (std::size_t i = 0; i < still.pixels().size(); ++i) {
+        const Pixel a = drawn.pixels()[i], b = still.pixels()[i];
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+      EXPECT_LE(most, 6) << name << " at frame " << frame;
     }
-    if (frame % 10 != 0) continue;
-    const Image still = Still(items(frame));
-    int most = 0;
-    for (std::size_t i = 0; i < still.pixels().size(); ++i) {
-      const Pixel a = drawn.pixels()[i], b = still.pixels()[i];
-      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(most, 6) << "at frame " << frame;
+    // Its sprite, and the two textures in which it is resampled by turns.
+    const Vec2 largest = size * (scale * 1.08);
+    EXPECT_LE(film.CachedBytes(), at_rest + 2 * static_cast<std::size_t>((largest.x + 8) * (largest.y + 8)) * 4)
+        << name;
   }
-  // Its sprite, and the two textures in which it is resampled by turns.
-  EXPECT_LE(film.CachedBytes(), at_rest + 2 * 176 * 136 * 4);
 }
 
 // A glow that grows is scaled from the sprite that it had at rest, in bands that leave out its transparent corners.
