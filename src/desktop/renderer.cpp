@@ -405,10 +405,25 @@ void Renderer::StampAroundMiddle(const Sprite& sprite, SDL_BlendMode blend, cons
   for (const SDL_Rect& band : bands) {
     if (band.w > 0 && band.h > 0) Issue(DrawCalls::Fill{band, fill, fill_blend});
   }
-  if (const Inked* inked = sprites_.InkedOf(sprite, color, blend)) {
-    return Issue(DrawCalls::Copy{inked->texture.get(), FULL, blend, *sprite.middle, middle});
+  const Inked* inked = sprites_.InkedOf(sprite, color, blend);
+  SDL_Texture* texture = inked ? inked->texture.get() : sprite.texture.get();
+  const SDL_Color ink = inked ? FULL : color;
+  // All of the middle but its hole, if it has one: what lies above it, below it, and to either side.
+  const SDL_Rect& m = *sprite.middle;
+  const SDL_Rect& hole = sprite.hole;
+  const SDL_Rect pieces[] = {
+      {m.x, m.y, m.w, hole.y - m.y},
+      {m.x, hole.y + hole.h, m.w, m.y + m.h - hole.y - hole.h},
+      {m.x, hole.y, hole.x - m.x, hole.h},
+      {hole.x + hole.w, hole.y, m.x + m.w - hole.x - hole.w, hole.h},
+  };
+  if (hole.w == 0) return Issue(DrawCalls::Copy{texture, ink, blend, m, middle});
+  for (const SDL_Rect& piece : pieces) {
+    const SDL_Rect onto{to.x + piece.x, to.y + piece.y, piece.w, piece.h};
+    if (piece.w > 0 && piece.h > 0 && SDL_HasIntersection(&onto, &clip_)) {
+      Issue(DrawCalls::Copy{texture, ink, blend, piece, onto});
+    }
   }
-  Issue(DrawCalls::Copy{sprite.texture.get(), color, blend, *sprite.middle, middle});
 }
 
 void Renderer::StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad& quad, const Ink& ink,

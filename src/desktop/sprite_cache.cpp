@@ -32,6 +32,8 @@ constexpr long LEAST_SOLID = 16'384;
 // these few pixels costs less than SDL's inking it on the way.
 constexpr long LEAST_INKED = 100'000;
 constexpr long MOST_INKED_BY_TURNS = 160 * 160;
+// Nor is a smaller hole worth more calls.
+constexpr long LEAST_HOLE = 16'384;
 
 // A transparent pixel changes nothing where it is blended or added, so a copy may leave it out; and nor does a black
 // one where it is added.
@@ -129,6 +131,32 @@ std::optional<SDL_Rect> MiddleOf(const Image& image) {
   return middle;
 }
 
+// The largest square round the middle's centre that is wholly transparent, as in a lit hole that is round; if it is
+// worth leaving out.
+SDL_Rect HoleOf(const Image& image, const SDL_Rect& middle) {
+  const int x = middle.x + middle.w / 2, y = middle.y + middle.h / 2;
+  const auto clear = [&](int half) {
+    for (int row = y - half; row < y + half; ++row) {
+      const Pixel* pixels = &image.At(0, row);
+      for (int column = x - half; column < x + half; ++column) {
+        if (pixels[column].a != 0) return false;
+      }
+    }
+    return true;
+  };
+  int across = 0;  // The transparent run through the centre, each way.
+  while (across < middle.w / 2 && x + across < middle.x + middle.w && image.At(x + across, y).a == 0 &&
+         image.At(x - across - 1, y).a == 0) {
+    ++across;
+  }
+  // A round hole holds a square of 0.7 times its width, with a pixel to spare for the smoothing.
+  for (int half = across * 7 / 10; half > 0; half -= std::max(1, half / 16)) {
+    if (static_cast<long>(4) * half * half < LEAST_HOLE) return {};
+    if (clear(half)) return {x - half, y - half, 2 * half, 2 * half};
+  }
+  return {};
+}
+
 // With what a renderer needs to know of its picture.
 std::unique_ptr<Sprite> MadeFrom(Image image, const Pose& pose, bool soft) {
   const bool opaque = image.IsOpaque();
@@ -137,8 +165,9 @@ std::unique_ptr<Sprite> MadeFrom(Image image, const Pose& pose, bool soft) {
   std::vector<SDL_Rect> columns = soft && pose.IsUpright() ? ShownColumns(image) : std::vector<SDL_Rect>();
   std::optional<SDL_Rect> middle = opaque ? std::nullopt : MiddleOf(image);
   const Pixel margin = middle ? image.At(0, 0) : Pixel{};
+  const SDL_Rect hole = middle && middle->w > 2 && middle->h > 2 ? HoleOf(image, *middle) : SDL_Rect{};
   return std::make_unique<Sprite>(
-      Sprite{pose, std::move(image), opaque, soft, std::move(shown), solid, std::move(columns), middle, margin});
+      Sprite{pose, std::move(image), opaque, soft, std::move(shown), solid, std::move(columns), middle, margin, hole});
 }
 
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }

@@ -74,6 +74,10 @@ struct Sprite {
   // Around it, a fill draws the same; and as the picture moves, the fills change only along their edges.
   std::optional<SDL_Rect> middle;
   Pixel margin;  // The colour around the middle.
+  // Of the middle, a large rectangle round its centre that is wholly transparent, as the lit hole of a darkness is:
+  // there a copy changes nothing, so it need not draw it, and as the picture moves, what it lit before and lights still
+  // need not be drawn again. Empty when there is none worth leaving out.
+  SDL_Rect hole{};
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
   // Kept by the cache: the last ink that it was asked for, in which frame, and the sprite in it once it is held, with
   // the frame in which that was last drawn.

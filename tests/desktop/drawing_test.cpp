@@ -43,12 +43,14 @@ host::Transform At(Vec2 place, double angle = 0, double scale = 1) {
   return {Vec2{std::cos(angle), -std::sin(angle)} * scale, Vec2{std::sin(angle), std::cos(angle)} * scale, place};
 }
 
-// The pixels that the fills among the calls paint, through their clips: where a flat ground is drawn again.
-long FilledPixels(const DrawCalls& calls) {
+// The pixels that the fills among the calls paint, through their clips: where a flat ground is drawn again. Only those
+// of a grey ground's colour, when asked.
+long FilledPixels(const DrawCalls& calls, bool only_grey = false) {
   const std::vector<DrawCalls::Reach> reaches = calls.Reaches({0, 0, STAGE.width, STAGE.height});
   long pixels = 0;
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (std::holds_alternative<DrawCalls::Fill>(calls.calls()[i]))
+    const auto* fill = std::get_if<DrawCalls::Fill>(&calls.calls()[i]);
+    if (fill && (!only_grey || (fill->color.r == 128 && fill->color.g == 128 && fill->color.b == 128)))
       pixels += static_cast<long>(reaches[i].area.w) * reaches[i].area.h;
   }
   return pixels;
@@ -494,6 +496,46 @@ TEST_F(Drawing, ASmallPictureThatFadesIsCopiedWithItsInkPaintedIn) {
   EXPECT_EQ(by_sdl, 0);
 }
 
+// Where a darkness has a wide lit hole, nothing of it is drawn; and as it moves, what it lit before and lights still is
+// not drawn again.
+TEST_F(Drawing, ADarknessLeavesOutItsLitHole) {
+  const Picture dark{.file = "tests/assets/desktop/dark_with_wide_hole.svg", .size = {700, 560}};
+  const auto frame = [&](Vec2 at) {
+    return host::DrawList{.items = {{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {plain, At({300, 300})},
+                                    {Whole(dark, dark.size), At(at), {}, 0.8}}};
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  const auto reached = [&](SDL_Point point, bool by_copies) {
+    const std::vector<DrawCalls::Reach> reaches = issued.Reaches({0, 0, STAGE.width, STAGE.height});
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+      const bool copy = std::holds_alternative<DrawCalls::Copy>(issued.calls()[i]);
+      const bool ground = std::holds_alternative<DrawCalls::Fill>(issued.calls()[i]) &&
+                          std::get<DrawCalls::Fill>(issued.calls()[i]).color.r == 128;
+      if ((by_copies ? copy : ground) && SDL_PointInRect(&point, &reaches[i].area)) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < 5; ++i) film.Draw(frame({500, 400}));
+  for (const Vec2 at : {Vec2{510, 405}, Vec2{495, 410}}) {
+    ASSERT_TRUE(film.Draw(frame(at)));
+    const SDL_Point centre{static_cast<int>(at.x), static_cast<int>(at.y)};
+    EXPECT_FALSE(reached(centre, true)) << "the hole is drawn at " << at.x << ", " << at.y;
+    EXPECT_FALSE(reached(centre, false)) << "what the hole shows is drawn again at " << at.x << ", " << at.y;
+    EXPECT_TRUE(reached({centre.x + 150, centre.y}, false)) << "what darkens is not drawn again";
+    SDL_RenderFlush(target.get());
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels())) << at.x << ", " << at.y;
+  }
+  const Image shown = FilmFrame(frame({500, 400}).items);
+  EXPECT_THAT(shown.At(500, 400), IsColor(0x808080));
+  EXPECT_THAT(shown.At(200, 650), IsColor(0x1a1a1a));
+}
+
 // A long soft glow that swings a little is sheared, not turned afresh in every frame, and looks the same: each point of
 // it is as bright as the point of the upright glow that a turn would bring there.
 TEST_F(Drawing, ASoftGlowTurnedALittleLooksTurned) {
@@ -611,7 +653,7 @@ TEST_F(Drawing, ADarknessWithALitHoleIsDrawnAgainOnlyAroundTheHole) {
   const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
   for (const auto& [name, at, alpha, most_ground] : steps) {
     ASSERT_TRUE(film.Draw(frame(at, alpha))) << name;
-    EXPECT_LE(FilledPixels(issued), most_ground) << name;
+    EXPECT_LE(FilledPixels(issued, true), most_ground) << name;
     SDL_RenderFlush(target.get());
     const Image partly(SDL_DuplicateSurface(canvas.get()));
     film.RedrawWhole();
