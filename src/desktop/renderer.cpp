@@ -353,7 +353,7 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
 // copy; and while it swings, a column is drawn again only once it has gone down or up by a step, which those near the
 // middle seldom do.
 void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 centre, double degrees, SDL_Color color) {
-  constexpr double DROP_STEP = 4;  // Pixels.
+  constexpr double DROP_STEP = 8;  // Pixels.
   const Size size = sprite.image.size();
   const SDL_Rect to = Around(centre, size);
   const double slope = std::tan(degrees * std::numbers::pi / 180);
