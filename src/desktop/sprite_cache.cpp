@@ -223,10 +223,9 @@ const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_
     if (Slot* best = finest()) return Ready(*best, artwork);
   }
   Slot& exact = SlotFor(slots, pose);
-  // A small picture that turns, once it has stayed at its size for a while, is painted upright in that size, and each
-  // of its turns is made from that at once: that costs no more than SDL's turning it in this frame, and what swings to
-  // and fro comes back to the same poses.
-  if (!exact.sprite && !pose.IsUpright() &&
+  // A small picture that turns is painted upright in its size once, and each of its poses that has been asked for in
+  // enough frames is turned from that, rather than painted afresh from its artwork.
+  if (!exact.sprite && !pose.IsUpright() && exact.frames_asked > patience_ &&
       static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS) {
     Slot& upright = SlotFor(slots, {pose.size});
     if (upright.sprite || upright.frames_asked > patience_) return Ready(exact, artwork, &Ready(upright, artwork));

@@ -258,9 +258,9 @@ TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
 }
 
 // A small picture that swings to and fro, as the skull on the bar does while it calls, turns in steps, and so comes
-// back to the same few poses although no two frames fall at the same moment of a swing. Once it has kept its size for
-// a few frames, each pose is turned from its sprite at rest in that size as soon as it is shown, so that no later frame
-// has SDL turn it, and it looks as the picture does at rest in that pose.
+// back to the same few poses although no two frames fall at the same moment of a swing: once it has swung a few times,
+// each pose is a sprite of its own, and no frame has SDL turn it any more. Each looks as the picture does at rest in
+// that pose.
 TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
   constexpr double FRAMES_A_SWING = 54.37;
   constexpr int SWINGS = 10;
@@ -292,7 +292,6 @@ TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
     EXPECT_LE(most, 3) << "at frame " << frame;
   }
   EXPECT_GT(turned_at_first, 0);
-  EXPECT_LE(turned_at_first, 4);
   EXPECT_EQ(turned_at_last, 0);
 }
 
