@@ -17,6 +17,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -73,7 +74,7 @@ struct JsonFields {
   JsonWriter& json;
 
   template <class T>
-  void operator()(const std::string& name, const T& field) {
+  void operator()(std::string_view name, const T& field) {
     if (IsLeftOut(field)) return;
     json.Key(name);
     Write(field, json);

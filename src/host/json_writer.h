@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,20 @@ class JsonWriter {
     std::size_t names;
   };
 
-  char* Room(std::size_t count);
-  void Put(char c);
-  void Put(std::string_view text);
+  // What a writer does for every field and value, here where it can be made part of its callers.
+  char* Room(std::size_t count) {
+    if (length_ + count > json_.size()) Grow(count);
+    return json_.data() + length_;
+  }
+  void Put(char c) {
+    *Room(1) = c;
+    ++length_;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    length_ += text.size();
+  }
+  void Grow(std::size_t count);
   void Close(char bracket);
   std::string_view NameOf(const Field& field) const {
     return std::string_view(names_).substr(field.name, field.name_size);

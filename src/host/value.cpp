@@ -114,6 +114,10 @@ constexpr std::array<bool, 256> PLAIN = [] {
   return plain;
 }();
 
+bool IsPlain(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return PLAIN[static_cast<unsigned char>(c)]; });
+}
+
 }  // namespace
 
 const Value* Value::Find(const std::string& key) const {
@@ -209,7 +213,8 @@ void JsonWriter::Bool(bool flag) { Put(flag ? std::string_view("true") : std::st
 void JsonWriter::Null() { Put("null"); }
 
 void JsonWriter::Number(double number) {
-  if (!std::isfinite(number)) return Put('0');  // As `NumberToJson` has it.
+  if (number == 0 || number == 1) return Put(number == 0 ? '0' : '1');  // The marks of progress, mostly.
+  if (!std::isfinite(number)) return Put('0');                          // As `NumberToJson` has it.
   if (number != std::floor(number) || std::abs(number) > MAX_EXACT_INTEGER) return Put(FlatJson(number).dump());
   char* at = Room(24);
   length_ += static_cast<std::size_t>(std::to_chars(at, at + 24, static_cast<std::int64_t>(number)).ptr - at);
@@ -218,7 +223,7 @@ void JsonWriter::Number(double number) {
 // Text that JSON takes as it is goes in whole; anything else is left to the library, which escapes and mends broken
 // UTF-8.
 void JsonWriter::Text(std::string_view text) {
-  if (!std::ranges::all_of(text, [](char c) { return PLAIN[static_cast<unsigned char>(c)]; })) {
+  if (!IsPlain(text)) {
     return Put(FlatJson(text).dump(-1, ' ', /*ensure_ascii=*/false, FlatJson::error_handler_t::replace));
   }
   char* at = Room(text.size() + 2);
@@ -236,8 +241,15 @@ void JsonWriter::OpenRecord() {
 void JsonWriter::Key(std::string_view name) {
   fields_.push_back({names_.size(), name.size(), length_});
   names_.append(name);
-  Text(name);
-  Put(':');
+  if (!IsPlain(name)) {
+    Text(name);
+    return Put(':');
+  }
+  char* at = Room(name.size() + 3);
+  *at = '"';
+  std::memcpy(at + 1, name.data(), name.size());
+  std::memcpy(at + 1 + name.size(), "\":", 2);
+  length_ += name.size() + 3;
 }
 
 void JsonWriter::CloseRecord() {
@@ -270,20 +282,7 @@ void JsonWriter::PutInOrder(const Level& level) {
   }
 }
 
-char* JsonWriter::Room(std::size_t count) {
-  if (length_ + count > json_.size()) json_.resize(std::max(2 * json_.size(), length_ + count + 256));
-  return json_.data() + length_;
-}
-
-void JsonWriter::Put(char c) {
-  *Room(1) = c;
-  ++length_;
-}
-
-void JsonWriter::Put(std::string_view text) {
-  std::memcpy(Room(text.size()), text.data(), text.size());
-  length_ += text.size();
-}
+void JsonWriter::Grow(std::size_t count) { json_.resize(std::max(2 * json_.size(), length_ + count + 256)); }
 
 // In place of the comma after the last item, if there is one.
 void JsonWriter::Close(char bracket) {

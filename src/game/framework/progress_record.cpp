@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace casebook {
 namespace {
@@ -32,7 +33,7 @@ struct SparseJsonWriter {
   host::JsonWriter& json;
 
   template <class T>
-  void operator()(const std::string& name, const T& field) {
+  void operator()(std::string_view name, const T& field) {
     if (IsBlank(field)) return;
     json.Key(name);
     host::archive::Write(field, json);
@@ -43,7 +44,7 @@ struct SparseJsonWriter {
 // The marks of progress are always stored, as the numbers 0 and 1.
 void Mark(SparseWriter& writer, const std::string& name, bool mark) { writer.record[name] = mark ? 1 : 0; }
 
-void Mark(SparseJsonWriter& writer, const std::string& name, bool mark) {
+void Mark(SparseJsonWriter& writer, std::string_view name, bool mark) {
   writer.json.Key(name);
   writer.json.Number(mark ? 1 : 0);
   writer.json.Comma();
@@ -68,11 +69,13 @@ struct FieldNames {
 
 }  // namespace
 
+// The fields of these are listed in the order of their names, as a saved record has them, so that the JSON writer
+// need not sort them.
 template <class A>
 void FoundObject::Fields(A& a) {
-  a("task", task);
-  a("object", object);
   a("item", item);
+  a("object", object);
+  a("task", task);
 }
 
 template <class A>
@@ -82,16 +85,16 @@ void MarkedTask::Fields(A& a) {
 
 template <class A>
 void ProgressRecord::Fields(A& a) {
-  Mark(a, "done", done);
-  Mark(a, "start", start);
-  a("found", found);
-  a("unmark", unmark);
   a("choose", choose);
-  a("skiptimer", skiptimer);
+  Mark(a, "done", done);
+  a("found", found);
   a("hint_clk", hint_clk);
   a("skip_clk", skip_clk);
-  a("time_passing", time_passing);
+  a("skiptimer", skiptimer);
   a("stage", stage);
+  Mark(a, "start", start);
+  a("time_passing", time_passing);
+  a("unmark", unmark);
 }
 
 host::Value ProgressRecord::Save() const {

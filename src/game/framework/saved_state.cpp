@@ -1,8 +1,11 @@
 #include "game/framework/saved_state.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace casebook {
 namespace {
@@ -39,6 +42,37 @@ void WriteStore(const ProgressStore& store, host::JsonWriter& json) {
   if (!common_written) write_common();
   json.CloseRecord();
 }
+
+// As a record has them.
+const std::array<ProgressType, std::size(PROGRESS_TYPES)>& TypesByName() {
+  static const auto BY_NAME = [] {
+    std::array<ProgressType, std::size(PROGRESS_TYPES)> types{};
+    std::ranges::copy(PROGRESS_TYPES, types.begin());
+    std::ranges::sort(types, {}, [](ProgressType type) { return NameOf(type); });
+    return types;
+  }();
+  return BY_NAME;
+}
+
+// Writes a struct's fields, given in the order of their names, with others that are not among them where their names
+// fall.
+struct FieldsAmong {
+  host::archive::JsonFields fields;
+  std::vector<std::pair<std::string_view, std::function<void()>>> others;  // In the order of their names.
+  std::size_t next = 0;
+
+  void Before(std::string_view name) {
+    for (; next < others.size() && others[next].first < name; ++next) others[next].second();
+  }
+  void Rest() {
+    for (; next < others.size(); ++next) others[next].second();
+  }
+  template <class T>
+  void operator()(std::string_view name, const T& field) {
+    Before(name);
+    fields(name, field);
+  }
+};
 
 bool LoadStore(const host::Value& saved, ProgressStore& store) {
   if (!saved.AsRecord()) return false;
@@ -81,15 +115,17 @@ void ReplayTransitions::Fields(A& a) {
   a("mg", mg);
 }
 
+// The fields of these are listed in the order of their names, as a saved record has them, so that the JSON writer
+// need not sort them.
 template <class A>
 void CommonRecord::Fields(A& a) {
+  a("agent", agent);
+  a("chapter", chapter);
+  a("currentagent", currentagent);
+  a("currentroom", currentroom);
   a("gamestart", gamestart);
   a("gamewin", gamewin);
-  a("chapter", chapter);
-  a("currentroom", currentroom);
   a("hinttimer", hinttimer);
-  a("agent", agent);
-  a("currentagent", currentagent);
   a("skull", skull);
   a("transitions", transitions);
 }
@@ -123,25 +159,26 @@ void SavedState::MakeTutorial(ProgressType type, std::map<std::string, TutorialP
   if (is_new) record->second.State<TutorialRecord>().state.pages = std::move(pages);
 }
 
-// `Save` and `Load` add the progress and its current type, which are stored by the types' names.
+// `Save` and `Load` add the progress and its current type, which are stored by the types' names. In the order of the
+// names, as `CommonRecord`'s.
 template <class A>
 void SavedState::Fields(A& a) {
+  a("achievements", achievements);
+  a("bbt", bbt);
+  a("bonusunlock", bonusunlock);
+  a("collectibles", collectibles);
+  a("collectibles2", collectibles2);
   a("gamemode", gamemode);
   a("gamemode_custom", gamemode_custom);
   a("inventory_autohide", inventory_autohide);
-  a("achievements", achievements);
-  a("collectibles", collectibles);
-  a("collectibles2", collectibles2);
   a("morph", morph);
   a("secret", secret);
-  a("bbt", bbt);
-  a("wrongapply", wrongapply);
-  a("task_current", task_current);
-  a("task_unread", task_unread);
-  a("task_level", task_level);
-  a("strategy_guide_page", strategy_guide_page);
-  a("bonusunlock", bonusunlock);
   a("secretunlock", secretunlock);
+  a("strategy_guide_page", strategy_guide_page);
+  a("task_current", task_current);
+  a("task_level", task_level);
+  a("task_unread", task_unread);
+  a("wrongapply", wrongapply);
 }
 
 host::Value SavedState::Save() const {
@@ -151,22 +188,30 @@ host::Value SavedState::Save() const {
   return saved;
 }
 
+// The fields, with the progress and its type among them where their names fall: in the order of the names, all of it,
+// so that the writer has nothing to sort.
 void SavedState::Write(host::JsonWriter& json) const {
-  json.OpenRecord();
-  host::archive::JsonFields fields{json};
-  const_cast<SavedState&>(*this).Fields(fields);  // A writer only reads.
-  json.Key("currentprogress");
-  json.Text(NameOf(currentprogress));
-  json.Comma();
-  json.Key("progress");
-  json.OpenRecord();
-  for (const ProgressType type : PROGRESS_TYPES) {
-    json.Key(NameOf(type));
-    WriteStore(progress[type], json);
+  const auto write_type = [&] {
+    json.Key("currentprogress");
+    json.Text(NameOf(currentprogress));
     json.Comma();
-  }
-  json.CloseRecord();
-  json.Comma();
+  };
+  const auto write_progress = [&] {
+    json.Key("progress");
+    json.OpenRecord();
+    for (const ProgressType type : TypesByName()) {
+      json.Key(NameOf(type));
+      WriteStore(progress[type], json);
+      json.Comma();
+    }
+    json.CloseRecord();
+    json.Comma();
+  };
+  FieldsAmong merged{{json}, {{"currentprogress", write_type}, {"progress", write_progress}}};
+
+  json.OpenRecord();
+  const_cast<SavedState&>(*this).Fields(merged);  // A writer only reads.
+  merged.Rest();
   json.CloseRecord();
 }
 
