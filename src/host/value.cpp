@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -16,7 +17,6 @@
 namespace host {
 namespace {
 
-using Json = nlohmann::json;
 using FlatJson = nlohmann::ordered_json;  // Its objects are vectors: quick to fill with keys that are known to differ.
 
 constexpr std::size_t MAX_DEPTH = 64;
@@ -47,66 +47,6 @@ FlatJson ToTree(const Value& value) {
   return nullptr;
 }
 
-// Builds the value as the library reads the text, without a tree of the library's own in between: a profile is read
-// at every level start. Each list or record is filled aside until it closes, and then put in its place.
-class ValueBuilder {
- public:
-  explicit ValueBuilder(Value& root) : root_(root) {}
-
-  bool null() { return Put(Value()); }
-  bool boolean(bool flag) { return Put(flag); }
-  bool number_integer(Json::number_integer_t number) { return Put(static_cast<double>(number)); }
-  bool number_unsigned(Json::number_unsigned_t number) { return Put(static_cast<double>(number)); }
-  bool number_float(Json::number_float_t number, const std::string&) { return Put(number); }
-  bool string(std::string& text) { return Put(std::move(text)); }
-  bool binary(Json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return Open(Value::Record()); }
-  bool start_array(std::size_t) { return Open(Value::List()); }
-  bool key(std::string& name) {
-    key_ = std::move(name);
-    return true;
-  }
-  bool end_object() { return CloseOpen(); }
-  bool end_array() { return CloseOpen(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
- private:
-  struct Open_ {
-    std::variant<Value::List, Value::Record> items;
-    std::string key;  // Under which it goes in the record around it.
-  };
-
-  bool Open(std::variant<Value::List, Value::Record> items) {
-    if (open_.size() > MAX_DEPTH) return false;
-    open_.push_back({std::move(items), std::move(key_)});
-    return true;
-  }
-
-  bool CloseOpen() {
-    Open_ closed = std::move(open_.back());
-    open_.pop_back();
-    key_ = std::move(closed.key);
-    return std::visit([this](auto& items) { return Put(Value(std::move(items))); }, closed.items);
-  }
-
-  // Of two fields of a name, the last stays, as the library has it.
-  bool Put(Value value) {
-    if (open_.size() > MAX_DEPTH) return false;
-    if (open_.empty()) {
-      root_ = std::move(value);
-    } else if (auto* list = std::get_if<Value::List>(&open_.back().items)) {
-      list->push_back(std::move(value));
-    } else {
-      std::get<Value::Record>(open_.back().items)[key_] = std::move(value);
-    }
-    return true;
-  }
-
-  Value& root_;
-  std::vector<Open_> open_;
-  std::string key_;
-};
-
 // The bytes that JSON takes as they are in a text.
 constexpr std::array<bool, 256> PLAIN = [] {
   std::array<bool, 256> plain{};
@@ -117,6 +57,246 @@ constexpr std::array<bool, 256> PLAIN = [] {
 bool IsPlain(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return PLAIN[static_cast<unsigned char>(c)]; });
 }
+
+// Reads JSON straight into a value, a profile at every level start, as strictly as the library does: one value with
+// blanks around it (and a byte-order mark before, and anything after a zero byte after), strings of well-formed UTF-8
+// without control characters, numbers as the grammar has them and within range, and of two fields of a name the last.
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : text_(text) {
+    if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+  }
+
+  bool Read(Value& value) {
+    SkipBlanks();
+    if (!ReadValue(value, 0)) return false;
+    SkipBlanks();
+    return at_ == text_.size() || text_[at_] == '\0';  // The library ends a text at a zero byte, as a file cut off may.
+  }
+
+ private:
+  // A list or record at that depth is still read when it is empty, and the value in it is not.
+  bool ReadValue(Value& value, std::size_t depth) {
+    if (depth > MAX_DEPTH || at_ == text_.size()) return false;
+    switch (text_[at_]) {
+      case '{': return ReadRecord(value, depth + 1);
+      case '[': return ReadList(value, depth + 1);
+      case '"': {
+        std::string text;
+        if (!ReadText(text)) return false;
+        value = std::move(text);
+        return true;
+      }
+      case 't': return ReadWord("true", value, true);
+      case 'f': return ReadWord("false", value, false);
+      case 'n': return ReadWord("null", value, Value());
+      default: return ReadNumber(value);
+    }
+  }
+
+  bool ReadRecord(Value& value, std::size_t depth) {
+    ++at_;
+    Value::Record record;
+    SkipBlanks();
+    if (Take('}')) return Put(value, std::move(record));
+    do {
+      SkipBlanks();
+      std::string name;
+      if (!ReadText(name)) return false;
+      SkipBlanks();
+      if (!Take(':')) return false;
+      SkipBlanks();
+      if (!ReadValue(record[name], depth)) return false;
+      SkipBlanks();
+    } while (Take(','));
+    return Take('}') && Put(value, std::move(record));
+  }
+
+  bool ReadList(Value& value, std::size_t depth) {
+    ++at_;
+    Value::List list;
+    SkipBlanks();
+    if (Take(']')) return Put(value, std::move(list));
+    do {
+      SkipBlanks();
+      if (!ReadValue(list.emplace_back(), depth)) return false;
+      SkipBlanks();
+    } while (Take(','));
+    return Take(']') && Put(value, std::move(list));
+  }
+
+  static bool Put(Value& value, Value read) {
+    value = std::move(read);
+    return true;
+  }
+
+  bool ReadWord(std::string_view word, Value& value, Value meant) {
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    value = std::move(meant);
+    return true;
+  }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+  bool ReadNumber(Value& value) {
+    const std::size_t begin = at_;
+    Take('-');
+    if (!Take('0')) {
+      if (at_ == text_.size() || text_[at_] < '1' || text_[at_] > '9') return false;
+      SkipDigits();
+    }
+    const bool whole = at_ == text_.size() || (text_[at_] != '.' && text_[at_] != 'e' && text_[at_] != 'E');
+    if (Take('.') && !SkipDigits()) return false;
+    if (Take('e') || Take('E')) {
+      if (!Take('+')) Take('-');
+      if (!SkipDigits()) return false;
+    }
+
+    const char* first = text_.data() + begin;
+    const char* last = text_.data() + at_;
+    double number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error == std::errc::result_out_of_range) {
+      // Too small to tell from zero is zero, as the library reads it; too large is no number.
+      number = std::strtod(std::string(first, last).c_str(), nullptr);
+      if (!std::isfinite(number)) return false;
+    } else if (error != std::errc{} || end != last) {
+      return false;
+    }
+    value = whole && number == 0 ? 0.0 : number;  // The library reads "-0" as the integer 0.
+    return true;
+  }
+
+  bool SkipDigits() {
+    const std::size_t begin = at_;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+    return at_ > begin;
+  }
+
+  bool ReadText(std::string& text) {
+    if (!Take('"')) return false;
+    while (true) {
+      const std::size_t begin = at_;
+      while (at_ < text_.size() && PLAIN[static_cast<unsigned char>(text_[at_])]) ++at_;
+      text.append(text_.substr(begin, at_ - begin));
+      if (at_ == text_.size()) return false;
+      const auto c = static_cast<unsigned char>(text_[at_]);
+      if (c == '"') {
+        ++at_;
+        return true;
+      }
+      if (c == '\\') {
+        if (!ReadEscape(text)) return false;
+      } else if (c >= 0x80) {
+        if (!ReadUtf8(text)) return false;
+      } else if (c < 0x20) {
+        return false;  // A control character, which must be escaped.
+      } else {
+        text += static_cast<char>(c);
+        ++at_;
+      }
+    }
+  }
+
+  bool ReadEscape(std::string& text) {
+    ++at_;
+    if (at_ == text_.size()) return false;
+    const char c = text_[at_++];
+    switch (c) {
+      case '"':
+      case '\\':
+      case '/': text += c; return true;
+      case 'b': text += '\b'; return true;
+      case 'f': text += '\f'; return true;
+      case 'n': text += '\n'; return true;
+      case 'r': text += '\r'; return true;
+      case 't': text += '\t'; return true;
+      case 'u': break;
+      default: return false;
+    }
+    std::uint32_t code = 0;
+    if (!ReadHex(code) || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      std::uint32_t low = 0;
+      if (!Take('\\') || !Take('u') || !ReadHex(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    AppendUtf8(code, text);
+    return true;
+  }
+
+  bool ReadHex(std::uint32_t& code) {
+    if (text_.size() - at_ < 4) return false;
+    const char* first = text_.data() + at_;
+    const auto [end, error] = std::from_chars(first, first + 4, code, 16);
+    if (error != std::errc{} || end != first + 4) return false;
+    at_ += 4;
+    return true;
+  }
+
+  static void AppendUtf8(std::uint32_t code, std::string& text) {
+    const auto byte = [](std::uint32_t bits) { return static_cast<char>(bits); };
+    if (code < 0x80) {
+      text += byte(code);
+    } else if (code < 0x800) {
+      text += byte(0xC0 | (code >> 6));
+      text += byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      text += byte(0xE0 | (code >> 12));
+      text += byte(0x80 | ((code >> 6) & 0x3F));
+      text += byte(0x80 | (code & 0x3F));
+    } else {
+      text += byte(0xF0 | (code >> 18));
+      text += byte(0x80 | ((code >> 12) & 0x3F));
+      text += byte(0x80 | ((code >> 6) & 0x3F));
+      text += byte(0x80 | (code & 0x3F));
+    }
+  }
+
+  // One character of two to four bytes, without overlong forms, surrogates or anything past U+10FFFF.
+  bool ReadUtf8(std::string& text) {
+    const auto lead = static_cast<unsigned char>(text_[at_]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // The range of the byte after the lead.
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (text_.size() - at_ < length) return false;
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto c = static_cast<unsigned char>(text_[at_ + i]);
+      if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return false;
+    }
+    text.append(text_.substr(at_, length));
+    at_ += length;
+    return true;
+  }
+
+  bool Take(char c) {
+    if (at_ == text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+
+  void SkipBlanks() {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) {
+      ++at_;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -302,8 +482,7 @@ std::string ToJson(const Value& value, int indent) {
 
 std::optional<Value> ParseJson(const std::string& text) {
   Value value;
-  ValueBuilder builder(value);
-  if (!Json::sax_parse(text, &builder)) return std::nullopt;
+  if (!JsonReader(text).Read(value)) return std::nullopt;
   return value;
 }
 

@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -148,6 +152,80 @@ TEST(ValueTest, ParsingTakesWhatJsonIsAndRefusesWhatItIsNot) {
   for (const std::string text : {"", "{", "[1,]", "1 2", "{\"a\" 1}", "\"\xff\"", "nul", "[1] x"}) {
     EXPECT_FALSE(ParseJson(text)) << text;
   }
+}
+
+// What the library makes of a text, as a value: the reference that the game's own reader is held to.
+std::optional<Value> AsTheLibraryReadsIt(const std::string& text) {
+  if (!nlohmann::json::accept(text)) return std::nullopt;
+  const std::function<Value(const nlohmann::json&)> convert = [&](const nlohmann::json& json) -> Value {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_number()) return json.get<double>();
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_array()) {
+      Value::List list;
+      for (const nlohmann::json& item : json) list.push_back(convert(item));
+      return list;
+    }
+    if (json.is_object()) {
+      Value::Record record;
+      for (const auto& [key, item] : json.items()) record[key] = convert(item);
+      return record;
+    }
+    return {};
+  };
+  return convert(nlohmann::json::parse(text));
+}
+
+// Damaged profiles are told from whole ones by this, so it takes and refuses exactly what the library does: every
+// tricky text below, and every cut and every changed byte of a small profile.
+TEST(ValueTest, ParsingAgreesWithTheLibraryOnWhatIsJson) {
+  const std::vector<std::string> numbers = [] {
+    std::vector<std::string> words;
+    std::istringstream text(
+        "-0 -0.0 0.5e-3 1E+2 1e400 -1e400 1e-400 01 1. .5 - +1 1e 1e+ 0x10 NaN Infinity "
+        "9223372036854775808 -9223372036854775809 123456789012345678901234567890");
+    for (std::string word; text >> word;) words.push_back(word);
+    return words;
+  }();
+  const std::vector<std::string> escapes{R"("\u0000")", R"("\uD83D\uDE00")", R"("\uD83D")",
+                                         R"("\uDE00")", R"("\uD83Dx")",      R"("\u00e9\u00E9")",
+                                         R"("\u12")",   R"("\x")",           R"("\/\b\f\n\r\t\"\\")"};
+  // Of UTF-8: a good two-byte and four-byte character, overlong forms, a surrogate, one past U+10FFFF, cut short.
+  const std::vector<std::string> bytes{"\"\x7f\"",     "\"\x1f\"",         "\"\xC3\xA9\"",     "\"\xF0\x9F\x98\x80\"",
+                                       "\"\xC0\xAF\"", "\"\xE0\x80\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"",
+                                       "\"\xE2\x82\"", "\"\x80\""};
+  const std::vector<std::string> shapes{"\xEF\xBB\xBF{}",
+                                        "\xEF\xBB{}",
+                                        " \t\r\n[ ] ",
+                                        "\f[]",
+                                        R"({"a":1,"a":2})",
+                                        R"({"a":1,})",
+                                        R"({1:2})",
+                                        "[1,,2]",
+                                        "truefalse",
+                                        "[true false]",
+                                        "nulll",
+                                        std::string("[\"a\0b\"]", 7),
+                                        std::string("[1]\0", 4),
+                                        std::string("[1] \0x", 6)};
+  std::vector<std::string> texts;
+  for (const std::vector<std::string>* kind : {&numbers, &escapes, &bytes, &shapes}) {
+    texts.insert(texts.end(), kind->begin(), kind->end());
+  }
+  const std::string profile =
+      R"({"content":{"bbt":{},"gamemode":2,"name":"Ann \u00e9","progress":{"std":{"common":{"chapter":"level1",)"
+      R"("hinttimer":12.5},"see_intro":{"done":1,"found":[{"item":"key","task":-3}],"start":0}}},"x":[true,null]},)"
+      R"("format":1})";
+  texts.push_back(profile);
+  for (std::size_t at = 0; at < profile.size(); ++at) {
+    texts.push_back(profile.substr(0, at));
+    for (const char by : {'"', '\\', '1', '}', ']', ',', ' ', 'e', '\x80', '\0'}) {
+      std::string changed = profile;
+      changed[at] = by;
+      texts.push_back(changed);
+    }
+  }
+  for (const std::string& text : texts) EXPECT_EQ(ParseJson(text), AsTheLibraryReadsIt(text)) << text;
 }
 
 // Fields come in any order and are kept in the order of their names, which is how a file lists them.
