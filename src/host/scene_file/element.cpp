@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "host/data_error.h"
 #include "host/scene_file/words.h"
@@ -15,6 +16,10 @@ constexpr std::size_t USUAL_ATTRIBUTES = 8;
 
 void Element::Set(std::string_view name, std::string value) {
   TakeEvenIfEmpty(name);
+  Add(name, std::move(value));
+}
+
+void Element::Add(std::string_view name, std::string value) {
   attributes_.reserve(USUAL_ATTRIBUTES);
   attributes_.emplace_back(name, std::move(value));
   given_ |= BitOf(name);

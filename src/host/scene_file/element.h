@@ -30,7 +30,8 @@ class Element {
   Element(std::string_view tag, Origin origin, Origin use) : tag(tag), origin_(origin), use_(use) {}
 
   void Set(std::string_view name, std::string value);
-  bool Has(std::string_view name) const;  // Given and not yet taken.
+  void Add(std::string_view name, std::string value);  // As `Set`, for a name that it does not have.
+  bool Has(std::string_view name) const;               // Given and not yet taken.
   void PassAttributesTo(Element& other);
 
   std::optional<std::string> TakeEvenIfEmpty(std::string_view name);

@@ -82,7 +82,7 @@ struct Draft {
   // "~/x" lies beside the module's own file, wherever the template that says so is written.
   void ResolveModulePath(Element& element) const {
     if (std::optional<std::string> res = element.TakeEvenIfEmpty("res")) {
-      element.Set("res", res->starts_with("~/") ? source.Resolve("." + res->substr(1)) : std::move(*res));
+      element.Add("res", res->starts_with("~/") ? source.Resolve("." + res->substr(1)) : std::move(*res));
     }
   }
 

@@ -52,7 +52,7 @@ class Source::Expander {
       if (element.Has(attribute.name())) {
         element.Fail("the attribute \"" + std::string(attribute.name()) + "\" is given twice");
       }
-      element.Set(attribute.name(), Evaluate(attribute.value(), element));
+      element.Add(attribute.name(), Evaluate(attribute.value(), element));
     }
     ExpandChildren(node, element.children, depth);
 
