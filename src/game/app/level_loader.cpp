@@ -47,17 +47,16 @@ bool LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
 
   using Loaded = ProfileKeeper::Loaded;
   const Loaded loaded = cmn.profile.Load();
-  if (loaded == Loaded::NoProfile || loaded == Loaded::Unreadable) {
-    cmn.log.Debug("the level " + level + " has no readable profile to start from");
-    cmn.interface.InventoryAutoHideLoad();  // As a fresh profile has it.
-  } else {
-    RestoreProgress(level, type, key_f_id);
-  }
   if (loaded == Loaded::Unreadable) {
     // Playing on would save over the player's progress. The menu says what has happened.
+    cmn.log.Debug("the profile cannot be read, so " + level + " does not start; the menu says why");
     LevelSwitch(MENU_LEVEL, FROM_GAME);
     return false;
   }
+  // Without a profile the game plays on the state it holds, which has to say which chapter this is and, after a
+  // jump, start the level afresh as much as a read profile does: the room scripts and the widgets go by it.
+  if (loaded == Loaded::NoProfile) cmn.log.Debug(level + " starts without a profile, on the state in hand");
+  RestoreProgress(level, type, key_f_id);
 
   cmn.progress.current = type;
   for (const ModuleRow& row : cmn.game.rooms) cmn.modules.Find(row.name)->Load();
@@ -143,6 +142,8 @@ void LevelLoader::ApplyCheatJump(const std::string& key_f_id) {
   if (entry == cheater_key_f_.end()) return;
   const CheatJump& jump = entry->second;
 
+  // The level's events from the first one left undone are then as fresh as a player reaching it finds them. Whether a
+  // playthrough is under way stays as it was: a story that was won and told would go to its credits at a relaunch.
   ProgressStore& store = cmn.ox_global.Current();
   store.common.currentroom = jump.startroom;
   bool passed = !jump.prg_elem.empty();

@@ -212,7 +212,7 @@ TEST_F(ProfileKeeperTest, ADamagedListLeadsToANewProfileAndCostsNoFile) {
 
   Enter("level1");
   Play("expect room rm_menu \n click dialog_common_button_center \n wait 1 \n back");
-  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("has no readable profile to start from")));
+  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("the profile cannot be read, so level1 does not start")));
   Play("click dialog_addprofile_button_center \n restart \n click obj_menu_gear");
   EXPECT_THAT(engine().profiles.List(), ElementsAre("PLAYER"));
   EXPECT_EQ(Stored().task_current, "");
@@ -224,7 +224,7 @@ TEST_F(ProfileKeeperTest, ALevelThatCannotReadItsProfileSavesNothingAndGoesToThe
   OnInit([this](Hub&) { DamageProfile(); });
   Start();
   Play("expect room rm_menu");
-  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("has no readable profile to start from")));
+  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("the profile cannot be read, so level1 does not start")));
   EXPECT_THAT(TakeCalls(), testing::Not(Contains("rm_hall.Load")));
   ExpectCorruptBoxThenAFreshProfile();
 }
@@ -319,8 +319,11 @@ TEST_F(ProfileKeeperTest, TheNewsOfAFailedSaveWaitsForTheWindowsToClose) {
 TEST_F(ProfileKeeperTest, WithNoProfileAtAllALevelGoesOn) {
   Launch();
   Enter("levelext");
-  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("has no readable profile to start from")));
+  EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("levelext starts without a profile")));
   EXPECT_EQ(cmn().progress.current, ProgressType::Ext);
+  // The rules and the widgets read the chapter from the state, which has to be this one's.
+  EXPECT_EQ(ox_global().currentprogress, ProgressType::Ext);
+  EXPECT_EQ(ox_global().Common().chapter, "levelext");
   Play("click spr_hall_key \n expect has inv_key");
 }
 
