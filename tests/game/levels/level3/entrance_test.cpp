@@ -231,6 +231,42 @@ TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents)
   Play("click obj_portrait_agent \n expect int_blackbartext_impl.alpha 0");
 }
 
+// Left at any moment of the start, from the film to the card that names Brown, and launched again, the chapter lets
+// Brown take over through the portraits, once, and goes on with him in play.
+TEST_F(EntranceTest, BrownTakesOverAfterARelaunchAtAnyMomentOfTheStart) {
+  const std::string skipped = "click obj_int_dialog_video_skip \n expect done see_intro_3";
+  const std::string task_read = skipped + " \n click obj_int_dialog_task";
+  const std::string picked = task_read + " \n click obj_int_button_portrait \n click obj_portrait_agent";
+  struct Moment {
+    std::string left_after;
+    bool film_again;
+  };
+  for (const Moment& moment :
+       std::vector<Moment>{{"wait 1", true},
+                           {skipped, false},
+                           {task_read, false},
+                           {task_read + " \n click obj_int_button_portrait", false},
+                           {picked + " \n wait 0.3", false},
+                           {picked + " \n expect obj_int_dialog_portrait_button.visible true", false}}) {
+    SCOPED_TRACE(moment.left_after);
+    StartAt("beg_level3", ENTRANCE);
+    Play(moment.left_after);
+    Restart();
+    if (moment.film_again) Play(task_read);
+    if (!IsDone(cmn(), "see_entrancetoheadquarters_game_braun")) {
+      Play(R"(expect obj_int_button_portrait_focus.visible true
+              click obj_entrancetoheadquarters_clk_after_intro
+              click obj_int_button_portrait
+              click obj_portrait_agent
+              expect done see_entrancetoheadquarters_game_braun)");
+    }
+    Play("wait 1 \n click obj_int_dialog_portrait_button \n click obj_entrancetoheadquarters_clk_ziva_and_james");
+    EXPECT_EQ(ox_global().Common().currentagent, 1);
+    EXPECT_THAT(Take(Kind::Narration), testing::Not(testing::Contains("bbt_wrong_button_portrait")));
+    EXPECT_EQ(std::ranges::count(cmn().interface.InventoryItems(), "inv_azazelbracelet"), 1);
+  }
+}
+
 // Once Brown has taken over, Ziva and James wait for him clear of every way in, place to use something and thing to
 // take, of the stone guard whose spear comes into play and of the gate that opens.
 TEST_F(EntranceTest, ZivaAndJamesStandClearOfTheRoomsPlaces) {
