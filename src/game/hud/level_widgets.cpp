@@ -82,7 +82,8 @@ std::vector<WidgetEntry> ReplayWidgets() {
       {Inventory, 9},
       {TaskPanel, 10},
       {Effects, 11},
-      {DialogHo},
+      // As in the chapters: the won card's dim lies over the task panel and the menu button.
+      {DialogHo, 22},
       {BtnLock},
       {Lock, LOCK_DEPTH},
       {FrameSubroom, 8},

@@ -47,7 +47,7 @@ TEST_F(ButtonsTest, DefaultDepthsFollowTheRunningCount) {
   EXPECT_EQ(Object("int_window_hub").Depth(), 1'000'000);
 
   Enter("levelscr");
-  EXPECT_EQ(Object("int_dialog_ho").Depth(), 9);
+  EXPECT_EQ(Object("int_dialog_ho").Depth(), 22);  // Above the task panel and the menu button, as in the chapters.
   EXPECT_EQ(Object("int_tutorial").Depth(), 20);
   ui().ButtonHintReload(1);  // The replay level has no hint button.
   EXPECT_EQ(ui().ButtonHintGetTime(), 0);

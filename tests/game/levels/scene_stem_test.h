@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
+#include "game/levels/dims.h"
 #include "game/levels/levels.h"
 
 namespace casebook {
@@ -39,6 +40,9 @@ class SceneStemBase : public GameTest {
         });
         Enter("levelscr");
         Play(moves);
+        Play("wait 3");  // The won card scales in.
+        ASSERT_TRUE(Object("obj_int_dialog_ho_impl_root").Visible());
+        ExpectNothingBrightAboveADim([this](const std::string& name) { return Object(name); }, options.window_width);
         Play("click obj_int_dialog_ho_button \n expect room rm_extra");
         EXPECT_TRUE(ox_global().progress[ProgressType::Scr].events["win_" + each.base + "_scr"].done);
         EXPECT_TRUE(ox_global().progress[story].events.empty());
