@@ -2,8 +2,10 @@
 #include "game/levels/heads_up.h"
 
 #include <string>
+#include <vector>
 
 #include "game/levels/level1/level1_test.h"
+#include "game/levels/name_label.h"
 
 namespace casebook {
 namespace {
@@ -33,6 +35,44 @@ TEST_F(HeadsUpTest, LeavesFreeWhatEverySceneAndMinigameAsksFor) {
       Wait(2);
       ExpectNothingUnderTheDisplay(place.name, width);
     }
+  }
+}
+
+// The label that names what a press on the bar took up comes up above the bar, clear of the bar's slots, counters and
+// arrows and of every other piece of the display, as wide as the widest name, in a window of each shape; and so does a
+// narration line shown with it.
+TEST_F(HeadsUpTest, TheNameLabelLeavesTheRestOfTheDisplayFree) {
+  const auto pieces = [this](const std::string& root) {
+    std::vector<std::string> found;
+    const std::function<void(const std::string&)> walk = [&](const std::string& name) {
+      const host::Object object = Object(name);
+      if (!object.Visible() || object.Alpha() == 0 || name.starts_with("int_popup")) return;
+      const host::Vec2 size = object.DrawnSize();
+      if (object.GetKind() != host::Kind::Area && size.x > 0 && size.y > 0 && size.x < 900) found.push_back(name);
+      for (const std::string& child : object.Children()) walk(child);
+    };
+    walk(root);
+    return found;
+  };
+  for (const int width : {1366, 1024, 1600 * 768 / 900}) {
+    SCOPED_TRACE(width);
+    profile = {};
+    options.window_width = width;
+    StartAt("clk_strangepaper", "rm_palacehall");
+    Wait(2);
+    cmn().interface.PopupShow(WidestName(cmn()));
+    Wait(1);
+    const std::vector<std::string> shown = pieces(host::INTERFACE_LAYER);
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& piece : shown) {
+      if (piece.starts_with("int_blackbartext") || piece.find("blackbartext") != std::string::npos) continue;
+      EXPECT_FALSE(Object(piece).Intersects("grd_int_popup")) << piece << " lies under the name label";
+    }
+    cmn().interface.BBTShow("bbt_gargoyle_use_chain");
+    Wait(1);
+    EXPECT_FALSE(Object("txt_int_blackbartext").Intersects("grd_int_popup")) << "the narration runs into the label";
+    cmn().interface.BBTHide();
+    cmn().interface.PopupHide();
   }
 }
 

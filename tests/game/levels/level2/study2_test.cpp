@@ -107,6 +107,15 @@ TEST_F(Study2Test, AnIntroThatWasCutShortPlaysAgainAndEndsWithTheAgentAndTheTask
   EXPECT_EQ(ox_global().Common().currentagent, 2);
 }
 
+// The agent's card, opened under a pointer at rest where it comes up, shows the plain pointer over all of it: what lies
+// beneath, the ways out too, gives it no cursor of its own.
+TEST_F(Study2Test, TheAgentsCardShowsThePlainPointer) {
+  StartAt("beg_level2");
+  Play("click obj_int_dialog_video_skip \n now move 512,300 \n expect done see_intro_2 \n wait 1");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  ExpectThePlainCursorWhereNothingIsPressed("obj_int_dialog_portrait_root");
+}
+
 TEST_F(Study2Test, ASwapIsSavedOnceItHasLandedAndThePuzzleComesBackAfterARestart) {
   StartAt("use_device_lvl2_0");
   Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
