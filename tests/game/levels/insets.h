@@ -60,11 +60,13 @@ class InsetsCheck : public Base, public testing::WithParamInterface<InsetCase> {
                ".alpha 1 \n expect obj_int_lock.input false \n wait 0.5");
 
     const StageBox bubble = Covered(inset.inset);
+    // Its rim keeps apart from the close-up's frame, so as not to be read as lying over it.
+    constexpr double CLEAR_OF_THE_FRAME = 12;
     const StageBox frame(this->Object(inset.close_up));
-    EXPECT_GE(bubble.left, frame.left);
-    EXPECT_GE(bubble.top, frame.top);
-    EXPECT_LE(bubble.right, frame.right);
-    EXPECT_LE(bubble.bottom, frame.bottom);
+    EXPECT_GE(bubble.left, frame.left + CLEAR_OF_THE_FRAME);
+    EXPECT_GE(bubble.top, frame.top + CLEAR_OF_THE_FRAME);
+    EXPECT_LE(bubble.right, frame.right - CLEAR_OF_THE_FRAME);
+    EXPECT_LE(bubble.bottom, frame.bottom - CLEAR_OF_THE_FRAME);
     for (const std::string& thing : inset.beside) {
       EXPECT_TRUE(bubble.Apart(StageBox(this->Object(thing)))) << thing << " lies under " << inset.inset;
     }

@@ -106,8 +106,8 @@ TEST_F(DistortedHallTest, TheFountainsDoorStandsOutUntilThePaperIsTaken) {
     expect obj_int_lock.input true
     expect obj_int_lock.input false
     expect obj_fountain_zz.alpha 1
-    expect obj_fountain_zz.x 228
-    expect obj_fountain_zz.y 138
+    expect obj_fountain_zz.x 216
+    expect obj_fountain_zz.y 126
     click obj_int_frame_subroom_button_zz_fountain
     expect obj_fountain_zz.input false
     click gzz_distortedhall_fountain

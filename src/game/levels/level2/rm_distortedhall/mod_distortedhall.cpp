@@ -93,7 +93,7 @@ class DistortedHall final : public Room {
                                           .emptied_by = {"get_hintfragment3"}});
     // The fragment empties the fountain, so the bubble is never folded after it: it goes with the close-up. It opens
     // in the close-up's lower right corner, inside its frame.
-    Inset(fountain, {.folded = {23, 241}, .open = {228, 138}, .until = "get_hintfragment3"});
+    Inset(fountain, {.folded = {23, 241}, .open = {216, 126}, .until = "get_hintfragment3"});
     PickUp("woodenpattern2", fountain, {.scene = {Delete("spr_distortedhall_zz_fountain_woodenpattern2")}});
 
     Use("clockhands", fountain,

@@ -134,7 +134,7 @@ class OutsideHotel final : public Room {
   void Well() {
     View& well = CloseUp("well", {.emptied_by = {"use_gear", "get_coldwater"}});
     const Step fold_rim =
-        Inset(well, {.folded = {187, 162}, .open = {205, 20}, .until = "get_caneumbrella"});  // Inside the frame.
+        Inset(well, {.folded = {187, 162}, .open = {195, 20}, .until = "get_caneumbrella"});  // Inside the frame.
 
     PickUp("coldwater", well,
            {.scene = {Delete("spr_outsidehotel_zz_well_ladle")},
