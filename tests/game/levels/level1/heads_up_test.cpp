@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/dialogs.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/name_label.h"
+#include "game/rules/cursors.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -74,6 +77,32 @@ TEST_F(HeadsUpTest, TheNameLabelLeavesTheRestOfTheDisplayFree) {
     cmn().interface.BBTHide();
     cmn().interface.PopupHide();
   }
+}
+
+// A window that opens under a pointer at rest on a place of the room gives it the cursor of what lies on the window
+// there, never that of the place beneath: the Options window, and the message box.
+TEST_F(HeadsUpTest, AWindowTakesTheCursorFromWhatLiesBeneath) {
+  StartAt("clk_strangepaper", "rm_palacehall");
+  Play("move gzz_palacehall_table \n wait 0.5");
+  ASSERT_NE(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  const host::Vec2 rest = engine().pointer.Position();
+  cmn().dialog.DialogWindowShow("options", "game", true);
+  Wait(1);
+  ASSERT_EQ(engine().pointer.Position(), rest);
+  const std::string over = engine().pointer.Hovered();
+  for (std::string above = over; !above.empty(); above = Object(above).Parent()) {
+    ASSERT_NE(above, "rm_palacehall") << over << " takes the pointer through the window";
+  }
+  EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_LOUPE);
+  EXPECT_TRUE(Object(over).Handler(host::Event::Press) || engine().pointer.CursorNumber() == CURSOR_DEFAULT) << over;
+  ExpectThePlainCursorWhereNothingIsPressed("");
+  cmn().dialog.ButtonMouseDown("options", "right");
+  Wait(1);
+
+  Play("move gzz_palacehall_table \n wait 0.5");
+  cmn().interface.DialogShow("str_common_ok", host::STAGE_CENTRE, false);
+  Wait(1);
+  ExpectThePlainCursorWhereNothingIsPressed("");
 }
 
 }  // namespace
