@@ -172,6 +172,24 @@ TEST_F(SecretHuntTest, APieceCanBePressedOnlyInItsTrueShape) {
   Play("now expect spr_int_morph_secret_icon_off.alpha 0");
 }
 
+// The pointer over a piece shows the take cursor only while a press takes it, held still through its false form,
+// its true one and back again, and brought onto it afresh in its false form.
+TEST_F(SecretHuntTest, APieceShowsTheTakeCursorOnlyInItsTrueShape) {
+  Start("secretroom");
+  CloseCard();
+  Play("move 460,160");
+  for (int turn = 0; turn < 2; ++turn) {
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT) << turn;
+    Play("move 512,384 \n move 460,160 \n click 460,160");
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT) << turn;
+    EXPECT_EQ(Object("txt_int_morph_secret_counter").Text(), "0 / 4") << turn;
+    Play("expect spr_courtyard_secret_collectors_mask_1.input 1");
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_GET) << turn;
+    Play("expect spr_courtyard_secret_collectors_mask_1.input 0");
+  }
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+}
+
 TEST_F(SecretHuntTest, APressBesideATutorialPageNeverStrandsTheHunt) {
   KeepTutorialPages({5, 6});
   Start("secretroom");
