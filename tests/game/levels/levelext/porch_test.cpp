@@ -287,6 +287,20 @@ TEST_F(PorchTest, WhatTheSignsUsesUncoverIsNotCovered) {
   }
 }
 
+// Ziva's talk ends with her top hat going to the bar, and the bar says that she gave it.
+TEST_F(PorchTest, ZivaHandsOverHerHatWithALine) {
+  StartAt("dlg_porch_ext_ziva_1", PORCH);
+  Play(R"(wait 1
+          click obj_porch_ext_clk_ziva_1
+          click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          expect has inv_hatamulet1_ext
+          expect txt_int_blackbartext.text_id bbt_porch_ext_get_hatamulet1_ext_ce
+          wait 1
+          now expect txt_int_blackbartext.text_id bbt_porch_ext_get_hatamulet1_ext_ce)");
+}
+
 // Ziva tells the pointer her name. A press on her has a line of hers before the spark, when her dialogue is not yet
 // to be had, and after it; she goes into the house with the player.
 TEST_F(PorchTest, ZivaTellsHerNameAndHasALine) {

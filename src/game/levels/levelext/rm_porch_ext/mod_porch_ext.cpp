@@ -103,7 +103,8 @@ class Porch final : public Room {
                         .lip_sync = true,
                         .at_phrase = {{3, {raises_arm}}},
                         .end = {Opaque("spr_porch_ext_hatamulet1_ext"), Takeable("spr_porch_ext_hatamulet1_ext")},
-                        .then = {amulet}});
+                        // The bar says what she gave, as the top hat flies to it.
+                        .then = {amulet, Say("bbt_porch_ext_get_hatamulet1_ext")}});
     // She answers the pointer with her name, and a press with a line of hers whenever her dialogue does not take it.
     OnPress("obj_porch_ext_person_ziva",
             {If(Done("dlg_porch_ext_ziva_1"), {Say("bbt_porch_ext_clk_ziva_2")}, {Say("bbt_porch_ext_clk_ziva")})});
