@@ -212,9 +212,10 @@ TEST_F(SecretHuntTest, APressBesideATutorialPageNeverStrandsTheHunt) {
 // from its tip meets one of the things named for it within a short way. The counter and the clock keep to the left
 // edge of a wide window; the badges and the cells stand in the middle.
 TEST_F(SecretHuntTest, TheTutorialsArrowsPointAtWhatTheirPagesSpeakOf) {
-  const std::vector<std::string> badges = {
-      "spr_int_taskpanel_secret_win_secret", "spr_int_taskpanel_secret_less_12minutes",
-      "spr_int_taskpanel_secret_less_6minutes", "spr_int_taskpanel_secret_no_hint"};
+  // The badges page names the three that a player earns: each has an arrow of its own.
+  const std::vector<std::string> badges = {"spr_int_taskpanel_secret_less_12minutes",
+                                           "spr_int_taskpanel_secret_less_6minutes",
+                                           "spr_int_taskpanel_secret_no_hint"};
   std::vector<std::string> cells;
   for (int cell = 1; cell <= 6; ++cell)
     cells.push_back("spr_int_taskpanel_secret_progress_bar_" + std::to_string(cell));
@@ -258,10 +259,16 @@ TEST_F(SecretHuntTest, TheTutorialsArrowsPointAtWhatTheirPagesSpeakOf) {
       Play("expect txt_int_tutorial.text_id " + text + " \n wait 1");
       // At a few moments of the arrows' bob.
       for (int moment = 0; moment < 4; ++moment) {
-        for (int number = 1; Object("spr_int_tutorial_arrow_" + std::to_string(number)).Exists(); ++number) {
-          const host::Object arrow = Object("spr_int_tutorial_arrow_" + std::to_string(number));
+        std::vector<host::Object> arrows;
+        for (int number = 1; Object("spr_int_tutorial_arrow_" + std::to_string(number)).Exists(); ++number)
+          arrows.push_back(Object("spr_int_tutorial_arrow_" + std::to_string(number)));
+        for (const host::Object& arrow : arrows) {
           EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) { return meets(arrow, name); }))
               << arrow.Name() << " at " << arrow.StagePosition().x << ", " << arrow.StagePosition().y;
+        }
+        for (const std::string& badge : page == 4 ? badges : std::vector<std::string>{}) {
+          EXPECT_TRUE(std::ranges::any_of(arrows, [&](const host::Object& arrow) { return meets(arrow, badge); }))
+              << badge << " at " << Object(badge).StagePosition().x << " has no arrow";
         }
         Play("wait 0.23");
       }
