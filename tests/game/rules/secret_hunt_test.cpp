@@ -12,11 +12,13 @@
 #include "game/framework/modules.h"
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
+#include "game/levels/insets.h"
 #include "game/levels/secretroom/mod_secretroom.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/rules/tutorial_control.h"
+#include "host/display.h"
 #include "host/pointer.h"
 #include "playtest/player.h"
 
@@ -273,6 +275,28 @@ TEST_F(SecretHuntTest, TheTutorialsArrowsPointAtWhatTheirPagesSpeakOf) {
         Play("wait 0.23");
       }
       Play("click obj_int_tutorial_buttons_left \n wait 1");
+    }
+  }
+}
+
+// The task's panel slides in whole, its frame and all that it holds, in a narrow window and in wide ones.
+TEST_F(SecretHuntTest, TheTaskPanelIsWholeOnScreen) {
+  for (const int width : {1024, 1366, 1600}) {
+    SCOPED_TRACE(width);
+    options.window_width = width;
+    profile = {};
+    profile.currentprogress = ProgressType::Secret;
+    profile.Common().gamestart = true;
+    Start("secretroom");
+    CloseCard();
+    Play("wait 1");
+    const double stage_left = (1024 - engine().display.StageWidth()) / 2;
+    const double stage_right = stage_left + engine().display.StageWidth();
+    for (const std::string& part : Object("obj_int_morph_secret").Children()) {
+      if (Object(part).DrawnSize().x == 0) continue;
+      const StageBox box(Object(part));
+      EXPECT_GE(box.left, stage_left) << part;
+      EXPECT_LE(box.right, stage_right) << part;
     }
   }
 }
