@@ -91,5 +91,64 @@ TEST_F(PalaceHallTest, APressOnAUsePlaceOnlyAnswers) {
   Play("expect not done use_royalcrest \n expect has inv_royalcrest");
 }
 
+// The line at the flue leads past the tongs that lie beside it, and the tongs there say where they belong.
+TEST_F(PalaceHallTest, TheTongsAtTheFlueSayTheyAreNotWhatItNeeds) {
+  StartAt("use_tongs", "rm_palacehall");
+  for (const char* place : {"gzz_palacehall_fireplace", "obj_fireplace_use_fiddlestick"}) {
+    SCOPED_TRACE(place);
+    Play(std::string("use inv_tongs ") + place + "\n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), Contains("bbt_fireplace_use_tongs_wrong"));
+    Play("expect has inv_tongs \n expect not done use_fiddlestick");
+    if (std::string(place).starts_with("gzz_")) Play("click gzz_palacehall_fireplace");
+  }
+}
+
+// Each of these changes the scene quietly, and says so as well as it sounds so, for a player without sound.
+TEST_F(PalaceHallTest, EachSuccessInTheHallIsToldInWords) {
+  const struct {
+    const char* event;
+    const char* play;
+    const char* line;
+  } successes[] = {
+      {"use_cipherworkpiece",
+       "click gzz_palacehall_fireplace \n use inv_cipherworkpiece obj_fireplace_use_cipherworkpiece \n "
+       "expect done get_cipher",
+       "bbt_fireplace_after_use_cipherworkpiece"},
+      {"use_cipher",
+       "click gzz_palacehall_table \n use inv_cipher obj_table_use_cipher \n click obj_table_button_1 \n click "
+       "obj_table_button_3 \n "
+       "click obj_table_button_3 \n click obj_table_button_2 \n click obj_table_button_1 \n "
+       "click obj_table_button_2 \n click obj_table_button_4 \n click obj_table_button_3 \n "
+       "click obj_table_button_4 \n click obj_table_button_1 \n click obj_table_button_2 \n "
+       "click obj_table_button_1 \n expect done win_table",
+       "bbt_table_after_win_table"},
+      {"use_royalcrest",
+       "click gzz_palacehall_chambersdoor \n use inv_royalcrest obj_chambersdoor_use_royalcrest \n "
+       "expect done use_royalcrest",
+       "bbt_chambersdoor_after_use_royalcrest"},
+  };
+  for (const auto& success : successes) {
+    SCOPED_TRACE(success.event);
+    StartAt(success.event, "rm_palacehall");
+    Take(Kind::Narration);
+    Play(std::string(success.play) + "\n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), Contains(success.line));
+  }
+}
+
+// The lock that a finished row takes lasts as long as the row's own animations; the next press after them counts,
+// whether it is a quick tap or a click, in every row.
+TEST_F(PalaceHallTest, APressRightAfterARowOfTheTableCounts) {
+  for (const char* way : {"tap", "click"}) {
+    SCOPED_TRACE(way);
+    StartAt("use_cipher", "rm_palacehall");
+    Play("click gzz_palacehall_table \n use inv_cipher obj_table_use_cipher \n click obj_table_button_1");
+    for (const int button : {3, 3, 2, 1, 2, 4, 3, 4, 1, 2, 1}) {
+      Play("now wait 0.35 \n now " + std::string(way) + " obj_table_button_" + std::to_string(button));
+    }
+    Play("expect done win_table");
+  }
+}
+
 }  // namespace
 }  // namespace casebook

@@ -61,6 +61,7 @@ class PalaceHall final : public Room {
         {.action = {SwapAndPlay("anm_chambersdoor_cap_hh", "anm_chambersdoor_cap_open", "cap_open")},
          .end = {Takeable("spr_chambersdoor_guardsmanfigurine2"), ToEnd("anm_chambersdoor_cap_open"),
                  Opaque("spr_palacehall_zz_chambersdoor_dooropen_guard"), Delete("anm_chambersdoor_cap_hh")},
+         .then = {Say("bbt_chambersdoor_after_use_royalcrest")},
          .feedback = {Play("anm_chambersdoor_cap_hh", "cap_hh")}});
     PickUp("guardsmanfigurine2", door, {.scene = {Opaque("spr_palacehall_zz_chambersdoor_dooropen")}});
 
@@ -138,7 +139,7 @@ class PalaceHall final : public Room {
     Use("cipherworkpiece", fireplace,
         {.action = {Play("anm_fireplace_use_cipherworkpiece", "use_cipher")},
          .end = {Reveal("spr_fireplace_cipher"), ToEnd("anm_fireplace_use_cipherworkpiece")},
-         .then = {cipher},
+         .then = {cipher, Say("bbt_fireplace_after_use_cipherworkpiece")},
          .feedback = {Nothing()}});
 
     Use("guardsmanfigurine", fireplace,
@@ -153,8 +154,10 @@ class PalaceHall final : public Room {
          .feedback = {Play("anm_fireplace_hh_cap", "hh_cap")}});
     PickUp("tongs", fireplace, {.scene = {Delete("spr_palacehall_zz_fireplace_tong")}});
 
+    // The tongs lie right beside the flue, and are the first thing a player tries there.
     Use("fiddlestick", fireplace,
-        {.begin = {Delete("anm_fireplace_key_hh"), Show("anm_fireplace_use_bow")},
+        {.wrong = {{.item = "inv_tongs", .text = "bbt_fireplace_use_tongs_wrong"}},
+         .begin = {Delete("anm_fireplace_key_hh"), Show("anm_fireplace_use_bow")},
          .action = {Play("anm_fireplace_use_bow", "use_bow")},
          .end = {Delete("anm_fireplace_use_bow", "spr_fireplace_blow"), Takeable("spr_fireplace_windingkey"),
                  Opaque("spr_fireplace_windingkey")},
@@ -175,7 +178,7 @@ class PalaceHall final : public Room {
     const Step puzzle = Embed("table", table, MakeTablePuzzle,
                               {.end = {Reveal("gho_palacehall_hermajestydesk"),
                                        Opaque("spr_palacehall_zz_table_open_ho"), Delete("obj_table_use_cipher_1")},
-                               .then = {Unless("win_hermajestydesk", Tutorial(6))}});
+                               .then = {Say("bbt_table_after_win_table"), Unless("win_hermajestydesk", Tutorial(6))}});
     Use("cipher", table,
         {.action = {Play("anm_table_use_paper", "use_paper")},
          .end = {Show("spr_table_cipher"), Input("obj_table_buttons")},
