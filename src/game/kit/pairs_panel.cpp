@@ -72,6 +72,18 @@ void PairsPanel::ShowCounter(int couples_left) {
 
 void PairsPanel::ShowPrize(const std::string& prize, bool shown) { FadeTo(PrizeShadow(prize), shown ? 1 : 0); }
 
+void PairsPanel::ShowTab(bool half_open, bool couple_found, bool at_once) {
+  const bool shown = half_open || !couple_found;
+  // Going, it keeps its words to the end of the fade.
+  if (shown) scene[Part("txt", "rules")].SetTextId(half_open ? "str_pairs_find_match" : rules_);
+  const host::Object tab = scene[Obj("rules")];
+  if (at_once) {
+    tab.SetAlpha(shown ? 1 : 0);
+  } else {
+    FadeTo(tab, shown ? 1 : 0);
+  }
+}
+
 void PairsPanel::WriteCounter(int couples_left) {
   const std::string label = cmn.engine.texts.Get("str_taskpanel_couple_ho");
   Counter()

@@ -8,11 +8,12 @@
 
 namespace casebook {
 
-// "obj_int_taskpanel_<key>" holds the counter "txt_<key>_taskpanel" and, transparent at first,
-// "spr_<key>_<kind>_shadow_<n>" and "spr_<key>_<prize>_shadow".
+// "obj_int_taskpanel_<key>" holds the counter "txt_<key>_taskpanel", the tab "obj_<key>_rules" with its text
+// "txt_<key>_rules" and, transparent at first, "spr_<key>_<kind>_shadow_<n>" and "spr_<key>_<prize>_shadow".
 class PairsPanel : Service, PartNames {
  public:
-  PairsPanel(Hub& hub, const std::string& key) : Service(hub), PartNames(key), name_("obj_int_taskpanel_" + key) {}
+  PairsPanel(Hub& hub, const std::string& key)
+      : Service(hub), PartNames(key), name_("obj_int_taskpanel_" + key), rules_("str_pairs_rules_" + key) {}
 
   const std::string& Name() const { return name_; }
 
@@ -24,6 +25,9 @@ class PairsPanel : Service, PartNames {
   void JoinHalves(const std::string& kind, host::Callback on_meeting);
   void ShowCounter(int couples_left);
   void ShowPrize(const std::string& prize, bool shown);
+  // The tab says the rules until a couple is found, and what to look for while one is half open; the counter alone
+  // would give no word while the shadow stands in its place.
+  void ShowTab(bool half_open, bool couple_found, bool at_once = false);
 
  private:
   host::Object Counter() const { return scene[Part("txt", "taskpanel")]; }
@@ -33,6 +37,7 @@ class PairsPanel : Service, PartNames {
   void Burst(const std::string& kind);
 
   std::string name_;
+  std::string rules_;
 };
 
 }  // namespace casebook

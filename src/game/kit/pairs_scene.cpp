@@ -123,6 +123,7 @@ void PairsScene::BeginCouple(const std::string& cover) {
   couples.kinds.push_back({kind});
   couples.covers.push_back({cover});
   panel_.ShowHalf(kind);
+  panel_.ShowTab(/*half_open=*/true, couples.Complete() > 0);
   // The first of a couple holds nothing up: the next press may come while it is still opening.
   Run({NoInput(cover)});
 }
@@ -139,6 +140,7 @@ void PairsScene::CompleteCouple(const std::string& cover) {
     Find(Spr(kind, 2), kind + "_2", {.no_sound = true});
   };
   if (CouplesLeft() == 1) Offer(Spr(prize_));
+  panel_.ShowTab(/*half_open=*/false, /*couple_found=*/true);
   Run({NoInput(cover), Turn({Wait(OPEN_TIME), collect})});
   panel_.JoinHalves(kind, [this] {
     // The lock has lifted before they meet, so the player may be a move ahead by now.
@@ -154,6 +156,7 @@ void PairsScene::BreakCouple(const std::string& cover) {
   couples.covers.pop_back();
   panel_.DropHalf(covers_.at(first).kind);
   panel_.ShowCounter(CouplesLeft());
+  panel_.ShowTab(/*half_open=*/false, couples.Complete() > 0);
   Run({Input(first), Turn({Wait(cover_look.wrong_pair_shown), Sound("aud_clk_wrong"),
                            Meanwhile(covers_.at(first).close), Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
 }
@@ -170,6 +173,7 @@ void PairsScene::Draw() {
   }
   if (CouplesLeft() == 0) Offer(Spr(prize_));
   panel_.Draw(CouplesLeft(), couples.OpenKind(), prize_);
+  panel_.ShowTab(!couples.OpenKind().empty(), couples.Complete() > 0, /*at_once=*/true);
 }
 
 }  // namespace casebook

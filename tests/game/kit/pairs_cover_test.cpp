@@ -51,7 +51,9 @@ class PairsCoverTest : public GameTest {
         "ho_box",
         R"(<backdrop color="#4a4a3a"/><picture name="spr_box_key" at="500 550" emoji="🔑" size="50 50" input="0"/>)" +
             things,
-        R"(<group name="obj_int_taskpanel_box"><text name="txt_box_taskpanel"/>)" + shadows +
+        R"(<group name="obj_int_taskpanel_box"><text name="txt_box_taskpanel"/>
+               <group name="obj_box_rules"><text name="txt_box_rules"/></group>)" +
+            shadows +
             R"(<picture name="spr_box_key_shadow" emoji="🔑" size="30 30" alpha="0"/></group>
                <picture name="spr_box_win" emoji="🔑" size="140 140"/>)");
     plan.rooms.back().make =
@@ -59,7 +61,8 @@ class PairsCoverTest : public GameTest {
     plan.start_room = "ho_box";
     AddEvents({"opn_box", "win_box"});
     AddAsset("assets/strings/box.xml", R"(<strings><s id="tsk_box_bow_1">Bow</s><s id="tsk_box_bow_2">Bow</s>
-        <s id="tsk_box_cup_1">Cup</s><s id="tsk_box_cup_2">Cup</s><s id="tsk_box_key">Key</s></strings>)");
+        <s id="tsk_box_cup_1">Cup</s><s id="tsk_box_cup_2">Cup</s><s id="tsk_box_key">Key</s>
+        <s id="str_pairs_rules_box">Open two at a time.</s></strings>)");
   }
 
   double Angle(const std::string& cover) { return Object("spr_box_" + cover + "_cover").Angle(); }

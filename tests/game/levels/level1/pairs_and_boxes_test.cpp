@@ -62,6 +62,36 @@ TEST_F(DeskTest, AWrongPairClosesAgainUnderTheLock) {
   EXPECT_TRUE(Record().found.empty());
 }
 
+// The counter gives way to the first shadow of a couple: the tab above says what that shadow asks for, and it keeps
+// the rules only until they have been seen at work.
+TEST_F(DeskTest, TheTabSaysWhatToDoWhileTheCounterMakesWayForAShadow) {
+  // A tab that has gone is not read.
+  const auto says = [this](const std::string& text_id) {
+    Wait(1.2);
+    EXPECT_EQ(Object("obj_hermajestydesk_rules").Alpha(), text_id.empty() ? 0 : 1);
+    if (!text_id.empty()) {
+      EXPECT_EQ(Object("txt_hermajestydesk_rules").TextId(), text_id);
+    }
+  };
+  Begin();
+  says("str_pairs_rules_hermajestydesk");
+  Click({"infinity_1_cover"});
+  says("str_pairs_find_match");
+  Click({"lamp_1_cover"});
+  says("str_pairs_rules_hermajestydesk");
+  Click({"infinity_1_cover", "infinity_2_cover"});
+  says("");
+  Click({"lamp_1_cover"});
+  says("str_pairs_find_match");
+
+  Restart();
+  Play("expect room ho_hermajestydesk");
+  EXPECT_EQ(Object("txt_hermajestydesk_rules").TextId(), "str_pairs_find_match");
+  EXPECT_EQ(Object("obj_hermajestydesk_rules").Alpha(), 1);
+  Click({"lamp_2_cover"});
+  says("");
+}
+
 TEST_F(DeskTest, TheHintForARingLeadsByWayOfTheKnife) {
   Begin();
   Click({"ring_2_cover"});
