@@ -119,6 +119,7 @@ std::chrono::duration<double> GameLoop::WaitForNextFrame(WallClock::TimePoint fr
 
 void GameLoop::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    trace_.Event(event);
     if (event.type == SDL_QUIT) {
       closed_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {

@@ -1,6 +1,8 @@
 // Tells a script that drives the window from outside what the game has made of the mouse.
 #pragma once
 
+#include <SDL.h>
+
 #include <string>
 
 namespace host {
@@ -15,6 +17,8 @@ class PointerTrace {
   explicit PointerTrace(host::Engine& engine);
 
   void Update();
+  // Each mouse and window event as SDL gives it, in window pixels: "window at 18.815 s: press 1288,732".
+  void Event(const SDL_Event& event);
 
  private:
   host::Engine& engine_;
