@@ -10,15 +10,19 @@
 
 #include "game/fixture/game_test.h"
 #include "game/hud/mod_interface.h"
+#include "host/pointer.h"
 #include "host/value.h"
 #include "playtest/player.h"
+#include "playtest/words.h"
 
 namespace playtest {
 namespace {
 
 using host::Value;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 class ScriptTest : public casebook::GameTest {
@@ -86,6 +90,31 @@ TEST_F(ScriptTest, ATapPressesAndReleasesInOneFrame) {
     EXPECT_EQ(times[1] > times[0], command == std::string("click"));
   }
   EXPECT_THAT(ErrorOf("tap"), HasSubstr("expected an object or a point X,Y after \"tap\""));
+}
+
+// A window frame gives the game what the desktop window would: its pixels are the window's, around the stage in the
+// middle of it, and the window's own rules hold, such as a second press of a button that is down going nowhere.
+TEST_F(ScriptTest, AWindowFramePlaysTheWindowsOwnEvents) {
+  AddRoom("rm_garden", R"(<area name="obj_button" at="400 300" size="50 50"/>)");
+  plan.start_room = "rm_garden";
+  Start();
+  std::vector<std::string> heard;
+  Object("obj_button")
+      .OnPress([&] { heard.push_back("press " + FormatNumber(engine().Now())); })
+      .On(host::Event::Release, [&] { heard.push_back("release " + FormatNumber(engine().Now())); });
+  // The stage of 1366 by 768 lies 171 pixels in from the window's left edge.
+  Play("window motion 571,300 press 571,300 press 571,300 release 571,300 release 571,300");
+  const std::string at = FormatNumber(engine().Now() - FRAME_TIME);
+  EXPECT_THAT(heard, ElementsAre("press " + at, "release " + at));
+  heard.clear();
+  Play("window press 400,300 release 400,300");
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(engine().pointer.Position(), (host::Vec2{229, 300}));
+
+  EXPECT_THAT(ErrorOf("window"), HasSubstr("expected motion, press or release"));
+  EXPECT_THAT(ErrorOf("window press"), HasSubstr("expected an object or a point X,Y"));
+  EXPECT_THAT(ErrorOf("window press obj_button"), HasSubstr("expected a window pixel X,Y after \"press\""));
+  EXPECT_THAT(ErrorOf("window jump 1,2"), HasSubstr("expected motion, press or release, not \"jump\""));
 }
 
 TEST_F(ScriptTest, UseScrollsTheBarAndRaisesAHiddenOne) {

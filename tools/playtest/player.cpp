@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "desktop/fonts.h"
+#include "desktop/input.h"
 #include "desktop/screenshot.h"
 #include "desktop/screenshot_requests.h"
 #include "game/app/mod_common.h"
@@ -138,6 +139,28 @@ void Player::Use(const std::string& item, const Target& place) {
 
 void Player::Move(const Target& target) {
   engine().pointer.Move(AwaitSpot(target));
+  Step();
+}
+
+void Player::WindowFrame(const std::vector<WindowEvent>& events) {
+  RequireRunning();
+  const desktop::Viewport viewport({options_.window_width, options_.window_height}, engine().display.StageWidth());
+  for (const WindowEvent& event : events) {
+    SDL_Event sdl{};
+    const int x = static_cast<int>(std::lround(event.pixel.x));
+    const int y = static_cast<int>(std::lround(event.pixel.y));
+    if (event.kind == WindowEvent::Kind::Motion) {
+      sdl.type = SDL_MOUSEMOTION;
+      sdl.motion.x = x;
+      sdl.motion.y = y;
+    } else {
+      sdl.type = event.kind == WindowEvent::Kind::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      sdl.button.button = SDL_BUTTON_LEFT;
+      sdl.button.x = x;
+      sdl.button.y = y;
+    }
+    desktop::FeedInput(sdl, viewport, engine());
+  }
   Step();
 }
 

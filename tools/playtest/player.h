@@ -31,6 +31,13 @@ struct Target {
   std::optional<host::Vec2> point;
 };
 
+// A mouse event as the desktop window hands it on, at a pixel of a window of the game's size.
+struct WindowEvent {
+  enum class Kind { Motion, Press, Release };
+  Kind kind;
+  host::Vec2 pixel;
+};
+
 struct LogEntry : host::Diagnostics::Entry {
   double time = 0;
 
@@ -61,6 +68,9 @@ class Player {
   void Drag(const Target& from, const Target& to);         // The second need only be shown.
   void Use(const std::string& item, const Target& place);  // "inv_rake", or "rake".
   void Move(const Target& target);
+  // Events that the window takes in one frame, through the window's own input code: a trace of the real window's mouse
+  // ("debug.pointer") played again, in its order and with its pixels.
+  void WindowFrame(const std::vector<WindowEvent>& events);
   void Press();
   void Release();
   void Key(int code, bool alt = false);

@@ -54,6 +54,23 @@ Target TakeTarget(Words& words) {
   return host::Vec2{*x, *y};
 }
 
+// "motion X,Y press X,Y release X,Y", in window pixels.
+std::vector<WindowEvent> TakeWindowEvents(Words& words) {
+  static const std::map<std::string, WindowEvent::Kind> KINDS{{"motion", WindowEvent::Kind::Motion},
+                                                              {"press", WindowEvent::Kind::Press},
+                                                              {"release", WindowEvent::Kind::Release}};
+  std::vector<WindowEvent> events;
+  do {
+    const std::string word = words.Take("motion, press or release");
+    const auto kind = KINDS.find(word);
+    if (kind == KINDS.end()) throw Failure("expected motion, press or release, not \"" + word + "\"");
+    const Target at = TakeTarget(words);
+    if (!at.point) throw Failure("expected a window pixel X,Y after \"" + word + "\"");
+    events.push_back({kind->second, *at.point});
+  } while (!words.AtEnd());
+  return events;
+}
+
 double TakeNumberUpTo(Words& words, const std::string& what, double limit) {
   const double number = words.TakeNumber(what);
   if (number < 0 || number > limit) throw Failure("expected " + what + " from 0 to " + FormatNumber(limit));
@@ -78,6 +95,8 @@ const std::map<std::string, Action (*)(Words&)>& Commands() {
          return [item, place = TakeTarget(w)](Player& p) { p.Use(item, place); };
        }},
       {"move", [](Words& w) -> Action { return [target = TakeTarget(w)](Player& p) { p.Move(target); }; }},
+      {"window",
+       [](Words& w) -> Action { return [events = TakeWindowEvents(w)](Player& p) { p.WindowFrame(events); }; }},
       {"press", [](Words&) -> Action { return &Player::Press; }},
       {"release", [](Words&) -> Action { return &Player::Release; }},
       {"key",
