@@ -126,6 +126,21 @@ class ChapterTest : public SceneryTest {
          film);
   }
 
+  // The real window's quick click on the intro's Skip, as its trace gave it at 1366 by 768: the move, the press and the
+  // release in one frame. While the Skip is offered the click ends the film and nothing else; once the film has ended
+  // of itself, the same click goes to what it uncovered. `untouched` holds while what comes after the film has taken
+  // no click, and `touched` once it has.
+  void ExpectTheIntrosSkipToTakeAWholeQuickClick(const std::string& room, const std::string& film,
+                                                 const std::string& untouched, const std::string& touched) {
+    const std::string quick_click = "window motion 1288,732 press 1288,732 release 1288,732";
+    StartAt("beg_" + chapter_.level, room);
+    Play("expect obj_int_dialog_video_skip.input true \n " + quick_click + " \n wait 0.5 \n now expect done " + film);
+    Play("wait 3 \n now expect " + untouched);
+    StartAt("beg_" + chapter_.level, room);
+    Play("expect done " + film + " \n expect " + untouched + " \n wait 1 \n " + quick_click + " \n wait 1");
+    Play("now expect " + touched);
+  }
+
   // A record of a puzzle under way as a save of an earlier build holds it. From a save at its event with the record
   // in it, `into` brings the player to the puzzle, whose look `expect_drawn` checks; the puzzle's own fields then go
   // back to the save as they came.

@@ -12,5 +12,11 @@ TEST_F(Level2Test, TheIntroOffersItsSkipThreeSecondsIn) {
   ExpectTheIntroToOfferItsSkipInTime("rm_study2", "see_intro_2");
 }
 
+// The card that names James, which the film's end brings, stays until a press of its own.
+TEST_F(Level2Test, TheIntrosSkipTakesAWholeQuickClick) {
+  ExpectTheIntrosSkipToTakeAWholeQuickClick("rm_study2", "see_intro_2", "obj_int_dialog_portrait_impl_root.shown true",
+                                            "obj_int_dialog_portrait_impl_root.shown false");
+}
+
 }  // namespace
 }  // namespace casebook

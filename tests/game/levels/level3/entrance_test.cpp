@@ -219,6 +219,14 @@ TEST_F(EntranceTest, TheIntroOffersItsSkipThreeSecondsIn) {
   ExpectTheIntroToOfferItsSkipInTime(ENTRANCE, "see_intro_3");
 }
 
+// The yard's own line comes at a press on the yard, not with the press that skipped the film.
+TEST_F(EntranceTest, TheIntrosSkipTakesAWholeQuickClick) {
+  ExpectTheIntrosSkipToTakeAWholeQuickClick(
+      ENTRANCE, "see_intro_3",
+      R"(txt_int_blackbartext.text "The gate is shut and the alarm is blinking. Brown knows this place better than I do.")",
+      R"(txt_int_blackbartext.text "Brown knows every stone of this yard. Open the portraits and choose him to take over.")");
+}
+
 // Brown's line about taking over goes as he takes over, and the picker names each agent.
 TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents) {
   StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
