@@ -117,6 +117,16 @@ TEST_F(ScriptTest, AWindowFramePlaysTheWindowsOwnEvents) {
   EXPECT_THAT(ErrorOf("window jump 1,2"), HasSubstr("expected motion, press or release, not \"jump\""));
 }
 
+// The cursor is the one that the window would show, by its picture's name.
+TEST_F(ScriptTest, ACursorIsExpectedByItsName) {
+  AddRoom("rm_garden", R"xml(<area name="obj_button" at="400 300" size="50 50" enter="SetCursor(CURSOR_HAND)"
+                                   leave="SetCursor(CURSOR_DEFAULT)"/>)xml");
+  plan.start_room = "rm_garden";
+  Start();
+  Play("move obj_button \n now expect cursor cursor_hand \n move 100,100 \n now expect cursor cursor");
+  EXPECT_THAT(ErrorOf("now expect cursor cursor_hand"), HasSubstr("the cursor is cursor"));
+}
+
 TEST_F(ScriptTest, UseScrollsTheBarAndRaisesAHiddenOne) {
   profile.inventory_autohide = true;
   Start();

@@ -73,6 +73,11 @@ Finding CheckHas(const Player& player, const std::string& item) {
   return {player.Has(item), "the inventory holds " + host::ToJson(Where(player)["inventory"])};
 }
 
+Finding CheckCursor(const Player& player, const std::string& cursor) {
+  const std::string shown = CursorName(player);
+  return {shown == cursor, "the cursor is " + (shown.empty() ? "none yet" : shown)};
+}
+
 Finding CheckState(const Player& player, const std::string& path, const std::string& expected) {
   const Value state = State(player);
   const Value* value = &state;
@@ -106,13 +111,14 @@ Condition ReadCondition(Words& words, const Player& player) {
   if (kind == "room") return [&player, room = words.Take("a room")] { return CheckRoom(player, room); };
   if (kind == "done") return [&player, event = words.Take("an event")] { return CheckDone(player, event); };
   if (kind == "has") return [&player, item = words.Take("an item")] { return CheckHas(player, item); };
+  if (kind == "cursor") return [&player, cursor = words.Take("a cursor")] { return CheckCursor(player, cursor); };
   if (kind == "state") {
     const std::string path = words.Take("a path");
     return [&player, path, value = words.TakeRest("a value")] { return CheckState(player, path, value); };
   }
   const std::size_t dot = kind.rfind('.');
   if (dot == std::string::npos) {
-    throw Failure("\"" + kind + "\" is no condition; there are room, done, has, state and OBJECT.PROPERTY");
+    throw Failure("\"" + kind + "\" is no condition; there are room, done, has, cursor, state and OBJECT.PROPERTY");
   }
   return [&player, object = kind.substr(0, dot), property = kind.substr(dot + 1), value = words.TakeRest("a value")] {
     return CheckProperty(player, object, property, value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "game/hud/mod_interface.h"
 #include "game/rules/hints.h"
 #include "host/archive.h"
+#include "host/engine.h"
+#include "host/pointer.h"
 #include "playtest/player.h"
 #include "playtest/words.h"
 
@@ -54,6 +57,12 @@ Value Where(const Player& player) {
   where["locked"] = Get(player, INPUT_BLOCKER)["input"] == Value(true);
   where["inventory"] = hub ? host::ToValue(hub->interface.InventoryItems()) : Value::List();
   return where;
+}
+
+std::string CursorName(const Player& player) {
+  const host::Pointer::Cursor* cursor = player.engine().pointer.CurrentCursor();
+  if (!cursor) return "";
+  return cursor->picture.empty() ? "hidden" : std::filesystem::path(cursor->picture).stem().string();
 }
 
 Value Get(const Player& player, const std::string& object) { return host::Inspector(player.engine()).Describe(object); }

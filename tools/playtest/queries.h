@@ -11,6 +11,9 @@ class Player;
 
 host::Value State(const Player& player);  // `ox_global`, as it would be saved.
 host::Value Where(const Player& player);
+// The picture of the cursor that the window would show, by its name ("cursor_get"); "hidden", or "" before the game
+// has any.
+std::string CursorName(const Player& player);
 host::Value Get(const Player& player, const std::string& object);
 host::Value Targets(const Player& player);
 host::Value Next(const Player& player);
