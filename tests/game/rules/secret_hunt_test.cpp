@@ -192,6 +192,18 @@ TEST_F(SecretHuntTest, APieceShowsTheTakeCursorOnlyInItsTrueShape) {
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
 }
 
+// The real window's quick click, its move, press and release in one frame, takes nothing from a piece in its false
+// form and takes it in its true one, whose cursor it shows.
+TEST_F(SecretHuntTest, AQuickClickOfTheWindowTakesAPieceInItsTrueShape) {
+  Start("secretroom");
+  CloseCard();
+  const std::string quick_click = "window motion 631,160 press 631,160 release 631,160";  // The stage's 460,160.
+  Play("now expect spr_courtyard_secret_collectors_mask_1.input 0 \n " + quick_click + " \n now expect cursor cursor");
+  EXPECT_EQ(Object("txt_int_morph_secret_counter").Text(), "0 / 4");
+  Play("expect spr_courtyard_secret_collectors_mask_1.input 1 \n now expect cursor cursor_get \n " + quick_click);
+  Play("expect txt_int_morph_secret_counter.text 1 / 4");
+}
+
 TEST_F(SecretHuntTest, APressBesideATutorialPageNeverStrandsTheHunt) {
   KeepTutorialPages({5, 6});
   Start("secretroom");
