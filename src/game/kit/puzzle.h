@@ -111,6 +111,9 @@ class Puzzle : public Service, protected PartNames {
   ProgressRecord& Record() const { return frame_.Record(); }
   bool IsRunning() const { return frame_.IsRunning(); }
   void CheckWin() { frame_.CheckWin(); }  // After a move has ended.
+  // A puzzle that lies over its room can be put aside there and taken up again, as its room is left and entered.
+  void PutAside() { frame_.Leave(); }
+  void TakeUp() { frame_.Enter(); }
   void Run(const Steps& steps) { steps.Run(cmn); }
 
   // The input lock, held by the puzzle: as `Locked`, or taken and given up by the puzzle itself. The player can still

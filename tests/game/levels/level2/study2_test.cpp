@@ -202,6 +202,63 @@ TEST_F(Study2Test, TheDuskUnderTheGadgetDarkensTheWholeWindowAsItComesAndGoes) {
   Play("expect done get_device_lvl2 \n expect spr_study2_device_lvl2_dusk.exists false");
 }
 
+// The gadget over the room can be left, by its close button or a press on the room around it: the room and the bar
+// are the player's again, the hint shows the gadget on the desk, and a press on it brings the panel back as it was
+// left, the tile that was picked too. A relaunch finds the panel over the room again.
+TEST_F(Study2Test, TheGadgetCanBePutAsideAndTakenUpAgain) {
+  StartAt("use_device_lvl2_0");
+  Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0 \n wait 1");
+  Swap(15, 3);
+  for (const std::string way_out : {"obj_study2_device_lvl2_close", "100,100"}) {
+    Play("click spr_study2_device_lvl2_part_7 \n wait 0.5 \n click " + way_out + " \n wait 1");
+    EXPECT_EQ(Object("obj_study2_device_lvl2_mmg").Alpha(), 0) << way_out;
+    EXPECT_TRUE(Object("int_inventory").Input()) << way_out;
+    EXPECT_FALSE(Locked()) << way_out;
+    EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_study2_device_lvl2_aside")) << way_out;
+    EXPECT_EQ(cmn().hints.Find("win_device_lvl2")->use_place, "spr_study2_device_lvl2_aside");
+    // The room can be played meanwhile.
+    Play(R"(click gzz_study2_underdesk
+            click obj_int_frame_subroom_button_zz_underdesk
+            click spr_study2_device_lvl2_aside
+            expect obj_study2_device_lvl2_mmg.alpha 1
+            wait 1)");
+    EXPECT_FALSE(Object("obj_study2_gates").Visible()) << way_out;
+    EXPECT_FALSE(Object("int_inventory").Input()) << way_out;
+    Play("click spr_study2_device_lvl2_part_10 \n wait 1");
+    Swap(7, 10);  // Swapped back: the picked tile was kept through the time aside.
+    EXPECT_EQ(Object("spr_study2_device_lvl2_part_3_light_check").Res(),
+              "assets/levels/level2/rm_study2/layers/mmg_device_lvl2/green")
+        << way_out;
+  }
+  Play("click obj_study2_device_lvl2_close \n wait 1");
+  Restart();
+  Play("expect obj_study2_device_lvl2_mmg.alpha 1 \n expect obj_int_button_skip.visible true");
+  EXPECT_FALSE(Object("spr_study2_device_lvl2_aside").Visible());
+}
+
+// The card beside the gadget shows the picture that the tiles make once each is home.
+TEST_F(Study2Test, TheGadgetsCardShowsThePictureOfTheMendedTiles) {
+  StartAt("use_device_lvl2_0");
+  Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
+  for (const auto& [first, second] : SWAPS) Swap(first, second);
+  // Just solved: the panel still lies where it was played.
+  ASSERT_EQ(Object("obj_study2_device_lvl2_mmg").Position(), (host::Vec2{0, 0}));
+  const host::Object picture = Object(Object("obj_study2_device_lvl2_key").Children().back());
+  const std::vector<std::string> key_tiles = picture.Children();
+  ASSERT_EQ(std::ssize(key_tiles), 17);
+  const host::Vec2 card_middle = picture.StagePosition();
+  const host::Vec2 panel_middle = Object("obj_study2_device_lvl2_mmg").StagePosition() + host::Vec2{421, 278};
+  for (const std::string& name : key_tiles) {
+    const host::Object key_tile = Object(name);
+    const std::string res = key_tile.Res();
+    const std::string tile = "spr_study2_device_lvl2_part_" + res.substr(res.rfind('_') + 1);
+    const host::Vec2 at = Object(tile).StagePosition();
+    const host::Vec2 seen = key_tile.StagePosition();
+    EXPECT_NEAR((seen.x - card_middle.x) * 2, at.x - panel_middle.x, 1) << tile;
+    EXPECT_NEAR((seen.y - card_middle.y) * 2, at.y - panel_middle.y, 1) << tile;
+  }
+}
+
 // The drawer that the second swan opens is drawn open in the close-up and in the room's relief, also after a relaunch.
 TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
   for (const char* first : {"1", "2"}) {

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
+#include "game/framework/hub.h"
 #include "game/puzzles/tile_swap.h"
+#include "game/rules/cursors.h"
 
 namespace casebook::level2 {
 namespace {
@@ -17,6 +20,9 @@ using puzzles::TileSwap;
 const std::string PANEL = "obj_study2_device_lvl2_mmg";
 const std::string DUSK =
     "spr_study2_device_lvl2_dusk";  // Over the room, beside the panel: it goes as the panel leaves.
+const std::string CLOSE = "obj_study2_device_lvl2_close";
+const std::string ASIDE = "spr_study2_device_lvl2_aside";  // The gadget on the desk, while the panel is put aside.
+const std::string GATES = "obj_study2_gates";
 const std::string LAMP_PATH = "assets/levels/level2/rm_study2/layers/mmg_device_lvl2/";
 
 // Where each position lies on the panel: a honeycomb of five columns.
@@ -48,6 +54,10 @@ constexpr double LAND_TIME = 0.6;
 constexpr double SWAP_TIME = 0.9;
 constexpr double LIFTED_SCALE = 1.5;
 constexpr double LAMP_FADE_TIME = 0.2;
+
+constexpr Vec2 PANEL_AWAY{0, 420};  // Where it slides in from, and back to when it is put aside.
+constexpr double AWAY_TIME = 0.6;
+constexpr double AWAY_FADE_TIME = 0.3;
 
 constexpr Vec2 PANEL_ASIDE{-61, 220};
 constexpr double ASIDE_TIME = 0.5;
@@ -81,6 +91,15 @@ class DevicePuzzle final : public Puzzle {
       BindPiece(
           Tile(tile), [this, tile] { Press(tile); }, [this, tile](bool over) { Hover(tile, over); });
     }
+    // The player may leave the panel by its close button or by a press on the room around it, and take it up again
+    // from the desk.
+    BindPiece(CLOSE, [this] { SetAside(); });
+    const host::Object dusk = scene[DUSK];
+    dusk.SetInputRect(dusk.InputRect()).SetInput(false).OnPress([this] { SetAside(); });
+    cmn.cursors.ShowOver(DUSK, CURSOR_DOWN);
+    BindPiece(ASIDE, [this] {
+      if (aside_) TakeUp();
+    });
   }
 
   // The tiles as the record has them. A tile that was chosen stays chosen, and keeps its rim, though it is drawn at
@@ -95,7 +114,15 @@ class DevicePuzzle final : public Puzzle {
     ShowLamps();
   }
 
-  void OnShow() override { Run({BarInput(false)}); }
+  void OnShow() override {
+    Run({BarInput(false), Input(DUSK)});
+    if (std::exchange(aside_, false)) {
+      Run({Conceal(ASIDE, GATES), Deactivate(GATES), Transparent(ASIDE),
+           Locked({Meanwhile({Fade(PANEL, 0, 1, AWAY_FADE_TIME)}), Meanwhile({Fade(DUSK, 0, 1, AWAY_FADE_TIME)}),
+                   Glide(PANEL, PANEL_AWAY, {0, 0}, AWAY_TIME)}),
+           Input(PANEL)});
+    }
+  }
   void OnHide() override { Run({BarInput(true)}); }
 
   void Restart() override {
@@ -129,6 +156,18 @@ class DevicePuzzle final : public Puzzle {
 
  private:
   TileSwap& Saved() { return State<SavedDevice>().device_lvl2; }
+
+  // The panel slides off the room, which is the player's again, and the gadget lies on the desk meanwhile. Its tiles
+  // and the one that was chosen stay as they are.
+  void SetAside() {
+    if (!IsRunning() || aside_) return;
+    aside_ = true;
+    PutAside();
+    Run({NoInput(PANEL, DUSK), Sound("aud_menu_click"),
+         Locked({Meanwhile({Fade(PANEL, 1, 0, AWAY_FADE_TIME)}), Meanwhile({Fade(DUSK, 1, 0, AWAY_FADE_TIME)}),
+                 Glide(PANEL, {0, 0}, PANEL_AWAY, AWAY_TIME)}),
+         Reveal(GATES), Activate(GATES), Reveal(ASIDE), Opaque(ASIDE), Say("bbt_study2_device_lvl2_aside")});
+  }
 
   void Hover(int tile, bool over) {
     const host::Object light = scene[Light(tile)];
@@ -202,7 +241,8 @@ class DevicePuzzle final : public Puzzle {
   }
 
   TileSwap working_;
-  int chosen_ = 0;  // Kept for as long as the level runs, even while the player is elsewhere.
+  int chosen_ = 0;      // Kept for as long as the level runs, even while the player is elsewhere.
+  bool aside_ = false;  // Not saved: at the next load the panel lies over the room again.
 };
 
 }  // namespace

@@ -122,7 +122,8 @@ class Study2 final : public Room {
     const Step device = PickUp("device_lvl2", here, {.drags = false});
     const Step puzzle =
         Embed("device_lvl2", here, MakeDevicePuzzle,
-              {.style = {.counts_win = false},  // It is no minigame for the achievements.
+              {.hint = "spr_study2_device_lvl2_aside",  // Only shown while the panel is put aside.
+               .style = {.counts_win = false},          // It is no minigame for the achievements.
                .end = {Delete(DEVICE_PANEL, DEVICE_DUSK), Enable("obj_study2_gates", "gzz_study2_drawncircle"),
                        Opaque("obj_study2_zz_drawncircle"), Reveal("spr_study2_device_lvl2")},
                .then = {device, Locked({Play("anm_study2_mmg_device", "DoAnim")}), Say("bbt_study2_win_device_lvl2")}});
