@@ -86,6 +86,8 @@ void MiniScene::Find(const MiniSceneRow::Task& task, const std::string& thing) {
   cmn.items.Lock(true);
   std::vector<std::string>& found = state.states[task.key];
   found.push_back(thing);
+  // The card counts the find while it fades, and only then turns to the next thing.
+  scene["txt_" + stem_ + "_panel_ho_count"].SetText(std::to_string(found.size()) + "/" + std::to_string(task.count));
   if (std::ssize(found) >= task.count) ++state.cur_task;
 }
 

@@ -331,6 +331,24 @@ TEST_F(Study2Test, TheNichesCardNamesWhatItGives) {
           expect txt_int_dialog_ho_caption.visible true)");
 }
 
+// The card counts each find as it fades, "1/1", before it turns to the next thing and its "0/1".
+TEST_F(Study2Test, TheNichesCardCountsAFindBeforeItTurnsToTheNext) {
+  StartAt("win_behindwall");
+  Play(R"(click gzz_study2_behindwall
+          drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
+          wait 1)");
+  const host::Object count = Object("txt_behindwall_panel_ho_count");
+  const host::Object icon = Object("spr_behindwall_panel_picture");
+  for (const std::string task : {"bird", "book"}) {
+    Play("click spr_behindwall_ho_" + task + "_1 \n wait 0.1");
+    EXPECT_EQ(count.Text(), "1/1") << task;
+    EXPECT_THAT(icon.Res(), testing::EndsWith("icon_" + task));
+    Play("wait 1");
+    EXPECT_EQ(count.Text(), "0/1") << task;
+    EXPECT_THAT(icon.Res(), testing::Not(testing::EndsWith("icon_" + task)));
+  }
+}
+
 // The pointer over Rizuzad's ghost tells who it is, as it shows that he can be talked to.
 TEST_F(Study2Test, TheGhostTellsItsName) {
   StartAt("dlg_study2_rizuzad_3");
