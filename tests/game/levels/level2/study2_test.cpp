@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -346,6 +349,35 @@ TEST_F(Study2Test, TheNichesCardCountsAFindBeforeItTurnsToTheNext) {
     Play("wait 1");
     EXPECT_EQ(count.Text(), "0/1") << task;
     EXPECT_THAT(icon.Res(), testing::Not(testing::EndsWith("icon_" + task)));
+  }
+}
+
+// Nothing in the niche looks like a candle or the stopwatch that the list asks for: a player who sees one there, and
+// sees it go as it is pressed, believes it taken. The rune stones do lie there, behind the sealed door.
+TEST_F(Study2Test, NothingInTheNicheLooksLikeTheListsCandleOrStopwatch) {
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto emojis = [](const std::string& text) {
+    std::set<std::string> found;
+    const std::regex emoji(R"re(emoji="([^"{]+)")re");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), emoji); match != std::sregex_iterator(); ++match) {
+      found.insert((*match)[1]);
+    }
+    return found;
+  };
+  const std::string study = read("assets/levels/level2/rm_study2/mod_study2.xml");
+  const std::size_t begin = study.find(R"(<closeup key="behindwall">)");
+  ASSERT_NE(begin, std::string::npos);
+  const std::set<std::string> niche = emojis(study.substr(begin, study.find("</closeup>", begin) - begin));
+  const std::string list = read("assets/levels/level2/inv_deploy/inv_list/mod_list.xml");
+  for (const std::string thing : {"ancientcandles", "losttimeclock"}) {
+    const std::size_t row = list.find(R"(<ritual_thing key=")" + thing + '"');
+    ASSERT_NE(row, std::string::npos) << thing;
+    for (const std::string& look : emojis(list.substr(row, list.find('\n', row) - row))) {
+      EXPECT_FALSE(niche.contains(look)) << thing << " looks like something in the niche: " << look;
+    }
   }
 }
 

@@ -183,7 +183,7 @@ class Study2 final : public Room {
     const host::Object card = scene["spr_behindwall_panel"];
     card.SetInputRect(card.InputRect());
     OnPress(card.Name(), {Reaction({.text = "bbt_behindwall_panel"})});
-    for (const char* thing : {"vase", "candle", "flask"}) {
+    for (const char* thing : {"vase", "lamp", "flask"}) {
       OnPress("spr_behindwall_ho_items_" + std::string(thing), {Reaction({.text = "bbt_behindwall_ho_items"})});
     }
 
