@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/framework/saved_state.h"
 #include "game/hud/mod_interface.h"
@@ -10,7 +11,9 @@
 #include "game/rules/cursors.h"
 #include "game/rules/hover_glow.h"
 #include "game/rules/narration.h"
+#include "host/engine.h"
 #include "host/platform.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -55,9 +58,22 @@ void PortraitButton::MouseDown() {
   cmn.interface.PortraitShow();
 }
 
-// The portraits grow a little, rise and fan out.
+// The portraits grow a little, rise and fan out, and the label under the pointer names them from left to right, and
+// the one in play.
 void PortraitButton::Hover(bool over) {
   cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+  if (over) {
+    std::vector<std::string> names;
+    for (int agent = 1; const std::string& key : AGENTS) {
+      const bool met = PortraitKey(cmn, agent++) == key;
+      names.push_back(
+          cmn.engine.texts.Get(met ? "str_int_dialog_portrait_" + key : "str_int_button_portrait_stranger"));
+    }
+    names.push_back(names.at(cmn.ox_global.Common().currentagent - 1));
+    cmn.interface.PopupShow("pop_int_button_portrait", names);
+  } else {
+    cmn.interface.PopupHide();
+  }
   const double shift = over ? HOVER_SHIFT : 0;
   const double scale = over ? HOVER_SCALE : 1;
   for (int side = -1; const std::string& key : AGENTS) {

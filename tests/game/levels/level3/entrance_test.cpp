@@ -144,6 +144,30 @@ TEST_F(EntranceTest, TheSpearIsDrawnWhereItIsAlsoAfterARelaunch) {
   expect_drawn({"spr_entrancetoheadquarters_zz_bush_spear"});
 }
 
+// The portraits on their button name themselves to the pointer, left to right as they stand, and the one in play:
+// at the start, before Brown takes over, and after.
+TEST_F(EntranceTest, ThePortraitsSayWhoTheyAreOnHover) {
+  StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
+  const auto label = [this] {
+    Play("move obj_int_button_portrait \n wait 1");
+    const host::Object popup = Object("txt_int_popup");
+    EXPECT_TRUE(Object("obj_int_popup_impl").Visible());
+    EXPECT_EQ(popup.TextId(), "pop_int_button_portrait");
+    const std::string text = popup.Text();
+    Play("move 512,300 \n wait 1");
+    EXPECT_FALSE(Object("obj_int_popup_impl").Visible()) << "the label goes with the pointer";
+    return text;
+  };
+  const std::string before = label();
+  EXPECT_EQ(before, "Brown, James and Zere Ruvi; playing now: " +
+                        engine().texts.Get("str_int_dialog_portrait_" +
+                                           std::string(ox_global().Common().currentagent == 3 ? "zada" : "james")));
+  Play(
+      "click obj_int_button_portrait \n click obj_portrait_agent \n expect done see_entrancetoheadquarters_game_braun");
+  Play("click obj_int_dialog_portrait_button \n wait 1");
+  EXPECT_EQ(label(), "Brown, James and Zere Ruvi; playing now: Brown");
+}
+
 // The guard at the gate and the knight in the bush each tell their own name to the pointer.
 TEST_F(EntranceTest, TheGuardAndTheKnightInTheBushAreToldApart) {
   StartAt("use_spear", ENTRANCE);
