@@ -97,6 +97,31 @@ TEST_F(EntranceTest, ASceneCutShortPlaysAtTheNextEntry) {
   }
 }
 
+// While the alarm box's search is on, what it does not ask for answers a press: the odds and ends, the empty fuse
+// holder and the pruners behind the live wires, each with its line and without the lock. They go with the search.
+TEST_F(EntranceTest, WhatTheAlarmsSearchDoesNotAskForAnswersAPress) {
+  StartAt("win_alarm", ENTRANCE);
+  Play("click gzz_entrancetoheadquarters_alarm \n wait 1");
+  const std::vector<std::pair<std::string, std::string>> answers{
+      {"spr_alarm_ho_items_wrench", "bbt_alarm_ho_items"},  {"spr_alarm_ho_items_thread", "bbt_alarm_ho_items"},
+      {"spr_alarm_ho_items_rule", "bbt_alarm_ho_items"},    {"spr_alarm_ho_items_screwdriver", "bbt_alarm_ho_items"},
+      {"obj_alarm_ho_items_holder", "bbt_alarm_use_fuse1"}, {"obj_alarm_ho_items_wires", "bbt_alarm_use_rubberglove"},
+  };
+  for (const auto& [thing, line] : answers) {
+    Take(Kind::Narration);
+    Play("click " + thing + " \n wait 0.5");
+    EXPECT_EQ(Take(Kind::Narration), std::vector<std::string>{line}) << thing;
+    EXPECT_FALSE(cmn().interface.IsLocked()) << thing;
+  }
+  for (const std::string task :
+       {"subject", "subject_1", "subject_2", "subject_3", "subject_4", "subject_5", "subject_6"}) {
+    Play("click spr_alarm_ho_" + task + "_1");
+  }
+  Play("expect done win_alarm \n click obj_int_dialog_ho_button \n expect has inv_crowbar \n wait 1");
+  for (const auto& [thing, line] : answers) EXPECT_FALSE(Try("now click " + thing)) << thing;
+  Play("click obj_alarm_use_rubberglove \n expect txt_int_blackbartext.text_id bbt_alarm_use_rubberglove");
+}
+
 // The stone guard answers a look with his spear in hand and with it gone; his throw says where it went, and knocked
 // down it lies clear of the bush, so that a press beside it still opens the bush.
 TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {

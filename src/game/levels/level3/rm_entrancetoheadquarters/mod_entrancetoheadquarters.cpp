@@ -120,6 +120,13 @@ class EntranceToHeadquarters final : public Room {
                     Opaque("obj_alarm_use_fuse1", "obj_alarm_use_rubberglove"),
                     Delete("spr_entrancetoheadquarters_zz_alarm_mmg_2")}});
 
+    for (const char* thing : {"wrench", "thread", "rule", "screwdriver"}) {
+      OnPress("spr_alarm_ho_items_" + std::string(thing), {Reaction({.text = "bbt_alarm_ho_items"})});
+    }
+    // The holder and the wires say what they want while the search is on, as their places do after it.
+    OnPress("obj_alarm_ho_items_holder", {Reaction({.text = "bbt_alarm_use_fuse1"})});
+    OnPress("obj_alarm_ho_items_wires", {Reaction({.text = "bbt_alarm_use_rubberglove"})});
+
     const Step pruners = PickUp("pruners", alarm);
     Use("rubberglove", alarm,
         {.guard = Done("win_alarm"),
