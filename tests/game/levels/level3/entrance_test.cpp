@@ -122,6 +122,18 @@ TEST_F(EntranceTest, WhatTheAlarmsSearchDoesNotAskForAnswersAPress) {
   Play("click obj_alarm_use_rubberglove \n expect txt_int_blackbartext.text_id bbt_alarm_use_rubberglove");
 }
 
+// The crowbar dropped on the drain's grate in the room opens the drain and goes back to the bar, and a line says that
+// it is to be used up close.
+TEST_F(EntranceTest, AnItemDroppedOnTheDrainsGateSaysItIsForUpClose) {
+  StartAt("use_crowbar", ENTRANCE);
+  Hand("inv_crowbar");
+  Take(Kind::Narration);
+  Play("use inv_crowbar gzz_entrancetoheadquarters_sewerage \n expect zz_sewerage.visible true \n wait 1");
+  EXPECT_EQ(Take(Kind::Narration), std::vector<std::string>{"bbt_use_up_close"});
+  Play("expect has inv_crowbar \n expect not done use_crowbar");
+  Play("use inv_crowbar obj_sewerage_use_crowbar \n expect done use_crowbar");
+}
+
 // The stone guard answers a look with his spear in hand and with it gone; his throw says where it went, and knocked
 // down it lies clear of the bush, so that a press beside it still opens the bush.
 TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
