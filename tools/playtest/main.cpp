@@ -8,6 +8,7 @@
 #include "desktop/command_line.h"
 #include "game/levels/levels.h"
 #include "host/options.h"
+#include "playtest/dim_check.h"
 #include "playtest/player.h"
 #include "playtest/redraw_check.h"
 #include "playtest/script.h"
@@ -23,15 +24,27 @@ int main(int argc, char** argv) try {
   app.add_flag("--check-redraw", check_redraw,
                "Draw frames only where they changed, as the window does, and fail unless that makes the picture of the "
                "whole frame");
+  bool check_dims = false;
+  app.add_flag("--check-dims", check_dims,
+               "Fail for anything drawn bright above a dim that does not present it, after every line and at frames in "
+               "between");
   if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
 
   playtest::Player player(options, casebook::Levels());
   playtest::Script script(player, file == "-" ? nullptr : &std::cout);
   std::optional<playtest::RedrawCheck> redraw_check;
-  if (check_redraw) {
-    playtest::RedrawCheck& check = redraw_check.emplace(player);
-    player.AfterEachFrame([&check] { check.AfterFrame(); });
-    script.AfterEachLine([&check] { check.AfterLine(); });
+  if (check_redraw) redraw_check.emplace(player);
+  std::optional<playtest::DimCheck> dim_check;
+  if (check_dims) dim_check.emplace(player);
+  if (redraw_check || dim_check) {
+    player.AfterEachFrame([&] {
+      if (redraw_check) redraw_check->AfterFrame();
+      if (dim_check) dim_check->AfterFrame();
+    });
+    script.AfterEachLine([&] {
+      if (redraw_check) redraw_check->AfterLine();
+      if (dim_check) dim_check->AfterLine();
+    });
   }
   if (file == "-") {
     script.Converse(std::cin, std::cout);

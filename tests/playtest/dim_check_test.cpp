@@ -1,0 +1,95 @@
+// The check that walkthroughs run for what stands bright above a dim, on the game's fixture levels.
+#include "playtest/dim_check.h"
+
+#include <string>
+
+#include "game/fixture/game_test.h"
+#include "game/rules/narration.h"
+#include "host/scene.h"
+#include "playtest/failure.h"
+#include "playtest/player.h"
+
+namespace playtest {
+namespace {
+
+using testing::HasSubstr;
+
+class DimCheckTest : public casebook::GameTest {
+ protected:
+  // What the check says of the frame as it stands, or "".
+  std::string Verdict(DimCheck& check) {
+    try {
+      check.AfterLine();
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+    return "";
+  }
+
+  // Looks now and then while the time passes, as a walkthrough's check does; gives the first fault.
+  std::string WatchFor(DimCheck& check, double seconds) {
+    constexpr double BETWEEN_LOOKS = 0.1;
+    for (double waited = 0; waited < seconds; waited += BETWEEN_LOOKS) {
+      Wait(BETWEEN_LOOKS);
+      if (std::string verdict = Verdict(check); !verdict.empty()) return verdict;
+    }
+    return "";
+  }
+
+  // A card's shade over the display, as the talks and the cards lay it, below the narration bar.
+  host::Object LayShade(double alpha) {
+    return cmn()
+        .scene.Create(host::Kind::Picture, "spr_test_shade", host::OUTER_INTERFACE_LAYER)
+        .SetRes("assets/interface/resources/frames/shade")
+        .SetPosition(host::STAGE_CENTRE)
+        .SetSize({host::WIDE_STAGE_WIDTH, host::STAGE_HEIGHT})
+        .SetDepth(100)
+        .SetAlpha(alpha);
+  }
+};
+
+TEST_F(DimCheckTest, FindsWhatOfTheSceneStandsAboveADim) {
+  Start();
+  DimCheck check(player());
+  Play("click gzz_hall_desk \n wait 1.5");
+  EXPECT_EQ(Verdict(check), "");
+  Object("spr_hall_key").AttachTo(host::LEVEL_LAYER).SetDepth(200'000);
+  EXPECT_THAT(Verdict(check), HasSubstr("spr_hall_key above spr_subroom_black_screen"));
+  Object("spr_hall_key").SetAlpha(0.2);  // All but faded out: out of sight.
+  EXPECT_EQ(Verdict(check), "");
+}
+
+// A line said before the dim came is of the scene it dims, and must go as the dim comes; one said as it comes, or
+// while it is up, is the dim's own.
+TEST_F(DimCheckTest, ALineFromBeforeTheDimMustGoAsItComes) {
+  AddAsset("assets/strings/test.xml",
+           R"(<strings><s id="bbt_test_before">Said before.</s><s id="bbt_test_with">Said with it.</s></strings>)");
+  Start();
+  DimCheck check(player());
+  cmn().narration.ShowBbt("bbt_test_before");
+  EXPECT_EQ(WatchFor(check, 1), "");
+  LayShade(1);
+  EXPECT_EQ(Verdict(check), "");  // It has the time a line takes to go.
+  EXPECT_THAT(WatchFor(check, 1), HasSubstr("\"Said before.\", said before it came"));
+
+  cmn().scene["spr_test_shade"].Delete();
+  EXPECT_EQ(Verdict(check), "");
+  LayShade(1);
+  cmn().narration.ShowBbt("bbt_test_with");  // In place of the one before, as the shade comes.
+  EXPECT_EQ(WatchFor(check, 2), "");
+}
+
+// A shade that takes away less than half of what lies beneath it leaves the white there reading as bright.
+TEST_F(DimCheckTest, ADimTakesAwayAtLeastHalf) {
+  Start();
+  DimCheck check(player());
+  const host::Object shade = LayShade(1);
+  EXPECT_EQ(Verdict(check), "");
+  shade.SetAlpha(0.7);
+  EXPECT_THAT(Verdict(check), HasSubstr("spr_test_shade darkens the window only"));
+  shade.Animate(host::Property::Alpha, {{0, host::Curve::Linear, 0.7}, {1, host::Curve::Linear, 1}});
+  EXPECT_EQ(Verdict(check), "");  // On its way to its own darkness.
+}
+
+}  // namespace
+}  // namespace playtest

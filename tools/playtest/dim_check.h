@@ -1,0 +1,51 @@
+// Whether a dim, the shade laid over the whole window to set apart what comes up on it, leaves everything else of its
+// layer beneath it: what the dim presents is drawn above it, and nothing of the scene it dims.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/object.h"
+
+namespace playtest {
+
+class Player;
+
+// Each shown dim presents what its own group holds above it: a close-up's black the close-ups, a window's backdrop
+// the windows, a card's shade the card; and a dim or a curtain above it, its own group over both. The layers above
+// its own, as the heads-up display over the room, are not dimmed by design, nor is the narration bar over a talk or
+// the portraits, which its lines are about, nor are the menu, hint, guide and skip buttons, which stay within reach
+// over the cards beneath them; whatever else of its layer is drawn above it escapes it, unless it is out of sight:
+// beyond the window's edge, or nearly faded. `object` gives an object by its name. Gives each escape as "<object> above
+// <dim>".
+std::vector<std::string> BrightAboveADim(const std::function<host::Object(const std::string&)>& object,
+                                         double window_width);
+
+// Holds it all through a game that is played, after every line and now and then between. There the narration bar is
+// held too: a line that a dim presents is one said while it is up, and a line from before it has to go as it comes.
+class DimCheck {
+ public:
+  explicit DimCheck(const Player& player) : player_(player) {}
+
+  void AfterFrame();
+  // Throws `Failure` for anything drawn bright above a dim.
+  void AfterLine();
+
+ private:
+  struct Sighting {
+    double since = 0;
+    std::string line_before;          // What the bar had said for a while as the dim came up, if anything.
+    std::set<std::string> presented;  // All that it has presented since.
+  };
+
+  const Player& player_;
+  long frames_ = 0;
+  std::map<std::string, Sighting> dims_;  // Those in sight, by name.
+  std::string line_;                      // On the bar, and since when.
+  double line_since_ = 0;
+};
+
+}  // namespace playtest
