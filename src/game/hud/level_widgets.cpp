@@ -8,6 +8,9 @@ namespace {
 constexpr double PAUSE_DEPTH = 10'000'000;
 constexpr double NARRATION_DEPTH = 1500;
 constexpr bool CE_ONLY = true;
+// A talk dims the whole window: above the buttons and the task note, which would stand bright on its shade at the
+// depth of 9 that the table of widgets gives it, and below the cards that come up over it.
+constexpr double OVER_THE_BUTTONS = 21;
 
 }  // namespace
 
@@ -35,7 +38,7 @@ std::vector<WidgetEntry> ChapterWidgets(int chapter) {
       {Dialog, 26},
       {DialogVideo, 26},
       {DialogStory},
-      {DialogCharacter, 9},
+      {DialogCharacter, OVER_THE_BUTTONS},
       {StrategyGuide, 28},
       {Window},
       {Tutorial, 27},
