@@ -11,6 +11,10 @@ constexpr bool CE_ONLY = true;
 // A talk dims the whole window: above the buttons and the task note, which would stand bright on its shade at the
 // depth of 9 that the table of widgets gives it, and below the cards that come up over it.
 constexpr double OVER_THE_BUTTONS = 21;
+// The portraits dim the whole window below the menu, hint, guide and skip buttons, which stay within reach over them
+// as in chapter 1; at the depth of 9 that the table gives them in the other chapters, the map, the tabs and the panels
+// stood bright over their shade too.
+constexpr double UNDER_THE_BUTTONS = 19;
 
 }  // namespace
 
@@ -51,7 +55,7 @@ std::vector<WidgetEntry> ChapterWidgets(int chapter) {
       {DialogTask, 20},
       {MiniHO, 18},
       {ButtonPortrait, 11},
-      {Portrait, chapter == 1 ? 19 : 9},
+      {Portrait, UNDER_THE_BUTTONS},
       {DialogPortrait, 22},
       {Slider, -1},
       {AllCollectibles, 18, CE_ONLY},

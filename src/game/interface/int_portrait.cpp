@@ -69,6 +69,7 @@ void PortraitOverlay::Show() {
   Refresh();
   cmn.deploy.HideDeployInv();
   cmn.subroom.CloseSubRoomAll();
+  cmn.interface.BBTHide();  // A line from before would stand bright over the shade, as if about the portraits.
 
   Lock(true);
   const auto finish = [this] {
