@@ -7,6 +7,10 @@ namespace {
 
 constexpr double PAUSE_DEPTH = 10'000'000;
 constexpr double NARRATION_DEPTH = 1500;
+// In the levels that play, the bar lies below the cards, whose shade dims a line said with them as it dims the rest,
+// and above the talks and the portraits, which its lines are about. At the depth of 1500 that the table of widgets
+// gives it, a line stood bright over every card.
+constexpr double NARRATION_UNDER_THE_CARDS = 21.5;
 constexpr bool CE_ONLY = true;
 // A talk dims the whole window: above the buttons and the task note, which would stand bright on its shade at the
 // depth of 9 that the table of widgets gives it, and below the cards that come up over it.
@@ -38,7 +42,7 @@ std::vector<WidgetEntry> ChapterWidgets(int chapter) {
       {FrameSubroom, 8},
       {ItemPanel},
       {Popup, 27},
-      {BlackBarText, NARRATION_DEPTH},
+      {BlackBarText, NARRATION_UNDER_THE_CARDS},
       {Dialog, 26},
       {DialogVideo, 26},
       {DialogStory},
@@ -96,7 +100,7 @@ std::vector<WidgetEntry> ReplayWidgets() {
       {FrameSubroom, 8},
       {ItemPanel},
       {Popup},
-      {BlackBarText, NARRATION_DEPTH},
+      {BlackBarText, NARRATION_UNDER_THE_CARDS},
       {Dialog},
       {DialogVideo},
       {DialogStory},
@@ -120,7 +124,7 @@ std::vector<WidgetEntry> SecretRoomWidgets() {
       {BtnSkip, 12},
       {BtnLock},
       {Lock, LOCK_DEPTH},
-      {BlackBarText, NARRATION_DEPTH},
+      {BlackBarText, NARRATION_UNDER_THE_CARDS},
       {Dialog, 22},
       {Window},
       {Tutorial, 27},
