@@ -27,6 +27,7 @@ void DeployInventory::ShowDeployInv(const std::string& item) {
   ShowTutorialFor(item);
   cmn.audio.PlaySfx("aud_take_inventory");
   cmn.hints.DeleteHintFx();
+  cmn.interface.BBTHide();  // As at a close-up's gate: a line left up from before would read as one about the item.
   cmn.events.CallRoomEventHandlers(item);
   cmn.subroom.CloseSubRoomAll();
   // A minigame is left first, since the puzzle inside the item may need its buttons.
@@ -39,6 +40,7 @@ void DeployInventory::HideDeployInv(bool for_map) {
   if (key.empty()) return;
   if (cmn.progress.Find("win_" + key)) cmn.minigames.MiniGameHide(key);
   if (key == "strangepaper" && !for_map) cmn.tutorial.TutorialShow("tutorial_page_4");
+  cmn.interface.BBTHide();  // What was said of the item goes with it, and would stand over what comes next.
   cmn.interface.DeployInvHide();
 }
 

@@ -10,6 +10,7 @@
 #include "game/rules/cursors.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/hints.h"
+#include "game/rules/narration.h"
 #include "host/assets.h"
 #include "host/draw_list.h"
 #include "host/pointer.h"
@@ -99,6 +100,25 @@ TEST_F(ItemsTest, APlaceOfTheListAnswersAPressUntilItsThingLiesThere) {
   // Nothing is laid on a list that is not open, even where its place was.
   Play("use inv_runestones 512,250");
   EXPECT_FALSE(Done("use_runestones"));
+}
+
+// What an item's view says goes as it closes, and a line from before it as it opens: neither stands over what comes
+// next, as another item's view or the Options.
+TEST_F(ItemsTest, ALineOfAnItemsViewGoesWithIt) {
+  StartAt("use_businesscard", "rm_study2");
+  const auto said = [this] { return Object("int_blackbartext_impl").Alpha() > 0; };
+  Open("device_lvl2");
+  Play("click obj_deploy_inv_device_lvl2_stuck \n wait 1");
+  ASSERT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_deploy_inv_device_lvl2_stuck");
+  ASSERT_TRUE(said());
+  Close();
+  EXPECT_FALSE(said());
+
+  cmn().narration.ShowBbt("bbt_study2_after_dlg_rizuzad_3");
+  Wait(1);
+  ASSERT_TRUE(said());
+  Open("device_lvl2");
+  EXPECT_FALSE(said());
 }
 
 TEST_F(ItemsTest, TheDeviceTakesTheCardAndKeepsItsDiscsAndTargetsThroughALoad) {
