@@ -44,7 +44,8 @@ struct UseRow {
   NameView also_place;    // A second place that takes the drop, deleted with the first. The hint shows the first.
   Condition place_spent;  // Whether the place goes as the use begins; not while another use of it is to come.
   Condition guard;
-  Steps refused;  // The answer to the item on its place while the guard fails; without one, the drop is refused.
+  Steps refused;        // The answer to the item on its place while the guard fails; without one, the drop is refused.
+  NameView refused_at;  // Where the refusal is heard too, for a place that stays hidden while the guard fails.
   std::vector<WrongItem> wrong;
   Condition spent;  // When the item leaves the bar.
   Steps bar;

@@ -103,12 +103,16 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
   const auto on_place = [&view, places](const std::string& dropped) {
     return std::ranges::any_of(places, [&](const std::string& at) { return view.Dropped(dropped, at); });
   };
+  // A refusal is heard on the place, and where the row says, for a place that stays hidden while the guard fails.
+  const auto heard = [&view, on_place, at = std::string(row.refused_at)](const std::string& dropped) {
+    return on_place(dropped) || (!at.empty() && view.Dropped(dropped, at));
+  };
   cmn.items.AddUse(
       UseOwner(), event,
-      [this, &view, guard = row.guard, refused = row.refused, event, item, on_place, answers, gate_answers] {
+      [this, &view, guard = row.guard, refused = row.refused, event, item, heard, on_place, answers, gate_answers] {
         if (IsDone(event)) return false;
         if (!guard.Holds(cmn)) {
-          if (refused.Empty() || !on_place(item)) return false;
+          if (refused.Empty() || !heard(item)) return false;
           Run(refused);
           return true;
         }
