@@ -112,7 +112,8 @@ TEST_F(PorchTest, TheIntrosTaskOutlastsAGameClosedBeforeItsDialogIsRead) {
 }
 
 // A tool that is not due yet opens nothing, not even the close-up on whose gate it is dropped, and stays in the bar:
-// the amulets wait for the spray can to be out from under the car.
+// the amulets wait for the spray can to be out from under the car. On the stash's lid itself, the top hat has a line
+// of its own. The room shows the glove in the stash only once the lid is off.
 TEST_F(PorchTest, AnAmuletBeforeTheSprayOpensNothing) {
   StartAt("get_spray_ext", PORCH, {}, {"get_hatamulet2_ext"});
   Hand("inv_hatamulet2_ext");
@@ -121,17 +122,33 @@ TEST_F(PorchTest, AnAmuletBeforeTheSprayOpensNothing) {
     Play(std::string("use inv_hatamulet1_ext ") + place + " \n wait 1 \n expect has inv_hatamulet1_ext");
     EXPECT_FALSE(cmn().subroom.IsInSubRoom());
   }
-  Play(R"(click gzz_porch_ext_backdoor_ext
+  Play(R"(now expect spr_porch_ext_zz_backdoor_ext_glove.alpha 0
+          click gzz_porch_ext_backdoor_ext
+          wait 1
+          use inv_hatamulet1_ext obj_backdoor_ext_stash
+          expect txt_int_blackbartext.text_id bbt_backdoor_ext_use_hatamulet1_ext_early_ce
+          wait 1
+          expect has inv_hatamulet1_ext
+          expect not done use_hatamulet1_ext
           click spr_backdoor_ext_spray_ext
           use inv_hatamulet2_ext obj_backdoor_ext_use_hatamulet2_ext
           expect done use_hatamulet2_ext
           expect spr_backdoor_ext_rubberglove_lvl4_ext.input false)");
   // The stash stays shut on one amulet, also after a relaunch.
   Restart();
-  Play("click gzz_porch_ext_backdoor_ext \n wait 1");
+  Play("now expect spr_porch_ext_zz_backdoor_ext_glove.alpha 0 \n click gzz_porch_ext_backdoor_ext \n wait 1");
   EXPECT_EQ(Object("anm_backdoor_ext_insert_hat2").Alpha(), 1);
   EXPECT_FALSE(Object("spr_backdoor_ext_rubberglove_lvl4_ext").Input());
   EXPECT_EQ(Object("anm_backdoor_ext_stash_open").Alpha(), 0);
+  // The top hat opens it, and the room shows the glove inside until it is taken, also after a relaunch.
+  Play(R"(use inv_hatamulet1_ext obj_backdoor_ext_use_hatamulet1_ext
+          expect done use_hatamulet1_ext
+          now expect spr_porch_ext_zz_backdoor_ext_glove.alpha 1)");
+  Restart();
+  Play(R"(now expect spr_porch_ext_zz_backdoor_ext_glove.alpha 1
+          click gzz_porch_ext_backdoor_ext
+          click spr_backdoor_ext_rubberglove_lvl4_ext
+          expect spr_porch_ext_zz_backdoor_ext_glove.exists false)");
 }
 
 // The jack lifts the car wherever on it the player puts the jack down: dragged there, or taken up and put down by a
