@@ -11,8 +11,10 @@
 #include "game/levels/levelext/levelext_test.h"
 #include "game/puzzles/press_sequence.h"
 #include "game/puzzles/toy_track.h"
+#include "game/rules/cursors.h"
 #include "game/rules/dialogues.h"
 #include "game/rules/progress.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -163,6 +165,30 @@ TEST_F(LivingRoomTest, ZivaHasOnlyALineBeforeTheFirstRitualItemAndHerDialogueOnl
   Goto(ROOM);
   EXPECT_FALSE(cmn().dialogues.IsRunning());
   Play("click 760,420 \n wait 1 \n expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_ziva_2_ce");
+}
+
+// The straw man that the room's first line speaks of tells its name to the pointer, shows the hand and answers a press.
+TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
+  StartHere("opn_livingroom_ext");
+  Play("move obj_livingroom_ext_clk_strawman \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  Play(R"(click obj_livingroom_ext_clk_strawman
+          expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_strawman_ce)");
+}
+
+// The shelf shows the headless doll as its close-up does until the head is back on it, and then the whole doll.
+TEST_F(LivingRoomTest, TheShelfShowsTheDollAsItStands) {
+  StartHere("use_dollhead_lvl4_ext", {"inv_dollhead_lvl4_ext"});
+  Play(R"(now expect spr_livingroom_ext_zz_strangetoys_ext_headless.alpha 1
+          now expect spr_livingroom_ext_zz_strangetoys_ext_doll.alpha 0
+          use inv_dollhead_lvl4_ext gzz_livingroom_ext_strangetoys_ext
+          use inv_dollhead_lvl4_ext obj_strangetoys_ext_use_dollhead_lvl4_ext
+          expect done use_dollhead_lvl4_ext
+          now expect spr_livingroom_ext_zz_strangetoys_ext_headless.exists false
+          now expect spr_livingroom_ext_zz_strangetoys_ext_doll.alpha 1)");
+  Restart();
+  Play(R"(now expect spr_livingroom_ext_zz_strangetoys_ext_headless.exists false
+          now expect spr_livingroom_ext_zz_strangetoys_ext_doll.alpha 1)");
 }
 
 TEST_F(LivingRoomTest, TheTableKeepsItsRightPressesDownAndAWrongOneStartsOver) {

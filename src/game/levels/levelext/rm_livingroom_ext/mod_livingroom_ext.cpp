@@ -35,6 +35,9 @@ class LivingRoom final : public Room {
              "anm_portrait_lvl4_ext_all", "anm_table_lvl4_ext_anm", "anm_table_lvl4_ext_anm_list",
              "anm_table_lvl4_ext_all_add"});
 
+    // The straw man that the first line speaks of has a word of its own, and points at the door below it.
+    OnPress("obj_livingroom_ext_clk_strawman", {Say("bbt_livingroom_ext_clk_strawman")});
+
     Hangman();
     StrangeToys();
     BrokenStatue();
@@ -89,7 +92,8 @@ class LivingRoom final : public Room {
          .sound = UseSound("dollhead_lvl4_ext"),
          .action = {Opaque("anm_strangetoys_ext_dool"), Play("anm_strangetoys_ext_dool", "dool")},
          .end = {Opaque("spr_strangetoys_ext_carkey_ext"), Takeable("spr_strangetoys_ext_carkey_ext"),
-                 Settle("anm_strangetoys_ext_dool"), Opaque("spr_livingroom_ext_zz_strangetoys_ext_doll")},
+                 Settle("anm_strangetoys_ext_dool"), Opaque("spr_livingroom_ext_zz_strangetoys_ext_doll"),
+                 Delete("spr_livingroom_ext_zz_strangetoys_ext_headless")},
          .feedback = {Play("anm_strangetoys_ext_xx_dool", "xx_dool")},
          .feedback_sound = "levelext/sfx/aud_hh_use_dollhead_ext"});
 
