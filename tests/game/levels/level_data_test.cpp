@@ -328,8 +328,10 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
     return takes.contains(name) || name.ends_with("_collect_item") || name.ends_with("_collect_morph_item") ||
            name.find("_collect2_item_") != std::string::npos;
   };
-  // The device's lens stands in for the pointer while it runs; its own test holds that.
+  // The device's lens stands in for the pointer while it runs; its own test holds that. A hunt's room answers a miss
+  // where it falls and keeps the pointer plain over it, since the pointer must not tell where the pieces are.
   const std::set<std::string> lens{"obj_chambers_mmg_device_area_enter_stage"};
+  const auto is_miss = [](const std::string& name) { return name.ends_with("_secret_miss"); };
   const auto shown = [this] {
     const auto cursor = static_cast<Cursor>(engine().pointer.CursorNumber());
     if (cursor == CURSOR_GET_W) return CURSOR_GET;
@@ -344,7 +346,10 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   };
   for (const host::Inspector::Content& object : Contents()) {
     const host::Object thing = Object(object.name);
-    if (!in_a_place(object.name) || !thing.Handler(host::Event::Press) || lens.contains(object.name)) continue;
+    if (!in_a_place(object.name) || !thing.Handler(host::Event::Press) || lens.contains(object.name) ||
+        is_miss(object.name)) {
+      continue;
+    }
     cmn().cursors.ShowCursor(CURSOR_DEFAULT);
     if (const host::Callback enter = thing.Handler(host::Event::Enter)) engine().Run(enter);
     if (is_take(object.name)) {

@@ -11,11 +11,17 @@
 #include "game/rules/scene_effects.h"
 #include "game/rules/secret_hunt.h"
 #include "game/rules/tutorial_control.h"
+#include "host/engine.h"
+#include "host/pointer.h"
 
 namespace casebook::secretroom {
 namespace {
 
 constexpr double AMBIENCE_FADE_TIME = 2.5;
+constexpr double MISS_RING_ALPHA = 0.9;
+constexpr double MISS_RING_GROWTH = 1.7;
+constexpr double MISS_RING_TIME = 0.35;
+constexpr auto MISS_SOUND = "aud_clk_wrong";
 
 class SecretLocation : public Module {
  public:
@@ -24,6 +30,7 @@ class SecretLocation : public Module {
 
   void Init() override {
     scene["obj_timer_start"].OnPress([this] { cmn.interface.SecretStartTimer(); });
+    scene[miss_area_].OnPress([this] { AnswerAMiss(); });
     for (const SecretTask& task : SECRET_TASKS) cmn.secret.SecretroomhAddObj(Name(), task.name, task.pieces);
     // The performance mode has nothing to switch here.
     cmn.events.AddSubscriber(
@@ -42,6 +49,15 @@ class SecretLocation : public Module {
   }
 
  private:
+  void AnswerAMiss() {
+    const host::Object ring = scene[miss_ring_];
+    ring.SetPosition(cmn.engine.pointer.Position()).SetScale(1).SetAlpha(MISS_RING_ALPHA);
+    ring.AnimateTo(host::Property::Alpha, 0, MISS_RING_TIME, host::Curve::EaseOut);
+    ring.AnimateTo(host::Property::ScaleX, MISS_RING_GROWTH, MISS_RING_TIME, host::Curve::EaseOut);
+    ring.AnimateTo(host::Property::ScaleY, MISS_RING_GROWTH, MISS_RING_TIME, host::Curve::EaseOut);
+    cmn.audio.PlayAudio(Channel::Sfx, MISS_SOUND);
+  }
+
   void UpdateSparkles() {
     cmn.effects.TurnChildGfx({Name()}, Name(), cmn.ox_global.IsOn(Help::SparkleHo) ? SPARKLE_RES : "");
   }
@@ -53,6 +69,8 @@ class SecretLocation : public Module {
   }
 
   const std::string ambience_;
+  const std::string miss_area_ = "obj_" + GetObjectName(Name()) + "_miss";
+  const std::string miss_ring_ = "spr_" + GetObjectName(Name()) + "_miss";
   const std::string game_mode_event_ = "update_game_mode_" + GetObjectName(Name());
 };
 
