@@ -1,5 +1,6 @@
 #include "game/interface/int_taskpanel_secret.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/framework/saved_state.h"
@@ -20,9 +21,29 @@ void SecretPanel::Init(double depth) {
   Hang(depth);
   for (const SecretBadge& badge : SECRET_BADGES) {
     const std::string key = badge.key;
-    scene["obj_int_taskpanel_secret_clk_" + key].OnPress(
-        [this, key] { cmn.narration.ShowBbt("bbt_secretroom_achiev_info_" + key); });
+    scene["obj_int_taskpanel_secret_clk_" + key].OnPress([this, key, flag = badge.flag] {
+      const SecretRecord& hunt = cmn.ox_global.secret;
+      // A badge that this hunt has lost says so, and how another hunt earns it.
+      const bool lost = !(hunt.achiev.*flag) && !(hunt.achiev_temp.*flag);
+      cmn.narration.ShowBbt((lost ? "bbt_secretroom_achiev_lost_" : "bbt_secretroom_achiev_info_") + key);
+    });
   }
+  for (std::size_t cell = 1; cell <= SECRET_TASKS.size(); ++cell) {
+    scene["obj_int_taskpanel_secret_clk_task_" + std::to_string(cell)].OnPress(
+        [this, cell] { SayTask(static_cast<int>(cell)); });
+  }
+}
+
+void SecretPanel::SayTask(int cell) {
+  const SecretTask& task = SECRET_TASKS.at(static_cast<std::size_t>(cell - 1));
+  if (cmn.progress.IsEventDone(task.Event())) {
+    cmn.narration.ShowBbt(std::string("bbt_secretroom_task_done_") + task.name);
+    return;
+  }
+  const auto undone = [this](const SecretTask& one) { return !cmn.progress.IsEventDone(one.Event()); };
+  const bool current = &*std::ranges::find_if(SECRET_TASKS, undone) == &task;
+  cmn.narration.ShowBbt(current ? std::string("bbt_secretroom_task_current_") + task.name
+                                : std::string("bbt_secretroom_task_later"));
 }
 
 void SecretPanel::UpdateProgressPanel() {
@@ -43,6 +64,8 @@ void SecretPanel::UpdateAchievpanel() {
     scene[picture + "_done"].SetAlpha(earned ? 1 : 0);
     scene[picture + "_light"].SetAlpha(earned ? 1 : 0);
     scene[picture + "_off"].SetAlpha(lost ? 1 : 0);
+    scene["txt_int_taskpanel_secret_" + std::string(badge.key)].SetTextId(
+        "str_int_taskpanel_secret_" + std::string(badge.key) + (lost ? "_lost" : ""));
   }
 }
 

@@ -15,6 +15,10 @@ class SecretPanel : public Widget {
   void UpdateAchievpanel();
   void ShowAnim();
   void HideAnim();
+
+ private:
+  // What a press on a task's cell says: done, under way or still to come.
+  void SayTask(int cell);
 };
 
 }  // namespace casebook

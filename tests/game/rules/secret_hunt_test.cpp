@@ -376,5 +376,44 @@ TEST_F(SecretHuntTest, ABadgeExplainsItself) {
           expect int_blackbartext_impl.alpha 0)");
 }
 
+// A badge that a hint has lost this hunt is crossed out, its label says so, and a press on it says that this hunt can
+// no longer earn it; one still to earn reads as before.
+TEST_F(SecretHuntTest, ALostBadgeLooksAndReadsLost) {
+  Start("secretroom");
+  CloseCard();
+  Play(R"(now expect txt_int_taskpanel_secret_no_hint.text_id str_int_taskpanel_secret_no_hint
+          now expect spr_int_taskpanel_secret_no_hint_off.alpha 0
+          click obj_int_taskpanel_secret_clk_no_hint
+          expect txt_int_blackbartext.text_id bbt_secretroom_achiev_info_no_hint
+          click obj_int_button_hint_button
+          expect txt_int_taskpanel_secret_no_hint.text_id str_int_taskpanel_secret_no_hint_lost
+          now expect spr_int_taskpanel_secret_no_hint_off.alpha 1
+          now expect spr_int_taskpanel_secret_no_hint.alpha 0
+          now expect txt_int_taskpanel_secret_less_6minutes.text_id str_int_taskpanel_secret_less_6minutes
+          click obj_int_taskpanel_secret_clk_no_hint
+          expect txt_int_blackbartext.text_id bbt_secretroom_achiev_lost_no_hint
+          click obj_int_taskpanel_secret_clk_less_6minutes
+          expect txt_int_blackbartext.text_id bbt_secretroom_achiev_info_less_6minutes)");
+}
+
+// Each task's cell answers a press with how its task stands: found, under way, or still to come.
+TEST_F(SecretHuntTest, ATasksCellTellsHowTheTaskStands) {
+  SkipTasks(2);
+  Start("secretroom");
+  CloseCard();
+  const std::pair<int, std::string> cells[] = {{1, "bbt_secretroom_task_done_collectors_mask"},
+                                               {2, "bbt_secretroom_task_done_blue_roses"},
+                                               {3, "bbt_secretroom_task_current_skull"},
+                                               {4, "bbt_secretroom_task_later"},
+                                               {6, "bbt_secretroom_task_later"}};
+  for (const auto& [cell, line] : cells) {
+    SCOPED_TRACE(cell);
+    Play("move obj_int_taskpanel_secret_clk_task_" + std::to_string(cell));
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
+    Play("click obj_int_taskpanel_secret_clk_task_" + std::to_string(cell) +
+         " \n expect txt_int_blackbartext.text_id " + line);
+  }
+}
+
 }  // namespace
 }  // namespace casebook
