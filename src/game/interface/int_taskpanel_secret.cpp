@@ -64,6 +64,7 @@ void SecretPanel::UpdateAchievpanel() {
     scene[picture + "_done"].SetAlpha(earned ? 1 : 0);
     scene[picture + "_light"].SetAlpha(earned ? 1 : 0);
     scene[picture + "_off"].SetAlpha(lost ? 1 : 0);
+    scene[picture + "_off_mark"].SetAlpha(lost ? 1 : 0);
     scene["txt_int_taskpanel_secret_" + std::string(badge.key)].SetTextId(
         "str_int_taskpanel_secret_" + std::string(badge.key) + (lost ? "_lost" : ""));
   }

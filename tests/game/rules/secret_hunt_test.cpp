@@ -388,6 +388,7 @@ TEST_F(SecretHuntTest, ALostBadgeLooksAndReadsLost) {
           click obj_int_button_hint_button
           expect txt_int_taskpanel_secret_no_hint.text_id str_int_taskpanel_secret_no_hint_lost
           now expect spr_int_taskpanel_secret_no_hint_off.alpha 1
+          now expect spr_int_taskpanel_secret_no_hint_off_mark.alpha 1
           now expect spr_int_taskpanel_secret_no_hint.alpha 0
           now expect txt_int_taskpanel_secret_less_6minutes.text_id str_int_taskpanel_secret_less_6minutes
           click obj_int_taskpanel_secret_clk_no_hint
