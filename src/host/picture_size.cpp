@@ -1,7 +1,9 @@
 #include "host/picture_size.h"
 
 #include <fstream>
+#include <optional>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
 
 #include "host/scene_file/words.h"
@@ -25,9 +27,69 @@ Vec2 ReadPngSize(const std::string& file) {
   return {big_endian(WIDTH_AT), big_endian(HEIGHT_AT)};
 }
 
+// The end of the start tag that begins at `at`, past any '>' within its quoted values; npos while the text stops short.
+std::size_t EndOfTag(std::string_view text, std::size_t at) {
+  char quote = 0;
+  for (std::size_t index = at; index < text.size(); ++index) {
+    const char letter = text[index];
+    if (quote) {
+      quote = letter == quote ? 0 : quote;
+    } else if (letter == '"' || letter == '\'') {
+      quote = letter;
+    } else if (letter == '>') {
+      return index;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The text from the top of the file up to the end of the root's start tag, made an empty element; nothing when the
+// head holds none that is plain to see, or the file ends first.
+std::optional<std::string> ReadSvgHead(const std::string& file) {
+  constexpr std::size_t CHUNK = 1024;
+  constexpr std::size_t MOST = 64 * 1024;
+  std::ifstream stream(file, std::ios::binary);
+  std::string head;
+  while (head.size() < MOST) {
+    const std::size_t had = head.size();
+    head.resize(had + CHUNK);
+    stream.read(head.data() + had, CHUNK);
+    head.resize(had + static_cast<std::size_t>(stream.gcount()));
+    // A tag within a comment or a declaration is no root: such a head is read whole.
+    for (std::size_t tag = head.find('<'); tag != std::string::npos; tag = head.find('<', tag + 1)) {
+      const std::string_view rest = std::string_view(head).substr(tag);
+      if (rest.starts_with("<!") && !rest.starts_with("<!--")) return std::nullopt;
+      if (rest.starts_with("<!--")) {
+        const std::size_t end = head.find("-->", tag);
+        if (end == std::string::npos) break;
+        tag = end;
+        continue;
+      }
+      if (rest.starts_with("<?")) continue;
+      if (rest.size() < 5) break;
+      if (!rest.starts_with("<svg") || !(rest[4] == ' ' || rest[4] == '\t' || rest[4] == '\n' || rest[4] == '\r' ||
+                                         rest[4] == '>' || rest[4] == '/')) {
+        return std::nullopt;
+      }
+      const std::size_t end = EndOfTag(head, tag);
+      if (end == std::string::npos) break;
+      head.resize(end);
+      if (!head.ends_with('/')) head += '/';
+      return head + '>';
+    }
+    if (!stream) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Only the root's start tag says the size: the rest of a large drawing is not parsed for it.
 Vec2 ReadSvgSize(const std::string& file) {
   pugi::xml_document document;
-  document.load_file(file.c_str(), pugi::parse_minimal);
+  if (const std::optional<std::string> head = ReadSvgHead(file)) {
+    document.load_buffer(head->data(), head->size(), pugi::parse_minimal);
+  } else {
+    document.load_file(file.c_str(), pugi::parse_minimal);
+  }
   const pugi::xml_node svg = document.child("svg");
   const std::vector<std::string_view> view_box = Words(svg.attribute("viewBox").value());
 

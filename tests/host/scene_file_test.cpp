@@ -110,5 +110,37 @@ TEST_F(SceneFileTest, APictureIsAPngElseAnSvgElseAStandInElseACard) {
   EXPECT_EQ(scene["blank"].Res(), "");
 }
 
+// The size comes from the root's start tag alone, wherever the head puts it and whatever the drawing holds after it.
+TEST_F(SceneFileTest, AnSvgIsSizedByItsRootTag) {
+  const std::string long_comment = "<!-- " + std::string(3000, '<') + " -->";
+  const std::string body = "<g>" + std::string(200000, 'x') + "<unclosed";
+  const struct {
+    std::string file;
+    Vec2 size;
+  } cases[] = {
+      {"<svg width='9' height='7'/>", {9, 7}},
+      {"<?xml version='1.0'?>\n<!-- a <svg width='1' height='1'/> -->\n<svg width='12px' height='5'>" + body, {12, 5}},
+      {long_comment + "<svg\n  data-note='a > b' width=\"30\"\n  height='40'>" + body, {30, 40}},
+      {"<svg viewBox='0 0 40 30' data-x=\"it's\">" + std::string(5000, ' ') + "</svg>", {40, 30}},
+      {"<!DOCTYPE svg><svg width='8' height='6'></svg>", {8, 6}},
+      {"<svgs width='8' height='6'/>", {0, 0}},
+  };
+  std::string shown;
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    const std::string name = "s" + std::to_string(index);
+    Write("assets/rooms/" + name + ".svg", cases[index].file);
+    shown += "<picture name='" + name + "'/>";
+  }
+  Show(shown);
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    const Vec2 size = cases[index].size;
+    const std::string name = "s" + std::to_string(index);
+    EXPECT_EQ(engine.assets.FallsBackToCard(scene[name].Res()), size.x == 0) << cases[index].file.substr(0, 80);
+    if (size.x > 0) {
+      EXPECT_THAT(scene[name].DrawnSize(), IsAt(size.x, size.y)) << cases[index].file.substr(0, 80);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace host
