@@ -48,14 +48,24 @@ bool Guide::IsInRoomOf(const HintEntry& entry) const {
 
 bool Guide::PressHint() {
   const casebook::Hub& cmn = sight_.cmn();
-  const int unshown = cmn.hints.UnshownSteps();
   const std::optional<casebook::NextStep> step = cmn.hints.Next();
+  if (!PressHintOnce()) return false;
+  if (!said_nothing_) return true;
+  // A press in a passing moment (a win that is playing out, with the lock lifted by something else) may find nothing
+  // to light, and the button says so. A player presses again once the game is at rest; it must show something then.
+  hand_.Settle();
+  const std::optional<casebook::NextStep> later = cmn.hints.Next();
+  if (!step || !later || later->event != step->event || !PressHintOnce() || !said_nothing_) return true;
+  hand_.recorder().Fail("the hint button showed nothing of " + step->event,
+                        "now expect not txt_int_dialog.text_id hnt_nothing_here");
+}
+
+bool Guide::PressHintOnce() {
+  const casebook::Hub& cmn = sight_.cmn();
+  const int unshown = cmn.hints.UnshownSteps();
+  said_nothing_ = false;
   if (cmn.interface.ButtonHintGetTime() > 0 || !hand_.Press(HINT_BUTTON)) return false;
-  // The button says so, rather than pass the press over; but a step that it cannot show strands a player.
-  if (cmn.hints.UnshownSteps() != unshown) {
-    hand_.recorder().Fail("the hint button showed nothing of " + (step ? step->event : std::string("its step")),
-                          "now expect not txt_int_dialog.text_id hnt_nothing_here");
-  }
+  said_nothing_ = cmn.hints.UnshownSteps() != unshown;
   return true;
 }
 

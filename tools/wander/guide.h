@@ -28,9 +28,12 @@ class Guide {
   bool Perform(const casebook::NextStep& step);
   bool TakeFromOpenNote();
 
+  bool PressHintOnce();
+
   Hand& hand_;
   const Sight& sight_;
-  std::string last_drop_;  // The event of a use that was tried with the last move.
+  bool said_nothing_ = false;  // The last press found nothing to light, and said so.
+  std::string last_drop_;      // The event of a use that was tried with the last move.
 };
 
 }  // namespace wander
