@@ -37,6 +37,8 @@ class PanelOperations : public Service {
   void InventoryShowObject(const std::string& item);
   // Inside an item's drop: the pointer takes up this item once the dropped one is on its way back.
   void InventoryTakeAfterDrop(const std::string& item);
+  // An item that opens into a close-up: a click opens it, and a press carried off the item drags it.
+  void InventoryOpensOnClick(const std::string& item);
   void InventoryOpen();
   void InventoryClose();
   void InventorySlideUp();  // For a hint: the bar comes up without counting as open.

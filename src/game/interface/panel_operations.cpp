@@ -56,6 +56,10 @@ void PanelOperations::InventoryTakeAfterDrop(const std::string& item) {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->TakeAfterDrop(item);
 }
 
+void PanelOperations::InventoryOpensOnClick(const std::string& item) {
+  if (auto* bar = cmn.interface.Find<Inventory>()) bar->OpensOnClick(item);
+}
+
 // Not a toggle like a press on the bar: a hint would send the item that it points at out of sight.
 void PanelOperations::InventoryOpen() {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->HoldOpen();

@@ -40,6 +40,18 @@ void SlotDrag::Adopt(const std::string& item) {
   object.SetDraggable(true);
 }
 
+void SlotDrag::OpensOnClick(const std::string& item) {
+  const auto adopted = adopted_.find(item);
+  if (adopted == adopted_.end() || std::exchange(adopted->second.opens_on_click, true)) return;
+  const host::Object object = scene[item];
+  for (const Event event : {Event::Press, Event::Release}) {
+    adopted->second.own_handlers[event] = object.Handler(event);
+  }
+  object.OnPress([] {});
+  object.On(Event::Release, [this, item] { Click(item); });
+  object.SetDraggable(true);
+}
+
 void SlotDrag::Release(const std::string& item) {
   if (dragged_ == item) {
     cmn.engine.transporter.Stop(strip_.Holder(item).Name());
@@ -91,6 +103,17 @@ void SlotDrag::StopDrag(const std::string& item) {
       taken != adopted_.end() && next != item && !taken->second.flying_back && scene[next].Draggable()) {
     cmn.engine.pointer.StartDrag(next);
   }
+}
+
+// The pointer reports a release on the item that it holds only when the release has not carried it off: a click.
+void SlotDrag::Click(const std::string& item) {
+  if (dragged_ != item) return;
+  cmn.engine.pointer.CancelDrag();
+  cmn.engine.transporter.Stop(strip_.Holder(item).Name());
+  dragged_.clear();
+  cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+  FlyBack(item);
+  CallOwnHandler(item, Event::Press);
 }
 
 void SlotDrag::FlyBack(const std::string& item) {

@@ -29,15 +29,20 @@ class SlotDrag : public Service {
   const std::string& Dragged() const { return dragged_; }  // Empty for none.
   // Asked from inside a drop: once the dropped item is on its way back, the pointer takes up this one.
   void TakeAfterDrop(const std::string& item) { take_after_drop_ = item; }
+  // Its own press handler, which opens its close-up, waits for a click: a press takes the item up as any other, and a
+  // release that has not carried it off puts it back and opens. Nothing for an item that the strip does not hold.
+  void OpensOnClick(const std::string& item);
 
  private:
   struct Adopted {
     std::map<host::Event, host::Callback> own_handlers;
     bool flying_back = false;
+    bool opens_on_click = false;
   };
 
   void StartDrag(const std::string& item);
   void StopDrag(const std::string& item);
+  void Click(const std::string& item);
   void FlyBack(const std::string& item);
   void Move(const std::string& item);
   void Hover(const std::string& item, host::Event event, double scale);

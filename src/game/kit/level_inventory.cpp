@@ -58,7 +58,7 @@ void LevelInventory::Init() {
 void LevelInventory::Give(const std::string& item, const std::string& from, const std::string& picture) {
   cmn.interface.InventoryItemAdd(item, from, picture);
   const bool opens = std::ranges::any_of(table_.views, [&](const ModuleRow& view) { return view.name == item; });
-  if (opens) scene[item].SetDraggable(false);
+  if (opens) cmn.interface.InventoryOpensOnClick(item);
 }
 
 void LevelInventory::GivePiece(const std::string& event, const std::string& from) {

@@ -354,6 +354,31 @@ TEST_F(InventoryTest, AnItemOpensIntoItsCloseUpAndEveryWayOutClosesIt) {
   }
 }
 
+// A click of any length on an item with a close-up opens it; a press carried off the item drags it, and the close-up
+// stays shut.
+TEST_F(InventoryTest, AnItemWithACloseUpOpensOnAClickAndIsCarriedByADrag) {
+  Start();
+  TakeBox();
+  const host::Vec2 slot = Object("inv_box").StagePosition();
+  for (const char* click : {"click", "tap"}) {
+    SCOPED_TRACE(click);
+    Play(std::string(click) + " inv_box \n wait 1");
+    EXPECT_EQ(ui().GetCurrentInv(), "deploy_inv_box");
+    EXPECT_EQ(engine().pointer.Dragged(), "");
+    Play("click spr_int_deploy_inv_close \n wait 1");
+    EXPECT_EQ(Object("inv_box").StagePosition(), slot);
+  }
+
+  Play("move inv_box \n press \n wait 0.1 \n move 500,600 \n move 450,450 \n move 400,300 \n wait 0.5");
+  EXPECT_EQ(ui().GetCurrentInv(), "");
+  EXPECT_EQ(engine().pointer.Dragged(), "inv_box");
+  EXPECT_NEAR(Object("inv_box").StagePosition().x, 400, 1) << "it follows the pointer";
+  Play("release \n wait 2");
+  EXPECT_EQ(ui().GetCurrentInv(), "");
+  EXPECT_EQ(engine().pointer.Dragged(), "");
+  EXPECT_EQ(Object("inv_box").StagePosition(), slot);
+}
+
 TEST_F(InventoryTest, APuzzleInAnItemKeepsItsButtonsUntilItCloses) {
   AddEvents({"win_box"});
   Start();
