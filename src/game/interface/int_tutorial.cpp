@@ -1,5 +1,6 @@
 #include "game/interface/int_tutorial.h"
 
+#include <cmath>
 #include <utility>
 
 #include "game/hud/fades.h"
@@ -9,6 +10,8 @@
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
 #include "game/rules/tutorial_control.h"
+#include "host/engine.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -17,12 +20,16 @@ using enum host::Curve;
 
 const std::string BOX = "int_tutorial_impl";
 const std::string RETRY_TIMER = "tmr_int_tutorial";
+const std::string EMPTY_AREA = "obj_int_tutorial_transpanent";
 
 constexpr GridSlices SLICES{.corner = {283, 141}, .mid = {2, 2}};
 constexpr GridBounds BOUNDS{.fixed = {568, 0}, .border = {0, 2}, .min = {0, 284}, .max = {}};
 
 constexpr double FADE_TIME = 0.3;
 constexpr double RETRY_TIME = 0.1;
+// How far along an arrow, from its picture's middle, what it points at may lie.
+constexpr double ARROW_REACH_NEAR = 30;
+constexpr double ARROW_REACH_FAR = 100;
 
 }  // namespace
 
@@ -32,7 +39,7 @@ void TutorialBox::Init(double depth) {
   scene["obj_int_tutorial_buttons_left"].OnPress([this] { MouseDown(TutorialButton::Yes); });
   scene["obj_int_tutorial_buttons_right"].OnPress([this] { MouseDown(TutorialButton::No); });
   scene["obj_int_tutorial_buttons_mid"].OnPress([this] { MouseDown(TutorialButton::SkipAll); });
-  scene["obj_int_tutorial_transpanent"].OnPress([this] { cmn.tutorial.Tutorial_Click(TutorialButton::Empty); });
+  scene[EMPTY_AREA].OnPress([this] { EmptyAreaPress(); });
 }
 
 void TutorialBox::Show(const TutorialRequest& request) {
@@ -77,6 +84,45 @@ void TutorialBox::MouseDown(TutorialButton button) {
   if (state_ == State::Shown) cmn.engine.bus.Send(Event_Tutorial_Click{button});
 }
 
+// A press beside the box closes the page. When it lands on what the page points at, it goes on to that too: the click
+// that the page asks for is not spent on closing it. Anywhere else it only closes the page.
+void TutorialBox::EmptyAreaPress() {
+  const std::string asked = AskedAt(cmn.engine.pointer.Position());
+  cmn.tutorial.Tutorial_Click(TutorialButton::Empty);
+  if (asked.empty() || state_ != State::Closing) return;
+  const host::Object object = scene[asked];
+  if (object.Draggable()) {
+    cmn.engine.pointer.StartDrag(asked);
+  } else if (const host::Callback press = object.Handler(host::Event::Press)) {
+    press();
+  }
+}
+
+// What lies under the point beneath the page, when one of the page's arrows points at it: it hangs from that thing or
+// from something that holds it, or the line ahead of the arrow crosses it.
+std::string TutorialBox::AskedAt(host::Vec2 point) const {
+  const host::Object area = scene[EMPTY_AREA];
+  area.SetInput(false);
+  const std::string under = cmn.engine.pointer.HitTest(point);
+  std::string asked;
+  for (const host::Object& arrow : arrows_) {
+    if (under.empty() || !asked.empty()) break;
+    if (const std::string target = arrow.Parent(); target != Root().Name()) {
+      for (std::string holder = under; !holder.empty() && asked.empty(); holder = scene[holder].Parent()) {
+        if (holder == target) asked = under;
+      }
+      continue;
+    }
+    const host::Vec2 way{-std::sin(arrow.Angle()), -std::cos(arrow.Angle())};
+    for (double along = ARROW_REACH_NEAR; along <= ARROW_REACH_FAR && asked.empty(); along += 10) {
+      const host::Vec2 ahead = arrow.StagePosition() + way * along;
+      if (cmn.engine.pointer.HitTest(ahead) == under) asked = under;
+    }
+  }
+  area.SetInput(true);
+  return asked;
+}
+
 bool TutorialBox::GetTutorialActive() {
   if (state_ != State::Shown) return false;
   MouseDown(TutorialButton::Yes);
@@ -101,10 +147,11 @@ void TutorialBox::LayOut(const TutorialRequest& request) {
 }
 
 void TutorialBox::FadeUnderLock(double alpha, host::Callback on_end) {
-  cmn.items.Lock(true);
-  const auto unlock = [this, on_end = std::move(on_end)] {
+  // Its own hold of the lock: what a press beside the box passed on may have taken the lock since, for longer.
+  const Items::LockTicket ticket = cmn.items.TakeLock();
+  const auto unlock = [this, ticket, on_end = std::move(on_end)] {
     // A scene's win holds the lock until its dialog is up, which lifts it: the scene must not be left before.
-    if (!cmn.interface.IsWinAwaitingItsDialog()) cmn.items.Lock(false);
+    if (!cmn.interface.IsWinAwaitingItsDialog()) cmn.items.ReleaseLock(ticket);
     on_end();
   };
   Fade(Root(), alpha, FADE_TIME, unlock, EaseOut);

@@ -38,6 +38,8 @@ class TutorialBox : public Widget {
  private:
   enum class State { Closed, Showing, Shown, Closing };
 
+  void EmptyAreaPress();
+  std::string AskedAt(host::Vec2 point) const;
   void LayOut(const TutorialRequest& request);
   void FadeUnderLock(double alpha, host::Callback on_end);
   void SetInputs(bool box, bool block, bool empty_area);
