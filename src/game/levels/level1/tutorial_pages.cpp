@@ -19,7 +19,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
 
   page(1, {512, 300}).noskip = true;
   page(2, {500, 240}, {{{-150, 0}, RIGHT, "gzz_palacehall_royalportrait"}});
-  page(3, {200, 180}, {{{415, 320}, -2}});
+  page(3, {200, 180}, {{{504, 376}, -2.2}});
   page(4, {700, 300}, {{{-70, 0}, -2.3, "obj_int_button_hint_impl"}});
   page(5, {820, 300}, {{{550, 350}, 1.8}, {{0, -70}, DOWN, "sub_int_inventory_perfume"}});
   page(6, {640, 300}, {{{0, -90}, DOWN, "gho_palacehall_hermajestydesk"}});
