@@ -9,7 +9,9 @@
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "host/platform.h"
+#include "host/pointer.h"
 #include "host/settings.h"
 #include "playtest/player.h"
 
@@ -131,6 +133,24 @@ TEST_F(MenuTest, ButtonsActAfterTheirTapDelayAndTheSceneMoves) {
 
   Play("click menu_but_quit \n click dialog_common_button_left");
   EXPECT_FALSE(player().IsRunning());
+}
+
+// Every button of the main menu and of its gear's page shows the hand, and bare sky the plain pointer.
+TEST_F(MenuTest, EveryButtonShowsTheHand) {
+  OpenMainMenu();
+  const auto hand_over = [this](const std::string& parent) {
+    for (const std::string& button : Object(parent).Children()) {
+      if (!button.starts_with("menu_but_") && !button.starts_with("spr_menu_but_")) continue;
+      if (!Object(button).Handler(host::Event::Press) || !Try("now move " + button)) continue;
+      SCOPED_TRACE(button);
+      EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+      Play("move 60,400");
+      EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+    }
+  };
+  hand_over("rm_menu");
+  Play("click menu_but_gear \n wait 1");
+  hand_over(Object("menu_but_moregames").Parent());
 }
 
 TEST_F(MenuTest, TheCreditsAreLeftOnceAndTakeTheirTrackWithThem) {

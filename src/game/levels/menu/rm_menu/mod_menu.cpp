@@ -13,6 +13,7 @@
 #include "game/framework/saved_state.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "game/rules/scene_effects.h"
 #include "host/bridge.h"
 #include "host/engine.h"
@@ -113,6 +114,12 @@ class MainMenu : public Module, public MainMenuRoom {
     scene["menu_but_extra"].OnPress([this] { Tap("menu_but_extra", [this] { cmn.menu.MenuExtra(); }); });
     scene["menu_but_gear"].OnPress([this] { openGearSubMenu(); });
     scene["spr_menu_but_back_button"].OnPress([this] { closeGearSubMenu(); });
+    for (const char* button :
+         {"menu_but_play", "menu_but_profile", "menu_but_options", "menu_but_credits", "menu_but_extra",
+          "menu_but_quit", "menu_but_sequel", "menu_but_gear", "menu_but_moregames", "menu_but_support",
+          "menu_but_terms", "menu_but_privacy", "menu_but_personaldata", "spr_menu_but_back_button"}) {
+      cmn.cursors.ShowOver(button, CURSOR_HAND);
+    }
   }
 
   void OnClick(const std::string& button, Callback action) {
