@@ -39,6 +39,7 @@ class PanelOperations : public Service {
   void InventoryTakeAfterDrop(const std::string& item);
   // An item that opens into a close-up: a click opens it, and a press carried off the item drags it.
   void InventoryOpensOnClick(const std::string& item);
+  host::Callback InventoryClickOf(const std::string& item) const;  // What a click on it does.
   void InventoryOpen();
   void InventoryClose();
   void InventorySlideUp();  // For a hint: the bar comes up without counting as open.

@@ -29,6 +29,7 @@ class Inventory : public Widget {
   const SlotStrip& Slots() const { return strip_; }
   void TakeAfterDrop(const std::string& item) { drag_.TakeAfterDrop(item); }
   void OpensOnClick(const std::string& item) { drag_.OpensOnClick(item); }
+  host::Callback ClickOf(const std::string& item) const { return drag_.ClickOf(item); }
 
   // Sliding up and down (int_inventory_slide.cpp).
   // Opens a closed bar that has a reason to be up, of which `mouse_over` is one; otherwise it asks for a close.

@@ -60,6 +60,11 @@ void PanelOperations::InventoryOpensOnClick(const std::string& item) {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->OpensOnClick(item);
 }
 
+host::Callback PanelOperations::InventoryClickOf(const std::string& item) const {
+  const auto* bar = cmn.interface.Find<Inventory>();
+  return bar ? bar->ClickOf(item) : scene[item].Handler(host::Event::Press);
+}
+
 // Not a toggle like a press on the bar: a hint would send the item that it points at out of sight.
 void PanelOperations::InventoryOpen() {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->HoldOpen();

@@ -52,6 +52,12 @@ void SlotDrag::OpensOnClick(const std::string& item) {
   object.SetDraggable(true);
 }
 
+host::Callback SlotDrag::ClickOf(const std::string& item) const {
+  const auto adopted = adopted_.find(item);
+  if (adopted == adopted_.end() || !adopted->second.opens_on_click) return scene[item].Handler(Event::Press);
+  return adopted->second.own_handlers.at(Event::Press);
+}
+
 void SlotDrag::Release(const std::string& item) {
   if (dragged_ == item) {
     cmn.engine.transporter.Stop(strip_.Holder(item).Name());

@@ -32,6 +32,7 @@ class SlotDrag : public Service {
   // Its own press handler, which opens its close-up, waits for a click: a press takes the item up as any other, and a
   // release that has not carried it off puts it back and opens. Nothing for an item that the strip does not hold.
   void OpensOnClick(const std::string& item);
+  host::Callback ClickOf(const std::string& item) const;  // Its own press handler, where a click runs it.
 
  private:
   struct Adopted {

@@ -16,12 +16,12 @@ namespace casebook {
 
 // "get_<name>". Its sparkle is deleted without being told, and a hidden object is shown as it flies.
 struct PickUpRow {
-  NameView object;    // "spr_<view>_<name>"
-  NameView item;      // "inv_<name>", or the item of which the level's table makes it a piece
-  NameView picture;   // What it turns into on its way to the bar: the item's own.
-  NameView from;      // Where it flies from: the object.
-  bool drags = true;  // An item that opens a view of its own, under another name than its key, is not dragged.
-  Steps first;        // Before anything is marked.
+  NameView object;     // "spr_<view>_<name>"
+  NameView item;       // "inv_<name>", or the item of which the level's table makes it a piece
+  NameView picture;    // What it turns into on its way to the bar: the item's own.
+  NameView from;       // Where it flies from: the object.
+  bool opens = false;  // An item that opens a view of its own, under another name than its key: a click opens it.
+  Steps first;         // Before anything is marked.
   Steps bar;
   Steps scene;
   Steps then;

@@ -62,7 +62,6 @@ constinit const Change Resume([](const Object& object) { object.SetPlaying(true)
 constinit const Change Pause([](const Object& object) { object.SetPlaying(false); });
 constinit const Change Blacken([](const Object& object) { object.SetColor({0, 0, 0}); });
 constinit const Change Whiten([](const Object& object) { object.SetColor({1, 1, 1}); });
-constinit const Change Undraggable([](const Object& object) { object.SetDraggable(false); });
 
 Step Takeable(Names pictures) {
   Steps steps;

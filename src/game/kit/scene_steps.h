@@ -37,7 +37,6 @@ extern const Change Rewind, ToEnd;         // The first or the last frame.
 extern const Change Restore, Settle;       // The same, and alpha 1.
 extern const Change Resume, Pause;         // Playing or not.
 extern const Change Blacken, Whiten;       // The colour.
-extern const Change Undraggable;           // An item of the bar that opens, and is not dragged.
 // Gives a picture ("spr_statue_petrol") its input, and starts its sparkle ("gfx_statue_petrol").
 Step Takeable(Names pictures);
 template <class... Picture>

@@ -53,9 +53,9 @@ Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) 
 
   const std::string item = Or(row.item, "inv_" + key);
   const Step give = LevelInventory::Of(cmn).IsPiece(event) ? GivePiece(event, from) : Give(item, from, row.picture);
-  const Step undraggable = row.drags ? Nothing() : Undraggable(item);
+  const Step opens = row.opens ? OpensOnClick(item) : Nothing();
   const Step finish =
-      Outcome(event, Steps{give, undraggable} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
+      Outcome(event, Steps{give, opens} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
   // What the bar said is stale once something is taken.
   const Step take =
       Once(event, Steps{Unsay()} + row.first +

@@ -120,6 +120,10 @@ Step GivePiece(NameView event, NameView from) {
               [from = std::string(from)](Hub& cmn, Text name) { LevelInventory::Of(cmn).GivePiece(name, from); });
 }
 
+Step OpensOnClick(NameView item) {
+  return With(item, [](Hub& cmn, Text name) { cmn.interface.InventoryOpensOnClick(name); });
+}
+
 Step TakeAway(NameView item) {
   return With(item, [](Hub& cmn, Text name) { cmn.interface.InventoryItemRemove(name); });
 }

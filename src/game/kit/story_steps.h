@@ -48,6 +48,8 @@ Step AnnounceTask();
 Step Give(NameView item, NameView from = {}, NameView picture = {});
 // The same for the piece that this event brings, of an item in the level's table of pieces.
 Step GivePiece(NameView event, NameView from);
+// An item of the bar that opens a view of its own: a click opens it, a drag carries it.
+Step OpensOnClick(NameView item);
 Step TakeAway(NameView item);
 Step BarInput(bool input);  // Whether the inventory bar answers the pointer.
 // The glow that says that there is something new to do inside an item; by the item's key, "device".

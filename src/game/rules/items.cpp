@@ -98,7 +98,7 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   if (!item.empty() && PointsAt(item, BAR)) {
     const std::string under = cmn.engine.pointer.HitTest(cmn.engine.pointer.Position());
     if (!under.starts_with(ITEM_PREFIX) || under == item) return;
-    const host::Callback press = scene[under].Handler(host::Event::Press);
+    const host::Callback press = cmn.interface.InventoryClickOf(under);
     const std::string open_view = cmn.interface.GetCurrentInv();
     if (press && open_view.empty()) {
       press();

@@ -1,6 +1,6 @@
 // The kit's rows, played by pointer in a small room of their own.
 //
-//   rm_lab    the list (an item that opens, so it is not dragged), two parts that complete a picture on one shared
+//   rm_lab    the list (an item that opens on a click), two parts that complete a picture on one shared
 //             place in either order, a ladder that goes on either of two places and refuses a part, a voice line,
 //             a close-up with a search whose first thing waits for a lamp, an ambience of clips drawn at random until
 //             the news has been watched, a film of the news that a press starts or that others may ask the room for,
@@ -16,6 +16,7 @@
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
 #include "game/rules/narration.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -35,7 +36,7 @@ class Lab final : public Room {
 
  private:
   void Script() override {
-    PickUp("list", here, {.drags = false});
+    PickUp("list", here, {.opens = true});
     PickUp("part1", here);
     PickUp("part2", here);
     PickUp("ladder", here);
@@ -193,13 +194,22 @@ TEST_F(RoomRowsTest, AGuardThatFailsAnswersOnThePlaceOnly) {
       "use_oil");
 }
 
-TEST_F(RoomRowsTest, AnItemThatOpensIsNotDraggedAfterALoadEither) {
+// A click on an item that opens puts it back at once, where one on another item leaves it on the pointer; a press on
+// either takes it up. So too after a load.
+TEST_F(RoomRowsTest, AnItemThatOpensIsPutBackByAClickAfterALoadToo) {
   Start();
   Play("click spr_lab_list \n click spr_lab_ladder \n wait 2");
-  EXPECT_FALSE(Object("inv_list").Draggable());
-  EXPECT_TRUE(Object("inv_ladder").Draggable());
-  Restart();
-  EXPECT_FALSE(Object("inv_list").Draggable());
+  for (const bool reloaded : {false, true}) {
+    SCOPED_TRACE(reloaded);
+    if (reloaded) Restart();
+    for (const char* item : {"inv_list", "inv_ladder"}) {
+      Play(std::string("move ") + item + " \n press \n wait 0.1");
+      EXPECT_EQ(engine().pointer.Dragged(), item);
+      Play("release \n wait 1");
+      EXPECT_EQ(engine().pointer.Dragged(), item == std::string("inv_list") ? "" : item);
+      Play("click 500,300 \n wait 1");
+    }
+  }
 }
 
 TEST_F(RoomRowsTest, AVoiceLineKeepsItsAreaDeafUntilItIsOver) {

@@ -19,6 +19,7 @@
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
+#include "host/pointer.h"
 #include "host/settings.h"
 
 namespace casebook {
@@ -191,7 +192,7 @@ class SceneOptionsTest : public GameTest {
                                      .ambience = "level1/env/aud_den_env",
                                      .ambient = {"anm_den_light"},
                                      .keeps_gate = true,
-                                     .with_reward = {Undraggable("inv_map")}})
+                                     .with_reward = {OpensOnClick("inv_map")}})
                                  .make;
 
     std::string items;
@@ -262,9 +263,16 @@ TEST_F(SceneOptionsTest, ASceneWithAGateThatStaysGivesAnItemThatOpens) {
 
   Play("click spr_den_cup \n click obj_int_dialog_ho_button \n expect room rm_yard \n expect has inv_map \n wait 2");
   EXPECT_TRUE(Object("gho_yard_den").Exists());
-  EXPECT_FALSE(Object("inv_map").Draggable());
+  // A press takes it up, and a release that has not carried it off puts it back, as the click that opens it.
+  const auto clicks_to_open = [this] {
+    Play("move inv_map \n press \n wait 0.1");
+    EXPECT_EQ(engine().pointer.Dragged(), "inv_map");
+    Play("release \n wait 1");
+    EXPECT_EQ(engine().pointer.Dragged(), "");
+  };
+  clicks_to_open();
   Restart();
-  EXPECT_FALSE(Object("inv_map").Draggable());
+  clicks_to_open();
 }
 
 TEST_F(SceneOptionsTest, AMinigameThatWaitsIsOnlyShownUntilItsStepStartsIt) {

@@ -288,8 +288,11 @@ TEST_F(StorageTest, TheGhostLeavesTheGobletOnceTheDeviceIsSolved) {
           click obj_int_dialog_character_continue
           expect anm_storage_arm_static_up.alpha 1
           click obj_int_dialog_character_continue
-          expect has inv_ritualgoblet)");
-  EXPECT_FALSE(Object("inv_ritualgoblet").Draggable());
+          expect has inv_ritualgoblet
+          click inv_ritualgoblet
+          wait 1)");
+  EXPECT_EQ(cmn().interface.GetCurrentInv(), "deploy_inv_ritualgoblet") << "a click opens it";
+  EXPECT_EQ(engine().pointer.Dragged(), "");
 }
 
 TEST_F(StorageTest, TheSpringOpensTheStandWhichStaysOpenUntilTheVaseIsTakenToo) {

@@ -183,7 +183,7 @@ std::unique_ptr<HoScene> MakeShackles(HoFrame& frame) { return std::make_unique<
 
 ModuleRow ShacklesScene() {
   // The map was closed by the collector's film, which sent the player here.
-  Steps with_coil{Undraggable("inv_coil")};
+  Steps with_coil{OpensOnClick("inv_coil")};
   for (const char* room : {"outsidehotel", "secondfloor", "terribleroom", "distortedhall"}) {
     with_coil += {LockOnMap(room, false)};
   }

@@ -103,7 +103,7 @@ class OutsideHotel final : public Room {
   void Sign() {
     const View& sign = CloseUp("sign_lvl2", {.emptied_by = {"get_fierytin"}});
     PickUp("mould", sign,
-           {.drags = false, .scene = {Delete("spr_outsidehotel_zz_sign_boxlable"), Input("obj_sign_lvl2_use_opener")}});
+           {.opens = true, .scene = {Delete("spr_outsidehotel_zz_sign_boxlable"), Input("obj_sign_lvl2_use_opener")}});
     Use("opener", sign,
         {.guard = Done("get_mould"),
          .begin = {Delete("anm_sign_lvl2_hhopener"), Opaque("anm_sign_lvl2_opener")},

@@ -97,7 +97,7 @@ class SecondFloor final : public Room {
   void CoffeeTable() {
     const View& table = CloseUp("coffeetable", {.emptied_by = {"get_wrenchpart", "get_collect2_item_7"}});
     PuzzlePiece(7, table);
-    PickUp("dynamitestick", table, {.drags = false, .scene = {Input("obj_coffeetable_use_activatorpart")}});
+    PickUp("dynamitestick", table, {.opens = true, .scene = {Input("obj_coffeetable_use_activatorpart")}});
 
     Use("sharpshard", table,
         {.spent = Done("use_sharpshard2", "use_matches2"),

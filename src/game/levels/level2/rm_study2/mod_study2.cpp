@@ -98,7 +98,7 @@ class Study2 final : public Room {
   void Rizuzad() {
     const Condition nothing_for_the_list =
         !(Done("get_runestones") || Done("get_ancientcandles") || Done("get_losttimeclock"));
-    const Step list = PickUp("list", here, {.drags = false, .bar = {If(nothing_for_the_list, {Glow("list", false)})}});
+    const Step list = PickUp("list", here, {.opens = true, .bar = {If(nothing_for_the_list, {Glow("list", false)})}});
     const Step leaves = CutScene("study2_rizuzad_leave", here,
                                  {.sound = "",
                                   .action = {Fade("anm_study2_rizuzad_3", 1, 0, RIZUZAD_FADE_TIME)},
@@ -119,7 +119,7 @@ class Study2 final : public Room {
 
   // The device's tiles slide over the room, and once they are in order it folds up and is taken.
   void Device() {
-    const Step device = PickUp("device_lvl2", here, {.drags = false});
+    const Step device = PickUp("device_lvl2", here, {.opens = true});
     const Step puzzle =
         Embed("device_lvl2", here, MakeDevicePuzzle,
               {.hint = "spr_study2_device_lvl2_aside",  // Only shown while the panel is put aside.

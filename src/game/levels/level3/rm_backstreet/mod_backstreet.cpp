@@ -57,7 +57,7 @@ class BackStreet final : public Room {
     Note("spr_villains_doodle", villains);
 
     PickUp("caduceus1", villains, {.scene = {Delete("spr_backstreet_caduceus1")}});
-    PickUp("crumpledpaper", villains, {.drags = false, .scene = {Delete("spr_backstreet_paper")}});
+    PickUp("crumpledpaper", villains, {.opens = true, .scene = {Delete("spr_backstreet_paper")}});
 
     Use("lettera", villains,
         {.begin = {Delete("anm_villains_case_hh")},

@@ -73,7 +73,7 @@ class Courtyard final : public Room {
   void Slope() {
     View& slope = CourtyardCloseUp("slope", {"use_wrench_lvl3"});
     PickUp("wallet", slope,
-           {.from = "spr_slope_win", .drags = false, .bar = {If(!Done("get_latchpart"), {Glow("wallet", false)})}});
+           {.from = "spr_slope_win", .opens = true, .bar = {If(!Done("get_latchpart"), {Glow("wallet", false)})}});
     Search(slope, {.tasks = {{"object_1"},
                              {"object_2"},
                              {"object_3"},

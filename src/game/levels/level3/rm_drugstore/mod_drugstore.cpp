@@ -135,7 +135,7 @@ class Drugstore final : public Room {
                  Delete("anm_counter_coin_hh", "anm_counter_coin_using", "spr_drugstore_zz_counter_glass")},
          .feedback = {Play("anm_counter_coin_hh", "coin_hh")}});
     PickUp("sachet", counter,
-           {.drags = false, .scene = {Delete("anm_counter_nuts_patch", "spr_drugstore_zz_counter_nuts")}});
+           {.opens = true, .scene = {Delete("anm_counter_nuts_patch", "spr_drugstore_zz_counter_nuts")}});
 
     Use("vessel_lvl3", counter,
         {.sound = UseSound("vessel_lvl3"),

@@ -81,7 +81,7 @@ class EntranceToHeadquarters final : public Room {
 
   // They give Brown the amulet and go on ahead; a game left before they are gone sees them go at the next visit.
   void ZivaAndJames() {
-    const Step amulet = PickUp("protectionamulet", here, {.drags = false, .bar = {Glow("protectionamulet")}});
+    const Step amulet = PickUp("protectionamulet", here, {.opens = true, .bar = {Glow("protectionamulet")}});
     const Step leaving = CutScene(
         "entrancetoheadquarters_after_dlg", here,
         {.begin = {Opaque("anm_entrancetoheadquarters_james_leaving", "anm_entrancetoheadquarters_ziva_leaving"),

@@ -54,7 +54,7 @@ class RainCliffSquare final : public Room {
     const Condition tripod_taken = Done("get_tripod");
 
     PickUp("tripod", lamp,
-           {.drags = false,
+           {.opens = true,
             .bar = {If(!Done("get_tripodpart"), {Glow("tripod", false)})},
             .scene = {Delete("spr_raincliffsquare_zz_flashlight_tripod")}});
 

@@ -309,7 +309,7 @@ class Storage final : public Room {
   void Rizuzad() {
     const Condition all_objects = Done("get_ritualobject1", "get_ritualobject2", "get_ritualobject3");
     const Step goblet =
-        PickUp("ritualgoblet", here, {.drags = false, .bar = {If(!all_objects, {Glow("ritualgoblet", false)})}});
+        PickUp("ritualgoblet", here, {.opens = true, .bar = {If(!all_objects, {Glow("ritualgoblet", false)})}});
     Dialogue("rizuzad_5", {.phrases = 3,
                            .by_skull = true,
                            .lip_sync = true,

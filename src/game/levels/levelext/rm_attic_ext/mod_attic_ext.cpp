@@ -69,7 +69,7 @@ class Attic final : public Room {
     PickUp("musicalnote2_ext", box, {.scene = {Delete("spr_attic_ext_zz_pandorabox_ext_note2")}});
     PickUp(
         "chest_ext", box,
-        {.drags = false,
+        {.opens = true,
          .bar = {If(!Done("get_carvedlockpart_ext"), {Glow("chest_ext", false)})},
          .scene = {Delete("spr_attic_ext_zz_pandorabox_ext_chest"), Input("obj_pandorabox_ext_use_nailpuller_ext")}});
 
@@ -217,7 +217,7 @@ class Attic final : public Room {
 
     PickUp("ladle_ext", wall, {.scene = {Delete("spr_attic_ext_zz_writingonwall_ext_ladle")}});
     PickUp("stick_lvl4_ext", wall,
-           {.drags = false,
+           {.opens = true,
             .bar = {If(!Done("get_hook_lvl4_ext"), {Glow("stick_lvl4_ext", false)})},
             .scene = {Delete("spr_attic_ext_zz_writingonwall_ext_stick_lvl4")}});
 

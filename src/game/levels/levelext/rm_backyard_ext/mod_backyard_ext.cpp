@@ -48,7 +48,7 @@ class Backyard final : public Room {
 
     const Step amulet =
         PickUp("brittleamulet_ext", here,
-               {.drags = false, .bar = {If(!Done("get_luminantliquid_ext"), {Glow("brittleamulet_ext", false)})}});
+               {.opens = true, .bar = {If(!Done("get_luminantliquid_ext"), {Glow("brittleamulet_ext", false)})}});
     Dialogue("rizuzad_2", {.phrases = 2,
                            .by_skull = true,
                            .lip_sync = true,

@@ -73,7 +73,7 @@ class Garden final : public Room {
     const View& swing = CloseUp(
         "swing_ext", {.look = Frameless({139, 335}, {512, 384}, {182, -164}), .emptied_by = {"use_antirust_ext"}});
     PickUp("doll_lvl4_ext", swing,
-           {.drags = false,
+           {.opens = true,
             .scene = {Delete("spr_garden_ext_zz_swing_ext_doll"), Enable("obj_swing_ext_use_antirust_ext")}});
     const NameView door = "anm_swing_ext_open_door";
     const NameView film = "vid_swing_ext_antirust";

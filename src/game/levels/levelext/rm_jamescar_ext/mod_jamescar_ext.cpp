@@ -42,7 +42,7 @@ class JamesCar final : public Room {
            {.bar = {Glow("brittleamulet_ext")},
             .scene = {Delete("spr_jamescar_ext_zz_pocket_ext_bottle"), bare_when("get_flaregun_ext", "get_glue_ext")}});
     PickUp("flaregun_ext", pocket,
-           {.drags = false,
+           {.opens = true,
             .scene = {Delete("spr_jamescar_ext_zz_pocket_ext_weapons"),
                       bare_when("get_luminantliquid_ext", "get_glue_ext")}});
     PickUp("glue_ext", pocket,

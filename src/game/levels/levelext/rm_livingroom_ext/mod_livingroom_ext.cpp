@@ -53,7 +53,7 @@ class LivingRoom final : public Room {
            {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_signboard")},
             .then = {Start("anm_hangman_ext_hand", "hand")}});
     PickUp("statuepart_ext", hangman, {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_partstatue")}});
-    PickUp("record_ext", hangman, {.drags = false, .scene = {Delete("spr_livingroom_ext_zz_hangman_ext_paper")}});
+    PickUp("record_ext", hangman, {.opens = true, .scene = {Delete("spr_livingroom_ext_zz_hangman_ext_paper")}});
 
     Use("knife_lvl4_ext", hangman,
         {.sound = UseSound("knife_lvl4_ext"),
