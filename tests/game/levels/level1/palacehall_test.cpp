@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
+#include "game/hud/mod_interface.h"
 #include "game/levels/level1/level1_test.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -147,6 +151,29 @@ TEST_F(PalaceHallTest, APressRightAfterARowOfTheTableCounts) {
       Play("now wait 0.35 \n now " + std::string(way) + " obj_table_button_" + std::to_string(button));
     }
     Play("expect done win_table");
+  }
+}
+
+// The paper in the bar, which opens, is carried under the pointer by a drag, and comes back from the fire without
+// opening; a click of any length opens it.
+TEST_F(PalaceHallTest, ThePaperInTheBarIsCarriedByADragAndOpenedByAClick) {
+  StartAt("clk_strangepaper", "rm_palacehall");
+  const host::Vec2 slot = Object("inv_strangepaper").StagePosition();
+  Play("move inv_strangepaper \n press \n move 500,650 \n move 600,500 \n move 700,420 \n wait 0.5");
+  EXPECT_EQ(engine().pointer.Dragged(), "inv_strangepaper");
+  EXPECT_NEAR(Object("inv_strangepaper").StagePosition().x, 700, 1) << "it is under the pointer";
+  EXPECT_NEAR(Object("inv_strangepaper").StagePosition().y, 420, 1);
+  EXPECT_EQ(cmn().interface.GetCurrentInv(), "");
+  Play("move gzz_palacehall_fireplace \n release \n wait 2");
+  EXPECT_EQ(Object("inv_strangepaper").StagePosition(), slot);
+  EXPECT_EQ(cmn().interface.GetCurrentInv(), "");
+
+  for (const char* click : {"click", "tap"}) {
+    SCOPED_TRACE(click);
+    Play(std::string(click) + " inv_strangepaper \n wait 1.5");
+    EXPECT_EQ(cmn().interface.GetCurrentInv(), "deploy_inv_strangepaper");
+    EXPECT_EQ(engine().pointer.Dragged(), "");
+    Play("click spr_int_deploy_inv_close \n wait 1.5");
   }
 }
 
