@@ -45,7 +45,8 @@ void ButtonOperations::DialogPortraitAdd(double depth) {
 void ButtonOperations::ButtonSkullAdd(double depth) { cmn.interface.WidgetAdd(InterfaceWidget::ButtonSkull, depth); }
 
 void ButtonOperations::ButtonHintShow() {
-  if (auto* button = cmn.interface.Find<HintButton>()) button->Show();
+  const auto* skip = cmn.interface.Find<SkipButton>();
+  if (auto* button = cmn.interface.Find<HintButton>()) button->Show(skip && skip->IsUp());
 }
 
 void ButtonOperations::ButtonHintHide() {
@@ -71,7 +72,8 @@ double ButtonOperations::ButtonHintGetTime() const {
 }
 
 void ButtonOperations::ButtonSkipShow() {
-  if (auto* button = cmn.interface.Find<SkipButton>()) button->Show();
+  const auto* hint = cmn.interface.Find<HintButton>();
+  if (auto* button = cmn.interface.Find<SkipButton>()) button->Show(hint && hint->IsUp());
 }
 
 void ButtonOperations::ButtonSkipHide() {

@@ -63,11 +63,18 @@ bool RechargingButton::PressByDrop() {
   return on_it;
 }
 
-void RechargingButton::Show() {
+void RechargingButton::Show(bool after_the_one_there) {
   SetShown(Body(), true);
-  Fade(
-      Body().SetAlpha(0), 1, SHOW_ANIM_TIME, [this] { Body().SetInput(true); }, host::Curve::EaseInOut);
+  const auto fade_in = [this] {
+    Fade(
+        Body(), 1, SHOW_ANIM_TIME, [this] { Body().SetInput(true); }, host::Curve::EaseInOut);
+  };
+  Body().SetAlpha(0);
+  if (!after_the_one_there) return fade_in();
+  Fade(Body(), 0, SHOW_ANIM_TIME, fade_in);  // Unseen while the other fades out of the same place.
 }
+
+bool RechargingButton::IsUp() const { return Body().Visible() && Body().Alpha() > 0; }
 
 void RechargingButton::Hide() {
   Body().SetInput(false);

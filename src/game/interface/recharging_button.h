@@ -12,7 +12,9 @@ class RechargingButton : public Widget {
  public:
   void Init(double depth) override;
 
-  void Show();
+  // The hint and the skip button share a place: one that comes while the other is still up there waits for it to go.
+  void Show(bool after_the_one_there = false);
+  bool IsUp() const;
   void Hide();
 
   // A position is the share of a full recharge that is still to run. Less than a second of it counts as ready.

@@ -265,6 +265,25 @@ TEST_F(ButtonsTest, TheSkipRechargesOnlyInItsPuzzle) {
   Play("wait 20 \n click obj_int_button_skip_button \n expect done win_safe \n move obj_int_button_hint_button");
 }
 
+// The hint and the skip button share their place: as a puzzle opens or ends, the one fades out before the other fades
+// in, so that their labels never lie over each other.
+TEST_F(ButtonsTest, TheHintAndTheSkipButtonNeverShowAtOnce) {
+  Start();
+  const auto both_up = [this] {
+    return Object("obj_int_button_hint_impl").Alpha() > 0 && Object("obj_int_button_skip_impl").Alpha() > 0 &&
+           Object("obj_int_button_hint_impl").Visible() && Object("obj_int_button_skip_impl").Visible();
+  };
+  for (const char* way : {"click gmg_hall_safe \n expect room mg_safe", "click grm_safe_hall \n expect room rm_hall"}) {
+    SCOPED_TRACE(way);
+    Play(way);
+    for (int moment = 0; moment < 20; ++moment) {
+      EXPECT_FALSE(both_up()) << "at " << moment * 0.05 << " s";
+      Wait(0.05);
+    }
+  }
+  Play("move obj_int_button_hint_button");
+}
+
 // While a room is being left the map takes no press: a journey chosen on it would cut off the opening of the room
 // being entered, with its lock held for good.
 TEST_F(ButtonsTest, TheMapTakesNoPressWhileARoomIsBeingLeft) {
