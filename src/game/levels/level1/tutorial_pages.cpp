@@ -18,16 +18,16 @@ std::map<std::string, TutorialPage> TutorialPages() {
   };
 
   page(1, {512, 300}).noskip = true;
-  page(2, {500, 240}, {{{-150, 0}, RIGHT, "gzz_palacehall_royalportrait"}});
+  page(2, {560, 240}, {{{-150, 0}, RIGHT, "gzz_palacehall_royalportrait"}});
   page(3, {200, 180}, {{{504, 376}, -2.2}});
   page(4, {700, 300}, {{{-70, 0}, -2.3, "obj_int_button_hint_impl"}});
   page(5, {820, 300}, {{{550, 350}, 1.8}, {{0, -70}, DOWN, "sub_int_inventory_perfume"}});
   page(6, {640, 300}, {{{0, -90}, DOWN, "gho_palacehall_hermajestydesk"}});
-  page(7, {730, 250}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
+  page(7, {240, 250}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
   page(8, {540, 610}, {{{80, 0}, LEFT, "int_button_info_impl"}});
   page(9, {512, 610}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});
   page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
-  page(11, {820, 300}, {{{550, 350}, 1.8}});
+  page(11, {822, 300}, {{{550, 350}, 1.8}});
   page(12, {420, 380}, {{{0, -80}, DOWN, "int_button_map_impl"}});
   page(13, {300, 200}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
   page(16, {512, 300}, {{{360, 620}, DOWN}});

@@ -1,5 +1,10 @@
 // Chapter 1's tutorial notes, played by pointer: what a note asks for is done by one click.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
@@ -70,6 +75,89 @@ TEST_F(TutorialNotesTest, AClickElsewhereOnlyClosesTheNote) {
   Play("click " + At("gzz_palacehall_table") + " \n wait 1.5");
   EXPECT_FALSE(NoteIsUp());
   EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+}
+
+// Each answer stands inside its button with room to spare at either end, and the buttons keep apart.
+TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
+  StartAt("get_strangepaper", "rm_palacehall");
+  TakeTheTutorial();
+  ShowPage(2);
+  constexpr double SPARE = 14;
+  const std::vector<std::pair<std::string, std::vector<std::string>>> buttons = {
+      {"left", {"str_int_tutorial_yes", "str_int_tutorial_ok"}},
+      {"mid", {"str_int_tutorial_skip_all"}},
+      {"right", {"str_int_tutorial_no"}}};
+  double right_of_last = -1e9;
+  for (const auto& [side, labels] : buttons) {
+    SCOPED_TRACE(side);
+    const host::Object button = Object("obj_int_tutorial_buttons_" + side);
+    const host::Object text = Object("txt_int_tutorial_buttons_" + side);
+    for (const std::string& label : labels) {
+      text.SetTextId(label);
+      EXPECT_LE(text.DrawnSize().x + 2 * SPARE, button.DrawnSize().x) << label;
+    }
+    EXPECT_GE(button.StagePosition().x - button.DrawnSize().x / 2, right_of_last + 8);
+    right_of_last = button.StagePosition().x + button.DrawnSize().x / 2;
+  }
+}
+
+// The notes of the palace hall, its portrait and its paper stand clear of what they speak of, and each arrow points
+// at one of those things: the line ahead of its tip crosses the thing's box. In a wide window and in a narrow one.
+TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
+  struct Case {
+    int page;
+    std::string first;  // The save holds every event ahead of it,
+    std::string way;    // and the pointer goes there before the note comes.
+    std::vector<std::string> aims;
+  };
+  const std::vector<Case> cases = {
+      {2, "get_strangepaper", "", {"gzz_palacehall_royalportrait"}},
+      {3, "get_strangepaper", "click gzz_palacehall_royalportrait", {"spr_royalportrait_strangepaper"}},
+      {4, "clk_strangepaper", "", {"obj_int_button_hint_button"}},
+      {10, "clk_strangepaper", "", {"inv_strangepaper"}},
+      {11, "clk_strangepaper", "click inv_strangepaper", {"obj_deploy_inv_strangepaper_clk_strangepaper"}},
+      {5, "use_perfume", "click inv_strangepaper", {"inv_perfume", "obj_deploy_inv_strangepaper_use_perfume"}},
+      {7, "use_royalcrest", "", {"inv_royalcrest", "spr_palacehall_zz_chambersdoor_dooropen_guard"}},
+  };
+  const auto box_of = [this](const host::Object& thing) {
+    const host::Vec2 middle = thing.StagePosition(), size = thing.DrawnSize();
+    return std::array{middle.x - size.x / 2, middle.y - size.y / 2, middle.x + size.x / 2, middle.y + size.y / 2};
+  };
+  const auto meets = [&](const host::Object& arrow, const std::string& name) {
+    const auto [left, top, right, bottom] = box_of(Object(name));
+    const host::Vec2 way{-std::sin(arrow.Angle()), -std::cos(arrow.Angle())};
+    for (double along = 38; along <= 98; along += 2) {
+      const host::Vec2 ahead = arrow.StagePosition() + way * along;
+      if (ahead.x >= left - 4 && ahead.x <= right + 4 && ahead.y >= top - 4 && ahead.y <= bottom + 4) return true;
+    }
+    return false;
+  };
+
+  for (const int width : {1366, 1024}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::to_string(width) + " wide, page " + std::to_string(each.page));
+      options.window_width = width;
+      profile = {};
+      StartAt(each.first, "rm_palacehall");
+      if (!each.way.empty()) Play(each.way + " \n wait 1.5");
+      TakeTheTutorial();
+      ShowPage(each.page);
+
+      const host::Object note = Object("int_tutorial_impl");
+      const host::Vec2 middle = note.StagePosition(), size = Object("grd_int_tutorial").DrawnSize();
+      for (const std::string& aim : each.aims) {
+        const auto [left, top, right, bottom] = box_of(Object(aim));
+        const bool apart = right < middle.x - size.x / 2 || left > middle.x + size.x / 2 ||
+                           bottom < middle.y - size.y / 2 || top > middle.y + size.y / 2;
+        EXPECT_TRUE(apart) << "the note at " << middle.x << ", " << middle.y << " covers " << aim;
+      }
+      for (int number = 1; Object("spr_int_tutorial_arrow_" + std::to_string(number)).Exists(); ++number) {
+        const host::Object arrow = Object("spr_int_tutorial_arrow_" + std::to_string(number));
+        EXPECT_TRUE(std::ranges::any_of(each.aims, [&](const std::string& aim) { return meets(arrow, aim); }))
+            << arrow.Name() << " at " << arrow.StagePosition().x << ", " << arrow.StagePosition().y;
+      }
+    }
+  }
 }
 
 }  // namespace
