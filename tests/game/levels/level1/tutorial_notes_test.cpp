@@ -32,6 +32,17 @@ class TutorialNotesTest : public Level1Test {
     const host::Vec2 point = Object(object).StagePosition();
     return std::to_string(point.x) + "," + std::to_string(point.y);
   }
+  // The text on screen that shows this text id.
+  std::string Shown(const std::string& text_id) {
+    std::vector<std::string> open = {"int_map"};
+    while (!open.empty()) {
+      const host::Object object = Object(open.back());
+      open.pop_back();
+      if (object.TextId() == text_id && object.Visible() && object.Active()) return object.Name();
+      for (const std::string& child : object.Children()) open.push_back(child);
+    }
+    return text_id;
+  }
   bool NoteIsUp() { return Object("int_tutorial").Visible() && Object("int_tutorial").Alpha() > 0; }
 };
 
@@ -101,8 +112,9 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
   }
 }
 
-// The notes of the palace hall, its portrait and its paper stand clear of what they speak of, and each arrow points
-// at one of those things: the line ahead of its tip crosses the thing's box. In a wide window and in a narrow one.
+// The notes of the palace hall, its portrait, its paper and the map stand clear of what they speak of, and each arrow
+// points at one of those things: the line ahead of its tip crosses the thing's box. In a wide window and in a narrow
+// one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -118,6 +130,7 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {11, "clk_strangepaper", "click inv_strangepaper", {"obj_deploy_inv_strangepaper_clk_strangepaper"}},
       {5, "use_perfume", "click inv_strangepaper", {"inv_perfume", "obj_deploy_inv_strangepaper_use_perfume"}},
       {7, "use_royalcrest", "", {"inv_royalcrest", "spr_palacehall_zz_chambersdoor_dooropen_guard"}},
+      {13, "clk_strangepaper", "click obj_int_button_map_button", {"spr_map_city_royal_palace", "str_map_open_city"}},
   };
   const auto box_of = [this](const host::Object& thing) {
     const host::Vec2 middle = thing.StagePosition(), size = thing.DrawnSize();
@@ -143,9 +156,14 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       TakeTheTutorial();
       ShowPage(each.page);
 
+      // A heading that a text id names is the one on screen.
+      std::vector<std::string> aims = each.aims;
+      for (std::string& aim : aims) {
+        if (aim.starts_with("str_")) aim = Shown(aim);
+      }
       const host::Object note = Object("int_tutorial_impl");
       const host::Vec2 middle = note.StagePosition(), size = Object("grd_int_tutorial").DrawnSize();
-      for (const std::string& aim : each.aims) {
+      for (const std::string& aim : aims) {
         const auto [left, top, right, bottom] = box_of(Object(aim));
         const bool apart = right < middle.x - size.x / 2 || left > middle.x + size.x / 2 ||
                            bottom < middle.y - size.y / 2 || top > middle.y + size.y / 2;
@@ -153,7 +171,7 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       }
       for (int number = 1; Object("spr_int_tutorial_arrow_" + std::to_string(number)).Exists(); ++number) {
         const host::Object arrow = Object("spr_int_tutorial_arrow_" + std::to_string(number));
-        EXPECT_TRUE(std::ranges::any_of(each.aims, [&](const std::string& aim) { return meets(arrow, aim); }))
+        EXPECT_TRUE(std::ranges::any_of(aims, [&](const std::string& aim) { return meets(arrow, aim); }))
             << arrow.Name() << " at " << arrow.StagePosition().x << ", " << arrow.StagePosition().y;
       }
     }
