@@ -131,6 +131,10 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {5, "use_perfume", "click inv_strangepaper", {"inv_perfume", "obj_deploy_inv_strangepaper_use_perfume"}},
       {7, "use_royalcrest", "", {"inv_royalcrest", "spr_palacehall_zz_chambersdoor_dooropen_guard"}},
       {13, "clk_strangepaper", "click obj_int_button_map_button", {"spr_map_city_royal_palace", "str_map_open_city"}},
+      {131,
+       "clk_strangepaper",
+       "click obj_int_button_map_button \n wait 1.5 \n click spr_map_city_royal_palace",
+       {"str_map_player"}},
   };
   const auto box_of = [this](const host::Object& thing) {
     const host::Vec2 middle = thing.StagePosition(), size = thing.DrawnSize();
