@@ -324,6 +324,12 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
       if (SDL_Texture* resampled = sprites_.ResampledOf(sprite, shown_size, color, blend)) {
         return StampResampled(sprite, resampled, blend, Around(centre, shown_size));
       }
+    } else if (part == WHOLE) {
+      // One that is not soft is resampled at the very size shown, from the nearest pixels, as SDL would scale it; but
+      // SDL scales and blends in one pass several times as slowly as it blends a copy.
+      if (SDL_Texture* resampled = sprites_.ResampledOf(sprite, pose.size, color, blend)) {
+        return StampResampled(sprite, resampled, blend, to);
+      }
     }
     // A soft picture looks the same whichever of its neighbouring pixels is taken, so its bands may be scaled apart.
     // Its area changes as a whole anyway, while it is scaled.
@@ -366,18 +372,25 @@ void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 cent
   }
 }
 
-// Copied as it is, in the bands of its rows that show, which unlike a scaled copy may be cut.
+// Copied as it is, in the bands of its rows that show, which unlike a scaled copy may be cut. A band is widened by a
+// pixel to either side, so that no pixel sampled from within it is lost to the rounding; the more is transparent. The
+// bands lie one under the other, so that their rows meet as they are.
 void Renderer::StampResampled(const Sprite& sprite, SDL_Texture* resampled, SDL_BlendMode blend, const SDL_Rect& to) {
   const Size size = sprite.image.size();
   const double across = static_cast<double>(to.w) / size.width, down = static_cast<double>(to.h) / size.height;
   const SDL_Rect all{0, 0, size.width, size.height};
-  const std::span<const SDL_Rect> bands = sprite.shown.empty() ? std::span(&all, 1) : std::span(sprite.shown);
+  const bool in_bands = !sprite.shown.empty();
+  const std::span<const SDL_Rect> bands = in_bands ? std::span(sprite.shown) : std::span(&all, 1);
+  const SDL_Rect within{0, 0, to.w, to.h};
   for (const SDL_Rect& band : bands) {
-    const SDL_Rect from{Round(band.x * across), Round(band.y * down),
-                        Round((band.x + band.w) * across) - Round(band.x * across),
+    const int margin = in_bands ? 1 : 0;
+    const SDL_Rect wide{Round(band.x * across) - margin, Round(band.y * down),
+                        Round((band.x + band.w) * across) - Round(band.x * across) + 2 * margin,
                         Round((band.y + band.h) * down) - Round(band.y * down)};
+    SDL_Rect from;
+    if (!SDL_IntersectRect(&wide, &within, &from)) continue;
     const SDL_Rect onto{to.x + from.x, to.y + from.y, from.w, from.h};
-    if (from.w <= 0 || from.h <= 0 || !SDL_HasIntersection(&onto, &clip_)) continue;
+    if (!SDL_HasIntersection(&onto, &clip_)) continue;
     Issue(DrawCalls::Copy{resampled, FULL, blend, from, onto});
   }
 }

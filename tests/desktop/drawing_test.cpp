@@ -375,6 +375,47 @@ TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
   EXPECT_LE(most, 3);
 }
 
+// A picture that is not soft, as a translucent pool that swells, is resampled at each size that it takes rather than
+// scaled by SDL as it blends; drawn only where it changed, it looks as if drawn whole, and it keeps its shape.
+TEST_F(Drawing, ASwellingPictureThatIsNotSoftIsResampledAtEachSize) {
+  const Picture pool{.stand_in = {.shape = Shape::Ellipse, .color = {0.2, 0.3, 0.4}, .opacity = 0.57},
+                     .size = {560, 260}};
+  const auto frame = [&](int i) {
+    return host::DrawList{.items = {{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                    {Whole(pool, pool.size), At({512, 384}, 0, 1.05 + 0.01 * i)}}};
+  };
+  for (int i = 0; i < 5; ++i) film.Draw(frame(0));
+  const auto differ = [](Pixel a, Pixel b, int by) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > by;
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  for (int i = 1; i < 12; ++i) {
+    EXPECT_TRUE(film.Draw(frame(i))) << i;
+    for (const DrawCalls::Call& call : issued.calls()) {
+      if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
+        EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h) << "scaled at " << i;
+      }
+    }
+    SDL_RenderFlush(target.get());
+    const Image partly(SDL_DuplicateSurface(canvas.get()));
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image whole(SDL_DuplicateSurface(canvas.get()));
+    const auto pixels = std::views::iota(std::size_t{0}, whole.pixels().size());
+    EXPECT_FALSE(std::ranges::any_of(pixels, [&](std::size_t p) {
+      return differ(partly.pixels()[p], whole.pixels()[p], 0);
+    })) << i;
+    // Painted at that size, it differs only along its edge.
+    const Image still = Still(frame(i).items);
+    const long off =
+        std::ranges::count_if(pixels, [&](std::size_t p) { return differ(partly.pixels()[p], still.pixels()[p], 8); });
+    EXPECT_LT(off, 3000) << i;
+    EXPECT_THAT(partly.At(512, 384),
+                IsColor(still.At(512, 384).r << 16 | still.At(512, 384).g << 8 | still.At(512, 384).b));
+  }
+}
+
 // A glow added at full strength is added from its colours multiplied by its alpha, only where that is not black, and
 // adds what SDL adds for the glow itself.
 TEST_F(Drawing, AGlowAddedAtFullStrengthAddsWhatItWouldWhole) {
