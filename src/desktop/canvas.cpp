@@ -11,7 +11,9 @@ constexpr const char* FAILURE = "cannot draw in memory";
 Canvas::Canvas(Size size, Fonts& fonts, Renderer::Use use, Renderer::Redraw redraw)
     : surface_(Require(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, FORMAT), FAILURE)),
       target_(Require(SDL_CreateSoftwareRenderer(surface_.get()), FAILURE)),
-      renderer_(target_.get(), fonts, use, redraw) {}
+      renderer_(target_.get(), fonts, use, redraw) {
+  renderer_.DrawOn(surface_.get());
+}
 
 bool Canvas::Draw(const host::DrawList& list, double gamma) {
   const bool drawn = renderer_.Draw(list, gamma);

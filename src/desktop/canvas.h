@@ -21,7 +21,7 @@ class Canvas {
   // For measuring what the renderer adds to SDL's own work: the calls of each frame drawn from now on are kept there,
   // and can be issued again while the sprites that they use are still in the cache.
   void Record(DrawCalls* calls) { renderer_.Record(calls); }
-  void Replay(const DrawCalls& calls) { calls.Replay(target_.get()); }
+  void Replay(const DrawCalls& calls) { calls.Replay(target_.get(), surface_.get()); }
 
  private:
   Owned<SDL_Surface, SDL_FreeSurface> surface_;

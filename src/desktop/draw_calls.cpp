@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace desktop {
 namespace {
 
@@ -127,6 +131,43 @@ struct Issuer {
   }
 };
 
+// Blends a colour over the pixels of a surface without alpha as SDL does, to the very bit: each channel becomes
+// (255 - a) * channel / 255 + colour * a / 255, and the unused byte 0.
+void BlendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
+  const unsigned a = color.a, keep = 255 - a;
+  const Uint32 added = (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | (color.b * a / 255);
+  const auto blend = [&](Uint32 pixel) {
+    const auto channel = [&](int shift) { return (keep * (pixel >> shift & 0xff) / 255) << shift; };
+    return (channel(16) | channel(8) | channel(0)) + added;
+  };
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i kept = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i adding = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(added)), zero);
+  const __m128i colours = _mm_set1_epi32(0x00ffffff);
+  // x / 255 for 0 <= x < 65535, which (255 - a) * channel is.
+  const auto by_255 = [&](__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+#endif
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    int x = rect.x;
+#ifdef __SSE2__
+    for (; x + 4 <= rect.x + rect.w; x += 4) {
+      auto* at = reinterpret_cast<__m128i*>(row + x);
+      const __m128i four = _mm_loadu_si128(at);
+      const __m128i low = by_255(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), kept));
+      const __m128i high = by_255(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), kept));
+      const __m128i blended = _mm_packus_epi16(_mm_add_epi16(low, adding), _mm_add_epi16(high, adding));
+      _mm_storeu_si128(at, _mm_and_si128(blended, colours));
+    }
+#endif
+    for (; x < rect.x + rect.w; ++x) row[x] = blend(row[x]);
+  }
+}
+
 }  // namespace
 
 void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issuer{target}, call); }
@@ -238,12 +279,31 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
   std::swap(calls_, kept_);
 }
 
-void DrawCalls::Issue(SDL_Renderer* target) const {
-  for (const Call& call : calls_) Issue(target, call);
+void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_XRGB8888) {
+    for (const Call& call : calls_) Issue(target, call);
+    return;
+  }
+  const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+  SDL_Rect clip = whole;
+  if (SDL_RenderIsClipEnabled(target)) SDL_RenderGetClipRect(target, &clip);
+  for (const Call& call : calls_) {
+    const auto* fill = std::get_if<Fill>(&call);
+    if (const auto* change = std::get_if<Clip>(&call)) clip = change->rect ? *change->rect : whole;
+    if (!fill || fill->blend != SDL_BLENDMODE_BLEND) {
+      Issue(target, call);
+      continue;
+    }
+    SDL_Rect within, area;
+    if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&fill->rect, &within, &area)) continue;
+    // What SDL has been asked to draw comes first.
+    SDL_RenderFlush(target);
+    BlendFill(pixels, area, fill->color);
+  }
 }
 
-void DrawCalls::Replay(SDL_Renderer* target) const {
-  Issue(target);
+void DrawCalls::Replay(SDL_Renderer* target, SDL_Surface* pixels) const {
+  Issue(target, pixels);
   SDL_RenderFlush(target);
 }
 

@@ -154,7 +154,7 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
       issued_ = shown_.calls;
     }
     issued_.LeaveOutCovered(whole);
-    issued_.Issue(target_);
+    issued_.Issue(target_, pixels_);
   }
   if (recording_) *recording_ = issued_;
   sprites_.EndFrame();
@@ -206,7 +206,7 @@ bool Renderer::Prepare(const host::DrawList& list) {
 void Renderer::RedrawWhole() {
   issued_ = shown_.calls;
   issued_.LeaveOutCovered(whole_);
-  issued_.Issue(target_);
+  issued_.Issue(target_, pixels_);
 }
 
 void Renderer::DrawOne(const host::DrawPicture& picture, const host::DrawItem& item) {

@@ -38,6 +38,8 @@ class Renderer {
   std::size_t CachedBytes() const { return sprites_.Bytes(); }
   // Keeps the SDL calls that each frame issues there from now on, or stops with null.
   void Record(DrawCalls* calls) { recording_ = calls; }
+  // The surface in memory that the target draws on, if it is one, which our own code may then draw on too; or null.
+  void DrawOn(SDL_Surface* pixels) { pixels_ = pixels; }
 
  private:
   // Top left, top right, bottom left, bottom right.
@@ -94,6 +96,7 @@ class Renderer {
   std::size_t steady_calls_ = 0;  // The least that the frames have shared with the frame before them, of late.
   int steady_frames_ = 0;         // For how many frames.
   DrawCalls* recording_ = nullptr;
+  SDL_Surface* pixels_ = nullptr;
 };
 
 }  // namespace desktop

@@ -175,6 +175,8 @@ Size Window::size() const {
 
 void Window::Show(const host::DrawList& list, double gamma) {
   KeepFitted();
+  // The software renderer draws on the window's surface, which a change of size makes anew.
+  if (in_memory_) renderer_.DrawOn(SDL_GetWindowSurface(window_.get()));
   if (renderer_.Draw(list, gamma)) Present();
   renderer_.Prepare(list);
 }

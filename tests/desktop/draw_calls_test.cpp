@@ -119,5 +119,38 @@ TEST_F(DrawCallsTest, ABackdropOverEverythingTakesThePlaceOfTheClear) {
   }));
 }
 
+// Blended by our own code on the surface in memory, translucent fills set the very pixels that SDL's would: over the
+// gradients, through clips, at any alpha, reaching past the edges, and between SDL's own calls.
+TEST_F(DrawCallsTest, TranslucentFillsBlendedOnTheSurfaceSetWhatSdlWould) {
+  const struct {
+    SDL_Rect clip;
+    SDL_Rect rect;
+    SDL_Color color;
+  } fills[] = {
+      {WHOLE, WHOLE, {0, 0, 0, 204}},
+      {{13, 7, 301, 199}, {-20, -5, 333, 100}, {255, 255, 255, 1}},
+      {WHOLE, {WIDTH - 3, HEIGHT - 7, 50, 50}, {250, 3, 128, 127}},
+      {{100, 100, 3, 3}, WHOLE, {17, 200, 90, 254}},
+      {WHOLE, {5, 300, 7, 9}, {255, 255, 255, 255}},
+      {WHOLE, {40, 40, 200, 200}, {90, 90, 90, 0}},
+  };
+  const auto with_fills = [&](const std::vector<Texture>& textures) {
+    DrawCalls calls = CallsWith(textures);
+    for (const auto& [clip, rect, color] : fills) {
+      calls.Add(DrawCalls::Clip{clip});
+      calls.Add(DrawCalls::Fill{rect, color, SDL_BLENDMODE_BLEND});
+      calls.Add(DrawCalls::Copy{textures[5].get(), WHITE, SDL_BLENDMODE_BLEND, {}, {rect.x + 3, rect.y + 2, 60, 60}});
+    }
+    calls.Add(DrawCalls::Clip{});
+    return calls;
+  };
+  const DrawCalls by_sdl = with_fills(all_textures);
+  by_sdl.Replay(all.target.get());
+  with_fills(culled_textures).Replay(culled.target.get(), culled.surface.get());
+  const auto* sdl = static_cast<const Uint32*>(all.surface->pixels);
+  const auto* ours = static_cast<const Uint32*>(culled.surface->pixels);
+  EXPECT_EQ(std::vector(ours, ours + WIDTH * HEIGHT), std::vector(sdl, sdl + WIDTH * HEIGHT));
+}
+
 }  // namespace
 }  // namespace desktop
