@@ -29,7 +29,8 @@ constexpr Rect WHOLE{0, 0, 1, 1};
 constexpr double MOST_SHEARED_DEGREES = 20;
 constexpr int SOFT_SIZE_STEP = 8;  // Pixels, in which a soft picture that grows and shrinks is drawn.
 
-double Length(Vec2 v) { return std::hypot(v.x, v.y); }
+// Not `std::hypot`, which guards against overflows that stage coordinates never come near, at many times the cost.
+double Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 Quad CornersOf(const Rect& r) {
   return {{{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}}};

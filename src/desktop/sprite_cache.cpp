@@ -404,9 +404,15 @@ SDL_Texture* SpriteCache::ResampledOf(const Sprite& sprite, Size size, SDL_Color
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture.get(), &area, &pixels, &pitch) != 0) return nullptr;
+  // Uninked, its pixels are taken as they are.
+  const bool as_they_are = !added && gamma_ == 1 && same_color({255, 255, 255, SDL_ALPHA_OPAQUE});
   for (int y = 0; y < size.height; ++y) {
     const Pixel* from = &sprite.image.At(0, std::min(from_height - 1, (2 * y + 1) * from_height / (2 * size.height)));
     auto* to = reinterpret_cast<Pixel*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+    if (as_they_are) {
+      for (int x = 0; x < size.width; ++x) to[x] = from[columns[x]];
+      continue;
+    }
     for (int x = 0; x < size.width; ++x) {
       const Pixel p = from[columns[x]];
       const int a = p.a * color.a / 255;
