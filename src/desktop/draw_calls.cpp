@@ -168,6 +168,105 @@ void BlendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
   }
 }
 
+// Blends pixels with alpha over pixels without as SDL does, to the very bit: a transparent pixel changes nothing, an
+// opaque one is set as it is, and otherwise each channel, the unused byte taken as opaque, becomes
+// channel * a / 256 + below * (255 - a) / 256, each rounded down.
+void BlendCopy(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, int width, int height) {
+  const auto blend = [](Uint32 above, Uint32 below) {
+    const Uint32 a = above >> 24;
+    if (a == 0) return below;
+    if (a == SDL_ALPHA_OPAQUE) return above;
+    const Uint32 full = above | 0xff000000;
+    const auto channel = [&](int shift) {
+      return (((full >> shift & 0xff) * a >> 8) + ((below >> shift & 0xff) * (255 - a) >> 8)) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+  };
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), most = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
+  // Two pixels in 16-bit channels, with the alpha of each in each of its channels.
+  const auto half = [&](__m128i above, __m128i below, __m128i alpha) {
+    const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(below, _mm_sub_epi16(most, alpha)), 8);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(above, alpha), 8), kept);
+  };
+  const auto spread = [](__m128i channels) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+#endif
+  for (int y = 0; y < height; ++y) {
+    const auto* above = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(from) +
+                                                        static_cast<std::ptrdiff_t>(y) * from_pitch);
+    auto* below = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * to_pitch);
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= width; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x));
+      const __m128i alphas = _mm_srli_epi32(four, 24);
+      const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+      if (_mm_movemask_epi8(clear) == 0xffff) continue;
+      auto* at = reinterpret_cast<__m128i*>(below + x);
+      const __m128i solid = _mm_cmpeq_epi32(alphas, _mm_set1_epi32(SDL_ALPHA_OPAQUE));
+      if (_mm_movemask_epi8(solid) == 0xffff) {
+        _mm_storeu_si128(at, four);
+        continue;
+      }
+      const __m128i under = _mm_loadu_si128(at);
+      const __m128i full = _mm_or_si128(four, opaque);
+      const __m128i low =
+          half(_mm_unpacklo_epi8(full, zero), _mm_unpacklo_epi8(under, zero), spread(_mm_unpacklo_epi8(four, zero)));
+      const __m128i high =
+          half(_mm_unpackhi_epi8(full, zero), _mm_unpackhi_epi8(under, zero), spread(_mm_unpackhi_epi8(four, zero)));
+      __m128i blended = _mm_packus_epi16(low, high);
+      blended = _mm_or_si128(_mm_and_si128(solid, four), _mm_andnot_si128(solid, blended));
+      blended = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended));
+      _mm_storeu_si128(at, blended);
+    }
+#endif
+    for (; x < width; ++x) below[x] = blend(above[x], below[x]);
+  }
+}
+
+// Of a copy, what our own code can draw: a texture with alpha blended at its own size, uninked and unturned, in
+// memory that can be read. Returns where its pixels are, or null.
+const Uint32* OwnCopySource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size) {
+  const SDL_Color& c = copy.color;
+  if (copy.blend != SDL_BLENDMODE_BLEND || copy.turned || (c.r & c.g & c.b & c.a) != 255) return nullptr;
+  Uint32 format = 0;
+  int access = 0;
+  size = {};
+  SDL_QueryTexture(copy.texture, &format, &access, &size.w, &size.h);
+  if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
+  // SDL scales what lies within the texture of a part that reaches past it onto the whole of `to`.
+  const auto within = [&](const SDL_Rect& part) {
+    SDL_Rect inside;
+    return SDL_IntersectRect(&part, &size, &inside) && SDL_RectEquals(&inside, &part);
+  };
+  const SDL_Rect from = copy.from.value_or(size);
+  if (copy.bands.empty() && (from.w != copy.to.w || from.h != copy.to.h || !within(from))) return nullptr;
+  if (!std::ranges::all_of(copy.bands, within)) return nullptr;
+  // A texture in memory that streams is locked where its pixels lie, and keeps them.
+  void* pixels = nullptr;
+  if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_UnlockTexture(copy.texture);
+  return static_cast<const Uint32*>(pixels);
+}
+
+// Copies `from` of the texture's pixels, which lies within it, onto `to` on the surface, at the same size, within
+// `within`.
+void OwnCopy(const Uint32* texture, int pitch, const SDL_Rect& from, const SDL_Rect& to, SDL_Surface* surface,
+             const SDL_Rect& within) {
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&to, &within, &shown)) return;
+  const auto* above = reinterpret_cast<const Uint8*>(texture) +
+                      static_cast<std::ptrdiff_t>(from.y + shown.y - to.y) * pitch +
+                      static_cast<std::ptrdiff_t>(from.x + shown.x - to.x) * 4;
+  auto* below = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(shown.y) * surface->pitch +
+                static_cast<std::ptrdiff_t>(shown.x) * 4;
+  BlendCopy(reinterpret_cast<const Uint32*>(above), pitch, reinterpret_cast<Uint32*>(below), surface->pitch, shown.w,
+            shown.h);
+}
+
 }  // namespace
 
 void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issuer{target}, call); }
@@ -288,17 +387,26 @@ void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
   SDL_Rect clip = whole;
   if (SDL_RenderIsClipEnabled(target)) SDL_RenderGetClipRect(target, &clip);
   for (const Call& call : calls_) {
-    const auto* fill = std::get_if<Fill>(&call);
     if (const auto* change = std::get_if<Clip>(&call)) clip = change->rect ? *change->rect : whole;
-    if (!fill || fill->blend != SDL_BLENDMODE_BLEND) {
+    const auto* fill = std::get_if<Fill>(&call);
+    const auto* copy = std::get_if<Copy>(&call);
+    int pitch = 0;
+    SDL_Rect size;
+    const Uint32* texture = copy ? OwnCopySource(*copy, pitch, size) : nullptr;
+    if (!texture && !(fill && fill->blend == SDL_BLENDMODE_BLEND)) {
       Issue(target, call);
       continue;
     }
-    SDL_Rect within, area;
-    if (!SDL_IntersectRect(&clip, &whole, &within) || !SDL_IntersectRect(&fill->rect, &within, &area)) continue;
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&clip, &whole, &within)) continue;
     // What SDL has been asked to draw comes first.
     SDL_RenderFlush(target);
-    BlendFill(pixels, area, fill->color);
+    if (SDL_Rect area; fill && SDL_IntersectRect(&fill->rect, &within, &area)) BlendFill(pixels, area, fill->color);
+    if (!texture) continue;
+    for (const SDL_Rect& band : copy->bands) {
+      OwnCopy(texture, pitch, band, {copy->to.x + band.x, copy->to.y + band.y, band.w, band.h}, pixels, within);
+    }
+    if (copy->bands.empty()) OwnCopy(texture, pitch, copy->from.value_or(size), copy->to, pixels, within);
   }
 }
 

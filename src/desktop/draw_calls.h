@@ -72,8 +72,9 @@ class DrawCalls {
   // Leaves out what would be painted over before the frame is shown, and cuts what is covered in part out of the
   // larger copies that need no scaling, so that the pixels of the frame stay exactly as they were.
   void LeaveOutCovered(SDL_Rect target);
-  // Given `pixels`, the surface in memory that the renderer draws on, translucent fills are blended there by our own
-  // code, which sets the very pixels that SDL's would, several times as fast. The renderer must draw on that surface.
+  // Given `pixels`, the surface in memory that the renderer draws on, translucent fills, and copies blended by their
+  // alpha at their own size, are drawn there by our own code, which sets the very pixels that SDL's would, several
+  // times as fast. The renderer must draw on that surface.
   void Issue(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;
   // Issues them all again, and flushes.
   void Replay(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;

@@ -152,5 +152,35 @@ TEST_F(DrawCallsTest, TranslucentFillsBlendedOnTheSurfaceSetWhatSdlWould) {
   EXPECT_EQ(std::vector(ours, ours + WIDTH * HEIGHT), std::vector(sdl, sdl + WIDTH * HEIGHT));
 }
 
+// So do copies blended by their alpha at their own size: whole, in part, in bands, past the edges and through clips,
+// among copies that are inked or scaled, which SDL draws.
+TEST_F(DrawCallsTest, CopiesBlendedOnTheSurfaceSetWhatSdlWould) {
+  const std::vector<SDL_Rect> bands{{0, 0, 300, 10}, {7, 10, 50, 33}, {290, 43, 10, 157}};
+  const auto copies = [&](const std::vector<Texture>& t) {
+    DrawCalls calls = CallsWith(t);
+    calls.Add(DrawCalls::Clip{WHOLE});
+    calls.Add(DrawCalls::Copy{t[1].get(), WHITE, SDL_BLENDMODE_BLEND, {}, {13, 17, 300, 200}});
+    calls.Add(DrawCalls::Copy{t[0].get(), WHITE, SDL_BLENDMODE_BLEND, SDL_Rect{5, 3, 101, 77}, {-20, -10, 101, 77}});
+    calls.Add(DrawCalls::Copy{t[0].get(), WHITE, SDL_BLENDMODE_BLEND, SDL_Rect{600, 400, 80, 90}, {30, 300, 80, 90}});
+    calls.Add(DrawCalls::Clip{SDL_Rect{0, 0, 630, 470}});
+    calls.Add(DrawCalls::Copy{t[2].get(), WHITE, SDL_BLENDMODE_BLEND, {}, {600, 450, 100, 80}});
+    calls.Add(DrawCalls::Copy{t[2].get(), {200, 100, 50, 160}, SDL_BLENDMODE_BLEND, {}, {590, 300, 100, 80}});
+    calls.Add(DrawCalls::Clip{SDL_Rect{210, 190, 253, 97}});
+    calls.Add(DrawCalls::Copy{.texture = t[1].get(),
+                              .color = WHITE,
+                              .blend = SDL_BLENDMODE_BLEND,
+                              .to = {200, 200, 300, 200},
+                              .bands = bands});
+    calls.Add(DrawCalls::Copy{t[3].get(), WHITE, SDL_BLENDMODE_BLEND, {}, {300, 250, 75, 61}});
+    calls.Add(DrawCalls::Clip{});
+    return calls;
+  };
+  copies(all_textures).Replay(all.target.get());
+  copies(culled_textures).Replay(culled.target.get(), culled.surface.get());
+  const auto* sdl = static_cast<const Uint32*>(all.surface->pixels);
+  const auto* ours = static_cast<const Uint32*>(culled.surface->pixels);
+  EXPECT_EQ(std::vector(ours, ours + WIDTH * HEIGHT), std::vector(sdl, sdl + WIDTH * HEIGHT));
+}
+
 }  // namespace
 }  // namespace desktop
