@@ -5,6 +5,7 @@
 #include "game/framework/saved_state.h"
 #include "game/hud/card_pop.h"
 #include "game/hud/mod_interface.h"
+#include "game/interface/int_button_hint.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
@@ -18,6 +19,11 @@ const std::string CARD = "obj_int_dialog_secret_root";
 const std::string CLICK_CATCHER = "obj_int_dialog_secret_impl_root";
 
 }  // namespace
+
+// The hint's recharge keeps to the hunt's clock, which stands while a task is being told.
+void SecretTaskCard::StandHint(bool standing) {
+  if (auto* hint = cmn.interface.Find<HintButton>()) hint->Stand(standing);
+}
 
 void SecretTaskCard::Init(double depth) {
   Hang(depth);
@@ -33,6 +39,7 @@ void SecretTaskCard::ShowAnim(const std::string& task) {
   scene["spr_int_dialog_secret_dialog"].SetRes("assets/interface/resources/dialog_secret/" + task);
 
   cmn.interface.SecretPauseTimer();
+  StandHint(true);
   cmn.audio.PlaySfx("aud_new_task");
   cmn.items.Lock(true);
   cmn.interface.SecretCounterHide();
@@ -48,6 +55,7 @@ void SecretTaskCard::HideAnim() {
   cmn.items.Lock(true);
   PopCardOut(Root(), scene[CARD], [this, task = std::exchange(task_, {})] {
     cmn.items.Lock(false);
+    StandHint(false);
     cmn.progress.SetEventStart(SecretEvent(task));
     cmn.ox_global.secret.game = false;
     cmn.secret.StartMorhpTask();

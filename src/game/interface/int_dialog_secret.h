@@ -17,6 +17,8 @@ class SecretTaskCard : public Widget {
   void HideAnim();  // Starts the task.
 
  private:
+  void StandHint(bool standing);
+
   std::string task_;  // Empty unless the card waits for its press.
 };
 

@@ -97,6 +97,11 @@ void RechargingButton::Reload(double position) {
 
 double RechargingButton::GetTime() const { return charging_ ? RechargeTimer().Time() / full_time_ : 0; }
 
+void RechargingButton::Stand(bool standing) {
+  RechargeTimer().SetActive(!standing);
+  Piece("tmr", "_reload_anim").SetActive(!standing);
+}
+
 void RechargingButton::StartAnimReloadBegin() {
   Piece("vid", "_loader").SetVisible(false);
   Piece("spr", "_button_focus").SetVisible(false);

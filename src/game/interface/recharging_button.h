@@ -20,6 +20,8 @@ class RechargingButton : public Widget {
   // A position is the share of a full recharge that is still to run. Less than a second of it counts as ready.
   void Reload(double position);
   double GetTime() const;
+  // A recharge that stands keeps its place and its dial until it is let go, whatever starts or stops it meanwhile.
+  void Stand(bool standing);
   void StartAnimReloadBegin();  // The discharge, ahead of a full reload.
   // An item that the player carries and puts down with the pointer on the button presses it; true when it did.
   bool PressByDrop();

@@ -31,6 +31,24 @@ class LocationsTest : public GameTest {
   }
 };
 
+// The hint's recharge keeps to the hunt's clock: both stand while a task's card is up, and both go on once it closes.
+TEST_F(LocationsTest, TheHintRechargeStandsWithTheClockWhileATaskIsTold) {
+  profile.progress[ProgressType::Secret].common.hinttimer = 0.5;
+  Start("secretroom");
+  Play("expect obj_int_dialog_secret_root.scale_x 1");
+  const auto recharge = [&] { return Object("tmr_int_button_hint_reload").Time(); };
+  const auto dial = [&] { return Object("vid_int_button_hint_loader").Frame(); };
+  const double time = recharge();
+  const int frame = dial();
+  Play("wait 5");
+  EXPECT_EQ(recharge(), time) << "the recharge ran on behind the card";
+  EXPECT_EQ(dial(), frame) << "the dial turned behind the card";
+
+  Play("click obj_int_dialog_secret_button \n wait 1.3 \n wait 5");
+  EXPECT_NE(recharge(), time) << "the recharge goes on with the hunt";
+  EXPECT_NE(dial(), frame);
+}
+
 // A press that takes no piece, on the bare room or on a piece in its false shape, is answered where it fell, so that a
 // miss is told from a press that was lost; a piece taken in its true shape is no miss. The pointer stays plain.
 TEST_F(LocationsTest, AMissIsAnsweredWhereItFalls) {
