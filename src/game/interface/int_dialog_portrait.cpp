@@ -6,6 +6,8 @@
 
 #include "game/framework/saved_state.h"
 #include "game/hud/card_pop.h"
+#include "game/hud/mod_interface.h"
+#include "game/interface/int_inventory.h"
 #include "game/interface/story_cues.h"
 #include "game/rules/audio.h"
 #include "game/rules/items.h"
@@ -24,9 +26,17 @@ void PortraitDialog::Show(host::Callback on_closed) {
   scene["txt_int_dialog_portrait_name"].SetTextId("str_int_dialog_portrait_" + key);
   scene["spr_int_dialog_portrait_focus"].SetRes("assets/interface/resources/dialog_portrait/" + key);
   ClickCatcher().SetEnabled(true);
+  HoldFlights(true);
   cmn.audio.PlaySfx("aud_new_task");
   cmn.items.Lock(true);
   PopCardIn(Root(), Card(), [this] { cmn.items.Lock(false); });
+}
+
+// What is picked up as the card comes, as the bracelet that Brown finds as he takes over, flies to the bar once the
+// card has gone: its flight would be drawn over the card.
+void PortraitDialog::HoldFlights(bool held) {
+  if (std::exchange(up_, held) == held) return;
+  if (auto* bar = cmn.interface.Find<Inventory>()) bar->HoldFlights(held);
 }
 
 void PortraitDialog::HideAnim() {
@@ -34,6 +44,7 @@ void PortraitDialog::HideAnim() {
   PopCardOut(Root(), Card(), [this] {
     cmn.items.Lock(false);
     ClickCatcher().SetEnabled(false);
+    HoldFlights(false);
     if (on_closed_) std::exchange(on_closed_, {})();
   });
 }

@@ -19,7 +19,10 @@ class PortraitDialog : public Widget {
   host::Object Card() const { return scene["obj_int_dialog_portrait_root"]; }
   host::Object ClickCatcher() const { return scene["obj_int_dialog_portrait_impl_root"]; }
 
+  void HoldFlights(bool held);
+
   host::Callback on_closed_;
+  bool up_ = false;  // From its show until it has gone.
 };
 
 }  // namespace casebook

@@ -83,7 +83,14 @@ void Inventory::AddObject(const std::string& item, const std::string& from, cons
   ++copies.count;
   copies.on_landed = std::move(on_landed);
 
-  if (!from.empty() && scene[from].Exists()) {
+  if (!from.empty() && scene[from].Exists() && flight_holds_ > 0) {
+    if (copies.count == 1) scene[strip_.SubHub(item).Name()].SetScale(0);  // The landing shows it.
+    held_flights_.push_back([this, item, from, picture] {
+      if (scene[from].Exists()) return FlyIn(item, from, picture);
+      scene[strip_.SubHub(item).Name()].SetScale(1);
+      ExecuteAddEndFunc(item);
+    });
+  } else if (!from.empty() && scene[from].Exists()) {
     FlyIn(item, from, picture);
   } else {
     ExecuteAddEndFunc(item);

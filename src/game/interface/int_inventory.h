@@ -30,6 +30,9 @@ class Inventory : public Widget {
   void TakeAfterDrop(const std::string& item) { drag_.TakeAfterDrop(item); }
   void OpensOnClick(const std::string& item) { drag_.OpensOnClick(item); }
   host::Callback ClickOf(const std::string& item) const { return drag_.ClickOf(item); }
+  // While a card is up, what is picked up is in the bar at once, but its picture stays where it lay, beneath the
+  // card, and flies in once the last hold is let go.
+  void HoldFlights(bool held);
 
   // Sliding up and down (int_inventory_slide.cpp).
   // Opens a closed bar that has a reason to be up, of which `mouse_over` is one; otherwise it asks for a close.
@@ -70,6 +73,8 @@ class Inventory : public Widget {
   SlotDrag drag_;
   std::map<std::string, Copies> copies_;
   int flights_ = 0;  // Into a slot: pick-ups, and dropped items on their way back.
+  int flight_holds_ = 0;
+  std::vector<host::Callback> held_flights_;  // In the order of their pick-ups.
   bool objects_moving_ = false;
 
   bool autohide_ = true;

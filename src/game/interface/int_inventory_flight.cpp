@@ -20,6 +20,12 @@ constexpr auto SMOKE = "assets/levels/common/fx/inv/fx_smoke";
 
 }  // namespace
 
+void Inventory::HoldFlights(bool held) {
+  flight_holds_ = std::max(0, flight_holds_ + (held ? 1 : -1));
+  if (flight_holds_ > 0) return;
+  for (const host::Callback& flight : std::exchange(held_flights_, {})) flight();
+}
+
 void Inventory::FlyIn(const std::string& item, const std::string& from, const std::string& picture) {
   const int count = copies_.at(item).count;
   const bool first_copy = count == 1;

@@ -8,6 +8,7 @@
 
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
+#include "game/interface/int_inventory.h"
 #include "game/kit/steps.h"
 #include "game/levels/figures.h"
 #include "game/levels/level3/level3_test.h"
@@ -298,6 +299,37 @@ TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents)
   EXPECT_EQ(Object("txt_portrait_agent_name").TextId(), "str_int_dialog_portrait_agent");
   EXPECT_EQ(Object("txt_portrait_zada_name").TextId(), "str_int_dialog_portrait_zada");
   Play("click obj_portrait_agent \n expect int_blackbartext_impl.alpha 0");
+}
+
+// The bracelet that Brown finds as he takes over is his at once, kept by a game closed while the card names him; only
+// its picture waits beneath the card, and flies to the bar once the card has gone, so that no flight is drawn over it.
+TEST_F(EntranceTest, TheBraceletFliesToTheBarOnceTheCardThatNamesBrownHasGone) {
+  const std::string bracelet = "spr_entrancetoheadquarters_azazelbracelet";
+  const std::string flyer = "fly_int_inventory_azazelbracelet_1";
+  const auto take_over = [this] {
+    StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
+    Play(R"(click obj_int_button_portrait
+            click obj_portrait_agent
+            expect done see_entrancetoheadquarters_game_braun
+            expect obj_int_dialog_portrait_button.visible true)");
+  };
+  take_over();
+  for (double waited = 0; waited < 3; waited += 0.25) {
+    SCOPED_TRACE(waited);
+    ASSERT_TRUE(IsDone(cmn(), "get_azazelbracelet"));
+    EXPECT_FALSE(Object(flyer).Exists()) << "the bracelet flies over the card";
+    EXPECT_TRUE(Object(bracelet).Visible()) << "the bracelet is seen where it lay, beneath the card";
+    Play("wait 0.25");
+  }
+  Play("click obj_int_dialog_portrait_button \n expect " + flyer + ".exists true \n expect " + flyer +
+       ".exists false \n expect has inv_azazelbracelet");
+  EXPECT_FALSE(Object(bracelet).Exists());
+  EXPECT_EQ(cmn().interface.Find<Inventory>()->Slots().SubHub("inv_azazelbracelet").Scale().x, 1);
+
+  take_over();
+  Restart();
+  Play("expect room rm_entrancetoheadquarters \n expect has inv_azazelbracelet");
+  EXPECT_FALSE(Object(bracelet).Exists()) << "the bracelet is in the bar and still in the room";
 }
 
 // Left at any moment of the start, from the film to the card that names Brown, and launched again, the chapter lets
