@@ -141,6 +141,31 @@ class ChapterTest : public SceneryTest {
     Play("now expect " + touched);
   }
 
+  // A quick click on the film's Skip that comes as the film ends by itself, at any frame from a little before its end
+  // until the card that its end brings has come in whole, leaves that card up: a press that came before the card
+  // could be seen is no answer to it. `card` is what the card fades in.
+  void ExpectACardToOutlastAClickAsTheFilmEnds(const std::string& room, const std::string& card) {
+    const std::string quick_click = "now window motion 1288,732 press 1288,732 release 1288,732";
+    constexpr double FRAME = 1.0 / 60;
+    const auto to_the_skip = [&] {
+      StartAt("beg_" + chapter_.level, room);
+      Play("expect obj_int_dialog_video_skip.input true");
+    };
+    to_the_skip();
+    int frames_to_the_end = 0;
+    for (; Object("obj_int_dialog_video_skip").Input(); ++frames_to_the_end) Play("now wait " + std::to_string(FRAME));
+    ASSERT_GT(frames_to_the_end, 6);
+    for (int frame = frames_to_the_end - 6;; frame += 2) {
+      SCOPED_TRACE("a click " + std::to_string(frame - frames_to_the_end) + " frames after the film's end");
+      to_the_skip();
+      Play("now wait " + std::to_string(frame * FRAME));
+      const bool skipped = Object("obj_int_dialog_video_skip").Input();
+      if (!skipped && Object(card).Alpha() >= 1 && !Object("obj_int_lock").Input()) break;  // Seen whole.
+      Play(quick_click + " \n now wait 1.5");
+      EXPECT_EQ(Object(card).Alpha(), 1) << "the card went with a click that came before it was seen";
+    }
+  }
+
   // A record of a puzzle under way as a save of an earlier build holds it. From a save at its event with the record
   // in it, `into` brings the player to the puzzle, whose look `expect_drawn` checks; the puzzle's own fields then go
   // back to the save as they came.

@@ -18,5 +18,9 @@ TEST_F(Level2Test, TheIntrosSkipTakesAWholeQuickClick) {
                                             "obj_int_dialog_portrait_impl_root.shown false");
 }
 
+TEST_F(Level2Test, TheAgentsCardOutlastsAClickAsTheFilmEnds) {
+  ExpectACardToOutlastAClickAsTheFilmEnds("rm_study2", "int_dialog_portrait");
+}
+
 }  // namespace
 }  // namespace casebook

@@ -289,6 +289,10 @@ TEST_F(EntranceTest, TheIntrosSkipTakesAWholeQuickClick) {
       R"(txt_int_blackbartext.text "Brown knows every stone of this yard. Open the portraits and choose him to take over.")");
 }
 
+TEST_F(EntranceTest, TheTaskCardOutlastsAClickAsTheFilmEnds) {
+  ExpectACardToOutlastAClickAsTheFilmEnds(ENTRANCE, "obj_int_dialog_task");
+}
+
 // Brown's line about taking over goes as he takes over, and the picker names each agent.
 TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents) {
   StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);

@@ -91,6 +91,10 @@ TEST_F(PorchTest, AnIntroCutShortPlaysAgain) {
                                    .agent = 1});
 }
 
+TEST_F(PorchTest, TheAgentsCardOutlastsAClickAsTheFilmEnds) {
+  ExpectACardToOutlastAClickAsTheFilmEnds(PORCH, "int_dialog_portrait");
+}
+
 // The intro's end gives the chapter's first task, whose dialog follows the agent's card: a game closed on the card or
 // on the dialog keeps the task, and announces it at each launch until its dialog has been closed.
 TEST_F(PorchTest, TheIntrosTaskOutlastsAGameClosedBeforeItsDialogIsRead) {
