@@ -109,7 +109,7 @@ View& Room::CloseUp(NameView name, const CloseUpRow& row) {
   const std::string stem(name);
   const View::Gate gate{"gzz_" + outer.stem + "_" + stem, "zz_" + stem};
   scene[gate.close_up].AttachTo(host::ROOM_HUB);
-  cmn.gates.DescribeCloseUp(gate.close_up, row.look, row.at_drop);
+  cmn.gates.DescribeCloseUp(gate.close_up, row.look);
 
   View& view = AddView(cmn.modules.DefineCloseUp(gate.close_up));
   view.stem = stem;

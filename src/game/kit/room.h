@@ -17,10 +17,9 @@ namespace casebook {
 // "zz_<name>", behind the gate "gzz_<room or outer close-up>_<name>".
 struct CloseUpRow {
   const View* inside = nullptr;
-  SubRoomLook look;
-  std::optional<SubRoomLook> at_drop;  // How an item dropped on its gate opens it, where that differs from a press.
-  NameView ambience;                   // A loop of its own, for as long as it is open.
-  Names emptied_by;                    // Once all of these are done it closes, and its gate is gone.
+  SubRoomLook look;   // For a press on its gate and for an item dropped there alike.
+  NameView ambience;  // A loop of its own, for as long as it is open.
+  Names emptied_by;   // Once all of these are done it closes, and its gate is gone.
 };
 
 // A close-up's look: it grows from one point of the stage and comes to rest at another. `button` is from its centre.

@@ -118,7 +118,7 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
         }
         for (const View::Gate& gate : view.gates) {
           if (!view.Dropped(item, gate.name)) continue;
-          cmn.gates.GotoZz(gate.close_up, /*by_drop=*/true);
+          cmn.gates.GotoZz(gate.close_up);
           // The item goes back to the bar: a line says that it is to be used up close.
           Run({Say("bbt_use_up_close")});
           return true;

@@ -45,23 +45,15 @@ void Gates::GotoMg(const std::string& name) { Goto(WithPrefix("mg_", name)); }
 
 // The player goes into a close-up by its gate: a line left up from the room or from another close-up would read as one
 // about this close-up, and goes.
-void Gates::GotoZz(const std::string& close_up, bool by_drop) {
+void Gates::GotoZz(const std::string& close_up) {
   const std::string name = WithPrefix("zz_", close_up);
   cmn.hints.DeleteHintFx();
   cmn.interface.BBTHide();
-  const auto dropped = drop_looks_.find(name);
-  cmn.subroom.GotoSubRoom(name, by_drop && dropped != drop_looks_.end() ? dropped->second : looks_[name]);
+  cmn.subroom.GotoSubRoom(name, looks_[name]);
 }
 
-void Gates::DescribeCloseUp(const std::string& close_up, const SubRoomLook& look,
-                            const std::optional<SubRoomLook>& at_drop) {
-  const std::string name = WithPrefix("zz_", close_up);
-  looks_[name] = look;
-  if (at_drop) {
-    drop_looks_[name] = *at_drop;
-  } else {
-    drop_looks_.erase(name);
-  }
+void Gates::DescribeCloseUp(const std::string& close_up, const SubRoomLook& look) {
+  looks_[WithPrefix("zz_", close_up)] = look;
 }
 
 void Gates::GateMouseEnter(Cursor cursor, const std::string& popup_key, const std::string& gate) {

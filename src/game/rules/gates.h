@@ -10,7 +10,6 @@
 //   SetCursor(CURSOR_HAND)                                        see cursors.h
 #pragma once
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,13 +28,11 @@ class Gates : public Service {
   void GotoRm(const std::string& room);
   void GotoHo(const std::string& name);
   void GotoMg(const std::string& name);
-  // For the close-up's gate, and for an item dropped on that gate.
-  void GotoZz(const std::string& close_up, bool by_drop = false);
+  // For the close-up's gate, and for an item dropped on that gate: the close-up looks the same either way.
+  void GotoZz(const std::string& close_up);
 
   // A close-up's frame kind, zoom points and close button, where they are not the usual ones. Said once, by its room.
-  // An item dropped on its gate may open it otherwise than a press does.
-  void DescribeCloseUp(const std::string& close_up, const SubRoomLook& look,
-                       const std::optional<SubRoomLook>& at_drop = {});
+  void DescribeCloseUp(const std::string& close_up, const SubRoomLook& look);
 
   // The highlight is the gate itself when it has a picture, else "<gate>_focus". An empty key shows no pop-up.
   void GateMouseEnter(Cursor cursor, const std::string& popup_key, const std::string& gate);
@@ -54,7 +51,6 @@ class Gates : public Service {
   void Highlight(const std::string& gate, bool lit);
 
   std::unordered_map<std::string, SubRoomLook> looks_;
-  std::unordered_map<std::string, SubRoomLook> drop_looks_;
   std::unordered_set<std::string> quiet_;
 };
 

@@ -409,19 +409,37 @@ TEST_F(EntranceTest, TheBubbleOverZivaOpensTheTalk) {
   Play("expect dlg_entrancetoheadquarters_ziva_and_james.visible true");
 }
 
-// A press on the pedestal's gate opens it in the usual frame; the knights dropped on the gate open it without one.
-TEST_F(EntranceTest, ThePedestalOpensFramedAtAPressAndFramelessForTheKnights) {
+// The knights dropped on the pedestal's gate open it exactly as a press on the gate does: without the frame, at the
+// same spot, and with the close button on the corner of the picture's own edge rather than over the horse.
+TEST_F(EntranceTest, ThePedestalLooksTheSameOpenedByAPressOrByTheKnights) {
   StartAt("use_knightfigurine1", ENTRANCE);
-  const auto close_button = [this] { return Object("obj_int_frame_subroom_button_zz_pedestal").StagePosition(); };
+  struct Look {
+    bool framed;
+    host::Vec2 picture, button;
+  };
+  const auto look = [this] {
+    return Look{Object("grd_int_frame_subroom_zz_pedestal").Visible(), Object("zz_pedestal").StagePosition(),
+                Object("obj_int_frame_subroom_button_zz_pedestal").StagePosition()};
+  };
   Play("click gzz_entrancetoheadquarters_pedestal \n expect obj_int_lock.input false");
-  const host::Vec2 framed = close_button();
+  const Look pressed = look();
   Play(R"(click obj_int_frame_subroom_button_zz_pedestal
           expect obj_int_lock.input false
           use inv_knightfigurine1 gzz_entrancetoheadquarters_pedestal
           expect obj_int_lock.input false)");
-  EXPECT_NEAR(close_button().x, 512 + 180, 1);
-  EXPECT_NEAR(close_button().y, 384 - 136, 1);
-  EXPECT_GT(framed.x - close_button().x, 100);
+  const Look dropped = look();
+  EXPECT_EQ(dropped.framed, pressed.framed);
+  EXPECT_FALSE(dropped.framed);
+  EXPECT_NEAR(dropped.picture.x, pressed.picture.x, 0.5);
+  EXPECT_NEAR(dropped.picture.y, pressed.picture.y, 0.5);
+  EXPECT_NEAR(dropped.button.x, pressed.button.x, 0.5);
+  EXPECT_NEAR(dropped.button.y, pressed.button.y, 0.5);
+  EXPECT_NEAR(dropped.button.x, 512 + 180, 1);
+  EXPECT_NEAR(dropped.button.y, 384 - 136, 1);
+  // The button lies within its own size of the picture's top right corner.
+  const StageBox picture(Object("zz_pedestal"));
+  EXPECT_NEAR(dropped.button.x, picture.right, 45);
+  EXPECT_NEAR(dropped.button.y, picture.top, 45);
 }
 
 // Each badge has a slot of its own shape; the other one says so and stays in the bar.

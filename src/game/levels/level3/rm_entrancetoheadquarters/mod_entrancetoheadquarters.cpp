@@ -302,7 +302,7 @@ class EntranceToHeadquarters final : public Room {
   // A horse on a pedestal, with three empty places for the knights; whole, they open its side on the second fuse.
   void Pedestal() {
     const View& pedestal =
-        CloseUp("pedestal", {.at_drop = Frameless({595, 421}, {512, 384}, {180, -136}), .emptied_by = {"get_fuse2"}});
+        CloseUp("pedestal", {.look = Frameless({595, 421}, {512, 384}, {180, -136}), .emptied_by = {"get_fuse2"}});
     Use("knightfigurine1", pedestal,
         {.begin = {Delete("anm_pedestal_hh"), Opaque("anm_pedestal_figures_using")},
          .sound = UseSound("knightfigurine1"),
