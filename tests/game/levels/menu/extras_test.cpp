@@ -87,6 +87,20 @@ TEST_F(ExtrasTest, EveryPictureCanBeCopied) {
   EXPECT_EQ(copies, expected);
 }
 
+// Each press of an arrow moves the page a step, also one given while the picture still changes after the last, on
+// either arrow and in the order pressed.
+TEST_F(ExtrasTest, EveryPressOfAnArrowMovesAStepEvenWhileThePictureChanges) {
+  OpenExtras();
+  Play("expect txt_extra_play.text 1/10 \n move btn_extra_change_rgt");
+  for (int press = 0; press < 3; ++press) Play("press \n release \n wait 0.15");
+  Play("wait 2 \n expect txt_extra_play.text 4/10 \n expect not obj_int_lock.input true");
+  const host::Vec2 left = Object("btn_extra_change_lft").StagePosition();
+  Play("press \n release \n wait 0.1 \n now move " + std::to_string(int(left.x)) + "," + std::to_string(int(left.y)));
+  Play("press \n release \n wait 0.1 \n press \n release");
+  Play("wait 2 \n expect txt_extra_play.text 3/10 \n click btn_extra_conceptart \n expect txt_extra_play.text 1/10");
+  Play("expect spr_extra_picture.res assets/levels/menu/rm_extra/layers/conceptart/mini/1");
+}
+
 TEST_F(ExtrasTest, OnlyThePictureShownIsCopiedAndTheCopyOrItsFailureIsTold) {
   OpenExtras();
   const fs::path documents = fs::path(options.data_dir) / "documents";

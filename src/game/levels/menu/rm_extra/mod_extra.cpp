@@ -1,7 +1,9 @@
 // The extras room of the collector's edition: six screens in one panel, and the doors to everything else.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/menu_flow.h"
@@ -19,6 +21,7 @@
 #include "game/rules/scene_effects.h"
 #include "host/engine.h"
 #include "host/platform.h"
+#include "host/pointer.h"
 
 namespace casebook::menu {
 namespace {
@@ -32,6 +35,7 @@ constexpr host::Color LOCKED_TINT{0.5, 0.5, 0.5};
 constexpr double QUICK_FADE_TIME = 0.2;
 constexpr double SLOW_FADE_TIME = 0.4;
 constexpr double AMBIENCE_FADE_TIME = 0.5;
+const std::string LOCK = "obj_int_lock";
 
 struct Screen {
   std::string key;
@@ -74,7 +78,10 @@ class Extras : public Module {
   }
 
   void Open() override { cmn.audio.EnvPlay({"rm_extra_track/aud_extra_env"}, AMBIENCE_FADE_TIME); }
-  void Close() override { jukebox_.Stop(); }
+  void Close() override {
+    ForgetHeldPresses();
+    jukebox_.Stop();
+  }
 
  private:
   void BindSideButtons() {
@@ -207,21 +214,51 @@ class Extras : public Module {
     }
   }
 
+  // The picture changes under the input lock. A press on an arrow meanwhile lands on the lock, and is not lost: it
+  // waits for the picture to settle, and then moves the page one step more, as every press of an arrow does.
   void ArrowClick(int step) {
-    Screen& screen = *current_screen_;
-    if (screen.count == 0) return;  // The back key can lift the lock before the screen has changed.
+    if (current_screen_->count == 0) return;  // The back key can lift the lock before the screen has changed.
     cmn.audio.PlaySfx("aud_menu_click");
+    TurnPage(step);
+  }
+
+  void TurnPage(int step) {
+    Screen& screen = *current_screen_;
     const int number = (screen.current_number - 1 + step + screen.count) % screen.count + 1;
     if (&screen == &music_) return BtnMusicPlay(number);
 
     cmn.items.Lock(true);
+    scene[LOCK].OnPress([this] { HeldArrowPress(); });
     Fade(PictureOf(screen), 0, QUICK_FADE_TIME, [this, &screen, number] {
       ShowItem(screen, number);
       Fade(PictureOf(screen), 1, QUICK_FADE_TIME, [this, &screen, number] {
         cmn.items.Lock(false);
         screen.current_number = number;
+        if (held_steps_.empty() || current_screen_ != &screen) return ForgetHeldPresses();
+        const int next = held_steps_.front();
+        held_steps_.erase(held_steps_.begin());
+        TurnPage(next);
       });
     });
+  }
+
+  void HeldArrowPress() {
+    const host::Vec2 at = cmn.engine.pointer.Position();
+    for (const auto& [arrow, step] : {std::pair{"change_lft", -1}, std::pair{"change_rgt", 1}}) {
+      const host::Object button = Button(arrow);
+      const host::Vec2 middle = button.StagePosition();
+      // The left arrow is the right one mirrored, by a scale of -1.
+      const host::Vec2 half{std::abs(button.DrawnSize().x * button.Scale().x) / 2,
+                            std::abs(button.DrawnSize().y * button.Scale().y) / 2};
+      if (!button.Input() || std::abs(at.x - middle.x) > half.x || std::abs(at.y - middle.y) > half.y) continue;
+      cmn.audio.PlaySfx("aud_menu_click");
+      held_steps_.push_back(step);
+    }
+  }
+
+  void ForgetHeldPresses() {
+    held_steps_.clear();
+    scene[LOCK].OnPress({});
   }
 
   // The counter follows the track, as it follows the picture on the other screens: left as the screen was opened, it
@@ -270,6 +307,7 @@ class Extras : public Module {
   Screen replay_mg_{"replaymg", MG_REPLAYS.Count(), &MG_REPLAYS};
   Screen* current_screen_ = &wallpapers_;  // Changes once a switch has finished.
   bool play_locked_ = false;               // The bonus chapter's play button, until the story is won.
+  std::vector<int> held_steps_;            // Arrows pressed while the picture changed, in their order.
 
   PlayEntries entries_{cmn};
   Jukebox jukebox_{cmn};
