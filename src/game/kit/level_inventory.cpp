@@ -19,7 +19,8 @@ namespace casebook {
 namespace {
 
 // What a piece says when it is pressed before its item is whole, and so cannot be dragged yet.
-constexpr auto UNFINISHED_LINE = "bbt_item_unfinished";
+constexpr auto UNFINISHED_LINE = "bbt_item_unfinished";          // One piece is missing.
+constexpr auto UNFINISHED_LINES = "bbt_item_unfinished_pieces";  // More than one.
 constexpr auto UNFINISHED_SOUND = "aud_clk_wrong";
 
 }  // namespace
@@ -42,8 +43,10 @@ void LevelInventory::Init() {
   }
   for (const PiecedItem& item : table_.pieced) {
     scene[item.item].OnPress([this, &item] {
-      if (IsWhole(item)) return;
-      cmn.narration.ShowBbt(UNFINISHED_LINE);
+      const auto missing =
+          std::ranges::count_if(item.pieces, [&](auto& one) { return !cmn.progress.IsEventDone(one.event); });
+      if (missing == 0) return;
+      cmn.narration.ShowBbt(missing == 1 ? UNFINISHED_LINE : UNFINISHED_LINES);
       cmn.audio.PlaySfx(UNFINISHED_SOUND);
     });
   }

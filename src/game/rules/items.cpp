@@ -91,10 +91,11 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
   // Between two rooms the item goes back to the bar: the room that is left would run the use with its clock stopped,
   // perhaps under a lock that nothing would let go of.
   if (cmn.room.IsSwitching()) return;
-  // Put down on the bar, on its own slot or another, the item is put back: that is no use, and no wrong one. The item
-  // that it was put down on answers as a press on it does: one that opens a view of its own opens it, so that what was
-  // carried there can be laid in it; any other names itself, and when the put-down was a press, as after a click that
-  // took the first one up, it is taken up in its place. A view that is open already stays open.
+  // Put down on the bar, on its own slot or an empty one, the item is put back: that is no use, and no wrong one. The
+  // item that it was put down on answers as a press on it does: one that opens a view of its own opens it, so that
+  // what was carried there can be laid in it; any other names itself. When the put-down was a press, as after a click
+  // that took the first one up, that one is taken up in its place; let go over it at the end of a drag, the first was
+  // tried on it, and that try is answered as a wrong one. A view that is open already stays open.
   if (!item.empty() && PointsAt(item, BAR)) {
     const std::string under = cmn.engine.pointer.HitTest(cmn.engine.pointer.Position());
     if (!under.starts_with(ITEM_PREFIX) || under == item) return;
@@ -105,8 +106,11 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
     } else {
       cmn.gates.PopupShow(under);
     }
-    if (cmn.engine.pointer.IsDown() && cmn.interface.GetCurrentInv() == open_view) {
+    if (cmn.interface.GetCurrentInv() != open_view) return;  // It opened, to have the first laid in it.
+    if (cmn.engine.pointer.IsDown()) {
       cmn.interface.InventoryTakeAfterDrop(under);
+    } else {
+      cmn.narration.WrongApply();
     }
     return;
   }

@@ -192,8 +192,9 @@ TEST_F(InventoryTest, AnItemPutBackOnTheBarOrOnBareWallSaysNothing) {
   }
 }
 
-// Holding one item, a press on another in the bar takes that one up and puts the first back, by click or tap alike.
-// Dragged onto it with the button held, the first only goes back.
+// Holding one item, a press on another in the bar takes that one up and puts the first back, by click or tap alike,
+// and says nothing against it. Dragged onto it with the button held, the first was tried on it: it goes back, and the
+// try is answered.
 TEST_F(InventoryTest, APressOnAnotherItemTakesItInPlaceOfTheOneHeld) {
   Start();
   GiveCoins();
@@ -201,17 +202,21 @@ TEST_F(InventoryTest, APressOnAnotherItemTakesItInPlaceOfTheOneHeld) {
   const host::Vec2 first = Object(held).StagePosition();
   for (const char* press : {"click", "tap"}) {
     SCOPED_TRACE(press);
+    Take(Kind::Narration);
     Play(std::string(press) + " " + held + " \n wait 0.5 \n " + press + " " + other + " \n wait 0.5");
     EXPECT_EQ(engine().pointer.Dragged(), other);
+    EXPECT_THAT(Take(Kind::Narration), IsEmpty());
     Play("move 500,300 \n wait 0.5");
     EXPECT_NEAR(Object(other).StagePosition().x, 500, 1) << "it follows the pointer";
     EXPECT_EQ(Object(held).StagePosition(), first);
     Play("click 500,300 \n wait 2");
     EXPECT_EQ(engine().pointer.Dragged(), "");
   }
+  Take(Kind::Narration);
   Play("drag " + held + " " + other + " \n wait 2");
   EXPECT_EQ(engine().pointer.Dragged(), "");
   EXPECT_EQ(Object(held).StagePosition(), first);
+  EXPECT_THAT(Take(Kind::Narration), Contains(testing::StartsWith("bbt_wrongapply_")));
 }
 
 // The name that a click on an item brings up at the bar goes once the item is carried off, by a click or a drag.

@@ -43,6 +43,26 @@ TEST_F(CourtyardTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
       });
 }
 
+// Before the winch is turned, the wrench and the puzzle piece lie behind the bars, which are drawn over them, and a
+// press on either says why they are out of reach; once the bars are up, the same presses take them.
+TEST_F(CourtyardTest, WhatLiesBehindTheBarsIsDrawnBehindThemAndSaysSo) {
+  StartAt("use_crookedlever", COURTYARD);
+  Play("click gzz_courtyard_boxes \n expect obj_int_lock.input false");
+  for (const char* behind : {"spr_boxes_wrench_lvl3", "spr_boxes_collect2_item_13"}) {
+    SCOPED_TRACE(behind);
+    EXPECT_LT(Object(behind).Depth(), Object("anm_boxes_hh_gate").Depth());
+    const host::Vec2 at = Object(behind).StagePosition();
+    Take(Kind::Narration);
+    Play("click " + std::to_string(at.x) + "," + std::to_string(at.y) + " \n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_boxes_use_crookedlever"));
+  }
+  Play(R"(use inv_crookedlever obj_boxes_use_crookedlever
+          expect done use_crookedlever
+          click spr_boxes_wrench_lvl3
+          click spr_boxes_collect2_item_13
+          expect done get_wrench_lvl3)");
+}
+
 // Until the slope's search is won, the wrench opens nothing, not even the slope; in the search only the thing asked
 // for answers, and the things found stay found when the slope is left.
 TEST_F(CourtyardTest, TheWrenchWaitsForTheSlopesSearchWhichGoesOnWhereItWasLeft) {

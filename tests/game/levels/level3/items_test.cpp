@@ -48,6 +48,20 @@ class Level3ItemViewsTest : public Level3Test {
   }
 };
 
+// Until the third knight is in, a press on the knights says that they are not whole, and how much is missing: one
+// piece, or more than one.
+TEST_F(Level3ItemViewsTest, TheKnightsSayWhetherOneOrMorePiecesAreMissing) {
+  for (const auto& [at, line] : {std::pair{"get_knightfigurine2", "bbt_item_unfinished_pieces"},
+                                 std::pair{"win_agencygarden", "bbt_item_unfinished"}}) {
+    SCOPED_TRACE(at);
+    StartAt(at, "rm_entrancetoheadquarters");
+    Wait(1);
+    Take(Kind::Narration);
+    Play("click inv_knightfigurine1 \n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), ElementsAre(line));
+  }
+}
+
 // Each slot's dashed frame tells the colour it wants, so the piece that lies in it must leave the frame in sight: a
 // piece fits inside its zone with room for the frame's stroke all round.
 TEST_F(Level3ItemViewsTest, EveryCubeSlotsFrameShowsAroundThePieceInIt) {

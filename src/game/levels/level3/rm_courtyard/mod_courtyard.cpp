@@ -108,13 +108,14 @@ class Courtyard final : public Room {
     const View& boxes = CourtyardCloseUp("boxes", {"get_cheese", "get_collect2_item_13", "get_wrench_lvl3",
                                                    "get_passkey", "get_ornamentalvase1", "get_mitten1"});
     Use("crookedlever", boxes,
-        {.begin = {Delete("anm_boxes_hh_gate"), Opaque("anm_boxes_use_heandle")},
+        {.begin = {Delete("anm_boxes_hh_gate", "obj_boxes_bars"), Opaque("anm_boxes_use_heandle")},
          .sound = UseSound("crookedlever"),
          .action = {Play("anm_boxes_use_heandle", "use_heandle")},
          .end = {Input("spr_boxes_collect2_item_13", "obj_boxes_use_foodamulet", "obj_boxes_use_file_lvl3"),
                  Takeable("spr_boxes_wrench_lvl3"), Settle("anm_boxes_use_heandle"),
                  Opaque("spr_courtyard_zz_boxes_heandle"), Delete("spr_courtyard_zz_boxes_gate")},
-         .feedback = {Play("anm_boxes_hh_gate", "hh_gate")}});
+         .feedback = {Play("anm_boxes_hh_gate", "hh_gate")},
+         .feedback_area = "obj_boxes_bars"});
     PickUp("wrench_lvl3", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_key")}});
     PuzzlePiece(13, boxes);
 
