@@ -12,6 +12,7 @@ namespace {
 constexpr double SLIDER_WIDTH = 218;
 constexpr double MIN_RECHARGE = 15;
 constexpr double RECHARGE_RANGE = 75;
+constexpr double OFF_SLIDER_ALPHA = 0.35;
 
 const std::map<std::string, bool CustomMode::*> SWITCHES{
     {"hint", &CustomMode::hint},
@@ -61,8 +62,16 @@ void CustomModeWindow::Close() {
   cmn.level.UpdateGameMode();
 }
 
+// A recharge time means something only while its button is on: with the button off, its slider is greyed and takes
+// no press, and the time it shows is kept for when the button is back.
 void CustomModeWindow::ShowTicks() {
-  for (const auto& [name, on] : SWITCHES) Picture(name + "_check_light").SetVisible(cmn.ox_global.gamemode_custom.*on);
+  const CustomMode& mode = cmn.ox_global.gamemode_custom;
+  for (const auto& [name, on] : SWITCHES) Picture(name + "_check_light").SetVisible(mode.*on);
+  for (const auto& [slider, seconds] : SLIDERS) {
+    const bool live = mode.*SWITCHES.at(slider);
+    scene["obj_" + Stem(slider + "_slider")].SetAlpha(live ? 1 : OFF_SLIDER_ALPHA);
+    for (const std::string& area : {slider + "_scroll", slider + "_scroll_slider"}) scene[Stem(area)].SetInput(live);
+  }
 }
 
 void CustomModeWindow::WriteValue(const host::Object& label, double share) const {

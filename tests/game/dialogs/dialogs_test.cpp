@@ -299,11 +299,21 @@ TEST_F(DialogsTest, CustomSwitchesChangeAtOnceButTheModeOnlyWhenAccepted) {
     Play("now expect state gamemode_custom." + name + " false");
     EXPECT_FALSE(Object("spr_dialog_gamemode_custom_" + name + "_check_light").Visible());
   }
+  // With its button off, a recharge slider is greyed and takes no press; ticked again, it takes them.
+  for (const std::string slider : {"hint", "skip"}) {
+    SCOPED_TRACE(slider);
+    EXPECT_LT(Object("obj_dialog_gamemode_custom_" + slider + "_slider").Alpha(), 1);
+    player().Click(Object("dialog_gamemode_custom_" + slider + "_scroll").StagePosition() + host::Vec2{80, 0});
+    EXPECT_EQ(ox_global().gamemode_custom.*(slider == "hint" ? &CustomMode::hint_value : &CustomMode::skip_value), 60);
+    Play("click dialog_gamemode_custom_" + slider + "_check");
+    EXPECT_EQ(Object("obj_dialog_gamemode_custom_" + slider + "_slider").Alpha(), 1);
+  }
   Play("drag dialog_gamemode_custom_hint_scroll_slider 1000,100 \n drag dialog_gamemode_custom_skip_scroll_slider 9,9");
   EXPECT_EQ(ox_global().gamemode_custom.hint_value, 90);
   EXPECT_EQ(ox_global().gamemode_custom.skip_value, 15);
   player().Click(Object("dialog_gamemode_custom_skip_scroll").StagePosition());
   EXPECT_DOUBLE_EQ(ox_global().gamemode_custom.skip_value, 52.5);
+  Play("click dialog_gamemode_custom_hint_check \n now expect state gamemode_custom.hint false");
   Press("gamemode_custom", "center");
   Press("gamemode", "right");
   EXPECT_EQ(ox_global().gamemode, GameMode::Casual);
