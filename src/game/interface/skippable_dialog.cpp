@@ -81,7 +81,9 @@ void SkippableDialog::Close(host::Callback on_closed) {
   if (current_.empty() || closing_) return;
   closing_ = true;
   on_closed_ = std::move(on_closed);
+  // The label goes at once: the buttons that the dialog covered come back while it fades, and one lies beneath it.
   WithdrawSkip();
+  Part("obj", "skip").SetVisible(false);
   Fade(
       Root(), 0, FADE_TIME, [this] { EndClosing(); }, host::Curve::EaseInOut);
 }

@@ -191,6 +191,16 @@ TEST_F(StoryTest, ASkippedDialogueEndsLikeAnyOtherAndMayStartTheNext) {
   EXPECT_THAT(Take(Kind::Bridge), IsSupersetOf({"analytics 11 tom", "analytics 12 tom yes", "analytics 12 tom no"}));
 }
 
+// The skip label lies where the guide button comes back: it goes as soon as the talk closes, and does not fade out
+// with the rest over the button.
+TEST_F(StoryTest, TheSkipLabelGoesAtOnceAsATalkCloses) {
+  Start();
+  Play("click spr_quay_tom \n click obj_int_dialog_character_skip");
+  EXPECT_GT(Object("int_dialog_character").Alpha(), 0);
+  EXPECT_FALSE(Object("obj_int_dialog_character_skip").Visible());
+  Play("wait 2 \n click spr_quay_tom \n expect obj_int_dialog_character_skip.visible true");
+}
+
 TEST_F(StoryTest, QuestionsSlideInAndHoldTheBoxUntilOneIsChosen) {
   Start();
   engine().display.SetWidescreen(false);
