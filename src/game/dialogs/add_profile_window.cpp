@@ -123,12 +123,14 @@ void AddProfileWindow::ButtonFadeOn(const std::string& key_object) {
   }
 }
 
-// The first key of a real keyboard replaces the default name too.
+// The first key of a real keyboard replaces the default name too, and a letter typed into the empty field is a
+// capital, as a tapped one is. Typing only adds at the end, so the first letter was typed into an empty field.
 void AddProfileWindow::FieldTyped() {
   const std::string offered = std::exchange(untouched_name_, {});
-  if (offered.empty()) return;
-  const std::string text = scene[FIELD].Text();
-  scene[FIELD].SetText(text.starts_with(offered) ? text.substr(offered.size()) : "");
+  std::string text = scene[FIELD].Text();
+  if (!offered.empty()) text = text.starts_with(offered) ? text.substr(offered.size()) : "";
+  const std::string name = UpperCase(text.substr(0, 1)) + text.substr(std::min<std::size_t>(1, text.size()));
+  if (name != scene[FIELD].Text()) scene[FIELD].SetText(name);
 }
 
 void AddProfileWindow::FieldEntered() {

@@ -102,10 +102,14 @@ TEST_F(DialogsTest, AKeyTappedWithShiftGivesItsCapital) {
   EXPECT_EQ(Field(), "QQAqaQA");
 }
 
+// And its first letter is a capital, as a tapped one is; the rest come as typed.
 TEST_F(DialogsTest, ARealKeyboardReplacesTheOfferedName) {
   Launch();
-  Play("wait 0.4 \n type Zoë");
+  Play("wait 0.4 \n type zoë");
   EXPECT_EQ(Field(), "Zoë");
+  Play("key 8 \n key 8 \n key 8 \n type a \n type nN");
+  EXPECT_EQ(Field(), "AnN");
+  Play("key 8 \n key 8 \n key 8 \n type zoë");
   Play("click wnd_dialog_addprofile_backspace");
   EXPECT_EQ(Field(), "Zo");
   Play("key 13 \n key 13 \n wait 0.4");
