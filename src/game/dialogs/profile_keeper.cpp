@@ -109,6 +109,7 @@ void ProfileKeeper::Select(const std::string& profile) {
   cmn.log.LogTrace("selecting the profile \"" + profile + "\"");
   cmn.engine.profiles.Select(profile);
   ProfileInit();
+  if (auto* main_menu = cmn.modules.FindAs<MainMenuRoom>(MAIN_MENU_ROOM)) main_menu->ShowPlayer();
 }
 
 void ProfileKeeper::ProfileCheck() {

@@ -5,6 +5,7 @@
 
 #include "game/dialogs/add_profile_window.h"
 #include "game/dialogs/dialogs.h"
+#include "game/dialogs/message_window.h"
 #include "game/dialogs/profile_keeper.h"
 #include "game/framework/log.h"
 #include "host/engine.h"
@@ -48,6 +49,7 @@ void ProfileWindow::NameDown(int slot) {
   const host::Object mark = Picture("names_focus");
   mark.SetVisible(slot <= PROFILES_COUNT);
   if (mark.Visible()) mark.SetPosition(Label("names_" + std::to_string(slot)).Position() + MARK_OFFSET);
+  Label("selected").SetText(SelectedName());
 }
 
 void ProfileWindow::OkDown() {
@@ -61,7 +63,11 @@ void ProfileWindow::NewDown() {
   cmn.dialog.DialogWindowShow("addprofile", "add", true);
 }
 
-void ProfileWindow::DeleteDown() { cmn.dialog.DialogWindowShow("common", "delprofile", true); }
+// The question names the profile, which its box may cover in the list.
+void ProfileWindow::DeleteDown() {
+  cmn.dialog.common.SetParameters({SelectedName()});
+  cmn.dialog.DialogWindowShow("common", "delprofile", true);
+}
 
 void ProfileWindow::SelectCurrentProfile() {
   const std::vector<std::string> names = cmn.engine.profiles.List();

@@ -28,6 +28,7 @@ class MainMenuRoom {
  public:
   virtual void ButtonSetPos() {}  // The screen mode has changed.
   virtual void SetProfileText(const std::string& /*profile*/) {}
+  virtual void ShowPlayer() {}  // Another profile has been selected.
   virtual bool sub_menu_active() const = 0;
   virtual void closeGearSubMenu() = 0;
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -133,6 +134,30 @@ TEST_F(MenuTest, ButtonsActAfterTheirTapDelayAndTheSceneMoves) {
 
   Play("click menu_but_quit \n click dialog_common_button_left");
   EXPECT_FALSE(player().IsRunning());
+}
+
+// The menu says who is on the case, whichever profile becomes it; the question before a deletion names the profile,
+// and its box leaves the list's rows in sight.
+TEST_F(MenuTest, TheMenuNamesThePlayerAndTheDeleteQuestionTheProfile) {
+  StoreProfile("Bob", {});
+  OpenMainMenu();
+  const auto line = [this] { return Object("txt_menu_player"); };
+  EXPECT_THAT(line().Text(), HasSubstr("Ann"));
+  EXPECT_TRUE(line().Visible());
+
+  Play("click menu_but_profile \n click txt_dialog_profile_names_1 \n click dialog_profile_button_right \n wait 0.5");
+  EXPECT_THAT(Object("txt_dialog_common").Text(), HasSubstr("Bob"));
+  const host::Object frame = Object("grd_dialog_common");
+  for (int slot = 1; slot <= 8; ++slot) {
+    const double row = Object("txt_dialog_profile_names_" + std::to_string(slot)).StagePosition().y;
+    EXPECT_GT(std::abs(row - frame.StagePosition().y), frame.DrawnSize().y / 2 + 21) << slot;
+  }
+  Play("click dialog_common_button_right \n click dialog_profile_button_left");
+  EXPECT_THAT(line().Text(), HasSubstr("Bob"));
+
+  Play("click menu_but_profile \n click dialog_profile_button_right \n click dialog_common_button_left");
+  Play("click dialog_profile_button_left");
+  EXPECT_THAT(line().Text(), HasSubstr("Ann"));
 }
 
 // Every button of the main menu and of its gear's page shows the hand, and bare sky the plain pointer.

@@ -18,6 +18,7 @@
 #include "host/bridge.h"
 #include "host/engine.h"
 #include "host/platform.h"
+#include "host/profiles.h"
 #include "host/texts.h"
 
 namespace casebook::menu {
@@ -49,6 +50,7 @@ class MainMenu : public Module, public MainMenuRoom {
     BindButtons();
     SetShown(sub_menu_, false);
     SetShown(scene["menu_but_my_profile"], false);
+    ShowPlayer();
 
     const host::Texts& texts = cmn.engine.texts;
     const std::string title = texts.Get("window_title_ce");
@@ -87,6 +89,14 @@ class MainMenu : public Module, public MainMenuRoom {
   void PreClose() override {
     gear_.StopAnimation(host::Property::Angle);
     gear_timer_.SetPlaying(false);
+  }
+
+  // Who is on the case, under the title, for as long as there is a profile.
+  void ShowPlayer() override {
+    const host::CurrentProfile current = cmn.engine.profiles.Current();
+    const host::Object line = scene["txt_menu_player"];
+    if (current.IsNamed()) line.SetTextId("str_menu_player", {current.name});
+    line.SetVisible(current.IsNamed());
   }
 
   bool sub_menu_active() const override { return sub_menu_active_; }
