@@ -136,6 +136,33 @@ TEST_F(MenuTest, ButtonsActAfterTheirTapDelayAndTheSceneMoves) {
   EXPECT_FALSE(player().IsRunning());
 }
 
+// On a first launch without a sound device, the notice comes as the menu begins to take presses: a press on Play from
+// the moment the menu shows does nothing until the notice is answered, and the notice covers none of the buttons.
+TEST_F(MenuTest, TheNoSoundNoticeComesAsTheMenuTakesPressesAndCoversNoneOfItsButtons) {
+  options.config["sound.device"] = "false";
+  StartMenu();
+  Play("click obj_intro_logo \n click obj_intro_logo \n click obj_intro_logo \n click obj_int_dialog_video_skip");
+  Play("expect room rm_menu");
+  const auto shown = [this](const std::string& window) { return !Object("wnd_dialog_" + window).Parent().empty(); };
+  for (int frame = 0; frame < 90 && !(shown("common") && Object("wnd_dialog_common").Scale().x == 1); ++frame) {
+    Play("now tap 912,280");
+  }
+  EXPECT_EQ(Object("txt_dialog_common").TextId(), "str_dialog_common_noaudio");
+  EXPECT_FALSE(shown("gamemode"));
+  EXPECT_FALSE(shown("playchoice"));
+
+  const host::Object frame = Object("grd_dialog_common");
+  const auto apart = [](const host::Object& a, const host::Object& b) {
+    const host::Vec2 gap = a.StagePosition() - b.StagePosition();
+    return std::abs(gap.x) >= (a.DrawnSize().x + b.DrawnSize().x) / 2 ||
+           std::abs(gap.y) >= (a.DrawnSize().y + b.DrawnSize().y) / 2;
+  };
+  for (const char* button : {"menu_but_play", "menu_but_profile", "menu_but_options", "menu_but_credits",
+                             "menu_but_extra", "menu_but_quit", "menu_but_gear", "menu_but_sequel"}) {
+    EXPECT_TRUE(apart(Object(button), frame)) << button;
+  }
+}
+
 // The menu says who is on the case, whichever profile becomes it; the question before a deletion names the profile,
 // and its box leaves the list's rows in sight.
 TEST_F(MenuTest, TheMenuNamesThePlayerAndTheDeleteQuestionTheProfile) {
