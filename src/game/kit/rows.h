@@ -28,13 +28,14 @@ struct PickUpRow {
 };
 
 // Another item on a use's place, and the answer to it: its sound and action under the input lock, then its text and
-// whatever else.
+// whatever else. Of several answers to one item, the first whose `when` holds is given.
 struct WrongItem {
   NameView item;
   NameView sound;
   Steps action;
   NameView text;
   Steps answer;
+  Condition when;
 };
 
 // "use_<name>", offered to the items' drop bindings as "<module>.use_<name>".

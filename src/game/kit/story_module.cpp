@@ -87,16 +87,21 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
                 .animation = row.action,
                 .end = row.end,
                 .then = row.then})};
-  std::vector<std::pair<std::string, Steps>> answers;
+  struct Answer {
+    std::string item;
+    Condition when;
+    Steps steps;
+  };
+  std::vector<Answer> answers;
   // On the close-up's gate, another item with its own line gets only the line: its sound and action are the close-up's.
-  std::vector<std::pair<std::string, Steps>> gate_answers;
+  std::vector<Answer> gate_answers;
   for (const WrongItem& wrong : row.wrong) {
     const Steps refusal =
         wrong.sound.empty() && wrong.action.Empty() ? Steps{} : Steps{Locked(Steps{Sound(wrong.sound)} + wrong.action)};
-    answers.emplace_back(wrong.item, refusal + Steps{Say(wrong.text)} + wrong.answer);
-    if (!wrong.text.empty()) gate_answers.emplace_back(wrong.item, Steps{Say(wrong.text)});
+    answers.push_back({std::string(wrong.item), wrong.when, refusal + Steps{Say(wrong.text)} + wrong.answer});
+    if (!wrong.text.empty()) gate_answers.push_back({std::string(wrong.item), wrong.when, {Say(wrong.text)}});
   }
-  answers.emplace_back(item, use);
+  answers.push_back({item, {}, use});
   std::vector<std::string> places{place};
   if (!also_place.empty()) places.push_back(also_place);
 
@@ -123,15 +128,15 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
           Run({Say("bbt_use_up_close")});
           return true;
         }
-        for (const auto& [dropped, answer] : answers) {
-          if (!on_place(dropped)) continue;
-          Run(answer);
+        for (const Answer& answer : answers) {
+          if (!on_place(answer.item) || !answer.when.Holds(cmn)) continue;
+          Run(answer.steps);
           return true;
         }
-        for (const auto& [dropped, answer] : gate_answers) {
-          const auto on_gate = [&](const View::Gate& gate) { return view.Dropped(dropped, gate.name); };
-          if (!std::ranges::any_of(view.gates, on_gate)) continue;
-          Run(answer);
+        for (const Answer& answer : gate_answers) {
+          const auto on_gate = [&](const View::Gate& gate) { return view.Dropped(answer.item, gate.name); };
+          if (!std::ranges::any_of(view.gates, on_gate) || !answer.when.Holds(cmn)) continue;
+          Run(answer.steps);
           return true;
         }
         return false;
