@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/levels/level1/level1_test.h"
 #include "host/pointer.h"
@@ -12,6 +13,11 @@ namespace {
 using testing::Contains;
 
 using PalaceHallTest = Level1Test;
+
+// A stage point as a target of the pointer.
+std::string At(host::Vec2 point) {
+  return std::to_string(static_cast<int>(point.x)) + "," + std::to_string(static_cast<int>(point.y));
+}
 
 TEST_F(PalaceHallTest, AnIntroThatWasCutShortPlaysAgainButGivesOneTracker) {
   StartAt("opn_palacehall", "rm_palacehall");
@@ -93,6 +99,45 @@ TEST_F(PalaceHallTest, APressOnAUsePlaceOnlyAnswers) {
               testing::IsSupersetOf({"bbt_chambersdoor_use_tongs", "bbt_chambersdoor_use_royalcrest"}));
   EXPECT_THAT(Take(Kind::Sound), Contains("assets/audio/level1/sfx/aud_hh_use_tongs"));
   Play("expect not done use_royalcrest \n expect has inv_royalcrest");
+}
+
+// "First scent, then warmth" sends the paper itself to the fire. Wherever the player drops it there, in the room or up
+// close, the answer says what the paper still needs, and the paper stays in the bar.
+TEST_F(PalaceHallTest, ThePaperOnTheFireSaysWhatItStillNeeds) {
+  const struct {
+    const char* before;
+    const char* line;
+  } stages[] = {
+      {"clk_strangepaper", "bbt_fireplace_use_strangepaper_unread"},
+      {"use_perfume", "bbt_fireplace_use_strangepaper_unscented"},
+      {"get_cipherworkpiece", "bbt_fireplace_use_strangepaper_wrong"},
+  };
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.before);
+    StartAt(stage.before, "rm_palacehall");
+    Take(Kind::Narration);
+    Play("use inv_strangepaper gzz_palacehall_fireplace \n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), Contains(stage.line));
+    EXPECT_EQ(cmn().subroom.GetCurrentSubRoom(), "") << "the gate answers it, and stays shut";
+    Play("click gzz_palacehall_fireplace \n use inv_strangepaper obj_fireplace_use_cipherworkpiece \n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), Contains(stage.line));
+    Play("expect has inv_strangepaper \n expect not done use_cipherworkpiece");
+  }
+}
+
+// Once scented, the slip on the paper's back is the thing to take, and says so; the sheet around it is not.
+TEST_F(PalaceHallTest, TheScentedPaperGivesUpItsSlipAlone) {
+  StartAt("use_perfume", "rm_palacehall");
+  Play("click inv_strangepaper \n use inv_perfume obj_deploy_inv_strangepaper_use_perfume \n expect done use_perfume");
+  Play("wait 1");
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_strangepaper_after_use_perfume"));
+
+  const host::Vec2 sheet = Object("spr_deploy_inv_strangepaper_back").StagePosition();
+  const host::Vec2 slip = Object("spr_deploy_inv_strangepaper_cipherworkpiece").StagePosition();
+  const double scale = (sheet.y - slip.y) / 25;  // The slip sits 25 above the sheet's middle, the words 160 below.
+  Play("click " + At({sheet.x, sheet.y + 160 * scale}) + "\n wait 1 \n expect not done get_cipherworkpiece");
+  Play("click spr_deploy_inv_strangepaper_cipherworkpiece \n expect done get_cipherworkpiece");
+  Play("expect has inv_cipherworkpiece \n expect not has inv_strangepaper");
 }
 
 // The line at the flue leads past the tongs that lie beside it, and the tongs there say where they belong.

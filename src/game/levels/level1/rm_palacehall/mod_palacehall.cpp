@@ -136,8 +136,14 @@ class PalaceHall final : public Room {
     Ambient({"anm_fireplace_light", "anm_fireplace_dust", "anm_fireplace_light2", "vid_fireplace_fire_cycle"});
 
     const Step cipher = PickUp("cipher", fireplace);
+    // "First scent, then warmth" sends the whole paper to the fire; what it should do instead depends on how far it
+    // has got, and only its slip is ever warmed.
+    const NameView paper = "inv_strangepaper";
     Use("cipherworkpiece", fireplace,
-        {.action = {Play("anm_fireplace_use_cipherworkpiece", "use_cipher")},
+        {.wrong = {{.item = paper, .text = "bbt_fireplace_use_strangepaper_unread", .when = !Done("clk_strangepaper")},
+                   {.item = paper, .text = "bbt_fireplace_use_strangepaper_unscented", .when = !Done("use_perfume")},
+                   {.item = paper, .text = "bbt_fireplace_use_strangepaper_wrong"}},
+         .action = {Play("anm_fireplace_use_cipherworkpiece", "use_cipher")},
          .end = {Reveal("spr_fireplace_cipher"), ToEnd("anm_fireplace_use_cipherworkpiece")},
          .then = {cipher, Say("bbt_fireplace_after_use_cipherworkpiece")},
          .feedback = {Nothing()}});
