@@ -101,6 +101,17 @@ TEST_F(PalaceHallTest, APressOnAUsePlaceOnlyAnswers) {
   Play("expect not done use_royalcrest \n expect has inv_royalcrest");
 }
 
+// The figurine on its shelf and the crest plate lie beside the door, and are what its close-up is about.
+TEST_F(PalaceHallTest, TheFigurineAndTheCrestPlateBesideTheDoorOpenItsCloseUp) {
+  StartAt("get_guardsmanfigurine1", "rm_palacehall");
+  for (const char* beside : {"spr_palacehall_zz_chambersdoor_guardsman2", "spr_palacehall_zz_chambersdoor_dooropen"}) {
+    SCOPED_TRACE(beside);
+    Play("click " + At(Object(beside).StagePosition()) + "\n wait 1");
+    EXPECT_EQ(cmn().subroom.GetCurrentSubRoom(), "zz_chambersdoor");
+    Play("click obj_int_frame_subroom_button_zz_chambersdoor \n wait 1");
+  }
+}
+
 // "First scent, then warmth" sends the paper itself to the fire. Wherever the player drops it there, in the room or up
 // close, the answer says what the paper still needs, and the paper stays in the bar.
 TEST_F(PalaceHallTest, ThePaperOnTheFireSaysWhatItStillNeeds) {
@@ -140,8 +151,8 @@ TEST_F(PalaceHallTest, TheScentedPaperGivesUpItsSlipAlone) {
   Play("expect has inv_cipherworkpiece \n expect not has inv_strangepaper");
 }
 
-// The line at the flue leads past the tongs that lie beside it, and the tongs there say where they belong.
-TEST_F(PalaceHallTest, TheTongsAtTheFlueSayTheyAreNotWhatItNeeds) {
+// The line at the niche leads past the tongs that lie beside it, and the tongs there say where they belong.
+TEST_F(PalaceHallTest, TheTongsAtTheNicheSayTheyAreNotWhatItNeeds) {
   StartAt("use_tongs", "rm_palacehall");
   for (const char* place : {"gzz_palacehall_fireplace", "obj_fireplace_use_fiddlestick"}) {
     SCOPED_TRACE(place);

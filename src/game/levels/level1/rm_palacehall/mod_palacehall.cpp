@@ -160,7 +160,7 @@ class PalaceHall final : public Room {
          .feedback = {Play("anm_fireplace_hh_cap", "hh_cap")}});
     PickUp("tongs", fireplace, {.scene = {Delete("spr_palacehall_zz_fireplace_tong")}});
 
-    // The tongs lie right beside the flue, and are the first thing a player tries there.
+    // The tongs lie right beside the niche, and are the first thing a player tries there.
     Use("fiddlestick", fireplace,
         {.wrong = {{.item = "inv_tongs", .text = "bbt_fireplace_use_tongs_wrong"}},
          .begin = {Delete("anm_fireplace_key_hh"), Show("anm_fireplace_use_bow")},
