@@ -151,6 +151,24 @@ TEST_F(PalaceHallTest, TheScentedPaperGivesUpItsSlipAlone) {
   Play("expect has inv_cipherworkpiece \n expect not has inv_strangepaper");
 }
 
+// A wrong press lights the lamps of its level red as they go out, and the bar tells what happened; the lamps of the
+// levels already done stay lit.
+TEST_F(PalaceHallTest, AWrongPressInTheTableIsToldByItsLevelsLampsAndInWords) {
+  StartAt("use_cipher", "rm_palacehall");
+  Play("click gzz_palacehall_table \n use inv_cipher obj_table_use_cipher");
+  for (const int button : {1, 3, 3, 2}) Play("click obj_table_button_" + std::to_string(button));
+  Take(Kind::Narration);
+  Play("click obj_table_button_4 \n now wait 0.1");
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_table_wrong"));
+  const auto red = [this](int lamp) { return Object("spr_table_wrong_" + std::to_string(lamp)).Alpha(); };
+  for (const int lamp : {4, 5, 6}) EXPECT_GT(red(lamp), 0.5) << lamp;
+  for (const int lamp : {1, 2, 3}) EXPECT_EQ(red(lamp), 0) << lamp;
+
+  Play("wait 0.6");
+  for (const int lamp : {1, 2, 3, 4, 5, 6}) EXPECT_EQ(red(lamp), 0) << lamp;
+  Play("expect spr_table_checkmark_4.alpha 0 \n expect spr_table_checkmark_3.alpha 1");
+}
+
 // The line at the niche leads past the tongs that lie beside it, and the tongs there say where they belong.
 TEST_F(PalaceHallTest, TheTongsAtTheNicheSayTheyAreNotWhatItNeeds) {
   StartAt("use_tongs", "rm_palacehall");

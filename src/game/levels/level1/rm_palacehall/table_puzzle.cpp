@@ -12,6 +12,8 @@ using puzzles::ButtonCode;
 
 constexpr std::array BUTTON_LETTERS{"r", "f", "x", "b"};
 constexpr double CHECKMARK_FADE_TIME = 0.3;
+// As long as the red button's own sequence, under whose lock the level's lamps go out.
+constexpr double WRONG_TIME = 0.5;
 
 class TablePuzzle final : public Puzzle {
  public:
@@ -68,10 +70,21 @@ class TablePuzzle final : public Puzzle {
                Meanwhile({Fade(Spr("checkmark", Code().PressesMade()), 0, 1, CHECKMARK_FADE_TIME)}),
                Play(Anm(green), green)};
     } else {
-      press = {Show(Anm(red)),      Hide(Anm(green)), Sound("aud_clk_wrong"),
-               Play(Anm(red), red), Hide(Anm(red)),   Show(Anm(green))};
+      // A red button alone was easily missed: the level's lamps light red as they go out, and the bar says why.
+      press = {Show(Anm(red)),    Hide(Anm(green)),    Sound("aud_clk_wrong"), Say("bbt_table_wrong"),
+               LampsGoOut(level), Play(Anm(red), red), Hide(Anm(red)),         Show(Anm(green))};
     }
     Run({Locked(press), [this] { Update(); }, [this] { CheckWin(); }});
+  }
+
+  // All at once, while the red button plays.
+  Step LampsGoOut(int level) {
+    Steps fades;
+    for (int press = ButtonCode::PRESSES_PER_LEVEL * (level - 1) + 1; press <= ButtonCode::PRESSES_PER_LEVEL * level;
+         ++press) {
+      fades += {Meanwhile({Fade(Spr("wrong", press), 1, 0, WRONG_TIME, host::Curve::EaseIn)})};
+    }
+    return Sequence(fades);
   }
 
   void ChangeGraph() {
