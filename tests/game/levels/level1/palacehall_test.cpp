@@ -136,6 +136,19 @@ TEST_F(PalaceHallTest, ThePaperOnTheFireSaysWhatItStillNeeds) {
   }
 }
 
+// Nothing sparkles over the fire before its first look, so the slip may come to it first: it finds the sheet burning,
+// and the fireplace is open to it after that.
+TEST_F(PalaceHallTest, TheSlipBroughtToTheFireBeforeItsFirstLookShowsTheBurningSheet) {
+  StartAt("use_cipherworkpiece", "rm_palacehall", {"see_palacehall_fireplace"});
+  Take(Kind::Narration);
+  Play("use inv_cipherworkpiece obj_palacehall_clk_fireplace \n expect done see_palacehall_fireplace \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_palacehall_see_palacehall_fireplace"));
+  Play(R"(expect has inv_cipherworkpiece
+          use inv_cipherworkpiece gzz_palacehall_fireplace
+          use inv_cipherworkpiece obj_fireplace_use_cipherworkpiece
+          expect done get_cipher)");
+}
+
 // Once scented, the slip on the paper's back is the thing to take, and says so; the sheet around it is not.
 TEST_F(PalaceHallTest, TheScentedPaperGivesUpItsSlipAlone) {
   StartAt("use_perfume", "rm_palacehall");

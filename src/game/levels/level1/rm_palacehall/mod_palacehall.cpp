@@ -1,11 +1,19 @@
 // The palace hall, where the story begins. The door of the royal chambers is barred from within.
+#include <algorithm>
+#include <array>
+
 #include "game/framework/saved_state.h"
 #include "game/kit/room.h"
 #include "game/levels/level1/modules.h"
 #include "game/levels/level1/rm_palacehall/table_puzzle.h"
+#include "game/rules/items.h"
 
 namespace casebook::level1 {
 namespace {
+
+// What the player may bring to the fireplace: what is used there, and what is tried there.
+constexpr std::array FIREPLACE_ITEMS{"inv_cipherworkpiece", "inv_strangepaper", "inv_guardsmanfigurine",
+                                     "inv_fiddlestick", "inv_tongs"};
 
 Step PointOutCollectible() {
   return If(CollectorsEdition() && Done("get_tongs") && Exists("obj_palacehall_collect"), {Tutorial(19)});
@@ -123,12 +131,21 @@ class PalaceHall final : public Room {
   }
 
   void Fireplace() {
-    CutScene("palacehall_fireplace", here,
-             {.area = "obj_palacehall_clk_fireplace",
-              .hinted = false,
-              .action = {Play("anm_palacehall_toolate", "DoAnim")},
-              .end = {Enable("gzz_palacehall_fireplace"), ToEnd("anm_palacehall_toolate")},
-              .then = {Say("bbt_palacehall_see_palacehall_fireplace")}});
+    const std::string first_look = "obj_palacehall_clk_fireplace";
+    const Step burnt = CutScene("palacehall_fireplace", here,
+                                {.area = first_look,
+                                 .hinted = false,
+                                 .action = {Play("anm_palacehall_toolate", "DoAnim")},
+                                 .end = {Enable("gzz_palacehall_fireplace"), ToEnd("anm_palacehall_toolate")},
+                                 .then = {Say("bbt_palacehall_see_palacehall_fireplace")}});
+    // Nothing sparkles over the fire before its first look, so a player may first come to it with something for it:
+    // that shows the burning sheet as a press does, and the fireplace is open to the item after it.
+    cmn.items.AddUse(Name(), "see_palacehall_fireplace", [this, first_look, burnt] {
+      const auto brought = [&](const char* item) { return here.Dropped(item, first_look); };
+      if (!std::ranges::any_of(FIREPLACE_ITEMS, brought)) return false;
+      Run({burnt});
+      return true;
+    });
 
     View& fireplace =
         CloseUp("fireplace", {.ambience = "level1/env/aud_fire_zz_env", .emptied_by = {"get_windingkey"}});
