@@ -555,6 +555,18 @@ TEST_F(Study2Test, ANoteLeftForTheMenuIsNotAnnouncedByAnotherChapter) {
   EXPECT_NE(Object("txt_int_dialog_task_description").TextId(), "str_dialog_task_lvl2_3_save");
 }
 
+// A press on Brown gives his remark, a line in his voice, so he shows the pointer of a talk, as the ghost beside him
+// does, and not the hand of a thing to take or use.
+TEST_F(Study2Test, BrownShowsThePointerOfATalk) {
+  StartAt("use_device_lvl2_0");
+  Play("wait 1");
+  ASSERT_TRUE(Object("obj_study2_brown1").Visible()) << "the fixture's draw shows his first pose";
+  Play("move obj_study2_brown1 \n wait 0.1");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+  Play("now click obj_study2_brown1 \n wait 0.2");
+  EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_study2_brown1_info");
+}
+
 // A place to use an item is only a part of the scene to a pointer with nothing in hand: the gadget's place, which a
 // press leaves unanswered, keeps the default cursor, and the niche's cap, whose press is answered with a line, shows
 // the hand. Neither shows the cursor of a use, which would say that something is held.
