@@ -22,5 +22,25 @@ TEST_F(Level2Test, TheAgentsCardOutlastsAClickAsTheFilmEnds) {
   ExpectACardToOutlastAClickAsTheFilmEnds("rm_study2", "int_dialog_portrait");
 }
 
+// The card comes at the end of every play of the intro, not once a profile: a chapter jump plays the chapter afresh,
+// and a second one, skipped by a one-frame click, ends with the card as the first did.
+TEST_F(Level2Test, EveryPlayOfTheIntroEndsWithTheAgentsCard) {
+  options.cheats = true;
+  StartAt("beg_level2", "rm_study2");
+  for (int jump = 1; jump <= 2; ++jump) {
+    SCOPED_TRACE("jump " + std::to_string(jump));
+    Play(R"(key 113
+            expect not done see_intro_2
+            expect room rm_study2
+            expect obj_int_dialog_video_skip.input true
+            now window motion 1288,732 press 1288,732 release 1288,732
+            expect done see_intro_2
+            expect obj_int_dialog_portrait_impl_root.shown true
+            wait 1)");
+    EXPECT_EQ(Object("int_dialog_portrait").Alpha(), 1);
+    Play("click obj_int_dialog_portrait_button \n expect obj_int_dialog_portrait_impl_root.shown false");
+  }
+}
+
 }  // namespace
 }  // namespace casebook
