@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "host/data_error.h"
+#include "host/files.h"
 #include "host/picture_size.h"
 
 namespace host {
@@ -120,6 +121,14 @@ const Picture& Assets::FindPicture(const std::string& path) {
 bool Assets::FallsBackToCard(const std::string& path) {
   const Picture& picture = FindPicture(path);
   return picture.file.empty() && picture.stand_in == PlainCard(path).stand_in;
+}
+
+bool Assets::DeclarePictureFile(const std::string& path, const std::string& file) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  const std::optional<Vec2> size = bytes ? WholePngSize(*bytes) : std::nullopt;
+  if (!size) return false;
+  state_->EntryOf(path).current = &state_->Keep({path, file, {}, *size});
+  return true;
 }
 
 const Picture& Assets::DeclareStandIn(const std::string& path, const StandIn& stand_in, Vec2 size) {

@@ -23,6 +23,9 @@ class Assets {
   // "<path>.png", else "<path>.svg", else the stand-in declared for the path, else a card with its last word.
   const Picture& FindPicture(const std::string& path);
   bool FallsBackToCard(const std::string& path);
+  // From now on the path stands for that file outside the assets, a PNG written by the game. False, with the path
+  // left as it was, unless the file is a whole and sound PNG.
+  bool DeclarePictureFile(const std::string& path, const std::string& file);
   // Gives what the path stands for from now on: the stand-in, unless there is a file.
   const Picture& DeclareStandIn(const std::string& path, const StandIn& stand_in, Vec2 size);
 

@@ -188,6 +188,17 @@ std::error_code DataFolder::PutAside(const std::string& name) {
   return error;
 }
 
+void DataFolder::RemovePictures(const std::string& stem) {
+  if (path_.empty()) return;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path_, error)) {
+    const std::string file = entry.path().filename().string();
+    if (!file.starts_with(stem + "-") || !file.ends_with(".png")) continue;
+    fs::remove(entry.path(), error);
+    if (error) diagnostics_.Error("cannot remove " + entry.path().string() + ": " + error.message());
+  }
+}
+
 void DataFolder::RemoveTemporaries(const std::string& path, Diagnostics& diagnostics) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {

@@ -31,6 +31,10 @@ class DataFolder {
   // The same, for content that is JSON already.
   bool WriteJson(const std::string& name, const std::string& content);
   void Remove(const std::string& name);
+  // Every "<stem>-<anything>.png".
+  void RemovePictures(const std::string& stem);
+  // Empty for a folder that lasts only as long as this object.
+  std::string PathOnDisk(const std::string& name) const { return path_.empty() ? std::string() : PathOf(name); }
   std::string PathOf(const std::string& name) const { return path_ + "/" + name; }  // For messages.
 
   // What writers that were killed have left behind. Only for whoever holds the folder's lock.

@@ -50,5 +50,12 @@ struct LoadingScreen {
 };
 struct LevelLoaded {};
 struct ScreenshotRequest {};
+// A small picture of the frame's middle, of that size in pixels, written whole to the file or not at all. A failure
+// goes to the debug output.
+struct SmallFrameRequest {
+  std::string file;
+  int width = 0;
+  int height = 0;
+};
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/picture_size.h"
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <pugixml.hpp>
@@ -10,6 +11,24 @@
 
 namespace host {
 namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t number = 0;
+  for (std::size_t i = at; i < at + 4; ++i) number = number << 8 | static_cast<unsigned char>(bytes[i]);
+  return number;
+}
+
+// The check sum that ends each chunk of a PNG, over its type and its data.
+std::uint32_t ChunkSum(std::string_view bytes) {
+  std::uint32_t sum = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    sum ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (0xEDB88320 & (0 - (sum & 1)));
+  }
+  return ~sum;
+}
 
 Vec2 ReadPngSize(const std::string& file) {
   constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
@@ -26,6 +45,29 @@ Vec2 ReadPngSize(const std::string& file) {
   };
   return {big_endian(WIDTH_AT), big_endian(HEIGHT_AT)};
 }
+
+}  // namespace
+
+std::optional<Vec2> WholePngSize(std::string_view bytes) {
+  constexpr std::size_t HEADER_LENGTH = 13;
+  if (!bytes.starts_with(PNG_SIGNATURE)) return std::nullopt;
+  std::optional<Vec2> size;
+  for (std::size_t at = PNG_SIGNATURE.size(); at + 12 <= bytes.size();) {
+    const std::size_t length = BigEndian(bytes, at);
+    if (length > bytes.size() - at - 12) return std::nullopt;
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (ChunkSum(bytes.substr(at + 4, 4 + length)) != BigEndian(bytes, at + 8 + length)) return std::nullopt;
+    if (!size) {
+      if (type != "IHDR" || length != HEADER_LENGTH) return std::nullopt;
+      size = Vec2{static_cast<double>(BigEndian(bytes, at + 8)), static_cast<double>(BigEndian(bytes, at + 12))};
+    }
+    at += 12 + length;
+    if (type == "IEND") return at == bytes.size() && size->x > 0 && size->y > 0 ? size : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+namespace {
 
 // The end of the start tag that begins at `at`, past any '>' within its quoted values; npos while the text stops short.
 std::size_t EndOfTag(std::string_view text, std::size_t at) {

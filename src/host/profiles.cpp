@@ -17,7 +17,8 @@ namespace {
 constexpr const char* LIST_FILE = "profiles.json";
 
 // A profile's file is named by its number, so that its name may be anything.
-std::string FileOf(int number) { return "profile-" + std::to_string(number) + ".json"; }
+std::string StemOf(int number) { return "profile-" + std::to_string(number); }
+std::string FileOf(int number) { return StemOf(number) + ".json"; }
 
 struct Entry {
   std::string name;
@@ -99,6 +100,11 @@ class Profiles::Store {
     return entry ? std::optional(FileOf(entry->number)) : std::nullopt;
   }
 
+  std::optional<std::string> CurrentStem() const {
+    const Entry* entry = list.Find(list.current);
+    return entry ? std::optional(StemOf(entry->number)) : std::nullopt;
+  }
+
   DataFolder folder;
   Listing list;
   bool damaged = false;
@@ -137,12 +143,20 @@ bool Profiles::Delete(const std::string& name) {
   const Entry* entry = store().list.Find(name);
   if (!entry) return false;
   const std::string file = FileOf(entry->number);
+  const std::string stem = StemOf(entry->number);
   Listing changed = store().list;
   std::erase_if(changed.profiles, [&](const Entry& other) { return other.name == name; });
   if (!store().Commit(std::move(changed))) return false;
   store().unsaved.erase(file);
   store().folder.Remove(file);
+  store().folder.RemovePictures(stem);
   return true;
+}
+
+std::string Profiles::PictureFile(const std::string& kind) const {
+  if (store().damaged) return {};
+  const std::optional<std::string> stem = store().CurrentStem();
+  return stem ? store().folder.PathOnDisk(*stem + "-" + kind + ".png") : std::string();
 }
 
 void Profiles::Select(const std::string& name) {

@@ -37,6 +37,10 @@ class Profiles {
   // A name that is not listed, such as the empty one of a status, does nothing.
   void Select(const std::string& name);
 
+  // Where a picture of that kind, such as a small frame of the game, is kept beside the current profile's state; empty
+  // without a current profile or a data folder on disk. Deleting the profile deletes its pictures.
+  std::string PictureFile(const std::string& kind) const;
+
   enum class Loaded {
     State,    // The logic has taken the stored state.
     Nothing,  // The profile is sound, but was never saved. The logic's state is as it was.

@@ -1,5 +1,11 @@
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "host/assets.h"
 #include "host/data_error.h"
+#include "host/files.h"
+#include "host/picture_size.h"
 #include "host/stage_test.h"
 
 namespace host {
@@ -140,6 +146,26 @@ TEST_F(SceneFileTest, AnSvgIsSizedByItsRootTag) {
       EXPECT_THAT(scene[name].DrawnSize(), IsAt(size.x, size.y)) << cases[index].file.substr(0, 80);
     }
   }
+}
+
+// A PNG counts as whole only from its signature and header to its end chunk, every chunk with its sum right: a file cut
+// short anywhere, with a byte changed anywhere, or with more after its end, is not.
+TEST(WholePngTest, APngIsWholeOnlyWithEveryChunkSound) {
+  const std::optional<std::string> png = ReadFile("assets/levels/level2/rm_study2/layers/mmg_device_lvl2/part_6.png");
+  ASSERT_TRUE(png);
+  const std::optional<Vec2> size = WholePngSize(*png);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size, ReadPictureSize("assets/levels/level2/rm_study2/layers/mmg_device_lvl2/part_6.png"));
+  for (std::size_t length = 0; length < png->size(); length += 1 + length / 8) {
+    EXPECT_FALSE(WholePngSize(std::string_view(*png).substr(0, length))) << "cut to " << length;
+  }
+  for (std::size_t at = 0; at < png->size(); at += 1 + at / 8) {
+    std::string changed = *png;
+    changed[at] = static_cast<char>(changed[at] ^ 0x10);
+    EXPECT_FALSE(WholePngSize(changed)) << "changed at " << at;
+  }
+  EXPECT_FALSE(WholePngSize(*png + "x"));
+  EXPECT_FALSE(WholePngSize("<svg width='9' height='9'/>"));
 }
 
 }  // namespace
