@@ -113,7 +113,7 @@ Artwork PictureArtwork(const host::Picture& picture, Vec2 size, Fonts& fonts, do
   const bool soft = IsSoft(picture, size * pixels_per_unit);
   return {picture.file.empty() ? Key("stand-in", size, static_cast<int>(look.shape), look.color, look.opacity,
                                      look.border.value_or(host::Color{-1}), look.emoji, look.caption, soft ? 1 : 0)
-                               : Key("file", picture.file),
+                               : Key("file", picture.file, picture.path),
           size, [&picture, size, &fonts](Size pixels) { return PaintPicture(picture, size, pixels, fonts); },
           picture.file.ends_with(".svg") ? picture.file : std::string_view(), soft};
 }

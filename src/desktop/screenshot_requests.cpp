@@ -1,5 +1,6 @@
 #include "desktop/screenshot_requests.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -26,9 +27,14 @@ ScreenshotRequests::ScreenshotRequests(host::Engine& engine, Fonts& fonts, std::
     : engine_(engine),
       fonts_(fonts),
       folder_(std::move(folder)),
-      subscription_(engine.bus.Subscribe<host::ScreenshotRequest>([this] { requested_ = true; })) {}
+      subscription_(engine.bus.Subscribe<host::ScreenshotRequest>([this] { requested_ = true; })),
+      small_frames_(engine.bus.Subscribe<host::SmallFrameRequest>(
+          [this](const host::SmallFrameRequest& request) { small_frame_ = request; })) {}
 
 void ScreenshotRequests::Serve() {
+  if (const std::optional<host::SmallFrameRequest> request = std::exchange(small_frame_, std::nullopt)) {
+    SaveSmallFrame(*request);
+  }
   if (!std::exchange(requested_, false)) return;
   host::DrawList list;
   engine_.Draw(list);
@@ -38,6 +44,23 @@ void ScreenshotRequests::Serve() {
     engine_.Run([&] { engine_.bus.Send(host::ScreenshotSaved{file}); });
   } catch (const std::runtime_error& error) {
     engine_.diagnostics.Error(std::string("no screenshot: ") + error.what());
+  }
+}
+
+// The middle of the stage in the picture's shape: a wide window's sides are left out rather than shown as bars.
+void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) {
+  if (request.width <= 0 || request.height <= 0 || request.file.empty()) return;
+  host::DrawList list;
+  engine_.Draw(list);
+  list.stage_width = std::min(list.stage_width, host::STAGE_HEIGHT * request.width / request.height);
+  const std::string part = request.file + ".part";
+  try {
+    TakeScreenshot(list, fonts_, {request.width, request.height}, engine_.display.Gamma()).SavePng(part);
+    std::filesystem::rename(part, request.file);
+  } catch (const std::exception& error) {
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    engine_.diagnostics.Error("no small frame in " + request.file + ": " + error.what());
   }
 }
 
