@@ -60,6 +60,7 @@ void OpenGameMenu(Hub& cmn) {
   if (cmn.ox_global.currentprogress == ProgressType::Scr) {
     cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA);
   } else {
+    cmn.profile.KeepSmallFrame();  // The room as the player leaves it for the menu, before the window covers it.
     cmn.dialog.DialogWindowShow("options", "game", /*from_cursor=*/true);
   }
 }

@@ -118,7 +118,9 @@ void RoomSwitcher::FinishSwitch() {
   scene[BLACK_NAME].SetActive(false).SetVisible(false).SetAlpha(0).AttachTo(host::ROOM_HUB);
 
   switching_ = false;
-  if (const auto next = std::exchange(next_, {})) Switch(*next);
+  if (const auto next = std::exchange(next_, {})) return Switch(*next);
+  // The room as it comes into view is what a card of the playthrough shows until the next save.
+  if (autosave_) cmn.profile.KeepSmallFrame();
 }
 
 // An error in a room's own code is reported, and must not leave the player in front of a black screen.

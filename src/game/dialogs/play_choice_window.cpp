@@ -4,9 +4,12 @@
 #include "game/framework/port.h"
 #include "game/framework/saved_state.h"
 #include "game/rules/cursors.h"
+#include "host/assets.h"
 #include "host/bridge.h"
 #include "host/engine.h"
 #include "host/platform.h"
+#include "host/profiles.h"
+#include "host/value.h"
 
 namespace casebook {
 namespace {
@@ -14,15 +17,25 @@ namespace {
 constexpr double CARD_SPREAD = 220;
 constexpr int ANALYTICS_PLAY = 6;
 
-std::string CardPicture(ProgressType type, const CommonRecord& common) {
-  // A playthrough that has not reached a room yet has no picture of its own.
-  if (common.gamestart && !common.currentroom.empty()) {
-    return "assets/levels/" + common.chapter + "/" + common.currentroom + "/miniback";
-  }
-  return "assets/levels/common/playchoice/playchoice_" + NameOf(type) + "_miniback";
+}  // namespace
+
+std::string SmallFrameFile(Hub& cmn, ProgressType type) {
+  return cmn.engine.profiles.PictureFile(NameOf(type) + "-card");
 }
 
-}  // namespace
+// The room as the player left it, else the room's own picture when that frame is missing or damaged.
+std::string PlayChoiceWindow::CardPicture(ProgressType type) {
+  const CommonRecord& common = cmn.ox_global.progress[type].common;
+  // A playthrough that has not reached a room yet has no picture of its own.
+  if (!common.gamestart || common.currentroom.empty()) {
+    return "assets/levels/common/playchoice/playchoice_" + NameOf(type) + "_miniback";
+  }
+  const std::string frame = SmallFrameFile(cmn, type);
+  // Under a path of its own at each showing, so that the frame of an earlier showing is not drawn in its place.
+  const std::string path = "kept/" + NameOf(type) + "-card@" + host::ToJson(cmn.engine.Now());
+  if (!frame.empty() && cmn.engine.assets.DeclarePictureFile(path, frame)) return path;
+  return "assets/levels/" + common.chapter + "/" + common.currentroom + "/miniback";
+}
 
 void PlayChoiceWindow::Open(const std::string&) {
   const ProgressByType& progress = cmn.ox_global.progress;
@@ -35,7 +48,7 @@ void PlayChoiceWindow::Open(const std::string&) {
     const bool begun = common.gamestart || common.gamewin;
     Label(NameOf(type) + "_button_play")
         .SetTextId(begun ? "str_dialog_playchoice_continue" : "str_dialog_playchoice_play");
-    Picture(NameOf(type) + "_miniback").SetRes(CardPicture(type, common));
+    Picture(NameOf(type) + "_miniback").SetRes(CardPicture(type));
   }
 }
 

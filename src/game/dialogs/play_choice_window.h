@@ -8,6 +8,11 @@
 
 namespace casebook {
 
+// The card's picture of a playthrough, a small frame of the room as the player left it, kept beside the profile.
+std::string SmallFrameFile(Hub& cmn, ProgressType type);
+inline constexpr int SMALL_FRAME_WIDTH = 320;
+inline constexpr int SMALL_FRAME_HEIGHT = 240;
+
 class PlayChoiceWindow final : public DialogWindow {
  public:
   explicit PlayChoiceWindow(Hub& hub) : DialogWindow(hub, "playchoice") {}
@@ -20,6 +25,9 @@ class PlayChoiceWindow final : public DialogWindow {
 
   // The progress type of the last reset: the one that a new game then starts.
   std::optional<ProgressType> resetprogress;
+
+ private:
+  std::string CardPicture(ProgressType type);
 };
 
 }  // namespace casebook

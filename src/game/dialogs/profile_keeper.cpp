@@ -11,7 +11,9 @@
 #include "game/framework/modules.h"
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
+#include "host/bus.h"
 #include "host/engine.h"
+#include "host/messages.h"
 #include "host/profiles.h"
 
 namespace casebook {
@@ -72,6 +74,19 @@ ProfileKeeper::Loaded ProfileKeeper::Load() {
 void ProfileKeeper::Save() {
   cmn.engine.profiles.Save();
   TellFailedSave();
+  KeepSmallFrame();
+}
+
+void ProfileKeeper::KeepSmallFrame() {
+  const ProgressType type = cmn.ox_global.currentprogress;
+  const CommonRecord& common = cmn.ox_global.Common();
+  if (type != ProgressType::Std && type != ProgressType::Ext) return;
+  if (!common.gamestart || common.currentroom.empty() || cmn.menu.is_inmenunow || !MayStore()) return;
+  if (cmn.room.IsSwitching() || cmn.engine.IsLevelLoading() || cmn.interface.IsAnyWindowShown()) return;
+  if (!cmn.interface.GetDialogVideoActive().empty()) return;
+  const std::string file = SmallFrameFile(cmn, type);
+  if (file.empty()) return;
+  cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT});
 }
 
 // Not at once, since the step that saved may be about to open a window of its own; and never over a window, whose

@@ -31,6 +31,9 @@ class ProfileKeeper : public Service {
   enum class Loaded { Yes, NeverSaved, NoProfile, Unreadable };
   Loaded Load();  // The current profile, into the state.
   void Save();
+  // While the player is in a room of a playthrough with nothing over it, the frame on screen is kept as the picture of
+  // that playthrough's card. A damaged frame is never shown: the card falls back to the room's own picture.
+  void KeepSmallFrame();
   // A save that failed is told to the player once, as soon as no window stands in the way of the message box: at
   // every save and every level start, until he has been told.
   void TellFailedSave();

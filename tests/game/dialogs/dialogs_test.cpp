@@ -10,6 +10,7 @@
 #include "game/framework/messages.h"
 #include "game/rules/cursors.h"
 #include "game/rules/videos.h"
+#include "host/assets.h"
 #include "host/bridge.h"
 #include "host/bus.h"
 #include "host/display.h"
@@ -267,6 +268,54 @@ TEST_F(DialogsTest, ThePlayChoiceContinuesAPlaythroughOrResetsIt) {
   Answer("reset", "left");
   EXPECT_EQ(Stored().progress[Std].common.chapter, "level1");
   Play("click dialog_gamemode_button_center \n expect room rm_hall");
+}
+
+// The card shows the room as the player left it for the menu, from a small frame kept beside the profile. A frame that
+// is missing, cut short, changed or empty is never shown, at a relaunch either: the card shows the room's own picture,
+// and the menu goes on.
+TEST_F(DialogsTest, ThePlayChoiceShowsTheRoomAsItWasLeftOrElseTheRoomsPicture) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play(R"(click obj_menu_play
+          click dialog_playchoice_std_button_play
+          expect room rm_garden
+          wait 1
+          click obj_int_button_menu
+          click dialog_options_button_left
+          expect room rm_menu
+          click obj_menu_play)");
+  const std::string frame = engine().profiles.PictureFile("std-card");
+  ASSERT_TRUE(std::filesystem::exists(frame));
+  const std::string kept = Object("spr_dialog_playchoice_std_miniback").Res();
+  EXPECT_EQ(engine().assets.FindPicture(kept).file, frame);
+  EXPECT_EQ(engine().assets.FindPicture(kept).size, (host::Vec2{320, 240}));
+
+  std::string whole;
+  std::getline(std::ifstream(frame, std::ios::binary), whole, '\0');
+  const std::string room_picture = "assets/levels/level2/rm_garden/miniback";
+  const std::pair<const char*, std::string> damages[] = {
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"changed",
+       whole.substr(0, whole.size() / 2) + char(whole[whole.size() / 2] ^ 1) + whole.substr(whole.size() / 2 + 1)},
+      {"empty", ""},
+      {"missing", ""},
+  };
+  for (const auto& [damage, bytes] : damages) {
+    SCOPED_TRACE(damage);
+    std::filesystem::remove(frame);
+    if (std::string(damage) != "missing") std::ofstream(frame, std::ios::binary) << bytes;
+    Press("playchoice", "center");
+    Play("click obj_menu_play");
+    EXPECT_EQ(Object("spr_dialog_playchoice_std_miniback").Res(), room_picture);
+    Restart();
+    Play("click obj_menu_play");
+    EXPECT_EQ(Object("spr_dialog_playchoice_std_miniback").Res(), room_picture);
+  }
+  // The room comes into view as it did at the start, which is kept at once; the profile's deletion takes it away.
+  Play("click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
+  EXPECT_TRUE(engine().assets.DeclarePictureFile("kept/again", frame));
+  engine().Run([&] { EXPECT_TRUE(engine().profiles.Delete(PROFILE)); });
+  EXPECT_FALSE(std::filesystem::exists(frame));
 }
 
 TEST_F(DialogsTest, AWonBonusChapterAsksBeforeItStartsAgain) {
