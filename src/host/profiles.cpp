@@ -153,6 +153,11 @@ bool Profiles::Delete(const std::string& name) {
   return true;
 }
 
+void Profiles::RemovePictures(const std::string& kinds) {
+  if (store().damaged) return;
+  if (const std::optional<std::string> stem = store().CurrentStem()) store().folder.RemovePictures(*stem + "-" + kinds);
+}
+
 std::string Profiles::PictureFile(const std::string& kind) const {
   if (store().damaged) return {};
   const std::optional<std::string> stem = store().CurrentStem();

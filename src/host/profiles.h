@@ -40,6 +40,8 @@ class Profiles {
   // Where a picture of that kind, such as a small frame of the game, is kept beside the current profile's state; empty
   // without a current profile or a data folder on disk. Deleting the profile deletes its pictures.
   std::string PictureFile(const std::string& kind) const;
+  // Every picture of the current profile whose kind begins with "<kinds>-".
+  void RemovePictures(const std::string& kinds);
 
   enum class Loaded {
     State,    // The logic has taken the stored state.

@@ -1,5 +1,7 @@
 #include "game/dialogs/play_choice_window.h"
 
+#include <algorithm>
+
 #include "game/dialogs/dialogs.h"
 #include "game/framework/port.h"
 #include "game/framework/saved_state.h"
@@ -19,8 +21,13 @@ constexpr int ANALYTICS_PLAY = 6;
 
 }  // namespace
 
-std::string SmallFrameFile(Hub& cmn, ProgressType type) {
-  return cmn.engine.profiles.PictureFile(NameOf(type) + "-card");
+std::string SmallFramesOf(ProgressType type) { return NameOf(type) + "-card"; }
+
+std::string SmallFrameFile(Hub& cmn, ProgressType type, const std::string& room) {
+  const bool plain = !room.empty() && std::ranges::all_of(room, [](char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') || letter == '_';
+  });
+  return plain ? cmn.engine.profiles.PictureFile(SmallFramesOf(type) + "-" + room) : std::string();
 }
 
 // The room as the player left it, else the room's own picture when that frame is missing or damaged.
@@ -30,7 +37,7 @@ std::string PlayChoiceWindow::CardPicture(ProgressType type) {
   if (!common.gamestart || common.currentroom.empty()) {
     return "assets/levels/common/playchoice/playchoice_" + NameOf(type) + "_miniback";
   }
-  const std::string frame = SmallFrameFile(cmn, type);
+  const std::string frame = SmallFrameFile(cmn, type, common.currentroom);
   // Under a path of its own at each showing, so that the frame of an earlier showing is not drawn in its place.
   const std::string path = "kept/" + NameOf(type) + "-card@" + host::ToJson(cmn.engine.Now());
   if (!frame.empty() && cmn.engine.assets.DeclarePictureFile(path, frame)) return path;

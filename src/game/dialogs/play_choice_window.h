@@ -8,8 +8,10 @@
 
 namespace casebook {
 
-// The card's picture of a playthrough, a small frame of the room as the player left it, kept beside the profile.
-std::string SmallFrameFile(Hub& cmn, ProgressType type);
+// The card's picture of a playthrough, a small frame of the room as the player left it, kept beside the profile; empty
+// for a room whose name could not be part of a file's.
+std::string SmallFrameFile(Hub& cmn, ProgressType type, const std::string& room);
+std::string SmallFramesOf(ProgressType type);  // The kinds of picture of every room of the playthrough.
 inline constexpr int SMALL_FRAME_WIDTH = 320;
 inline constexpr int SMALL_FRAME_HEIGHT = 240;
 

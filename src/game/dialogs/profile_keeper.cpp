@@ -83,9 +83,12 @@ void ProfileKeeper::KeepSmallFrame() {
   if (type != ProgressType::Std && type != ProgressType::Ext) return;
   if (!common.gamestart || common.currentroom.empty() || cmn.menu.is_inmenunow || !MayStore()) return;
   if (cmn.room.IsSwitching() || cmn.engine.IsLevelLoading() || cmn.interface.IsAnyWindowShown()) return;
-  if (!cmn.interface.GetDialogVideoActive().empty()) return;
-  const std::string file = SmallFrameFile(cmn, type);
+  // A scene that the game would not resume in, as a search whose way out is the room saved, is not shown.
+  if (!cmn.interface.GetDialogVideoActive().empty() || cmn.room.GetCurrentRoom() != common.currentroom) return;
+  const std::string file = SmallFrameFile(cmn, type, common.currentroom);
   if (file.empty()) return;
+  // One frame a playthrough: that of the room it would go on in.
+  cmn.engine.profiles.RemovePictures(SmallFramesOf(type));
   cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT});
 }
 

@@ -284,7 +284,7 @@ TEST_F(DialogsTest, ThePlayChoiceShowsTheRoomAsItWasLeftOrElseTheRoomsPicture) {
           click dialog_options_button_left
           expect room rm_menu
           click obj_menu_play)");
-  const std::string frame = engine().profiles.PictureFile("std-card");
+  const std::string frame = engine().profiles.PictureFile("std-card-rm_garden");
   ASSERT_TRUE(std::filesystem::exists(frame));
   const std::string kept = Object("spr_dialog_playchoice_std_miniback").Res();
   EXPECT_EQ(engine().assets.FindPicture(kept).file, frame);
@@ -311,9 +311,13 @@ TEST_F(DialogsTest, ThePlayChoiceShowsTheRoomAsItWasLeftOrElseTheRoomsPicture) {
     Play("click obj_menu_play");
     EXPECT_EQ(Object("spr_dialog_playchoice_std_miniback").Res(), room_picture);
   }
-  // The room comes into view as it did at the start, which is kept at once; the profile's deletion takes it away.
+  // The room comes into view, which is kept at once, and only the frame of the room to go on in is kept: that of
+  // another room, left over, goes. The profile's deletion takes them away.
+  const std::string other_room = engine().profiles.PictureFile("std-card-rm_hall");
+  std::ofstream(other_room, std::ios::binary) << whole;
   Play("click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
   EXPECT_TRUE(engine().assets.DeclarePictureFile("kept/again", frame));
+  EXPECT_FALSE(std::filesystem::exists(other_room));
   engine().Run([&] { EXPECT_TRUE(engine().profiles.Delete(PROFILE)); });
   EXPECT_FALSE(std::filesystem::exists(frame));
 }
