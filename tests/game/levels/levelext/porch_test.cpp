@@ -308,6 +308,50 @@ TEST_F(PorchTest, WhatTheSignsUsesUncoverIsNotCovered) {
   }
 }
 
+// The sign's keyhole is shaped like the sign's missing part, and a hat tried on it is told so; it stays in the bar.
+TEST_F(PorchTest, AHatOnTheSignsKeyholeIsToldThatItIsNoPieceOfTheSign) {
+  StartAt("use_spray_ext", PORCH);
+  Hand("inv_hatamulet2_ext");
+  Play("click gzz_porch_ext_sign_lvl4_ext \n wait 1");
+  for (const char* hat : {"inv_hatamulet1_ext", "inv_hatamulet2_ext"}) {
+    SCOPED_TRACE(hat);
+    Play(std::string("use ") + hat + R"( obj_sign_lvl4_ext_use_signpart_ext
+          expect txt_int_blackbartext.text_id bbt_sign_lvl4_ext_use_signpart_ext_wrong_ce
+          wait 1
+          expect has )" +
+         hat);
+    EXPECT_FALSE(IsDone(cmn(), "use_signpart_ext"));
+    EXPECT_FALSE(IsDone(cmn(), "use_hatamulet1_ext"));
+  }
+}
+
+// The films that the port doubles are drawn at half size, so that once doubled they show what they stand for at its
+// own size: the car going up on the jack is as large as the car, and the spray's cloud stays inside the close-up.
+TEST_F(PorchTest, TheCarsAndTheSpraysFilmsKeepTheSizeOfTheCloseUp) {
+  StartAt("use_jack_lvl4_ext", PORCH);
+  Play(R"(click gzz_porch_ext_backdoor_ext
+          wait 1
+          use inv_jack_lvl4_ext obj_backdoor_ext_use_jack_lvl4_ext
+          wait 0.4)");
+  ASSERT_TRUE(Object("vid_backdoor_ext_jack").Playing());
+  const StageBox film(Object("vid_backdoor_ext_jack"));
+  const StageBox car(Object("spr_backdoor_ext_car_up"));
+  EXPECT_NEAR(film.right - film.left, car.right - car.left, 1);
+  EXPECT_NEAR(film.bottom - film.top, car.bottom - car.top, 1);
+
+  profile = {};
+  StartAt("use_spray_ext", PORCH);
+  Play(R"(click gzz_porch_ext_sign_lvl4_ext
+          wait 1
+          use inv_spray_ext obj_sign_lvl4_ext_use_spray_ext
+          wait 0.4)");
+  ASSERT_TRUE(Object("vid_sign_lvl4_ext_spray").Playing());
+  const host::Vec2 middle = Object("zz_sign_lvl4_ext").StagePosition();
+  const StageBox cloud(Object("vid_sign_lvl4_ext_spray"));
+  EXPECT_GT(cloud.left, middle.x - 330);
+  EXPECT_GT(cloud.top, middle.y - 240);
+}
+
 // Ziva's talk ends with her top hat going to the bar, and the bar says that she gave it.
 TEST_F(PorchTest, ZivaHandsOverHerHatWithALine) {
   StartAt("dlg_porch_ext_ziva_1", PORCH);

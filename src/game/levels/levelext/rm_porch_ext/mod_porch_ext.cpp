@@ -138,7 +138,7 @@ class Porch final : public Room {
   }
 
   // James's car by the porch: it sags on a flat wheel over the spray can, and its back door is locked. A stash on the
-  // wall beside it has two hat-shaped slots, and the rubber glove inside.
+  // wall beside it has two hat-shaped slots, and the rubber glove inside; its latch rod is pinned under the can.
   void BackDoor() {
     const View& back = CloseUp("backdoor_ext", {.emptied_by = {"use_carkey_ext"}});
     Use("jack_lvl4_ext", back,
@@ -155,7 +155,8 @@ class Porch final : public Room {
          .feedback = {Play("anm_backdoor_ext_spray_hh", "spray_hh")},
          .feedback_sound = "levelext/sfx/aud_hh_use_jack_ext"});
     PickUp("spray_ext", back,
-           {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_spray"),
+           {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_spray", "spr_backdoor_ext_latch_pinned"),
+                      Opaque("spr_backdoor_ext_latch_free"),
                       Enable("obj_backdoor_ext_use_hatamulet1_ext", "obj_backdoor_ext_use_hatamulet2_ext")}});
 
     // The amulets go in either way round; the second opens the stash.
@@ -182,9 +183,9 @@ class Porch final : public Room {
          .sound = "levelext/sfx/aud_use_hatamulet3_ext_porch_ext",
          .finale = {Transparent(stash_looks[0], stash_looks[1], stash_looks[2], stash_looks[3]),
                     Opaque("anm_backdoor_ext_stash_open"), Play("anm_backdoor_ext_stash_open", "stash_open")},
-         .end = {Takeable("spr_backdoor_ext_rubberglove_lvl4_ext"), NoInput("obj_backdoor_ext_stash"),
-                 Opaque("spr_porch_ext_zz_backdoor_ext_glove"), Settle("anm_backdoor_ext_stash_open"),
-                 Opaque("spr_porch_ext_zz_backdoor_ext_cap_2"),
+         .end = {Opaque("spr_backdoor_ext_rubberglove_lvl4_ext"), Takeable("spr_backdoor_ext_rubberglove_lvl4_ext"),
+                 NoInput("obj_backdoor_ext_stash"), Opaque("spr_porch_ext_zz_backdoor_ext_glove"),
+                 Settle("anm_backdoor_ext_stash_open"), Opaque("spr_porch_ext_zz_backdoor_ext_cap_2"),
                  Delete(stash_looks[0], stash_looks[1], stash_looks[2], stash_looks[3],
                         "spr_porch_ext_zz_backdoor_ext_cap_1")}});
     PickUp("rubberglove_lvl4_ext", back,
@@ -224,12 +225,19 @@ class Porch final : public Room {
          .feedback = {PlayAndVanish("anm_sign_lvl4_ext_bee_hh", "bee_hh")}});
     PickUp("hatamulet2_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_hat")}});
 
-    // The lid lifts off and is gone, so that what the box holds is in plain sight.
+    // The lid lifts off and is gone, so that what the box holds is in plain sight, and the sign part stays in its
+    // keyhole. A hat tried on the keyhole is told apart from the piece that it is shaped for.
+    const auto hat_on_keyhole = [](NameView hat) {
+      return WrongItem{.item = hat, .text = "bbt_sign_lvl4_ext_use_signpart_ext_wrong"};
+    };
     Use("signpart_ext", sign,
-        {.begin = {Delete("anm_sign_lvl4_ext_hh_key")},
+        {.wrong = {hat_on_keyhole("inv_hatamulet1_ext"), hat_on_keyhole("inv_hatamulet2_ext")},
+         .begin = {Delete("anm_sign_lvl4_ext_hh_key")},
          .sound = UseSound("signpart_ext"),
          .action = {Opaque("anm_sign_lvl4_ext_use_key"), Play("anm_sign_lvl4_ext_use_key", "use_key")},
-         .end = {Takeable("spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"),
+         .end = {Opaque("spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext",
+                        "spr_sign_lvl4_ext_signpart"),
+                 Takeable("spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"),
                  Delete("anm_sign_lvl4_ext_use_key", "spr_porch_ext_zz_sign_lvl4_ext_lid"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_box", "spr_porch_ext_zz_sign_lvl4_ext_key",
                         "spr_porch_ext_zz_sign_lvl4_ext_mechanism", "spr_porch_ext_zz_sign_lvl4_ext_lever")},
@@ -239,9 +247,10 @@ class Porch final : public Room {
 
     Use("chargedbattery_ext", sign,
         {.sound = UseSound("chargedbattery_ext"),
-         .action = {Opaque("anm_sign_lvl4_ext_use_battery"), Start("anm_sign_lvl4_ext_door", "door_open"),
-                    Play("anm_sign_lvl4_ext_use_battery", "use_battery")},
-         .end = {Takeable("spr_sign_lvl4_ext_tape_ext"), Settle("anm_sign_lvl4_ext_use_battery"),
+         .action = {Opaque("anm_sign_lvl4_ext_use_battery", "spr_sign_lvl4_ext_tape_ext"),
+                    Start("anm_sign_lvl4_ext_door", "door_open"), Play("anm_sign_lvl4_ext_use_battery", "use_battery")},
+         .end = {Opaque("spr_sign_lvl4_ext_tape_ext"), Takeable("spr_sign_lvl4_ext_tape_ext"),
+                 Settle("anm_sign_lvl4_ext_use_battery"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_battery", "spr_porch_ext_zz_sign_lvl4_ext_dooropen",
                         "spr_porch_ext_zz_sign_lvl4_ext_cassete"),
                  Delete("anm_sign_lvl4_ext_door", "spr_porch_ext_zz_sign_lvl4_ext_doorclosed")},
