@@ -8,6 +8,7 @@
 #include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
 #include "game/levels/heads_up.h"
+#include "game/levels/insets.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "game/puzzles/press_sequence.h"
 #include "game/puzzles/toy_track.h"
@@ -239,6 +240,30 @@ TEST_F(LivingRoomTest, TheDishesSayWhatTheyUncoverAsTheyMove) {
   Play("click obj_table_lvl4_ext_clk_ritualitem1_ext \n wait 0.2");
   EXPECT_FALSE(Done("clk_ritualitem1_ext"));
   EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_clk_ritualitem1_ext_ce"));
+}
+
+// The room shows the table's things on the table: the candle from the start, and the dishes where they were moved
+// aside, also after a relaunch.
+TEST_F(LivingRoomTest, TheTablesThingsStandOnTheTable) {
+  StartHere("clk_ritualitem1_ext");
+  const StageBox table(Object("gzz_livingroom_ext_table_lvl4_ext"));
+  const auto on_the_table = [&](const std::string& thing) {
+    EXPECT_FALSE(table.Apart(StageBox(Object(thing)))) << thing;
+  };
+  on_the_table(Object("obj_livingroom_ext_anim_1").Children().front());
+  Play(R"(click gzz_livingroom_ext_table_lvl4_ext
+          click obj_table_lvl4_ext_clk_ritualitem1_ext
+          expect done clk_ritualitem1_ext
+          click obj_int_frame_subroom_button_zz_table_lvl4_ext
+          wait 1)");
+  for (int launch = 0; launch < 2; ++launch) {
+    for (const char* dish :
+         {"spr_livingroom_ext_zz_table_lvl4_ext_cup", "spr_livingroom_ext_zz_table_lvl4_ext_shard"}) {
+      on_the_table(dish);
+    }
+    Restart();
+    BackInTheRoom();
+  }
 }
 
 // Before the numbers lie by them, a press on a button shows it going down and up again while the drawer rattles, and
