@@ -166,7 +166,8 @@ class Attic final : public Room {
                    Delete("spr_attic_ext_zz_kidsbed_ext_doll")}});
     Use("scaryfigurine_ext", bed,
         {.guard = Done("clk_scaryfigurine"),
-         .begin = {Delete("anm_kidsbed_ext_doll", "anm_kidsbed_ext_doll_cap"), Opaque("anm_kidsbed_ext_doll_cap_open")},
+         .begin = {Delete("anm_kidsbed_ext_doll", "anm_kidsbed_ext_doll_cap"), Opaque("anm_kidsbed_ext_doll_cap_open"),
+                   Show("spr_kidsbed_ext_saltcellaramulet_ext")},
          .sound = UseSound("scaryfigurine_ext"),
          .action = {Play("anm_kidsbed_ext_doll_cap_open", "doll_cap_open")},
          .end = {Takeable("spr_kidsbed_ext_saltcellaramulet_ext"), Settle("anm_kidsbed_ext_doll_cap_open"),
@@ -178,7 +179,8 @@ class Attic final : public Room {
     const Step slats = Slats(bed);
     Use("girlsign_ext", bed,
         {.guard = Done("use_wrench_lvl4_ext"),
-         .begin = {Delete("anm_kidsbed_ext_cap_hh"), Opaque("anm_kidsbed_ext_cap")},
+         .begin = {Delete("anm_kidsbed_ext_cap_hh"), Opaque("anm_kidsbed_ext_cap"),
+                   Show("spr_kidsbed_ext_pincers_ext")},
          .sound = UseSound("girlsign_ext"),
          .action = {Play("anm_kidsbed_ext_cap", "cap")},
          .end = {Enable("gzz_kidsbed_ext_kidsbed_ext_2"), Settle("anm_kidsbed_ext_cap")},

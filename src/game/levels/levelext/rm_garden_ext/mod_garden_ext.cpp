@@ -223,7 +223,8 @@ class Garden final : public Room {
     PickUp("handkerchief_ext", sandbox);
 
     Use("spade_ext", sandbox,
-        {.sound = UseSound("spade_ext"),
+        {.begin = {Show("spr_sandbox_ext_floweramulet2_ext")},
+         .sound = UseSound("spade_ext"),
          .action = {SwapAndPlay("anm_sandbox_ext_spade_hh", "anm_sandbox_ext_spade_use", "spade_use")},
          .end = {Takeable("spr_sandbox_ext_floweramulet2_ext"),
                  Delete("anm_sandbox_ext_spade_hh", "anm_sandbox_ext_spade_use")},
@@ -232,7 +233,8 @@ class Garden final : public Room {
 
     const NameView box = "anm_sandbox_ext_triangularitem_use";
     Use("triangularitem_ext", sandbox,
-        {.sound = UseSound("triangularitem_ext"),
+        {.begin = {Show("spr_sandbox_ext_knob1_ext", "spr_sandbox_ext_nailpuller_ext")},
+         .sound = UseSound("triangularitem_ext"),
          .action = {SwapAndPlay("anm_sandbox_ext_triangularitem_hh", box, "triangularitem_use")},
          .end = {Takeable("spr_sandbox_ext_knob1_ext", "spr_sandbox_ext_nailpuller_ext"), Settle(box),
                  Delete("anm_sandbox_ext_triangularitem_hh")},

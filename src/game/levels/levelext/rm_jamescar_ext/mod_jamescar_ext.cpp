@@ -57,7 +57,8 @@ class JamesCar final : public Room {
 
     Use("acid_lvl4_ext", pocket,
         {.guard = Done("clk_carcloth"),
-         .begin = {Delete("anm_pocket_ext_hh_acid"), Opaque("vid_pocket_ext_acid", "anm_pocket_ext_open_door")},
+         .begin = {Delete("anm_pocket_ext_hh_acid"), Opaque("vid_pocket_ext_acid", "anm_pocket_ext_open_door"),
+                   Show("spr_pocket_ext_decorativefigurine_ext")},
          .sound = UseSound("acid_lvl4_ext"),
          .action = {Video("vid_pocket_ext_acid"), Delete("vid_pocket_ext_acid"),
                     Play("anm_pocket_ext_open_door", "open_door")},
@@ -93,6 +94,7 @@ class JamesCar final : public Room {
          .feedback = {Play("anm_elbowpad_ext_hh_button", "hh_button")}});
     Click("wires_ext_2", pad,
           {.area = "obj_elbowpad_ext_clk_wires_ext_2",
+           .begin = {Show("spr_elbowpad_ext_jamessmonogram_ext")},
            .action = {Start("anm_elbowpad_ext_cover", "cover_open"),
                       Play("anm_elbowpad_ext_button_press", "button_press")},
            .end = {Takeable("spr_elbowpad_ext_jamessmonogram_ext"), Settle("anm_elbowpad_ext_button_press"),
@@ -101,7 +103,8 @@ class JamesCar final : public Room {
     PickUp("jamessmonogram_ext", pad, {.scene = {Delete("spr_jamescar_ext_zz_elbowpad_ext_james_monogram")}});
 
     Use("decorativefigurine_ext", pad,
-        {.sound = UseSound("decorativefigurine_ext"),
+        {.begin = {Show("spr_elbowpad_ext_screwdriver_lvl4_ext")},
+         .sound = UseSound("decorativefigurine_ext"),
          .action = {Transparent("anm_elbowpad_ext_hh_elephant"), Opaque("anm_elbowpad_ext_box_open"),
                     Play("anm_elbowpad_ext_box_open", "box_open")},
          .end = {Takeable("spr_elbowpad_ext_screwdriver_lvl4_ext"), Settle("anm_elbowpad_ext_box_open"),
