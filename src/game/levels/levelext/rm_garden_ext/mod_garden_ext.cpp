@@ -149,6 +149,7 @@ class Garden final : public Room {
     const NameView lock = "anm_strangebush_ext_lock_open";
     Use("flatkey_ext", bush,
         {.guard = propped,
+         .begin = {Show("spr_strangebush_ext_antirust_ext")},
          .sound = UseSound("flatkey_ext"),
          .action = {SwapAndPlay("anm_strangebush_ext_lock_hh", lock, "lock_open")},
          .end = {Takeable("spr_strangebush_ext_antirust_ext"), Settle(lock),
@@ -174,26 +175,28 @@ class Garden final : public Room {
     const std::string second_sound = UseSound("floweramulet2_ext");
     const std::string opening_sound = UseSound("floweramulet3_ext");
     const NameView text = "bbt_strangebush_ext_use_floweramulet_ext";
-    UseSet(bush, {.uses = {{"floweramulet1_ext",
-                            {.guard = propped,
-                             .sound = first_sound,
-                             .action = {Opaque(first), Play(first, "amulet_flower_1")},
-                             .end = {Settle(first), Opaque(copy)},
-                             .feedback = {Play(second_idle, "amulet_flower_2_hh")},
-                             .feedback_text = text}},
-                           {"floweramulet2_ext",
-                            {.guard = propped,
-                             .sound = second_sound,
-                             .action = {Opaque(second), Play(second, "amulet_flower_2")},
-                             .end = {Settle(second), Opaque(copy)},
-                             .feedback = {PlayInstead({second_idle}, first_idle, "amulet_flower_1_hh")},
-                             .feedback_text = text}}},
-                  .sound = opening_sound,
-                  .finale = {Transparent(first, second, first_idle, second_idle), Opaque(open),
-                             Play(open, "amulet_flower_open")},
-                  .end = {Takeable("spr_strangebush_ext_herbicide_lvl4_ext"), Settle(open),
-                          Opaque("spr_garden_ext_zz_strangebush_ext_door2_open"),
-                          Delete(first, second, first_idle, second_idle, "spr_garden_ext_zz_strangebush_ext_door2")}});
+    UseSet(
+        bush,
+        {.uses = {{"floweramulet1_ext",
+                   {.guard = propped,
+                    .sound = first_sound,
+                    .action = {Opaque(first), Play(first, "amulet_flower_1")},
+                    .end = {Settle(first), Opaque(copy)},
+                    .feedback = {Play(second_idle, "amulet_flower_2_hh")},
+                    .feedback_text = text}},
+                  {"floweramulet2_ext",
+                   {.guard = propped,
+                    .sound = second_sound,
+                    .action = {Opaque(second), Play(second, "amulet_flower_2")},
+                    .end = {Settle(second), Opaque(copy)},
+                    .feedback = {PlayInstead({second_idle}, first_idle, "amulet_flower_1_hh")},
+                    .feedback_text = text}}},
+         .sound = opening_sound,
+         .finale = {Show("spr_strangebush_ext_herbicide_lvl4_ext"), Transparent(first, second, first_idle, second_idle),
+                    Opaque(open), Play(open, "amulet_flower_open")},
+         .end = {Show("spr_strangebush_ext_herbicide_lvl4_ext"), Takeable("spr_strangebush_ext_herbicide_lvl4_ext"),
+                 Settle(open), Opaque("spr_garden_ext_zz_strangebush_ext_door2_open"),
+                 Delete(first, second, first_idle, second_idle, "spr_garden_ext_zz_strangebush_ext_door2")}});
   }
 
   // A racoon keeps the sandbox until the wind-up toy draws him off; four more finds lie buried in it.

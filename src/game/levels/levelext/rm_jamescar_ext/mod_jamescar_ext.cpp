@@ -135,7 +135,8 @@ class JamesCar final : public Room {
   void Radio() {
     const View& radio = CloseUp("radio_ext", {.emptied_by = {"get_chargedbattery_ext", "get_wires_ext"}});
     Use("goldenknob_ext", radio,
-        {.sound = UseSound("goldenknob_ext"),
+        {.begin = {Show("spr_radio_ext_wires_ext")},
+         .sound = UseSound("goldenknob_ext"),
          .action = {Transparent("anm_radio_ext_hh_turntable", "anm_radio_ext_turntable1"),
                     Opaque("anm_radio_ext_turntable"), Play("anm_radio_ext_turntable", "turntable")},
          .end = {Takeable("spr_radio_ext_wires_ext"), Enable("obj_radio_ext_use_portablebattery_ext"),
