@@ -1,29 +1,10 @@
 #include "host/graph/node.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 namespace host {
 namespace {
-
-// A node's room while no node stands in it.
-struct FreeRoom {
-  FreeRoom* next;
-};
-
-constexpr std::size_t NODES_A_BLOCK = 128;
-
-// Of this thread, which its objects' graph belongs to. The blocks are never given back: a level's objects are soon made
-// again by the next.
-thread_local FreeRoom* free_rooms = nullptr;
-
-// With the address sanitizer every object has its own room, so that a stale one is caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool POOLED = false;
-#else
-constexpr bool POOLED = true;
-#endif
 
 // The number behind any property but the frame; null for a side of a crop that is not there.
 template <class AnyNode>
@@ -58,27 +39,6 @@ bool Label::Show(std::string new_text, std::string new_id) {
   id = std::move(new_id);
   size.reset();
   return true;
-}
-
-void* Node::operator new(std::size_t size, std::align_val_t alignment) {
-  if (!POOLED || size != sizeof(Node) || alignment != std::align_val_t{alignof(Node)}) {
-    return ::operator new(size, alignment);
-  }
-  if (!free_rooms) {
-    auto* block = static_cast<std::byte*>(::operator new(sizeof(Node) * NODES_A_BLOCK, alignment));
-    for (std::size_t index = NODES_A_BLOCK; index-- > 0;) {
-      free_rooms = ::new (block + index * sizeof(Node)) FreeRoom{free_rooms};
-    }
-  }
-  return std::exchange(free_rooms, free_rooms->next);
-}
-
-void Node::operator delete(void* room, std::size_t size, std::align_val_t alignment) noexcept {
-  if (!room) return;
-  if (!POOLED || size != sizeof(Node) || alignment != std::align_val_t{alignof(Node)}) {
-    return ::operator delete(room, size, alignment);
-  }
-  free_rooms = ::new (room) FreeRoom{free_rooms};
 }
 
 Node::Node(Kind node_kind, std::string node_name) : name(std::move(node_name)) {

@@ -94,11 +94,6 @@ struct Traits {
 struct Node : Traits {
   Node(Kind kind, std::string name);
 
-  // Objects are made and deleted by the thousand whenever a level starts: they take their room from blocks of many,
-  // which the general allocator's aligned path is slow to give one by one, and leave it for the next.
-  static void* operator new(std::size_t size, std::align_val_t alignment);
-  static void operator delete(void* room, std::size_t size, std::align_val_t alignment) noexcept;
-
   bool HasGivenName() const { return !name.starts_with(MADE_UP_MARK); }
   bool IsWithin(const Node& ancestor) const;  // Itself counts.
   // The nearest object, from this one upwards, that has the flag off; null when there is none.
