@@ -267,6 +267,172 @@ void OwnCopy(const Uint32* texture, int pitch, const SDL_Rect& from, const SDL_R
             shown.h);
 }
 
+// Of a turned copy, what our own code can draw: a texture in memory that can be read, blended by its alpha or added.
+// Returns where its pixels are, or null.
+const Uint32* OwnTurnSource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size, bool& opaque) {
+  if (!copy.turned || (copy.blend != SDL_BLENDMODE_BLEND && copy.blend != SDL_BLENDMODE_ADD)) return nullptr;
+  Uint32 format = 0;
+  int access = 0;
+  size = {};
+  SDL_QueryTexture(copy.texture, &format, &access, &size.w, &size.h);
+  if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_XRGB8888) ||
+      access != SDL_TEXTUREACCESS_STREAMING) {
+    return nullptr;
+  }
+  const SDL_Rect from = copy.from.value_or(size);
+  SDL_Rect inside;
+  if (copy.to.w <= 0 || copy.to.h <= 0 || from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&from, &size, &inside) ||
+      !SDL_RectEquals(&inside, &from)) {
+    return nullptr;
+  }
+  opaque = format == SDL_PIXELFORMAT_XRGB8888;
+  void* pixels = nullptr;
+  if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_UnlockTexture(copy.texture);
+  return static_cast<const Uint32*>(pixels);
+}
+
+// x / 255, rounded, for 0 <= x <= 255 * 255.
+constexpr Uint32 By255(Uint32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// Of the four texels around a point, top left, top right, bottom left, bottom right, and where the point lies between
+// them in 256ths: the colour there, premultiplied by its alpha and inked, over `below`, or added to it. The ink is
+// each channel's share, blue first, premultiplied by its alpha, and the alpha.
+Uint32 Blended(const Uint32 (&corners)[4], Uint32 fx, Uint32 fy, Uint32 below, const std::array<Uint32, 4>& ink,
+               bool add) {
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const auto by_255 = [](__m128i x) {
+    const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  const auto alphas = [](__m128i p) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  // The alpha of each pixel in its colours' lanes, and 255 in its alpha's.
+  const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  const __m128i full_alpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const auto premultiplied = [&](__m128i two) {
+    const __m128i by = _mm_or_si128(_mm_and_si128(alphas(two), colours), full_alpha);
+    return by_255(_mm_mullo_epi16(two, by));
+  };
+  // Two pixels, mixed by the weights of each: the sum of the halves, in 256ths.
+  const auto mix = [](__m128i two, __m128i weights) {
+    const __m128i weighted = _mm_mullo_epi16(two, weights);
+    return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+  };
+  const auto weights = [](Uint32 f) {
+    return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - f)), _mm_set1_epi16(static_cast<short>(f)));
+  };
+  const __m128i across = weights(fx);
+  const __m128i upper =
+      premultiplied(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corners[0])), zero));
+  const __m128i lower =
+      premultiplied(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&corners[2])), zero));
+  __m128i mixed = mix(_mm_unpacklo_epi64(mix(upper, across), mix(lower, across)), weights(fy));
+  if ((ink[0] & ink[1] & ink[2] & ink[3]) != 255) {
+    mixed =
+        by_255(_mm_mullo_epi16(mixed, _mm_set_epi16(0, 0, 0, 0, static_cast<short>(ink[3]), static_cast<short>(ink[2]),
+                                                    static_cast<short>(ink[1]), static_cast<short>(ink[0]))));
+  }
+  const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(below)), zero);
+  const __m128i kept = add ? under : by_255(_mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), alphas(mixed))));
+  return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(mixed, kept), zero))) & 0x00ffffff;
+#else
+  Uint32 mixed[4];
+  for (int channel = 0; channel < 4; ++channel) {
+    const int shift = 8 * channel;
+    const auto premultiplied = [&](Uint32 p) {
+      const Uint32 value = p >> shift & 0xff;
+      return channel == 3 ? value : By255(value * (p >> 24));
+    };
+    const Uint32 top = (premultiplied(corners[0]) * (256 - fx) + premultiplied(corners[1]) * fx) >> 8;
+    const Uint32 bottom = (premultiplied(corners[2]) * (256 - fx) + premultiplied(corners[3]) * fx) >> 8;
+    mixed[channel] = (top * (256 - fy) + bottom * fy) >> 8;
+    if ((ink[0] & ink[1] & ink[2] & ink[3]) != 255) mixed[channel] = By255(mixed[channel] * ink[channel]);
+  }
+  Uint32 result = 0;
+  for (int channel = 0; channel < 3; ++channel) {
+    const Uint32 under = below >> 8 * channel & 0xff;
+    result |= std::min<Uint32>(255, mixed[channel] + (add ? under : By255(under * (255 - mixed[3])))) << 8 * channel;
+  }
+  return result;
+#endif
+}
+
+// Turns `from` of the texture about the middle of `to`, onto which it is scaled, as SDL's smooth turn does: each pixel
+// of the surface takes the texture where the turn brings it, between its four nearest texels, which beyond the edges
+// are transparent, so that the edges are soft. Each pixel is worked out from where it lies alone, so that drawn through
+// any clip, the turn paints the very pixels it paints whole; and only the rows' spans that the turned rectangle covers
+// are visited, not all of its bounds. Blended by its alpha, or added; inked by the copy's colour.
+void OwnTurn(const DrawCalls::Copy& copy, const Uint32* texture, int pitch, const SDL_Rect& from, bool opaque,
+             SDL_Surface* surface, const SDL_Rect& within) {
+  constexpr int ONE = 1 << 16;  // Texels are followed in fixed point, so that each step is exact.
+  const double turn = copy.degrees * std::numbers::pi / 180;
+  const double c = std::cos(turn), s = std::sin(turn);
+  const double across = static_cast<double>(from.w) / copy.to.w, down = static_cast<double>(from.h) / copy.to.h;
+  const double centre_x = copy.to.x + copy.to.w / 2.0, centre_y = copy.to.y + copy.to.h / 2.0;
+  const double mirror = copy.flip & SDL_FLIP_HORIZONTAL ? -1 : 1;
+  const double flip_y = copy.flip & SDL_FLIP_VERTICAL ? -1 : 1;
+  // Where a pixel's middle falls in the texture, less half a texel, so that a whole number is a texel's middle: a line
+  // in each of x and y of the surface.
+  const double u_x = mirror * c * across, v_x = -flip_y * s * down;
+  const auto u_at = [&](double x, double y) {
+    return (from.w / 2.0 + mirror * (c * (x - centre_x) + s * (y - centre_y)) * across) - 0.5;
+  };
+  const auto v_at = [&](double x, double y) {
+    return (from.h / 2.0 + flip_y * (-s * (x - centre_x) + c * (y - centre_y)) * down) - 0.5;
+  };
+  const long long step_u = std::llround(u_x * ONE), step_v = std::llround(v_x * ONE);
+  // A point takes some of the texture up to a texel beyond its edges, but no further than a pixel beyond the
+  // rectangle, which is as far as the copy reaches.
+  const double low_u = std::max(-1.0, -across - 0.5), high_u = std::min<double>(from.w, from.w + across - 0.5);
+  const double low_v = std::max(-1.0, -down - 0.5), high_v = std::min<double>(from.h, from.h + down - 0.5);
+  const long long least_u = std::llround(low_u * ONE), most_u = std::llround(high_u * ONE);
+  const long long least_v = std::llround(low_v * ONE), most_v = std::llround(high_v * ONE);
+  const SDL_Color& tint = copy.color;
+  const std::array<Uint32, 4> ink{By255(tint.b * tint.a), By255(tint.g * tint.a), By255(tint.r * tint.a), tint.a};
+  const bool add = copy.blend == SDL_BLENDMODE_ADD;
+  const auto* base = reinterpret_cast<const Uint8*>(texture) + static_cast<std::ptrdiff_t>(from.y) * pitch + from.x * 4;
+  const auto texel = [&](int x, int y) {
+    return reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(y) * pitch)[x] |
+           (opaque ? 0xff000000 : 0);
+  };
+  for (int y = within.y; y < within.y + within.h; ++y) {
+    const double middle_y = y + 0.5;
+    const double u_zero = u_at(0.5, middle_y), v_zero = v_at(0.5, middle_y);
+    const long long row_u = std::llround(u_zero * ONE), row_v = std::llround(v_zero * ONE);
+    // The span of the row in which the texture lies, a pixel wider on each side than worked out in floating point.
+    double left = within.x, right = within.x + within.w;
+    const auto narrow = [&](double at_zero, double slope, double low, double high) {
+      if (std::abs(slope) < 1e-12) {
+        if (at_zero <= low || at_zero >= high) right = left;
+        return;
+      }
+      double first = (low - at_zero) / slope, last = (high - at_zero) / slope;
+      if (first > last) std::swap(first, last);
+      left = std::max(left, std::floor(first) - 1), right = std::min(right, std::ceil(last) + 2);
+    };
+    narrow(u_zero, u_x, low_u, high_u);
+    narrow(v_zero, v_x, low_v, high_v);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
+      const long long u = row_u + x * step_u, v = row_v + x * step_v;
+      if (u < least_u || v < least_v || u >= most_u || v >= most_v) continue;
+      const int tx = static_cast<int>(u >> 16), ty = static_cast<int>(v >> 16);
+      const Uint32 fx = static_cast<Uint32>(u >> 8) & 0xff, fy = static_cast<Uint32>(v >> 8) & 0xff;
+      const bool inside = tx >= 0 && ty >= 0 && tx + 1 < from.w && ty + 1 < from.h;
+      const auto at = [&](int x, int y) -> Uint32 {
+        return inside || (x >= 0 && y >= 0 && x < from.w && y < from.h) ? texel(x, y) : 0;
+      };
+      const Uint32 corners[4] = {at(tx, ty), at(tx + 1, ty), at(tx, ty + 1), at(tx + 1, ty + 1)};
+      if (((corners[0] | corners[1] | corners[2] | corners[3]) >> 24) == 0) continue;
+      row[x] = Blended(corners, fx, fy, row[x], ink, add);
+    }
+  }
+}
+
 }  // namespace
 
 void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issuer{target}, call); }
@@ -392,6 +558,14 @@ void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
     const auto* copy = std::get_if<Copy>(&call);
     int pitch = 0;
     SDL_Rect size;
+    bool opaque = false;
+    if (const Uint32* turned = copy ? OwnTurnSource(*copy, pitch, size, opaque) : nullptr) {
+      SDL_Rect within;
+      if (!SDL_IntersectRect(&clip, &whole, &within)) continue;
+      SDL_RenderFlush(target);
+      OwnTurn(*copy, turned, pitch, copy->from.value_or(size), opaque, pixels, within);
+      continue;
+    }
     const Uint32* texture = copy ? OwnCopySource(*copy, pitch, size) : nullptr;
     if (!texture && !(fill && fill->blend == SDL_BLENDMODE_BLEND)) {
       Issue(target, call);

@@ -74,7 +74,8 @@ class DrawCalls {
   void LeaveOutCovered(SDL_Rect target);
   // Given `pixels`, the surface in memory that the renderer draws on, translucent fills, and copies blended by their
   // alpha at their own size, are drawn there by our own code, which sets the very pixels that SDL's would, several
-  // times as fast. The renderer must draw on that surface.
+  // times as fast; and so are turned copies that are blended or added, smoothed as SDL's are, in one pass that makes
+  // no turned picture first. The renderer must draw on that surface.
   void Issue(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;
   // Issues them all again, and flushes.
   void Replay(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -24,14 +26,17 @@ class DrawCallsTest : public testing::Test {
     Target target{SDL_CreateSoftwareRenderer(surface.get())};
   };
 
-  // A gradient with a soft alpha, or opaque, so that no blit can take a short cut for plain colours.
-  Texture Make(SDL_Renderer* target, int width, int height, bool opaque) {
+  // A gradient with a soft alpha, or opaque, so that no blit can take a short cut for plain colours. Its alpha repeats
+  // across it, or it is a soft disc, which has no sharp edges within it.
+  Texture Make(SDL_Renderer* target, int width, int height, bool opaque, bool disc = false) {
     Texture texture(SDL_CreateTexture(target, opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, width, height));
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const auto alpha = static_cast<Uint32>(opaque ? 255 : (x * 7 + y * 3) % 256);
+        const double across = 2 * (x + 0.5) / width - 1, down = 2 * (y + 0.5) / height - 1;
+        const double soft = std::clamp(1.5 - 1.5 * std::sqrt(across * across + down * down), 0.0, 1.0);
+        const auto alpha = static_cast<Uint32>(opaque ? 255 : disc ? 255 * soft : (x * 7 + y * 3) % 256);
         pixels[static_cast<std::size_t>(y) * width + x] =
             alpha << 24 | static_cast<Uint32>(x % 256) << 16 | static_cast<Uint32>(y % 256) << 8 | 0x40;
       }
@@ -52,19 +57,21 @@ class DrawCallsTest : public testing::Test {
     return textures;
   }
 
-  static DrawCalls CallsWith(const std::vector<Texture>& t) {
+  // A turned copy is drawn on a surface in memory by our own code, which does not set SDL's very pixels.
+  static DrawCalls CallsWith(const std::vector<Texture>& t, bool turned = true) {
     DrawCalls calls;
     calls.Add(DrawCalls::Clear{});
     calls.Add(DrawCalls::Clip{SDL_Rect{0, 0, WIDTH, HEIGHT}});
     calls.Add(DrawCalls::Copy{t[0].get(), WHITE, SDL_BLENDMODE_ADD, {}, WHOLE});
-    calls.Add(DrawCalls::Copy{t[1].get(),
-                              WHITE,
-                              SDL_BLENDMODE_BLEND,
-                              SDL_Rect{0, 0, 300, 200},
-                              {170, 140, 300, 200},
-                              12.5,
-                              SDL_FLIP_NONE,
-                              true});
+    if (turned)
+      calls.Add(DrawCalls::Copy{t[1].get(),
+                                WHITE,
+                                SDL_BLENDMODE_BLEND,
+                                SDL_Rect{0, 0, 300, 200},
+                                {170, 140, 300, 200},
+                                12.5,
+                                SDL_FLIP_NONE,
+                                true});
     calls.Add(DrawCalls::Clip{SDL_Rect{20, 20, 600, 440}});
     calls.Add(DrawCalls::Fill{WHOLE, {10, 20, 30, 204}, SDL_BLENDMODE_BLEND});
     calls.Add(DrawCalls::Copy{t[2].get(), {200, 220, 240, 128}, SDL_BLENDMODE_BLEND, {}, {250, 200, 100, 80}});
@@ -135,7 +142,7 @@ TEST_F(DrawCallsTest, TranslucentFillsBlendedOnTheSurfaceSetWhatSdlWould) {
       {WHOLE, {40, 40, 200, 200}, {90, 90, 90, 0}},
   };
   const auto with_fills = [&](const std::vector<Texture>& textures) {
-    DrawCalls calls = CallsWith(textures);
+    DrawCalls calls = CallsWith(textures, false);
     for (const auto& [clip, rect, color] : fills) {
       calls.Add(DrawCalls::Clip{clip});
       calls.Add(DrawCalls::Fill{rect, color, SDL_BLENDMODE_BLEND});
@@ -157,7 +164,7 @@ TEST_F(DrawCallsTest, TranslucentFillsBlendedOnTheSurfaceSetWhatSdlWould) {
 TEST_F(DrawCallsTest, CopiesBlendedOnTheSurfaceSetWhatSdlWould) {
   const std::vector<SDL_Rect> bands{{0, 0, 300, 10}, {7, 10, 50, 33}, {290, 43, 10, 157}};
   const auto copies = [&](const std::vector<Texture>& t) {
-    DrawCalls calls = CallsWith(t);
+    DrawCalls calls = CallsWith(t, false);
     calls.Add(DrawCalls::Clip{WHOLE});
     calls.Add(DrawCalls::Copy{t[1].get(), WHITE, SDL_BLENDMODE_BLEND, {}, {13, 17, 300, 200}});
     calls.Add(DrawCalls::Copy{t[0].get(), WHITE, SDL_BLENDMODE_BLEND, SDL_Rect{5, 3, 101, 77}, {-20, -10, 101, 77}});
@@ -180,6 +187,90 @@ TEST_F(DrawCallsTest, CopiesBlendedOnTheSurfaceSetWhatSdlWould) {
   const auto* sdl = static_cast<const Uint32*>(all.surface->pixels);
   const auto* ours = static_cast<const Uint32*>(culled.surface->pixels);
   EXPECT_EQ(std::vector(ours, ours + WIDTH * HEIGHT), std::vector(sdl, sdl + WIDTH * HEIGHT));
+}
+
+// Turned by our own code on the surface in memory, a copy looks as SDL's smooth turn does: turned the same way about
+// the same middle, mirrored, scaled, inked, blended or added; but for its edges, which ours soften. Each pixel is its
+// own, so that drawn piece by piece through smaller clips, the turn paints the very pixels that it paints whole.
+TEST_F(DrawCallsTest, TurnedCopiesOnTheSurfaceLookAsSdlsAndAreTheSameThroughAnyClip) {
+  const struct {
+    int width, height;
+    bool opaque;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    SDL_Rect from, to;
+    double degrees;
+    SDL_RendererFlip flip;
+    // Far enlarged, SDL stretches the texture before it turns it, which puts its texels elsewhere than ours.
+    bool like_sdl = true;
+  } turns[] = {
+      {300, 200, false, WHITE, SDL_BLENDMODE_BLEND, {0, 0, 300, 200}, {170, 140, 300, 200}, 12.5, SDL_FLIP_NONE},
+      {220, 220, false, WHITE, SDL_BLENDMODE_BLEND, {0, 0, 220, 220}, {10, 250, 220, 220}, 38.3, SDL_FLIP_NONE},
+      {300,
+       200,
+       false,
+       {200, 220, 240, 128},
+       SDL_BLENDMODE_BLEND,
+       {20, 10, 150, 100},
+       {380, 20, 240, 160},
+       -70,
+       SDL_FLIP_HORIZONTAL},
+      {100, 80, false, WHITE, SDL_BLENDMODE_ADD, {0, 0, 100, 80}, {520, 360, 100, 80}, 135, SDL_FLIP_VERTICAL},
+      {320, 240, true, WHITE, SDL_BLENDMODE_BLEND, {0, 0, 320, 240}, {-60, -50, 160, 120}, 200, SDL_FLIP_NONE},
+      {30, 20, true, WHITE, SDL_BLENDMODE_BLEND, {0, 0, 30, 20}, {300, 300, 300, 200}, 30, SDL_FLIP_NONE, false},
+  };
+  const auto draw = [&](Canvas& canvas, const std::vector<SDL_Rect>& clips, bool ours, std::size_t only = -1) {
+    std::vector<Texture> textures;
+    textures.push_back(Make(canvas.target.get(), WIDTH, HEIGHT, true));
+    DrawCalls calls;
+    calls.Add(DrawCalls::Clip{WHOLE});
+    calls.Add(DrawCalls::Copy{textures[0].get(), WHITE, SDL_BLENDMODE_NONE, {}, WHOLE});
+    for (const SDL_Rect& clip : clips) {
+      calls.Add(DrawCalls::Clip{clip});
+      for (std::size_t i = 0; i < std::size(turns); ++i) {
+        const auto& turn = turns[i];
+        if (only != static_cast<std::size_t>(-1) && i != only) continue;
+        textures.push_back(Make(canvas.target.get(), turn.width, turn.height, turn.opaque, true));
+        SDL_SetTextureScaleMode(textures.back().get(), SDL_ScaleModeLinear);
+        calls.Add(DrawCalls::Copy{textures.back().get(), turn.color, turn.blend, turn.from, turn.to, turn.degrees,
+                                  turn.flip, true});
+      }
+    }
+    calls.Add(DrawCalls::Clip{});
+    calls.Replay(canvas.target.get(), ours ? canvas.surface.get() : nullptr);
+    const auto* pixels = static_cast<const Uint32*>(canvas.surface->pixels);
+    return std::vector(pixels, pixels + WIDTH * HEIGHT);
+  };
+  const std::vector<Uint32> backdrop = draw(culled, {WHOLE}, true, std::size(turns));
+  for (std::size_t i = 0; i < std::size(turns); ++i) {
+    const std::vector<Uint32> sdl = draw(all, {WHOLE}, false, i), ours = draw(culled, {WHOLE}, true, i);
+    DrawCalls alone;
+    alone.Add(DrawCalls::Copy{nullptr, turns[i].color, turns[i].blend, turns[i].from, turns[i].to, turns[i].degrees,
+                              turns[i].flip, true});
+    const SDL_Rect reach = alone.Reaches(WHOLE)[0].area;
+    long unlike = 0, beyond = 0;
+    for (std::size_t p = 0; p < sdl.size(); ++p) {
+      const SDL_Point at{static_cast<int>(p % WIDTH), static_cast<int>(p / WIDTH)};
+      if (ours[p] != backdrop[p] && !SDL_PointInRect(&at, &reach)) ++beyond;
+      for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(static_cast<int>(sdl[p] >> shift & 0xff) - static_cast<int>(ours[p] >> shift & 0xff)) > 8) {
+          ++unlike;
+          break;
+        }
+      }
+    }
+    // A band three pixels wide along the edges of the turned rectangle.
+    if (turns[i].like_sdl) {
+      EXPECT_LT(unlike, 6 * (turns[i].to.w + turns[i].to.h)) << "turn " << i;
+    }
+    EXPECT_EQ(beyond, 0) << "turn " << i << " paints beyond its reach";
+  }
+
+  std::vector<SDL_Rect> pieces;
+  for (int y = 0; y < HEIGHT; y += 97) {
+    for (int x = 0; x < WIDTH; x += 131) pieces.push_back({x, y, std::min(131, WIDTH - x), std::min(97, HEIGHT - y)});
+  }
+  EXPECT_EQ(draw(culled, pieces, true), draw(all, {WHOLE}, true));
 }
 
 }  // namespace
