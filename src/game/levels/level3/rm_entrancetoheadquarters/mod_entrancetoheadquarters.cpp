@@ -8,6 +8,7 @@
 #include "game/levels/level3/modules.h"
 #include "game/levels/level3/rm_entrancetoheadquarters/fuses_puzzle.h"
 #include "game/rules/agents.h"
+#include "game/rules/items.h"
 
 namespace casebook::level3 {
 namespace {
@@ -156,7 +157,8 @@ class EntranceToHeadquarters final : public Room {
          .feedback = {Play("anm_alarm_fuses_hh", "fuses_hh")}});
 
     // Once the player has stepped back from the box, the stone guard by the gate lets his spear fly into the tree
-    // when the crowbar is out, and the gate opens when the fuses are in; what was cut short plays at the next visit.
+    // when the crowbar is out, and the gate opens when the fuses are in. Both are for the room in front: while any
+    // close-up covers it they wait for the next close-up to close, and what was cut short plays at the next visit.
     const Step spear_flies =
         CutScene("entrancetoheadquarters_spear", here,
                  {.sound = "level3/sfx/aud_see_spear_entrancetoheadquarters",
@@ -167,8 +169,9 @@ class EntranceToHeadquarters final : public Room {
                                      {.sound = "",
                                       .action = {Play("anm_entrancetoheadquarters_open_gate", "open_gate")},
                                       .end = {ToEnd("anm_entrancetoheadquarters_open_gate")}});
-    alarm.OnClose({IfDone("win_fuses", gate_opens), IfDone("get_crowbar", spear_flies)});
-    here.OnPreOpen({IfDone("get_crowbar", spear_flies), IfDone("win_fuses", gate_opens)});
+    const Condition room_in_front([](Hub& hub) { return !hub.subroom.IsInSubRoom(); });
+    WhenCloseUpCloses({If(room_in_front, {IfDone("win_fuses", gate_opens), IfDone("get_crowbar", spear_flies)})});
+    here.OnPreOpen({If(room_in_front, {IfDone("get_crowbar", spear_flies), IfDone("win_fuses", gate_opens)})});
   }
 
   // The grate of the drain: a knight lies on it, the crowbar lifts it, and a mouse and a lever arm guard the rest.
@@ -184,6 +187,7 @@ class EntranceToHeadquarters final : public Room {
                  Opaque("spr_entrancetoheadquarters_zz_sewerage_latticceopen"), ToEnd("anm_sewerage_mounting"),
                  Input("spr_sewerage_collect2_item_11"),
                  Delete("obj_sewerage_gate", "spr_entrancetoheadquarters_zz_sewerage_latticceclosed")},
+         .then = {Say("bbt_sewerage_use_crowbar_done")},
          .feedback = {PlayInstead({"anm_sewerage_web"}, "anm_sewerage_hhgate", "hhgate")}});
     PickUp("slingshot", sewer, {.scene = {Delete("spr_entrancetoheadquarters_zz_sewerage_slingshoot")}});
     PuzzlePiece(11, sewer);
@@ -210,7 +214,8 @@ class EntranceToHeadquarters final : public Room {
     PickUp("spring", sewer);
   }
 
-  // The spear that the stone guard let fly hangs in the tree, and the slingshot brings it down.
+  // The spear that the stone guard let fly hangs in the tree, and the slingshot brings it down. It is the bush knight's
+  // to hold: the guard, given it back, says so.
   void Spear() {
     OnPress("obj_entrancetoheadquarters_clk_guard",
             {If(Done("see_entrancetoheadquarters_spear"), {Say("bbt_entrancetoheadquarters_clk_guard_empty")},
@@ -223,13 +228,20 @@ class EntranceToHeadquarters final : public Room {
          .end = {Opaque("spr_entrancetoheadquarters_spear"), Takeable("spr_entrancetoheadquarters_spear"),
                  ToEnd("anm_entrancetoheadquarters_use_slingshot"),
                  Delete("anm_entrancetoheadquarters_use_slingshot_1st")},
+         .then = {Say("bbt_entrancetoheadquarters_use_slingshot_done")},
          .feedback = {Play("anm_entrancetoheadquarters_spear_hh", "spear_hh")}});
     // Taken up, it lies at the foot of the tree no more.
     PickUp("spear", here, {.scene = {Delete("anm_entrancetoheadquarters_use_slingshot")}});
+    cmn.items.AddUse(Name(), "give_spear_to_guard", [this] {
+      if (!here.Dropped("inv_spear", "obj_entrancetoheadquarters_clk_guard")) return false;
+      Run({Say("bbt_entrancetoheadquarters_guard_spear")});
+      return true;
+    });
   }
 
   // The bush by the wall hides a second stone figure, a knight with crossed arms, and behind the thorns a door into
-  // the garden. Given the guard's spear, he holds it up, in the room's picture of the bush too.
+  // the garden. Given the guard's spear, he holds it up, in the room's picture of the bush too. Cut free, the door is
+  // seen to open before the close-up, with nothing left in it, closes.
   void Bush() {
     View& bush = CloseUp("bush", {.emptied_by = {"use_pruners"}});
     bush.OnClose({CloseNote("spr_bush_narrative")});
@@ -247,16 +259,19 @@ class EntranceToHeadquarters final : public Room {
                  Opaque("spr_entrancetoheadquarters_zz_bush_spear", "spr_entrancetoheadquarters_zz_bush_arms_raised"),
                  Delete("anm_bush_hh_spear", "spr_entrancetoheadquarters_zz_bush_arm3",
                         "spr_entrancetoheadquarters_zz_bush_arm1")},
+         .then = {Say("bbt_bush_use_spear_done")},
          .feedback = {Play("anm_bush_hh_spear", "hh_spear")}});
     PickUp("shield", bush, {.scene = {Delete("spr_entrancetoheadquarters_zz_bush_shield")}});
 
     Use("pruners", bush,
         {.begin = {Transparent("anm_bush_hh_pruner"), Opaque("anm_bush_pruner")},
          .sound = UseSound("pruners"),
-         .action = {Play("anm_bush_pruner", "pruner")},
-         .end = {Enable("gho_entrancetoheadquarters_agencygarden"), Settle("anm_bush_pruner"),
+         .action = {Play("anm_bush_pruner", "pruner"), Opaque("anm_bush_door_open"), Play("anm_bush_door_open", "open"),
+                    Wait(0.6)},
+         .end = {Enable("gho_entrancetoheadquarters_agencygarden"), Settle("anm_bush_pruner", "anm_bush_door_open"),
                  Opaque("spr_entrancetoheadquarters_zz_bush_door1"),
                  Delete("anm_bush_hh_pruner", "spr_entrancetoheadquarters_zz_bush_doorclosed")},
+         .then = {Say("bbt_bush_use_pruners_done")},
          .feedback = {Play("anm_bush_hh_pruner", "hh_pruner")}});
   }
 
