@@ -79,15 +79,15 @@ class AgencyGarden final : public HoScene {
                               .end = {ToEnd(opening), Uncover(gnome), Res(Spr("box"), OPEN_BOX)}})});
   }
 
-  // The last rune lies under the newspaper, which a press on the opened paper lifts aside; it stays folded back
-  // on the lawn, also once the zoom has closed.
+  // The last rune lies under the newspaper, which a press on the opened paper lifts aside, and with it the line
+  // about the bump under it; it stays folded back on the lawn, also once the zoom has closed.
   void Paper() {
     const std::string corner = Obj("clk_paper");
     const std::string lying = Spr("paper_big_1");
     const std::string lifted = Spr("paper_big_2");
     const std::string rune = Spr(Item(2, GROUPS[1].size));
     Container("paper", {.holds = {Item(2, GROUPS[1].size)}});
-    OnPress(corner, {MarkedStep(Item(2, GROUPS[1].size), {.begin = {Delete(corner)},
+    OnPress(corner, {MarkedStep(Item(2, GROUPS[1].size), {.begin = {Delete(corner), Unsay()},
                                                           .sound = "level3/sfx/aud_clk_news_paper_agencygarden",
                                                           .action = {CrossFade(lying, lifted, PAPER_LIFT_TIME)},
                                                           .end = {Delete(lying), Opaque(lifted), Uncover(rune),
