@@ -1,5 +1,6 @@
 #include "game/interface/int_popup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/framework/port.h"
@@ -27,6 +28,8 @@ constexpr double POINTER_WIDTH = 32;
 constexpr host::Vec2 NAME_POINT{512, 645};
 // How far above an item close-up's way out its names stay, so that the two do not read as one thing.
 constexpr double EXIT_CLEARANCE = 6;
+// How far right the way back, which every place has at the bottom left beside where names come up, takes presses.
+constexpr double WAY_BACK_RIGHT = 360;
 
 bool IsName(const std::string& text_id) {
   return text_id.find("inv_") != std::string::npos || text_id.find("pop_") != std::string::npos;
@@ -65,9 +68,13 @@ void Popup::ComeUp(const std::string& text_id, const std::vector<std::string>& p
   const host::Vec2 size = scene["txt_int_popup"].SetTextId(text_id, parameters).DrawnSize() + BORDER;
   FrameGridSet(scene, "int_popup", size, SLICES);
 
+  host::Vec2 place = PlaceFor(start, size);
+  // A widget's own label may be wider than any place's name, as the portraits' one of all three agents: it keeps
+  // right of the way back.
+  if (text_id.starts_with("pop_int_")) place.x = std::max(place.x, WAY_BACK_RIGHT + GAP + size.x * 0.5);
   const host::Object body = scene[BODY];
   body.SetActive(true).SetVisible(true).SetPosition(start).SetScale(0).SetAlpha(0);
-  body.AnimateTo(host::Pair::Position, PlaceFor(start, size), ANIM_TIME, EaseIn)
+  body.AnimateTo(host::Pair::Position, place, ANIM_TIME, EaseIn)
       .AnimateTo(host::Pair::Scale, {1, 1}, ANIM_TIME, EaseIn);
   Fade(body, 1, ANIM_TIME, {}, EaseIn);
 }

@@ -30,5 +30,16 @@ TEST_F(RoomsHeadsUpTest, LeavesFreeWhatTheRoomsAndTheirCloseUpsAskFor) {
   ExpectNothingUnderTheDisplayAt(PLACES, [this](const HeadsUpPlace& place) { StartAt(place.first_event, place.room); });
 }
 
+// The portraits' label names all three agents and the one in play, wider than any place's name: it too leaves the
+// courtyard's way back free.
+TEST_F(RoomsHeadsUpTest, ThePortraitsLabelLeavesTheWayBackFree) {
+  StartAt("get_latchpart", "rm_courtyard");
+  Play("move obj_int_button_portrait \n wait 1");
+  ASSERT_EQ(Object("txt_int_popup").TextId(), "pop_int_button_portrait");
+  for (const char* part : {"grd_int_popup", "txt_int_popup"}) {
+    EXPECT_FALSE(Object("grm_courtyard_entrancetoheadquarters").Intersects(part)) << part;
+  }
+}
+
 }  // namespace
 }  // namespace casebook
