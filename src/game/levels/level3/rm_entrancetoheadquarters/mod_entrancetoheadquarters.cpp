@@ -126,6 +126,8 @@ class EntranceToHeadquarters final : public Room {
     for (const char* thing : {"wrench", "thread", "rule", "screwdriver"}) {
       OnPress("spr_alarm_ho_items_" + std::string(thing), {Reaction({.text = "bbt_alarm_ho_items"})});
     }
+    // The crowbar that the search gives lies in the box, pinned under what it asks for, from the start.
+    OnPress("spr_alarm_ho_items_crowbar", {Reaction({.text = "bbt_alarm_ho_items_crowbar"})});
     // The holder and the wires say what they want while the search is on, as their places do after it.
     OnPress("obj_alarm_ho_items_holder", {Reaction({.text = "bbt_alarm_use_fuse1"})});
     OnPress("obj_alarm_ho_items_wires", {Reaction({.text = "bbt_alarm_use_rubberglove"})});
