@@ -98,15 +98,20 @@ TEST_F(EntranceTest, ASceneCutShortPlaysAtTheNextEntry) {
   }
 }
 
-// While the alarm box's search is on, what it does not ask for answers a press: the odds and ends, the empty fuse
-// holder and the pruners behind the live wires, each with its line and without the lock. They go with the search.
+// While the alarm box's search is on, what it does not ask for answers a press: the odds and ends, the crowbar that
+// the search gives, pinned under them, the empty fuse holder and the pruners behind the live wires, each with its line
+// and without the lock. They go with the search.
 TEST_F(EntranceTest, WhatTheAlarmsSearchDoesNotAskForAnswersAPress) {
   StartAt("win_alarm", ENTRANCE);
   Play("click gzz_entrancetoheadquarters_alarm \n wait 1");
   const std::vector<std::pair<std::string, std::string>> answers{
-      {"spr_alarm_ho_items_wrench", "bbt_alarm_ho_items"},  {"spr_alarm_ho_items_thread", "bbt_alarm_ho_items"},
-      {"spr_alarm_ho_items_rule", "bbt_alarm_ho_items"},    {"spr_alarm_ho_items_screwdriver", "bbt_alarm_ho_items"},
-      {"obj_alarm_ho_items_holder", "bbt_alarm_use_fuse1"}, {"obj_alarm_ho_items_wires", "bbt_alarm_use_rubberglove"},
+      {"spr_alarm_ho_items_wrench", "bbt_alarm_ho_items"},
+      {"spr_alarm_ho_items_thread", "bbt_alarm_ho_items"},
+      {"spr_alarm_ho_items_rule", "bbt_alarm_ho_items"},
+      {"spr_alarm_ho_items_screwdriver", "bbt_alarm_ho_items"},
+      {"obj_alarm_ho_items_holder", "bbt_alarm_use_fuse1"},
+      {"obj_alarm_ho_items_wires", "bbt_alarm_use_rubberglove"},
+      {"spr_alarm_ho_items_crowbar", "bbt_alarm_ho_items_crowbar"},
   };
   for (const auto& [thing, line] : answers) {
     Take(Kind::Narration);
@@ -123,6 +128,37 @@ TEST_F(EntranceTest, WhatTheAlarmsSearchDoesNotAskForAnswersAPress) {
   Play("click obj_alarm_use_rubberglove \n expect txt_int_blackbartext.text_id bbt_alarm_use_rubberglove");
 }
 
+// Each use of the room and its close-ups that changes what is seen says what it did, the pruners' once the garden
+// door is seen open in the bush.
+TEST_F(EntranceTest, EachUseSaysWhatItDid) {
+  struct Case {
+    const char* event;
+    const char* item;
+    const char* gate;  // Of the close-up where it is used, if any.
+    const char* place;
+    const char* line;
+  };
+  for (const Case& use : std::initializer_list<Case>{
+           {"use_crowbar", "inv_crowbar", "gzz_entrancetoheadquarters_sewerage", "obj_sewerage_use_crowbar",
+            "bbt_sewerage_use_crowbar_done"},
+           {"use_slingshot", "inv_slingshot", "", "obj_entrancetoheadquarters_use_slingshot",
+            "bbt_entrancetoheadquarters_use_slingshot_done"},
+           {"use_spear", "inv_spear", "gzz_entrancetoheadquarters_bush", "obj_bush_use_spear",
+            "bbt_bush_use_spear_done"},
+           {"use_pruners", "inv_pruners", "gzz_entrancetoheadquarters_bush", "obj_bush_use_pruners",
+            "bbt_bush_use_pruners_done"},
+       }) {
+    StartAt(use.event, ENTRANCE);
+    Hand(use.item);
+    if (*use.gate != 0) Play(std::string("click ") + use.gate);
+    Take(Kind::Narration);
+    Play(std::string("use ") + use.item + " " + use.place + " \n expect done " + use.event + " \n wait 1");
+    const std::vector<std::string> lines = Take(Kind::Narration);
+    ASSERT_FALSE(lines.empty()) << use.event;
+    EXPECT_EQ(lines.back(), use.line) << use.event;
+  }
+}
+
 // The crowbar dropped on the drain's grate in the room opens the drain and goes back to the bar, and a line says that
 // it is to be used up close.
 TEST_F(EntranceTest, AnItemDroppedOnTheDrainsGateSaysItIsForUpClose) {
@@ -135,8 +171,8 @@ TEST_F(EntranceTest, AnItemDroppedOnTheDrainsGateSaysItIsForUpClose) {
   Play("use inv_crowbar obj_sewerage_use_crowbar \n expect done use_crowbar");
 }
 
-// The stone guard answers a look with his spear in hand and with it gone; his throw says where it went, and knocked
-// down it lies clear of the bush, so that a press beside it still opens the bush.
+// The stone guard answers a look with his spear in hand and with it gone; his throw says where it went, knocked
+// down it lies clear of the bush, so that a press beside it still opens the bush, and he will not take it back.
 TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
   StartAt("win_alarm", ENTRANCE);
   Play(R"(click obj_entrancetoheadquarters_clk_guard
@@ -149,6 +185,12 @@ TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
   StartAt("get_spear", ENTRANCE);
   Play("expect spr_entrancetoheadquarters_spear.input true");
   EXPECT_FALSE(Object("spr_entrancetoheadquarters_spear").Intersects("gzz_entrancetoheadquarters_bush"));
+  // Given back, the guard will not take it: the line sends it to the knight in the bush.
+  Play(R"(click spr_entrancetoheadquarters_spear
+          expect has inv_spear
+          use inv_spear obj_entrancetoheadquarters_clk_guard
+          expect txt_int_blackbartext.text_id bbt_entrancetoheadquarters_guard_spear
+          expect has inv_spear)");
 }
 
 // The room draws the guard's spear in one place at a time, where the story has it, and draws it again there after a
