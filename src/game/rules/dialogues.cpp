@@ -20,6 +20,10 @@ namespace {
 const std::string AMBIENCE = "aud_voices_mus_env";
 constexpr double AMBIENCE_FADE_TIME = 2.5;
 constexpr double SCENE_FADE_TIME = 0.3;
+// The talk's dialog fades for this long; what the talk's end brings, as an item that flies to the bar, waits until its
+// shade has gone rather than come above it.
+constexpr double DIALOG_FADE_TIME = 0.6;
+const std::string FINISH_TIMER = "tmr_dialogue_finish";
 constexpr host::Color SPEAKING{1, 1, 1};
 constexpr host::Color LISTENING{0.45, 0.45, 0.5};
 
@@ -80,7 +84,12 @@ void Dialogues::DialogCharacterHide() {
   running_->ending = true;
   cmn.audio.StopAllVoc();
   cmn.interface.DialogCharacterHide();
-  CrossFade(false, [this] { Finish(); });
+  CrossFade(false, [this] {
+    const host::Object timer = scene[FINISH_TIMER].Exists()
+                                   ? scene[FINISH_TIMER]
+                                   : scene.Create(host::Kind::Timer, FINISH_TIMER, TIMER_HOLDER);
+    timer.StartTimer(DIALOG_FADE_TIME - SCENE_FADE_TIME, [this] { Finish(); });
+  });
 }
 
 void Dialogues::DialogCharacterStopAllVid() {
