@@ -57,9 +57,8 @@ void Showcase::Zoom(const host::Object& object, double scale, host::Vec2 to, hos
 }
 
 host::Callback Showcase::LockedUntil(host::Callback on_end) {
-  cmn.items.Lock(true);
-  return [this, on_end = std::move(on_end)] {
-    cmn.items.Lock(false);
+  return [hold = cmn.items.HoldLock("the showcase's zoom"), on_end = std::move(on_end)] {
+    hold->GiveBack();
     on_end();
   };
 }

@@ -61,11 +61,12 @@ TEST_F(TownTest, TheGemsResumeAndKeepTheBucketWaiting) {
   EXPECT_EQ(Object("spr_ambulance_mmg_gem_1").Position(), moved);
 }
 
-TEST_F(TownTest, TheGemsAreWonOnceThoughTheLockLiftsEarly) {
+// The close-up's zoom ends before the win does, and gives back only its own claim on the lock.
+TEST_F(TownTest, TheGemsAreWonOnceUnderTheLock) {
   StartGems();
   Skip();
   Wait(0.55);
-  Play("now expect not done win_ambulance \n now move obj_ambulance_use_lightbulb");
+  Play("now expect not done win_ambulance \n now expect obj_int_lock.input true");
   EXPECT_FALSE(Try("now click gzz_ambulance_ambulance_2"));
   Play("click spr_ambulance_shovel \n expect has shovel");
   EXPECT_EQ(TimesHeard("aud_opn_medicalcross1"), 1);
