@@ -210,7 +210,8 @@ Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& r
     On(event + "_beg", row.begin);
   }
   const Steps end = has_area ? Steps{Delete(row.area)} + row.end : row.end;
-  const Steps action = Steps{begin, Sound(Or(row.sound, SoundOf(event)))} + row.action;
+  // What the player has set going is the news now: a line from before would stand over it until its own line came.
+  const Steps action = Steps{Unsay(), begin, Sound(Or(row.sound, SoundOf(event)))} + row.action;
   // A close-up can finish closing as its room is left, where the action would stand still under the lock.
   const Condition in_sight([&view](Hub& hub) {
     return view.IsItem() || (hub.room.GetCurrentRoom() == view.place && !hub.room.IsLeaving());

@@ -77,6 +77,8 @@ class Lab final : public Room {
 
     Entry("see_lab_news", Film("lab_news", {.video = "vid_lab_news", .area = "obj_lab_see_news"}));
     Note("spr_lab_paperclosed", "spr_lab_paperopen_big");
+    CutScene("lab_spark", here,
+             {.area = "obj_lab_see_spark", .action = {Play("anm_lab_spark", "spark")}, .then = {Say("bbt_lab_voice")}});
   }
 };
 
@@ -116,6 +118,8 @@ class RoomRowsTest : public GameTest {
         <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" fade_from="0.4" fade="0"/></anim>
         <picture name="obj_lab_see_news" at="150 250" size="80 80" shape="rect" color="#444444"/>
         <video name="vid_lab_news" at="512 384" emoji="📺" size="400 400" time="6"/>
+        <picture name="obj_lab_see_spark" at="900 650" size="60 60" shape="rect" color="#aa4444"/>
+        <anim name="anm_lab_spark" sequences="spark:2"/>
         <picture name="spr_lab_paperclosed" at="900 500" emoji="📄" size="60 60"/>
         <picture name="spr_lab_paperopen_big" at="512 384" emoji="📃" size="300 300" alpha="0" input="0"/>)x",
             R"x(<picture name="zz_shelf" size="400 300" shape="rect" color="#9a7a4a">
@@ -134,7 +138,8 @@ class RoomRowsTest : public GameTest {
       return std::make_unique<LevelInventory>(hub, name, ItemTable{});
     };
     AddEvents({"opn_lab", "clk_lamp", "win_shelfsearch", "get_prize", "get_list", "get_part1", "get_part2",
-               "get_ladder", "use_part1", "use_part2", "use_ladder", "get_oil", "use_oil", "see_lab_news"});
+               "get_ladder", "use_part1", "use_part2", "use_ladder", "get_oil", "use_oil", "see_lab_news",
+               "see_lab_spark"});
     AddAsset("assets/strings/lab.xml", R"(<strings><s id="bbt_lab_whole">Whole again.</s>
         <s id="bbt_lab_wobble">It wobbles.</s><s id="bbt_lab_voice">Hello.</s><s id="bbt_lab_oil_later">Not yet.</s>
         <s id="bbt_lab_paperclosed">It reads: closed on Sundays.</s></strings>)");
@@ -335,6 +340,13 @@ TEST_F(RoomRowsTest, ALineGoesOnceThePlayerHasMovedOn) {
   cmn().narration.ShowBbt("bbt_lab_whole");
   Play("wait 1 \n click spr_shelf_thing_a_1 \n wait 1");
   EXPECT_FALSE(on_the_bar()) << "after a find in a search";
+
+  Play("click obj_int_frame_subroom_button_zz_shelf \n wait 1");
+  cmn().narration.ShowBbt("bbt_lab_whole");
+  Play("wait 1 \n click obj_lab_see_spark \n wait 0.5");
+  EXPECT_FALSE(on_the_bar()) << "as what a press set going plays, before its own line";
+  Play("wait 2");
+  EXPECT_TRUE(on_the_bar()) << "its own line";
 }
 
 }  // namespace
