@@ -96,10 +96,6 @@ void Items::GiveBackClaimsOf(std::string_view owner) {
   if (given > 0 && claims_->held.empty()) claims_->Apply();
 }
 
-bool Items::IsLockHeldBy(std::string_view holder) const {
-  return std::ranges::count(claims_->held | std::views::values, holder, &LockClaims::Claim::holder) > 0;
-}
-
 std::vector<std::string> Items::LockHolders() const {
   std::vector<std::string> holders;
   for (const LockClaims::Claim& claim : claims_->held | std::views::values) holders.push_back(claim.holder);

@@ -37,7 +37,6 @@ class Items : public Service {
   // `owner` is a room that the claim goes with, as the player leaves it: what plays there stands still meanwhile.
   [[nodiscard]] LockHold HoldLock(std::string holder, std::string owner = {});
   void GiveBackClaimsOf(std::string_view owner);
-  bool IsLockHeldBy(std::string_view holder) const;
   // The claim of a search's win, taken as its last find is made and given back by its card once that is up.
   static constexpr std::string_view WIN = "a search's win";
   // The holders of the claims that are held, by name, in the order they were taken.
