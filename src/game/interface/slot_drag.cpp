@@ -137,7 +137,10 @@ void SlotDrag::FlyBack(const std::string& item) {
                                       strip_.Layout().item_scale, arrive);
 }
 
+// The take hand says that the item can be taken up, as the things to take in a room say it; its own handler may say
+// more.
 void SlotDrag::Hover(const std::string& item, Event event, double scale) {
+  if (dragged_.empty()) cmn.cursors.ShowCursor(event == Event::Enter ? CURSOR_GET : CURSOR_DEFAULT);
   strip_.Holder(item).AnimateTo(host::Pair::Scale, {scale, scale}, ITEM_MOUSE_OVER_ANIM_TIME, host::Curve::EaseInOut,
                                 hooks_.on_anim_end);
   CallOwnHandler(item, event);

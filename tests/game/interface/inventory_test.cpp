@@ -139,6 +139,14 @@ TEST_F(InventoryTest, TheConfiguredWindowKeepsWithinTheBar) {
   }
 }
 
+TEST_F(InventoryTest, AnItemInTheBarShowsThatItCanBeTakenUp) {
+  Start();
+  Play("click spr_hall_key \n wait 2 \n move inv_key \n wait 0.2");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_GET);
+  Play("move 500,300 \n wait 0.2");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+}
+
 TEST_F(InventoryTest, ARefusedItemFliesBackAndAUsedOneLeaves) {
   Start();
   Play("click spr_hall_key \n wait 2");
