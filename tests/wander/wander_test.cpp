@@ -72,8 +72,7 @@ TEST_P(BrokenGameTest, FailsTheFinisherAndTheLastLineOfItsRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     , BrokenGameTest,
-    testing::Values(Breakage{"lock", [](Hub& cmn) { cmn.items.Lock("a hold that never ends", true); },
-                             "the input stays locked"},
+    testing::Values(Breakage{"lock", [](Hub& cmn) { cmn.items.Lock(true); }, "the input stays locked"},
                     Breakage{"gate", [](Hub& cmn) { cmn.scene["gzz_palacehall_table"].Delete(); },
                              "the hint button showed nothing of get_perfume"},
                     Breakage{"handler", [](Hub& cmn) { cmn.scene["spr_royalportrait_strangepaper"].OnPress({}); },

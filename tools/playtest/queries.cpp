@@ -13,7 +13,6 @@
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/rules/hints.h"
-#include "game/rules/items.h"
 #include "host/archive.h"
 #include "host/engine.h"
 #include "host/pointer.h"
@@ -57,7 +56,6 @@ Value Where(const Player& player) {
   where["item_view"] = hub ? hub->interface.GetCurrentInv() : "";
   where["locked"] = Get(player, INPUT_BLOCKER)["input"] == Value(true);
   where["inventory"] = hub ? host::ToValue(hub->interface.InventoryItems()) : Value::List();
-  if (hub && !hub->items.LockHolders().empty()) where["lock_holders"] = host::ToValue(hub->items.LockHolders());
   return where;
 }
 

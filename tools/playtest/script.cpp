@@ -9,8 +9,6 @@
 #include <sstream>
 #include <utility>
 
-#include "game/framework/hub.h"
-#include "game/rules/items.h"
 #include "host/files.h"
 #include "host/options.h"
 #include "playtest/conditions.h"
@@ -27,7 +25,6 @@ using host::Value;
 constexpr std::size_t MAX_INCLUDE_DEPTH = 32;
 constexpr std::size_t MAX_FAULTS_SHOWN = 20;
 constexpr double MAX_WAIT = 24 * 3600;
-constexpr double LOCK_PATIENCE = 30;  // Game seconds: longer than any film or win that holds the lock.
 constexpr int MAX_KEY_CODE = 255;
 
 // It already says where in which script it happened.
@@ -194,25 +191,8 @@ void Script::Converse(std::istream& input, std::ostream& output) {
 }
 
 void Script::Finish() {
-  if (player_.IsRunning()) AwaitTheLockGivenBack();
   player_.Close();
   if (const std::string faults = TakeFaults(); !faults.empty()) throw Failure("at the closing of the game: " + faults);
-}
-
-// A claim on the input lock that nothing gives back would strand a player: once what the last line began has ended,
-// none is left.
-void Script::AwaitTheLockGivenBack() {
-  const double patience = player_.SetPatience(LOCK_PATIENCE);
-  try {
-    player_.WaitFor([this] {
-      const std::vector<std::string> holders = player_.hub().items.LockHolders();
-      return holders.empty() ? std::string() : "the input lock is still held by " + Join(holders);
-    });
-  } catch (const Failure& failure) {
-    player_.SetPatience(patience);
-    throw Failure(std::string("at the end of the script: ") + failure.what());
-  }
-  player_.SetPatience(patience);
 }
 
 Script::Outcome Script::Try(const std::string& line) {

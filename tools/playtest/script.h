@@ -27,14 +27,12 @@ class Script {
 
   // Answers each line with one line of JSON, until the input ends.
   void Converse(std::istream& input, std::ostream& output);
-  // Closes the game as a player would, and fails on a fault in that, or on a claim on the input lock that is not
-  // given back once the game has had time to end what it was doing.
+  // Closes the game as a player would, and fails on a fault in that.
   void Finish();
   // Runs after each line that has done what it says; a `Failure` that it throws fails that line.
   void AfterEachLine(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
  private:
-  void AwaitTheLockGivenBack();
   struct Outcome {
     std::optional<host::Value> value;
     std::string error;

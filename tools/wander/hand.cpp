@@ -6,10 +6,8 @@
 #include "game/framework/level.h"
 #include "game/framework/level_loader.h"
 #include "game/hud/mod_interface.h"
-#include "game/rules/items.h"
 #include "host/engine.h"
 #include "host/pointer.h"
-#include "playtest/words.h"
 #include "wander/chapters.h"
 
 namespace wander {
@@ -115,12 +113,7 @@ bool Hand::PressToDismiss(const std::string& object) {
 void Hand::AwaitInput() {
   const double deadline = recorder_.player().Time() + LONGEST_LOCK;
   for (double look = FIRST_LOOK; sight_.IsBusy(); look = std::min(2 * look, LONGEST_LOOK)) {
-    if (recorder_.player().Time() > deadline) {
-      const std::vector<std::string> holders = sight_.cmn().items.LockHolders();
-      recorder_.Fail(
-          "the input stays locked" + (holders.empty() ? std::string() : ", held by " + playtest::Join(holders)),
-          "now move " + MENU_BUTTON);
-    }
+    if (recorder_.player().Time() > deadline) recorder_.Fail("the input stays locked", "now move " + MENU_BUTTON);
     // A window lies above the lock, and holds the game still.
     if (!Dismiss()) recorder_.Wait(look);
   }

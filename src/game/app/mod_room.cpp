@@ -10,7 +10,6 @@
 #include "game/framework/names.h"
 #include "game/framework/port.h"
 #include "game/rules/hints.h"
-#include "game/rules/items.h"
 #include "host/bus.h"
 #include "host/engine.h"
 #include "host/messages.h"
@@ -100,7 +99,6 @@ void RoomSwitcher::PrepareFor(const std::string& room) {
 
 void RoomSwitcher::SwapAtFullBlack() {
   if (!current_.empty()) {
-    cmn.items.GiveBackClaimsOf(current_);
     Tell(current_, &Place::Close);
     scene[current_].AttachTo(host::ROOM_HUB).SetActive(true);
   }

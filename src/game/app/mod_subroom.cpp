@@ -206,12 +206,19 @@ void SubroomStack::FinishClosing(std::string close_up) {  // NOLINT(performance-
 
 // The zoom has a timer of its own, so that nothing a room does to the close-up can keep it from ending.
 void SubroomStack::LockForZoom(Shown& close_up, host::Callback on_end) {
-  close_up.lock = cmn.items.HoldLock("the zoom of " + close_up.name);
+  close_up.lock = cmn.items.TakeLock();
   scene.Create(host::Kind::Timer, ZoomTimer(close_up.name), LAYER).StartTimer(ZOOM_TIME, std::move(on_end));
 }
 
+// A widget that closes the close-ups on its way in, as the portraits and the map do, takes the lock for an opening
+// that outlasts the zoom-out: the lock is then the widget's to lift.
 void SubroomStack::UnlockAfterZoom(const std::string& close_up) {
-  if (Shown* shown = FindShown(close_up)) shown->lock.reset();
+  const Shown* shown = FindShown(close_up);
+  if (shown) {
+    cmn.items.ReleaseLock(shown->lock);
+  } else {
+    cmn.items.Lock(false);
+  }
 }
 
 void SubroomStack::Tell(const std::string& close_up, void (Place::*step)()) {

@@ -15,7 +15,6 @@
 #include "game/rules/dialogues.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/hints.h"
-#include "game/rules/items.h"
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
 #include "host/diagnostics.h"
@@ -463,10 +462,7 @@ bool Bot::BotBreak(const std::string& event) {
     CountBreak = 0;
   }
   if (CountBreak < BLOCK_LIMIT) return false;
-  std::string holders;
-  for (const std::string& holder : cmn.items.LockHolders()) holders += (holders.empty() ? "" : ", ") + holder;
-  BotLog("is held up at '" + event + "', and gives up" +
-         (holders.empty() ? "" : "; the input lock is held by " + holders));
+  BotLog("is held up at '" + event + "', and gives up");
   StopActions();
   return true;
 }

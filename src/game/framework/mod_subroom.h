@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/lock_hold.h"
 #include "game/framework/service.h"
 #include "host/geometry.h"
 
@@ -62,7 +61,7 @@ class SubroomStack : public Service {
     host::Vec2 to;
     bool opened = false;
     bool closing = false;
-    LockHold lock;  // The zoom's; it goes with the close-up if nothing gave it back before.
+    std::uint64_t lock = 0;  // The ticket of the zoom's hold on the input lock.
   };
 
   void Open(const std::string& close_up, const SubRoomLook& look);

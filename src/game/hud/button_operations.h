@@ -57,10 +57,11 @@ class ButtonOperations : public Service {
   void HideFrameSubroom();
   void BlockSubroomClose(bool block);
 
-  // The blocker itself, shown while the rules hold a claim on the input lock (see `Items::Lock`).
+  // A plain switch: the first release frees the input.
   void LockShow();
   void LockHide();
   bool IsLocked() const;
+  std::uint64_t LockTakes() const;  // How often the lock has been taken in this level.
 
   // The question whether to go to the room where there is something to do.
   void DialogHintShow(const std::string& room);

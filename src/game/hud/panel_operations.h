@@ -74,9 +74,11 @@ class PanelOperations : public Service {
   void TaskPanelTaskUnmark(const std::string& ho_name, const std::string& key);
   void TaskPanelHoHintShow(const std::string& place = {});
 
-  // The win dialog. It gives back the win's claim on the input lock once it has grown. `caption` is the text id of what
-  // the card gives, if it names it.
+  // The win dialog. It releases the input lock once it has grown. `caption` is the text id of what the card gives, if
+  // it names it.
   void DialogHoShow(const std::string& place = {}, const std::string& caption = {});
+  // From a scene's last find until its panel makes way for the win dialog: the win holds the input lock meanwhile.
+  bool IsWinAwaitingItsDialog() const { return win_awaiting_dialog_; }
   // For the reward of a search inside a close-up: a press runs `on_press`, which must call `DialogHoHide`, and no
   // message is sent. Later showings close as usual again.
   // `caption` is the text id of what the card gives, if it names it.
@@ -102,6 +104,7 @@ class PanelOperations : public Service {
   bool skip_flights_ = false;
   int task_countdown_ = 0;
   int item_countdown_ = 0;
+  bool win_awaiting_dialog_ = false;
 };
 
 }  // namespace casebook

@@ -141,6 +141,11 @@ bool ButtonOperations::IsLocked() const {
   return lock && lock->IsShown();
 }
 
+std::uint64_t ButtonOperations::LockTakes() const {
+  const auto* lock = cmn.interface.Find<InputLock>();
+  return lock ? lock->Takes() : 0;
+}
+
 void ButtonOperations::DialogHintShow(const std::string& room) {
   if (auto* dialog = cmn.interface.Find<TeleportDialog>()) dialog->Show(room);
 }

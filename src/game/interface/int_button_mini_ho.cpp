@@ -70,7 +70,7 @@ void ButtonMiniHo::Hide() {
 }
 
 void ButtonMiniHo::MiniHoTaskFind(const std::string& item, const std::string& picture_loc) {
-  cmn.items.Lock("the small search's find", true);
+  cmn.items.Lock(true);
   cmn.audio.PlaySfx("aud_clk_ho_sfx1");
   cmn.progress.Record(search_.task).found.push_back({.task = {}, .object = item});
   WriteCount();
@@ -78,7 +78,7 @@ void ButtonMiniHo::MiniHoTaskFind(const std::string& item, const std::string& pi
   const host::Object found = scene[item];
   found.SetPosition(found.PositionIn(FINDS)).AttachTo(FINDS).SetInput(false);
   Fade(found.SetAlpha(1), 0, FIND_FADE_TIME, [this] {
-    if (!TryWin()) cmn.items.Lock("the small search's find", false);
+    if (!TryWin()) cmn.items.Lock(false);
   });
   CreateFindSparkles(cmn, "pfx_" + GetObjectName(item) + "_mini_ho", item, FINDS);
 
@@ -121,7 +121,7 @@ bool ButtonMiniHo::TryWin() {
   cmn.progress.SetEventDone(search_.task);
   if (search_.no_dialog) {
     const std::string task = search_.task;  // The room may start its next search.
-    cmn.items.Lock("the small search's find", false);
+    cmn.items.Lock(false);
     Hide();
     TellRoom(task);
     cmn.events.CallEventHandler(task);
@@ -134,7 +134,7 @@ bool ButtonMiniHo::TryWin() {
 void ButtonMiniHo::DialogHo_Show() {
   cmn.interface.DialogHoShowReward("spr_" + search_.ho_name + "_win", [this] { DialogHo_Hide(); });
   cmn.audio.PlaySfx("aud_win_miniho");
-  scene[LOCK_TIMER].StartTimer(DIALOG_LOCK_TIME, [this] { cmn.items.Lock("the small search's find", false); });
+  scene[LOCK_TIMER].StartTimer(DIALOG_LOCK_TIME, [this] { cmn.items.Lock(false); });
 }
 
 void ButtonMiniHo::DialogHo_Hide() {

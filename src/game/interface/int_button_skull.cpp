@@ -26,7 +26,7 @@ void SkullButton::Show() {
   if (shown_) return;
   Root().SetEnabled(true);
   arriving_ = true;
-  cmn.items.Lock("the skull button", true);
+  cmn.items.Lock(true);
   Play(ARRIVAL, "skull_on");
 }
 
@@ -44,7 +44,7 @@ void SkullButton::Update() {
   Root().SetEnabled(shown_);
   if (!shown_) {
     // Switched off, an arrival would stand still and hold the lock for ever.
-    if (arriving_) cmn.items.Lock("the skull button", false);
+    if (arriving_) cmn.items.Lock(false);
     ReturnToIdle();
   }
   scene[IDLE].Play(dialogue_due_ ? "skull_doit" : "skull_all");
@@ -60,7 +60,7 @@ void SkullButton::MouseDown() {
 void SkullButton::Play(const std::string& animation, const std::string& sequence) {
   scene[IDLE].SetVisible(false);
   scene[animation].SetVisible(true).Play(sequence, [this] {
-    cmn.items.Lock("the skull button", false);
+    cmn.items.Lock(false);
     ReturnToIdle();
     Update();
   });

@@ -42,13 +42,13 @@ void DeployInv::Show(const std::string& item) {
   scene[ROOT].SetActive(true).SetVisible(true).SetAlpha(0);
   scene[view_].AttachTo(BACKING).SetPosition({});
   cmn.modules[key_].PreOpen();
-  cmn.items.Lock("the item close-up", true);
+  cmn.items.Lock(true);
   on_screen_ = true;
   FadeRoot(0, 1, [this] { FinishShow(); });
 }
 
 void DeployInv::FinishShow() {
-  cmn.items.Lock("the item close-up", false);
+  cmn.items.Lock(false);
   cmn.modules[key_].Open();
   scene[ROOT].SetInput(true);
   scene[view_].SetInput(true).SetActive(true);
@@ -57,7 +57,7 @@ void DeployInv::FinishShow() {
 void DeployInv::Hide() {
   if (!on_screen_) return;
   cmn.modules[key_].PreClose();
-  cmn.items.Lock("the item close-up", true);
+  cmn.items.Lock(true);
   FadeRoot(1, 0, [this] { FinishHide(); });
 
   const ProgressRecord* puzzle = cmn.progress.Find("win_" + key_);
@@ -65,8 +65,7 @@ void DeployInv::Hide() {
 }
 
 void DeployInv::FinishHide() {
-  cmn.items.Lock("the item close-up", false);
-  cmn.items.GiveBackClaimsOf(view_);
+  cmn.items.Lock(false);
   cmn.modules[key_].Close();
   on_screen_ = false;
   scene[ROOT].SetEnabled(false);

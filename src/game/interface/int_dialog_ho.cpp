@@ -31,7 +31,7 @@ void DialogHo::Show(const std::string& picture, const std::string& ho_name, host
   if (!caption.empty()) name.SetTextId(caption);
   scene[CONTENT].SetEnabled(true);
   cmn.audio.PlaySfx("aud_win_ho");
-  PopCardIn(scene[BODY], scene[CARD], [this] { cmn.items.Lock(Items::WIN, false); });
+  PopCardIn(scene[BODY], scene[CARD], [this] { cmn.items.Lock(false); });
 }
 
 void DialogHo::Hide() {

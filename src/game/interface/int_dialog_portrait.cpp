@@ -28,8 +28,8 @@ void PortraitDialog::Show(host::Callback on_closed) {
   ClickCatcher().SetEnabled(true);
   HoldFlights(true);
   cmn.audio.PlaySfx("aud_new_task");
-  cmn.items.Lock("the portrait card", true);
-  PopCardIn(Root(), Card(), [this] { cmn.items.Lock("the portrait card", false); });
+  cmn.items.Lock(true);
+  PopCardIn(Root(), Card(), [this] { cmn.items.Lock(false); });
 }
 
 // What is picked up as the card comes, as the bracelet that Brown finds as he takes over, flies to the bar once the
@@ -40,9 +40,9 @@ void PortraitDialog::HoldFlights(bool held) {
 }
 
 void PortraitDialog::HideAnim() {
-  cmn.items.Lock("the portrait card", true);
+  cmn.items.Lock(true);
   PopCardOut(Root(), Card(), [this] {
-    cmn.items.Lock("the portrait card", false);
+    cmn.items.Lock(false);
     ClickCatcher().SetEnabled(false);
     HoldFlights(false);
     if (on_closed_) std::exchange(on_closed_, {})();

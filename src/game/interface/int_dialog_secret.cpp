@@ -41,20 +41,20 @@ void SecretTaskCard::ShowAnim(const std::string& task) {
   cmn.interface.SecretPauseTimer();
   StandHint(true);
   cmn.audio.PlaySfx("aud_new_task");
-  cmn.items.Lock("the hunt's task card", true);
+  cmn.items.Lock(true);
   cmn.interface.SecretCounterHide();
   PopCardIn(Root(), scene[CARD], [this, task] {
     task_ = task;
-    cmn.items.Lock("the hunt's task card", false);
+    cmn.items.Lock(false);
   });
 }
 
 void SecretTaskCard::HideAnim() {
   if (task_.empty()) return;  // Anyone may lift the lock, so a press can come while the card moves.
   scene[CLICK_CATCHER].SetInput(false);
-  cmn.items.Lock("the hunt's task card", true);
+  cmn.items.Lock(true);
   PopCardOut(Root(), scene[CARD], [this, task = std::exchange(task_, {})] {
-    cmn.items.Lock("the hunt's task card", false);
+    cmn.items.Lock(false);
     StandHint(false);
     cmn.progress.SetEventStart(SecretEvent(task));
     cmn.ox_global.secret.game = false;

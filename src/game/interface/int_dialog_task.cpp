@@ -89,9 +89,9 @@ void TaskDialog::Place() {
 void TaskDialog::Hide() { FadeTo(false); }
 
 void TaskDialog::FadeTo(bool shown) {
-  cmn.items.Lock("the task note", true);
+  cmn.items.Lock(true);
   Fade(scene["obj_int_dialog_task"].SetAlpha(shown ? 0 : 1), shown ? 1 : 0, FADE_TIME, [this, shown] {
-    cmn.items.Lock("the task note", false);
+    cmn.items.Lock(false);
     shown_ = shown;
     scene["obj_int_dialog_task_root"].SetInput(shown);
     if (!shown && on_closed_) std::exchange(on_closed_, {})();

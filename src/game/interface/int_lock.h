@@ -1,6 +1,8 @@
 // The input lock: a blocker over the whole screen, below the windows.
 #pragma once
 
+#include <cstdint>
+
 #include "game/hud/widget.h"
 
 namespace casebook {
@@ -12,12 +14,18 @@ class InputLock : public Widget {
 
   void Init(double depth) override { Hang(depth); }
 
-  void Show() { Blocker().SetInput(true); }
+  void Show() {
+    ++takes_;
+    Blocker().SetInput(true);
+  }
   void Hide() { Blocker().SetInput(false); }
   bool IsShown() const { return Blocker().Input(); }
+  std::uint64_t Takes() const { return takes_; }  // How often it has been shown, lifted or not.
 
  private:
   host::Object Blocker() const { return scene["obj_int_lock"]; }
+
+  std::uint64_t takes_ = 0;
 };
 
 }  // namespace casebook

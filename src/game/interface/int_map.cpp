@@ -120,7 +120,7 @@ void StoryMap::Show() {
   scene[BODY].AttachTo(Root().Name());
   scene[ROOM_LAYER].SetEnabled(true);
   SetUsable(false);
-  cmn.items.Lock("the map's opening", true);
+  cmn.items.Lock(true);
   Fade(
       Root().SetAlpha(0), 1, FADE_TIME, [this] { EndOpening(); }, EaseInOut);
 
@@ -138,7 +138,7 @@ void StoryMap::EndOpening() {
   phase_ = Phase::Open;
   SetUsable(true);
   ambience_ = cmn.audio.GetAudio(Channel::Env);
-  cmn.items.Lock("the map's opening", false);
+  cmn.items.Lock(false);
 }
 
 void StoryMap::Close() {
@@ -277,10 +277,10 @@ void StoryMap::Zoom(const std::string& city, bool in) {
   const auto run = [&](host::Pair pair, host::Vec2 closed, host::Vec2 open, host::Callback on_end) {
     view.Animate(pair, {{0, Linear, in ? closed : open}, {ZOOM_TIME, Linear, in ? open : closed}}, std::move(on_end));
   };
-  cmn.items.Lock("the map's city view", true);
+  cmn.items.Lock(true);
   run(host::Pair::Scale, {0, 0}, {1, 1}, {});
   run(host::Pair::Position, scene[CityPicture(city)].Position() + CITY_ORIGIN, {0, 0}, [this, view, city, in] {
-    cmn.items.Lock("the map's city view", false);
+    cmn.items.Lock(false);
     open_city_ = in ? city : std::string();
     view.SetInput(in);
   });

@@ -104,7 +104,7 @@ void PortraitOverlay::PutAway() {
 
 void PortraitOverlay::Lock(bool locked) {
   locked_ = locked;
-  cmn.items.Lock("the portraits", locked);
+  cmn.items.Lock(locked);
 }
 
 void PortraitOverlay::Refresh() {

@@ -114,12 +114,12 @@ void PanoramaSlider::Hide() {
 
 void PanoramaSlider::ClickObj(Side side) {
   cmn.audio.PlaySfx("common/audio/aud_display_move");
-  cmn.items.Lock("the panorama slider", true);
+  cmn.items.Lock(true);
   const double start = Centre().Get(AxisOf(side));
   const double end = start * SignOf(side) >= 0 ? SignOf(side) * Reach(side) : 0;
   for (const Side each : SIDES) ClickArea(each).SetInput(false);
   Centre().AnimateTo(AxisOf(side), end, SCROLL_TIME, {}, [this, side] {
-    cmn.items.Lock("the panorama slider", false);
+    cmn.items.Lock(false);
     Settle(side);
   });
   CarryHintAlong(AxisOf(side), end - start);

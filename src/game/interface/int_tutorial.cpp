@@ -148,8 +148,10 @@ void TutorialBox::LayOut(const TutorialRequest& request) {
 
 void TutorialBox::FadeUnderLock(double alpha, host::Callback on_end) {
   // Its own hold of the lock: what a press beside the box passed on may have taken the lock since, for longer.
-  const auto unlock = [hold = cmn.items.HoldLock("the tutorial note's fade"), on_end = std::move(on_end)] {
-    hold->GiveBack();
+  const Items::LockTicket ticket = cmn.items.TakeLock();
+  const auto unlock = [this, ticket, on_end = std::move(on_end)] {
+    // A scene's win holds the lock until its dialog is up, which lifts it: the scene must not be left before.
+    if (!cmn.interface.IsWinAwaitingItsDialog()) cmn.items.ReleaseLock(ticket);
     on_end();
   };
   Fade(Root(), alpha, FADE_TIME, unlock, EaseOut);

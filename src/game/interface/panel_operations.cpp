@@ -162,6 +162,7 @@ void PanelOperations::TaskPanelShow(HoTasks tasks, const std::string& place) {
 }
 
 void PanelOperations::TaskPanelHide() {
+  win_awaiting_dialog_ = false;
   cmn.audio.StopAudio(Channel::Env, SCENE_MUSIC, SCENE_MUSIC_FADE_TIME);
   YieldInventory(false);
 
@@ -181,7 +182,7 @@ void PanelOperations::TaskPanelTaskComplete(const std::string& place, const std:
   const std::string ho_name = HoName(place);
   if (--task_countdown_ == 0) {
     RecordWin(ho_name);
-    cmn.items.Lock(Items::WIN, true);
+    cmn.items.Lock(true);
     const std::string scene_module = "ho_" + ho_name;
     cmn.modules[cmn.modules.FindPlace(scene_module) != nullptr ? scene_module : "zz_" + ho_name].HoComplete();
   }
@@ -232,6 +233,7 @@ void PanelOperations::ItemPanelShow(const HoItems& items) {
 }
 
 void PanelOperations::ItemPanelHide() {
+  win_awaiting_dialog_ = false;
   YieldInventory(false);
   if (auto* panel = cmn.interface.Find<ItemPanel>()) panel->Hide();
 }
@@ -273,6 +275,7 @@ void PanelOperations::YieldInventory(bool yield) {
 
 // From now on a saved game resumes in the scene's exit room.
 void PanelOperations::RecordWin(const std::string& ho_name) {
+  win_awaiting_dialog_ = true;
   cmn.progress.Record("win_" + ho_name).done = true;
   if (const std::string exit_room = cmn.game.ExitRoom("ho_" + ho_name); !exit_room.empty()) {
     cmn.ox_global.Common().currentroom = exit_room;

@@ -80,9 +80,10 @@ void BoxesScene::AfterFind(const std::string& task) {
   if (box == panel_boxes_.end()) return;
   SendTrail(task);
 
-  // A container that shuts holds the lock of its own as it goes.
+  cmn.items.Lock(true);
+  // A container that shuts lifts the lock sooner. Lifting it again would end whatever the player has begun by then.
   host::Callback unlock;
-  if (!IsOpenContainerEmptied()) unlock = [hold = cmn.items.HoldLock("a find's trail")] { hold->GiveBack(); };
+  if (!IsOpenContainerEmptied()) unlock = [this] { cmn.items.Lock(false); };
   const bool full = IsFull(*box);
   scene[Shadow(task)].Animate(
       Property::Alpha,

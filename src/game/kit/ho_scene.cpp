@@ -129,10 +129,10 @@ void HoScene::RunEach(const std::vector<Steps>& hooks) {
   for (const Steps& steps : hooks) Run(steps);
 }
 
-// Whatever ends after the last find gives back only its own claim: the win keeps the lock until the reward shows.
+// The lock is a switch, so whatever ends after the last find would let the player leave before the reward shows.
 void HoScene::LockIfWon() {
   if (std::ranges::all_of(lines_, [this](const HoTask& line) { return line.count == 0 || IsFound(line.name); })) {
-    cmn.items.Lock(Items::WIN, true);
+    cmn.items.Lock(true);
   }
 }
 

@@ -79,10 +79,11 @@ void MiniScene::Find(const MiniSceneRow::Task& task, const std::string& thing) {
   if (&task - row_.tasks.data() != state.cur_task - 1 || !row_.first_ready.Holds(cmn)) return;
 
   cmn.interface.BBTHide();  // A line about the search so far is stale once the next thing is found.
-  cmn.effects.PlayEffectHO(thing, [this, hold = cmn.items.HoldLock("a find of " + stem_)] {
-    hold->GiveBack();
+  cmn.effects.PlayEffectHO(thing, [this] {
+    cmn.items.Lock(false);
     Update();
   });
+  cmn.items.Lock(true);
   std::vector<std::string>& found = state.states[task.key];
   found.push_back(thing);
   // The card counts the find while it fades, and only then turns to the next thing.
@@ -133,7 +134,7 @@ void MiniScene::Win() {
   const std::string name = cmn.gates.NameId(item);
   cmn.interface.DialogHoShowReward("spr_" + stem_ + "_win", hand_over.Bound(cmn),
                                    cmn.engine.texts.Has(name) ? name : std::string());
-  cmn.items.Lock(Items::WIN, true);  // Until the dialog has grown.
+  cmn.items.Lock(true);  // Until the dialog has grown.
   Steps{Sound("aud_win_miniho"), MarkDone(event_), Raise(event_)}.Run(cmn);
 }
 

@@ -130,7 +130,7 @@ void PuzzleFrame::CheckWin() {
     const bool afresh = std::exchange(afresh_, false);
     if (style_.buttons && style_.counts_win && !afresh) cmn.stopwatches.PassingMgWin(key_);
   };
-  (Steps{Locked(puzzle_->Finale(), Event()), mark, Raise(Event(), place_), count_win} + ending_).Run(cmn);
+  (Steps{Locked(puzzle_->Finale()), mark, Raise(Event(), place_), count_win} + ending_).Run(cmn);
 }
 
 Step Puzzle::HoldingLock(const Steps& steps) {
@@ -145,16 +145,13 @@ Step Puzzle::HoldingLock(const Steps& steps) {
 }
 
 void Puzzle::HoldLock(bool on) {
-  if (!on) {
-    hold_.reset();
-  } else if (!hold_) {
-    hold_ = cmn.items.HoldLock("the puzzle " + frame_.Key());
-  }
+  holding_ = on;
+  cmn.items.Lock(on);
 }
 
 void Puzzle::LetGoOfLock() {
   ++holds_;
-  hold_.reset();
+  if (std::exchange(holding_, false)) cmn.items.Lock(false);
 }
 
 void Puzzle::BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light) {

@@ -12,7 +12,6 @@
 #include "game/kit/part_names.h"
 #include "game/kit/scene_steps.h"
 #include "game/kit/story_steps.h"
-#include "game/rules/items.h"
 
 namespace casebook {
 
@@ -36,7 +35,6 @@ class PuzzleFrame : public Service {
   ~PuzzleFrame();
 
   std::string Event() const { return "win_" + key_; }
-  const std::string& Key() const { return key_; }
   ProgressRecord& Record() const;
   bool IsRunning() const;  // Started, and neither won nor being won.
   Steps SolvedLook() const;
@@ -130,7 +128,7 @@ class Puzzle : public Service, protected PartNames {
   void LetGoOfLock();  // As the player leaves.
 
   PuzzleFrame& frame_;
-  Items::LockHold hold_;
+  bool holding_ = false;
   int holds_ = 0;  // Counts the times the lock was let go, so that what was to follow a hold knows it has been dropped.
 };
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/framework/mod_room.h"
 #include "game/framework/names.h"
-#include "game/hud/mod_interface.h"
 #include "game/rules/collectibles.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
@@ -114,13 +112,11 @@ Step If(const Condition& condition, const Steps& then, const Steps& otherwise) {
       [=](Hub& cmn, host::Callback go_on) { (condition.Holds(cmn) ? then : otherwise).Run(cmn, std::move(go_on)); });
 }
 
-Step Locked(const Steps& steps, std::string_view holder) {
-  return Step::Holding([=, holder = std::string(holder)](Hub& cmn, host::Callback go_on) {
-    // The claim goes with the item's view or the room where it plays, which stands still once it is left.
-    const std::string view = cmn.interface.GetCurrentInv();
-    const std::string owner = view.empty() ? cmn.room.GetCurrentRoom() : view;
-    steps.Run(cmn, [hold = cmn.items.HoldLock(holder, owner), go_on = std::move(go_on)] {
-      hold->GiveBack();
+Step Locked(const Steps& steps) {
+  return Step::Holding([=](Hub& cmn, host::Callback go_on) {
+    cmn.items.Lock(true);
+    steps.Run(cmn, [&cmn, go_on = std::move(go_on)] {
+      cmn.items.Lock(false);
       go_on();
     });
   });

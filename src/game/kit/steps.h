@@ -109,8 +109,7 @@ template <class... Then>
 Step Unless(NameView event, const Then&... then) {
   return If(!Done(event), {then...});
 }
-// Under the input lock; `holder` names the claim, for whoever looks into a lock that stays.
-Step Locked(const Steps& steps, std::string_view holder = "a locked sequence");
+Step Locked(const Steps& steps);  // Under the input lock.
 
 // Starts the steps and goes on without waiting for them.
 Step Meanwhile(const Steps& steps);

@@ -217,8 +217,7 @@ Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& r
     return view.IsItem() || (hub.room.GetCurrentRoom() == view.place && !hub.room.IsLeaving());
   });
   const Step play =
-      Once(event,
-           {If(in_sight, Steps{Locked(action, event), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
+      Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
 
   if (has_area) OnPress(row.area, {play});
   if (has_area && row.hinted) HintAtPress(event, view, row.area);
@@ -353,7 +352,7 @@ Step StoryModule::Animated(const std::string& event, const View& view, const Act
     On(replay ? event : event + "_end", end, view.place);
   }
   return Once(event, Steps{Raise(event + "_inv", view.place), Raise(event + "_beg", view.place),
-                           Locked(Steps{Sound(action.sound)} + action.animation, event), MarkDone(event),
+                           Locked(Steps{Sound(action.sound)} + action.animation), MarkDone(event),
                            Raise(event + "_end", view.place), LeaveEmptied(event)} +
                          action.then);
 }

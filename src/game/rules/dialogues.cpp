@@ -39,7 +39,7 @@ void Dialogues::DialogCharacterStart(Dialogue dialogue) {
   cmn.audio.StopMusEnv();
   cmn.audio.PlayAudio(Channel::Env, AMBIENCE, true, AMBIENCE_FADE_TIME);
   scene["dlg_" + id].AttachTo(CONVERSATION_HOLDER).SetAlpha(0);
-  CrossFade(true, [this] { cmn.items.Lock("a dialogue", false); });
+  CrossFade(true, [this] { cmn.items.Lock(false); });
   DialogCharacterShow();
 }
 
@@ -110,7 +110,7 @@ void Dialogues::ShowWhoSpeaks(const std::string& speaker) {
 }
 
 void Dialogues::CrossFade(bool to_dialogue, host::Callback on_end) {
-  cmn.items.Lock("a dialogue", true);
+  cmn.items.Lock(true);
   Fade(scene["dlg_" + running_->id], to_dialogue ? 1 : 0, SCENE_FADE_TIME, std::move(on_end));
   const std::string& idle = running_->dialogue.idle_object;
   if (!idle.empty()) Fade(scene[idle], to_dialogue ? 0 : 1, SCENE_FADE_TIME);
@@ -126,7 +126,7 @@ void Dialogues::Finish() {
   cmn.audio.StopAudio(Channel::Env, AMBIENCE, AMBIENCE_FADE_TIME);
   cmn.progress.SetEventDone(event);
   cmn.events.CallEventHandler(event + "_end");
-  cmn.items.Lock("a dialogue", false);
+  cmn.items.Lock(false);
   scene[event].Detach();
   if (finished.dialogue.on_end) finished.dialogue.on_end();
 }

@@ -1,7 +1,6 @@
 #include "game/rules/items.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -30,28 +29,7 @@ constexpr host::Event ANSWERS_TO[] = {host::Event::Press, host::Event::Release, 
 
 }  // namespace
 
-// Outlives the service in the holds that callbacks still keep while the level goes; those then only go.
-struct Items::LockClaims {
-  struct Claim {
-    std::string holder;
-    std::string owner;
-  };
-  std::map<std::uint64_t, Claim> held;
-  std::uint64_t next = 0;
-  Hub* hub = nullptr;
-
-  void Apply() const {
-    if (!hub) return;
-    if (held.empty()) {
-      hub->interface.LockHide();
-    } else {
-      hub->interface.LockShow();
-    }
-  }
-};
-
-Items::Items(Hub& hub) : Service(hub), claims_(std::make_shared<LockClaims>()) {
-  claims_->hub = &hub;
+Items::Items(Hub& hub) : Service(hub) {
   cmn.engine.operations.Add("UseItem", [this](const host::Call& call) {
     std::vector<Use> uses;
     for (const std::string& name : call.arguments) {
@@ -66,40 +44,21 @@ Items::Items(Hub& hub) : Service(hub), claims_(std::make_shared<LockClaims>()) {
   });
 }
 
-Items::~Items() { claims_->hub = nullptr; }
-
-Items::LockHold Items::HoldLock(std::string holder, std::string owner) {
-  const std::uint64_t id = claims_->next++;
-  claims_->held.emplace(id, LockClaims::Claim{std::move(holder), std::move(owner)});
-  claims_->Apply();
-  return std::make_shared<LockClaim>([claims = std::weak_ptr(claims_), id] {
-    const std::shared_ptr<LockClaims> owner = claims.lock();
-    if (owner && owner->held.erase(id) > 0 && owner->held.empty()) owner->Apply();
-  });
-}
-
-void Items::Lock(std::string_view holder, bool locked) {
-  const auto claim = named_claims_.find(holder);
-  if (!locked) {
-    if (claim != named_claims_.end()) named_claims_.erase(claim);
-  } else if (claim == named_claims_.end()) {
-    named_claims_.emplace(std::string(holder), HoldLock(std::string(holder)));
+void Items::Lock(bool locked) {
+  if (locked) {
+    cmn.interface.LockShow();
   } else {
-    claims_->Apply();  // Held already; shown again in case the back button lifted the blocker itself.
+    cmn.interface.LockHide();
   }
 }
 
-void Items::GiveBackClaimsOf(std::string_view owner) {
-  if (owner.empty()) return;
-  const std::size_t given =
-      std::erase_if(claims_->held, [owner](const auto& claim) { return claim.second.owner == owner; });
-  if (given > 0 && claims_->held.empty()) claims_->Apply();
+Items::LockTicket Items::TakeLock() {
+  Lock(true);
+  return cmn.interface.LockTakes();
 }
 
-std::vector<std::string> Items::LockHolders() const {
-  std::vector<std::string> holders;
-  for (const LockClaims::Claim& claim : claims_->held | std::views::values) holders.push_back(claim.holder);
-  return holders;
+void Items::ReleaseLock(LockTicket ticket) {
+  if (cmn.interface.LockTakes() == ticket) Lock(false);
 }
 
 void Items::GetItem() { cmn.audio.PlaySfx("aud_get_inv_sfx"); }

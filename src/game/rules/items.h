@@ -8,14 +8,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "game/framework/lock_hold.h"
 #include "game/framework/service.h"
 
 namespace casebook {
@@ -26,21 +22,14 @@ class Items : public Service {
   using Use = std::function<bool()>;
 
   explicit Items(Hub& hub);
-  ~Items();
 
-  // The input lock. It is held while any claim on it lasts: each holder takes its own claim and gives back only that
-  // one, so that one hold's end never lifts another's. A claim taken by name is one per name, so a holder may take and
-  // give it back at places of its own; a held claim is given back as its last copy goes, with whatever owned it (a
-  // callback of a sequence that was dropped, a close-up that closed). Every claim goes with the level.
-  void Lock(std::string_view holder, bool locked);
-  using LockHold = casebook::LockHold;
-  // `owner` is a room that the claim goes with, as the player leaves it: what plays there stands still meanwhile.
-  [[nodiscard]] LockHold HoldLock(std::string holder, std::string owner = {});
-  void GiveBackClaimsOf(std::string_view owner);
-  // The claim of a search's win, taken as its last find is made and given back by its card once that is up.
-  static constexpr std::string_view WIN = "a search's win";
-  // The holders of the claims that are held, by name, in the order they were taken.
-  std::vector<std::string> LockHolders() const;
+  // The input lock. It is a switch: the last call wins.
+  void Lock(bool locked);
+  // The same for a hold that may end while another one lasts: the release lifts the lock only if nobody has taken it
+  // since this take, so that the later hold keeps it.
+  using LockTicket = std::uint64_t;
+  LockTicket TakeLock();
+  void ReleaseLock(LockTicket ticket);
 
   // The pick-up sound.
   void GetItem();
@@ -61,10 +50,6 @@ class Items : public Service {
   bool Answers(const std::string& object) const;
 
   std::unordered_map<std::string, Use> uses_;
-
-  struct LockClaims;
-  std::shared_ptr<LockClaims> claims_;
-  std::map<std::string, LockHold, std::less<>> named_claims_;
 };
 
 }  // namespace casebook

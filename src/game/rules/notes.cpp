@@ -102,7 +102,7 @@ void Notes::Close(Note& note) {
 }
 
 void Notes::Zoom(Note& note, bool in) {
-  cmn.items.Lock("a note's zoom", true);
+  cmn.items.Lock(true);
   Fade(scene[note.small], in ? 0 : 1, ZOOM_TIME);
   if (const host::Object shadow = scene[note.small + "_shadow"]; shadow.Exists()) Fade(shadow, in ? 0 : 1, ZOOM_TIME);
   const host::Object big = scene[note.big];
@@ -111,7 +111,7 @@ void Notes::Zoom(Note& note, bool in) {
       .AnimateTo(host::Pair::Scale, {scale, scale}, ZOOM_TIME, host::Curve::EaseInOut);
 
   on_zoomed_ = [this, &note, big, in] {
-    cmn.items.Lock("a note's zoom", false);
+    cmn.items.Lock(false);
     note.open = in;
     big.StopAnimation(host::Pair::Position).SetPosition(note.rest).SetInput(in);
     if (!in) big.SetAlpha(0).SetActive(false);

@@ -187,12 +187,12 @@ TEST_F(NavigationTest, AZoomLeavesTheLockToWhoeverTookItLater) {
   StartQuietly();
   Play("click gzz_hall_desk \n click gzz_desk_drawer \n wait 0.6");
   cmn().subroom.CloseSubRoomAll();
-  cmn().items.Lock("the widget", true);
+  cmn().items.Lock(true);
   Wait(0.55);
   EXPECT_FALSE(cmn().subroom.IsAnim());
   EXPECT_TRUE(cmn().interface.IsLocked());
   EXPECT_FALSE(Try("now click gzz_hall_desk"));
-  cmn().items.Lock("the widget", false);
+  cmn().items.Lock(false);
   Play("now click gzz_hall_desk \n wait 0.6 \n now click spr_desk_box");
 }
 

@@ -232,7 +232,7 @@ TEST_F(RulesTest, AGateLightsUpAndNamesItsRoomInEveryMode) {
 TEST_F(RulesTest, WhatAPressTakesAwayLeavesThePlainCursorUnderTheLock) {
   OnInit([](Hub& cmn) {
     cmn.scene["obj_shed_lamp"].OnPress([&cmn] {
-      cmn.items.Lock("the lamp", true);
+      cmn.items.Lock(true);
       cmn.scene["obj_shed_lamp"].Delete();
     });
   });

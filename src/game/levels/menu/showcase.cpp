@@ -57,8 +57,9 @@ void Showcase::Zoom(const host::Object& object, double scale, host::Vec2 to, hos
 }
 
 host::Callback Showcase::LockedUntil(host::Callback on_end) {
-  return [hold = cmn.items.HoldLock("the showcase's zoom"), on_end = std::move(on_end)] {
-    hold->GiveBack();
+  cmn.items.Lock(true);
+  return [this, on_end = std::move(on_end)] {
+    cmn.items.Lock(false);
     on_end();
   };
 }

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/hud/mod_interface.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/scene_test.h"
 #include "game/rules/items.h"
@@ -35,7 +34,7 @@ class DeskTest : public PanelSceneTest {
 TEST_F(DeskTest, APressWhileAPairIsCollectedDoesNothingEvenIfTheLockWasLifted) {
   Begin();
   Click({"lamp_1_cover", "lamp_2_cover"});
-  cmn().interface.LockHide();  // As the back button does.
+  cmn().items.Lock(false);
   Play("now click " + Spr("note_1_cover"));
   Wait(1);
   Click({"note_1_cover", "note_2_cover"});

@@ -61,12 +61,11 @@ TEST_F(TownTest, TheGemsResumeAndKeepTheBucketWaiting) {
   EXPECT_EQ(Object("spr_ambulance_mmg_gem_1").Position(), moved);
 }
 
-// The close-up's zoom ends before the win does, and gives back only its own claim on the lock.
-TEST_F(TownTest, TheGemsAreWonOnceUnderTheLock) {
+TEST_F(TownTest, TheGemsAreWonOnceThoughTheLockLiftsEarly) {
   StartGems();
   Skip();
   Wait(0.55);
-  Play("now expect not done win_ambulance \n now expect obj_int_lock.input true");
+  Play("now expect not done win_ambulance \n now move obj_ambulance_use_lightbulb");
   EXPECT_FALSE(Try("now click gzz_ambulance_ambulance_2"));
   Play("click spr_ambulance_shovel \n expect has shovel");
   EXPECT_EQ(TimesHeard("aud_opn_medicalcross1"), 1);

@@ -40,7 +40,7 @@ class VillainStash final : public BoxesScene {
     // The replay gives the pointer back once the last ring has faded in, while the win's own effect still runs: on
     // the frame after the one in which the ring's placing ends and the scene takes the lock for its win.
     if (IsReplay(cmn)) {
-      OnceFound(Spr("cryptex_win"), {Wait(LAST_RING_FADES_IN), Wait(0), [this] { cmn.items.Lock(Items::WIN, false); }});
+      OnceFound(Spr("cryptex_win"), {Wait(LAST_RING_FADES_IN), Wait(0), [this] { cmn.items.Lock(false); }});
     }
   }
 

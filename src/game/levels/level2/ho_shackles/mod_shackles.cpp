@@ -134,7 +134,7 @@ class Shackles final : public HoScene {
     });
   }
 
-  // The lock holds until the coil is found, so that the player cannot leave meanwhile; the win then holds its own. The
+  // The lock holds until the coil is found, so that the player cannot leave meanwhile; the win then keeps it. The
   // replay's copy, which keeps nothing, turns the key without it.
   void UseKey() {
     const std::string key = Spr("key");
@@ -143,7 +143,7 @@ class Shackles final : public HoScene {
     const Steps turn{Sound("level2/sfx/aud_use_key_mbox"), Play(turning, "use_key"),
                      [this] { Find(Spr("piece_coil"), "coil"); }};
     Run({NoInput(key, Obj("use_key")), Transparent(key), Opaque(turning), Rewind(ziva), Pause(ziva),
-         IsReplay(cmn) ? Sequence(turn) : Locked(turn), [this] { cmn.items.Lock(Items::WIN, true); }});
+         IsReplay(cmn) ? Sequence(turn) : Locked(turn), [this] { cmn.items.Lock(true); }});
   }
 
   void UpdatePanel() {

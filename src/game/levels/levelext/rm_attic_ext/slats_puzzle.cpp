@@ -46,9 +46,14 @@ class SlatsPuzzle final : public Puzzle {
   void Solve() override { Slats().Solve(); }
   bool IsSolved() override { return Slats().IsSolved(); }
 
-  // The puzzle closes, and the bed's cap opens in the close-up below it, all under the win's own hold of the lock.
+  // The puzzle closes, and the bed's cap opens in the close-up below it. Its zoom-out would lift the input lock as it
+  // ends, before the cap is open and the win marked: taken again once the zoom has begun, the lock is the win's.
   Steps Finale() override {
-    return {Sound("aud_win_mg"), CloseCloseUp(), Delete("anm_kidsbed_ext_cap"), Opaque("anm_kidsbed_ext_cap_open"),
+    return {Sound("aud_win_mg"),
+            CloseCloseUp(),
+            [this] { cmn.items.Lock(true); },
+            Delete("anm_kidsbed_ext_cap"),
+            Opaque("anm_kidsbed_ext_cap_open"),
             Play("anm_kidsbed_ext_cap_open", "cap_open")};
   }
 

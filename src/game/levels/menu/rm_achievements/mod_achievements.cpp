@@ -83,6 +83,7 @@ class AchievementsRoom : public Showcase {
  private:
   void Update() override {
     if (IsOverAGame()) {
+      cmn.items.Lock(false);
       cmn.interface.WidgetSetVisible(InterfaceWidget::Map, true);
       cmn.interface.WidgetSetVisible(InterfaceWidget::Inventory, false, true);
       cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, false);

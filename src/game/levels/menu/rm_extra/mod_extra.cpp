@@ -142,7 +142,7 @@ class Extras : public Module {
 
   void ShowScreen(Screen& screen) {
     if (&screen == current_screen_) return;
-    cmn.items.Lock("the extras' change of screen", true);
+    cmn.items.Lock(true);
     Fade(List(music_), 0, QUICK_FADE_TIME);
     for (const Screen* other : {&replay_ho_, &replay_mg_}) Fade(List(*other), 0, SLOW_FADE_TIME);
     Fade(picture_, 0, QUICK_FADE_TIME, [this, &screen] {
@@ -189,7 +189,7 @@ class Extras : public Module {
     const bool has_list = &screen == &music_ || screen.replays;
     Fade(picture_, has_list ? 0 : 1, SLOW_FADE_TIME, [this, &screen] {
       current_screen_ = &screen;
-      cmn.items.Lock("the extras' change of screen", false);
+      cmn.items.Lock(false);
     });
   }
 
@@ -227,12 +227,12 @@ class Extras : public Module {
     const int number = (screen.current_number - 1 + step + screen.count) % screen.count + 1;
     if (&screen == &music_) return BtnMusicPlay(number);
 
-    cmn.items.Lock("the extras' page turn", true);
+    cmn.items.Lock(true);
     scene[LOCK].OnPress([this] { HeldArrowPress(); });
     Fade(PictureOf(screen), 0, QUICK_FADE_TIME, [this, &screen, number] {
       ShowItem(screen, number);
       Fade(PictureOf(screen), 1, QUICK_FADE_TIME, [this, &screen, number] {
-        cmn.items.Lock("the extras' page turn", false);
+        cmn.items.Lock(false);
         screen.current_number = number;
         if (held_steps_.empty() || current_screen_ != &screen) return ForgetHeldPresses();
         const int next = held_steps_.front();
