@@ -913,6 +913,109 @@ TEST_F(Drawing, ForATargetThatForgetsAFrameThatChangedIsDrawnWhole) {
   })) << "the ground is drawn again";
 }
 
+// The pixels in which the frame on the target differs from the same frame drawn whole.
+long WrongPixels(Renderer& renderer, SDL_Renderer* target, SDL_Surface* canvas) {
+  SDL_RenderFlush(target);
+  const Image partly(SDL_DuplicateSurface(canvas));
+  renderer.RedrawWhole();
+  SDL_RenderFlush(target);
+  const Image whole(SDL_DuplicateSurface(canvas));
+  const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  return std::ranges::count_if(std::views::iota(std::size_t{0}, whole.pixels().size()),
+                               [&](std::size_t i) { return differ(partly.pixels()[i], whole.pixels()[i]); });
+}
+
+// The largest difference of a channel between the two.
+int MostDifference(const Image& a, const Image& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+    const Pixel p = a.pixels()[i], q = b.pixels()[i];
+    most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+  }
+  return most;
+}
+
+// A picture that stays as it is beside the same picture fading: the two inks take turns in the sprite's textures, and
+// the texture of the still one's ink must not be painted over with the other's while it is still shown.
+TEST_F(Drawing, AStillPictureBesideTheSamePictureFadingKeepsItsInk) {
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.6, 0.3}}, .size = {90, 90}};
+  for (const bool still_first : {true, false}) {
+    SCOPED_TRACE(still_first ? "the still one below" : "the still one above");
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> target{SDL_CreateSoftwareRenderer(canvas.get())};
+    Renderer film{target.get(), fonts, Renderer::Use::Film};
+    for (int frame = 0; frame < 16; ++frame) {
+      SCOPED_TRACE(frame);
+      const DrawItem still{Whole(disc, disc.size), At({300, 300}), {1, 0.5, 0.8}, 0.7};
+      const DrawItem fading{Whole(disc, disc.size), At({500, 300}), {0.4, 1, 1}, 0.2 + 0.05 * frame};
+      std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)}, still, fading};
+      if (!still_first) std::swap(items[1], items[2]);
+      film.Draw({.items = items});
+      SDL_RenderFlush(target.get());
+      const Image shown(SDL_DuplicateSurface(canvas.get()));
+      EXPECT_LE(MostDifference(shown, Still(items)), 2);
+      EXPECT_EQ(WrongPixels(film, target.get(), canvas.get()), 0);
+    }
+  }
+}
+
+// What rests after it moved, or is drawn at first from a stand-in sprite while its own is painted, comes to look as it
+// does when it is drawn at rest from the start, as soon as its own sprite is there.
+TEST_F(Drawing, AStillPictureComesToBeDrawnFromItsOwnSprite) {
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.9, 0.6}, .opacity = 0.6}, .size = {300, 200}};
+  const struct {
+    std::string name;
+    DrawItem item;
+  } cases[] = {
+      {"turned", {plain, At({400, 300}, 0.7)}},
+      {"turned and faint", {plain, At({400, 300}, 2.2), {}, 0.6}},
+      {"a soft glow, turned a lot", {Whole(glow, glow.size), At({500, 380}, 0.9)}},
+      {"large", {Whole(quarters, {1600, 1600}), At({300, 200})}},
+  };
+  for (const auto& [name, item] : cases) {
+    SCOPED_TRACE(name);
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> target{SDL_CreateSoftwareRenderer(canvas.get())};
+    Renderer film{target.get(), fonts, Renderer::Use::Film};
+    const std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)}, item};
+    const Image still = Still(items);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int frames = 0;
+    for (;; ++frames) {
+      film.Draw({.items = items});
+      ASSERT_EQ(WrongPixels(film, target.get(), canvas.get()), 0);
+      SDL_RenderFlush(target.get());
+      if (frames >= 8 && std::ranges::equal(Image(SDL_DuplicateSurface(canvas.get())).pixels(), still.pixels())) break;
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    }
+  }
+}
+
+// With the cache over its budget, what has not been drawn for a few frames is forgotten: what stays on screen without
+// a change for longer must keep its sprite all the same, while other pictures come and go.
+TEST_F(Drawing, WhatStaysStillKeepsItsSpriteWhileTheCacheIsFull) {
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.6, 0.3}}, .size = {90, 90}};
+  const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
+  const DrawItem still{Whole(disc, disc.size), At({300, 300}), {1, 0.5, 0.8}, 0.7};
+  std::vector<Picture> passing;
+  for (int i = 0; i < 40; ++i) {
+    passing.push_back({.stand_in = {.shape = Shape::Ellipse, .color = {0.1, 0.02 * i, 0.9}}, .size = {90, 90}});
+  }
+  // Large backdrops fill the budget.
+  for (int room = 0; room < 8; ++room) {
+    const Picture backdrop{.stand_in = {.shape = Shape::Round, .color = {0.1 * room, 0.3, 0.3}},
+                           .size = {2000.0 + room, 1200}};
+    for (int frame = 0; frame < 5; ++frame) film.Draw({.items = {{Whole(backdrop, backdrop.size)}, ground, still}});
+  }
+  for (std::size_t frame = 0; frame < passing.size(); ++frame) {
+    SCOPED_TRACE(frame);
+    const Picture& other = passing[frame];
+    const std::vector<DrawItem> items{ground, still, {Whole(other, other.size), At({600, 300}), {1, 1, 1}, 0.7}};
+    film.Draw({.items = items});
+    EXPECT_EQ(WrongPixels(film, target.get(), canvas.get()), 0);
+    const Image shown(SDL_DuplicateSurface(canvas.get()));
+    EXPECT_LE(MostDifference(shown, Still(items)), 2);
+  }
+}
+
 TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
   constexpr std::size_t MEGABYTE = 1 << 20;
   const Picture backdrop{.size = {10, 10}};
