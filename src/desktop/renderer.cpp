@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -95,6 +96,28 @@ void CutDown(int& from, int& from_length, int& to, int& to_length, int clip, int
 
 host::Color operator*(host::Color a, host::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
 
+// Whether two items are drawn alike. A picture lives as long as the engine, so the same one is at the same address.
+bool SameItem(const host::DrawItem& a, const host::DrawItem& b) {
+  const auto same_what = [&]<typename What>(const What& x) {
+    const What& y = std::get<What>(b.what);
+    if constexpr (std::is_same_v<What, host::DrawPicture>) {
+      return x.picture == y.picture && x.source == y.source && x.corners == y.corners;
+    } else if constexpr (std::is_same_v<What, host::DrawFrame>) {
+      return x.picture == y.picture && x.corner == y.corner && x.vertices == y.vertices;
+    } else if constexpr (std::is_same_v<What, host::DrawText>) {
+      const host::TextStyle &s = x.style, &t = y.style;
+      return x.text == y.text && x.box == y.box && s.size == t.size && s.bold == t.bold && s.serif == t.serif &&
+             s.shadow == t.shadow && s.align == t.align && s.wrap_width == t.wrap_width;
+    } else {
+      return x.res == y.res && x.area == y.area && x.age == y.age && x.seed == y.seed;
+    }
+  };
+  const host::Transform &s = a.to_stage, &t = b.to_stage;
+  return a.what.index() == b.what.index() && s.x_axis == t.x_axis && s.y_axis == t.y_axis && s.origin == t.origin &&
+         a.color == b.color && a.alpha == b.alpha && a.additive == b.additive && a.clip == b.clip &&
+         std::visit(same_what, a.what);
+}
+
 constexpr SDL_Color FULL{255, 255, 255, SDL_ALPHA_OPAQUE};
 
 SDL_BlendMode BlendMode(bool additive, bool opaque) {
@@ -121,11 +144,34 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   next_.calls.Forget();
   Issue(DrawCalls::Clear{});
   const SDL_Rect stage = InWindow(viewport_.Stage());
-  for (const host::DrawItem& item : list.items) {
-    const SDL_Rect wanted = item.clip ? InWindow(*item.clip) : stage;
-    if (ToByte(item.alpha) == 0 || !SDL_IntersectRect(&stage, &wanted, &clip_)) continue;
-    Issue(DrawCalls::Clip{clip_});
-    std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
+  // What the frame before converted still holds for the same items in the same window, gamma and stage.
+  const bool reuse = !anew_ && list.stage_width == stage_width_;
+  stage_width_ = list.stage_width;
+  std::swap(converted_, converting_);
+  if (!reuse) converting_.clear();
+  converted_.resize(list.items.size());
+  std::size_t next = 0;
+  const std::vector<DrawCalls::Call>& before = shown_.calls.calls();
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const host::DrawItem& item = list.items[i];
+    Converted& now = converted_[i];
+    now.first = next_.calls.size();
+    const Converted* same = SameBefore(item, next);
+    if (same && same->answers.final()) {
+      now.answers = same->answers;
+      if (sprites_.Keep(now.answers)) {
+        now.count = same->count;
+        for (std::size_t c = same->first; c < same->first + same->count; ++c) next_.calls.Add(before[c]);
+        now.item = item;
+        continue;
+      }
+    }
+    now.item = item;
+    now.answers.Clear();
+    sprites_.NoteInto(&now.answers);
+    Convert(item, stage);
+    sprites_.NoteInto(nullptr);
+    now.count = next_.calls.size() - now.first;
   }
   next_.reaches = next_.calls.Reaches(whole);
   // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
@@ -186,6 +232,25 @@ std::size_t Renderer::UpdateBase(bool anew) {
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderTarget(target_, nullptr);
   return base_calls_ = wanted;
+}
+
+void Renderer::Convert(const host::DrawItem& item, const SDL_Rect& stage) {
+  const SDL_Rect wanted = item.clip ? InWindow(*item.clip) : stage;
+  if (ToByte(item.alpha) == 0 || !SDL_IntersectRect(&stage, &wanted, &clip_)) return;
+  Issue(DrawCalls::Clip{clip_});
+  std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
+}
+
+const Renderer::Converted* Renderer::SameBefore(const host::DrawItem& item, std::size_t& next) const {
+  // Far enough for a few items that went, not so far that a list that changed throughout costs much.
+  constexpr std::size_t LOOKED_AHEAD = 4;
+  for (std::size_t i = next; i < std::min(converting_.size(), next + LOOKED_AHEAD); ++i) {
+    if (SameItem(converting_[i].item, item)) {
+      next = i + 1;
+      return &converting_[i];
+    }
+  }
+  return nullptr;
 }
 
 bool Renderer::Prepare(const host::DrawList& list) {

@@ -44,12 +44,23 @@ class Renderer {
  private:
   // Top left, top right, bottom left, bottom right.
   using Quad = std::array<host::Vec2, 4>;
+  // An item of a frame as it was drawn: its calls, and what the sprite cache gave for them. The next frame issues the
+  // same calls for the same item again, once the cache's answers are final and still stand, without converting it.
+  struct Converted {
+    host::DrawItem item;
+    std::size_t first = 0;  // Of its calls, the first of the frame's, with the clip that it sets.
+    std::size_t count = 0;
+    SpriteCache::Answers answers;
+  };
   struct Ink {
     host::Color color;
     double alpha;
     bool additive;
   };
 
+  void Convert(const host::DrawItem& item, const SDL_Rect& stage);
+  // The same item in the frame before, if it lies at `next` of them or a little further on; and `next` moves past it.
+  const Converted* SameBefore(const host::DrawItem& item, std::size_t& next) const;
   void DrawOne(const host::DrawPicture& picture, const host::DrawItem& item);
   void DrawOne(const host::DrawFrame& frame, const host::DrawItem& item);
   void DrawOne(const host::DrawText& text, const host::DrawItem& item);
@@ -84,9 +95,12 @@ class Renderer {
   SDL_Rect clip_{};
   double gamma_ = 1;
   bool anew_ = true;
-  DrawnFrame shown_;  // The calls of the frame on the target.
-  DrawnFrame next_;   // Those of the frame that is being drawn.
-  DrawCalls issued_;  // Of those, what is drawn.
+  DrawnFrame shown_;                  // The calls of the frame on the target.
+  DrawnFrame next_;                   // Those of the frame that is being drawn.
+  DrawCalls issued_;                  // Of those, what is drawn.
+  std::vector<Converted> converted_;  // The items of the frame on the target.
+  std::vector<Converted> converting_;
+  double stage_width_ = 0;
   std::vector<SDL_Rect> changed_;
   // The target's pixels after the bottom calls of the frame, those that have not changed for a while: a part that is
   // drawn again starts from them, and only the calls above them are issued there. Most of what changes in a quiet

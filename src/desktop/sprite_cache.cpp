@@ -203,6 +203,16 @@ double ApplyGamma(double value, double gamma) { return gamma == 1 ? value : std:
 
 const Sprite& SpriteCache::Find(const Artwork& artwork, Pose pose, double usual_scale, bool resampled) {
   if (Capped(pose.size) != pose.size) pose = {Capped(pose.size)};
+  const Sprite& sprite = Choose(artwork, pose, usual_scale, resampled);
+  if (noting_) {
+    // Any other than the sprite of the very pose asked for stands in for it until that is there.
+    if (!(ready_->pose == pose)) NoteNotFinal();
+    Note({.slot = ready_, .sprite = &sprite, .texture = sprite.texture.get()});
+  }
+  return sprite;
+}
+
+const Sprite& SpriteCache::Choose(const Artwork& artwork, const Pose& pose, double usual_scale, bool resampled) {
   Slots& slots = artworks_[artwork.key];
   const auto finest = [&]() -> Slot* {
     Slot* best = nullptr;
@@ -275,6 +285,7 @@ SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
 
 const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork, const Sprite* upright) {
   slot.last_frame = frame_;
+  ready_ = &slot;
   if (!slot.sprite && upright) {
     slot.sprite = MadeFrom(upright->image.Turned(slot.pose.degrees, slot.pose.mirrored), slot.pose, artwork.soft);
     bytes_ += BytesOf(*slot.sprite);
@@ -307,6 +318,7 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   };
   if (sprite.inked && same(sprite.inked->color, sprite.inked->blend)) {
     sprite.inked_frame = frame_;
+    Note({.sprite = &sprite, .inked = sprite.inked.get(), .texture = sprite.inked->texture.get()});
     return sprite.inked.get();
   }
   const bool full = same({255, 255, 255, SDL_ALPHA_OPAQUE}, blend);
@@ -319,10 +331,19 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   const bool by_turns = pixels <= MOST_INKED_BY_TURNS;
   const bool wanted = blend == SDL_BLENDMODE_ADD ? full || held || by_turns
                                                  : blend == SDL_BLENDMODE_BLEND && !full && (held || by_turns);
-  if (sprite.opaque || !wanted || (!by_turns && (in_use || pixels < LEAST_INKED))) return nullptr;
+  // Inks that are never painted in, or too few pixels; otherwise the ink may be painted in a later frame.
+  const bool never = sprite.opaque || (blend != SDL_BLENDMODE_ADD && (blend != SDL_BLENDMODE_BLEND || full)) ||
+                     (!by_turns && pixels < LEAST_INKED);
+  if (sprite.opaque || !wanted || (!by_turns && (in_use || pixels < LEAST_INKED))) {
+    if (!never) NoteNotFinal();
+    return nullptr;
+  }
   if (in_use) {
     // Unless the other was drawn as lately, as by a picture drawn in several inks in one frame.
-    if (sprite.inked_before && sprite.inked_before_frame >= frame_ - 1) return nullptr;
+    if (sprite.inked_before && sprite.inked_before_frame >= frame_ - 1) {
+      NoteNotFinal();
+      return nullptr;
+    }
     std::swap(sprite.inked, sprite.inked_before);
     std::swap(sprite.inked_frame, sprite.inked_before_frame);
   }
@@ -355,6 +376,7 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
       std::make_unique<Inked>(Inked{color, blend, std::move(texture), ShownBands(inked, added ? IsLit : IsShown)});
   sprite.inked_frame = frame_;
   bytes_ += BytesOf(sprite) - had;
+  Note({.sprite = &sprite, .inked = sprite.inked.get(), .texture = sprite.inked->texture.get()});
   return sprite.inked.get();
 }
 
@@ -371,10 +393,14 @@ SDL_Texture* SpriteCache::ResampledOf(const Sprite& sprite, Size size, SDL_Color
   SDL_Texture* shown = resampled.textures[resampled.current].get();
   if (shown && resampled.size == size && same_color(resampled.color) && resampled.blend == blend) {
     resampled.frame = frame_;
+    Note({.sprite = &sprite, .resampled = &resampled, .texture = shown, .size = size, .color = color, .blend = blend});
     return shown;
   }
   // Once a frame, lest a texture that this frame has drawn change under it.
-  if (resampled.frame == frame_) return nullptr;
+  if (resampled.frame == frame_) {
+    NoteNotFinal();
+    return nullptr;
+  }
   // The other texture, unless the frame before did not draw this one.
   if (resampled.frame >= frame_ - 1) resampled.current = 1 - resampled.current;
   auto& texture = resampled.textures[resampled.current];
@@ -403,7 +429,10 @@ SDL_Texture* SpriteCache::ResampledOf(const Sprite& sprite, Size size, SDL_Color
   const SDL_Rect area{0, 0, size.width, size.height};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture.get(), &area, &pixels, &pitch) != 0) return nullptr;
+  if (SDL_LockTexture(texture.get(), &area, &pixels, &pitch) != 0) {
+    NoteNotFinal();
+    return nullptr;
+  }
   // Uninked, its pixels are taken as they are.
   const bool as_they_are = !added && gamma_ == 1 && same_color({255, 255, 255, SDL_ALPHA_OPAQUE});
   for (int y = 0; y < size.height; ++y) {
@@ -423,7 +452,49 @@ SDL_Texture* SpriteCache::ResampledOf(const Sprite& sprite, Size size, SDL_Color
   }
   SDL_UnlockTexture(texture.get());
   resampled.size = size, resampled.color = color, resampled.blend = blend, resampled.frame = frame_;
+  Note({.sprite = &sprite,
+        .resampled = &resampled,
+        .texture = texture.get(),
+        .size = size,
+        .color = color,
+        .blend = blend});
   return texture.get();
+}
+
+void SpriteCache::NoteInto(Answers* answers) {
+  noting_ = answers;
+  if (answers) answers->frame_ = frame_;
+}
+
+void SpriteCache::Note(const Answers::Held& held) {
+  if (noting_) noting_->held_.push_back(held);
+}
+
+void SpriteCache::NoteNotFinal() {
+  if (noting_) noting_->final_ = false;
+}
+
+bool SpriteCache::Keep(Answers& answers) {
+  // Only the answers of the frame before: what they hold was in use then, so none of it can have been forgotten.
+  if (!answers.final_ || answers.frame_ != frame_ - 1) return false;
+  const auto same_color = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  // Each answer stands when asking again would give it: the same sprite in its slot, the same ink as the sprite's
+  // latest, or the same size and ink as its latest resampling.
+  const auto stands = [&](const Answers::Held& held) {
+    if (held.slot) return held.slot->sprite.get() == held.sprite && held.sprite->texture.get() == held.texture;
+    if (held.inked) return held.sprite->inked.get() == held.inked && held.inked->texture.get() == held.texture;
+    const Resampled& r = *held.resampled;
+    return held.sprite->resampled.get() == held.resampled && r.textures[r.current].get() == held.texture &&
+           r.size == held.size && same_color(r.color, held.color) && r.blend == held.blend;
+  };
+  if (!std::ranges::all_of(answers.held_, stands)) return false;
+  for (const Answers::Held& held : answers.held_) {
+    if (held.slot) held.slot->last_frame = frame_;
+    if (held.inked) held.sprite->inked_frame = frame_;
+    if (held.resampled) held.sprite->resampled->frame = frame_;
+  }
+  answers.frame_ = frame_;
+  return true;
 }
 
 void SpriteCache::SetGamma(double gamma) {

@@ -94,7 +94,38 @@ struct Sprite {
 };
 
 class SpriteCache {
+  struct Slot;
+
  public:
+  // What the drawing of one thing was given by the cache, noted so that the same drawing can be issued again in the
+  // next frame without asking: whether each answer is final, the same as the same question would get in any later
+  // frame, and what must be kept in use for it. A rough draft, a pose that has yet to settle, or an ink or a size that
+  // is yet to be painted is not final.
+  class Answers {
+   public:
+    bool final() const { return final_; }
+    void Clear() {
+      held_.clear();
+      final_ = true;
+    }
+
+   private:
+    friend class SpriteCache;
+    struct Held {
+      Slot* slot = nullptr;  // Of a sprite found.
+      const Sprite* sprite = nullptr;
+      const Inked* inked = nullptr;
+      const Resampled* resampled = nullptr;
+      SDL_Texture* texture = nullptr;
+      Size size;
+      SDL_Color color{};
+      SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    };
+    std::vector<Held> held_;
+    bool final_ = true;
+    long frame_ = -2;  // In which they were given or last kept.
+  };
+
   // What is in motion takes a new pose in every frame, so a pose must be asked for in more than `patience` frames to
   // get a sprite: in a row, as by what rests, or again and again, as by what swings to and fro or twinkles.
   SpriteCache(SDL_Renderer* renderer, int patience) : renderer_(renderer), patience_(patience) {}
@@ -115,6 +146,11 @@ class SpriteCache {
   // The sprite resampled to that size in that ink, for this frame; or null for one smaller than `LEAST_RESAMPLED`.
   // From (0, 0), the texture may be larger.
   SDL_Texture* ResampledOf(const Sprite& sprite, Size size, SDL_Color color, SDL_BlendMode blend);
+  // From now on, notes what is asked into those answers, or stops with null.
+  void NoteInto(Answers* answers);
+  // Keeps in use, for this frame, all that the answers of the frame before hold, as asking again would; true when each
+  // of them still stands. Otherwise nothing is kept, and the drawing must ask again.
+  bool Keep(Answers& answers);
   void SetGamma(double gamma);
   // Forgets what has not been drawn for a while.
   void EndFrame();
@@ -133,11 +169,14 @@ class SpriteCache {
   using Slots = std::list<Slot>;
 
   Slot& SlotFor(Slots& slots, const Pose& pose) const;
+  const Sprite& Choose(const Artwork& artwork, const Pose& pose, double usual_scale, bool resampled);
   // Sets the painting of a large SVG going, if that is still to do.
   bool MustWait(Slot& slot, const Artwork& artwork) const;
   // Painted, unless it is a turn of `upright`'s picture.
   const Sprite& Ready(Slot& slot, const Artwork& artwork, const Sprite* upright = nullptr);
   void Upload(Sprite& sprite) const;
+  void Note(const Answers::Held& held);
+  void NoteNotFinal();
 
   SDL_Renderer* renderer_;
   int patience_;
@@ -145,6 +184,8 @@ class SpriteCache {
   long frame_ = 0;
   std::size_t bytes_ = 0;
   std::unordered_map<std::string, Slots> artworks_;
+  Answers* noting_ = nullptr;
+  Slot* ready_ = nullptr;  // The last slot made ready.
 };
 
 // A colour value from 0 to 1, brighter for a gamma above 1.
