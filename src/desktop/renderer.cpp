@@ -134,6 +134,8 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   SDL_GetRendererOutputSize(target_, &window.width, &window.height);
   const SDL_Rect whole{0, 0, window.width, window.height};
   // A new gamma paints every sprite again, and a texture may come to lie where one of the frame before lay.
+  // The items convert as before in the same window, gamma and stage, whether or not the target kept its pixels.
+  const bool reuse = SDL_RectEquals(&whole, &whole_) && gamma == gamma_ && list.stage_width == stage_width_;
   if (!SDL_RectEquals(&whole, &whole_) || gamma != gamma_) Invalidate();
   if (!SDL_RectEquals(&whole, &whole_)) base_.reset();
   whole_ = whole;
@@ -144,8 +146,6 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   next_.calls.Forget();
   Issue(DrawCalls::Clear{});
   const SDL_Rect stage = InWindow(viewport_.Stage());
-  // What the frame before converted still holds for the same items in the same window, gamma and stage.
-  const bool reuse = !anew_ && list.stage_width == stage_width_;
   stage_width_ = list.stage_width;
   std::swap(converted_, converting_);
   if (!reuse) converting_.clear();
@@ -156,15 +156,14 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
     const host::DrawItem& item = list.items[i];
     Converted& now = converted_[i];
     now.first = next_.calls.size();
-    const Converted* same = SameBefore(item, next);
-    if (same && same->answers.final()) {
-      now.answers = same->answers;
-      if (sprites_.Keep(now.answers)) {
-        now.count = same->count;
-        for (std::size_t c = same->first; c < same->first + same->count; ++c) next_.calls.Add(before[c]);
-        now.item = item;
-        continue;
-      }
+    // The frame before is done with: what it holds for an item drawn again is moved on.
+    Converted* same = SameBefore(item, next);
+    if (same && same->answers.final() && sprites_.Keep(same->answers)) {
+      std::swap(now.answers, same->answers);
+      std::swap(now.item, same->item);
+      now.count = same->count;
+      for (std::size_t c = same->first; c < same->first + same->count; ++c) next_.calls.Add(before[c]);
+      continue;
     }
     now.item = item;
     now.answers.Clear();
@@ -241,7 +240,7 @@ void Renderer::Convert(const host::DrawItem& item, const SDL_Rect& stage) {
   std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
 }
 
-const Renderer::Converted* Renderer::SameBefore(const host::DrawItem& item, std::size_t& next) const {
+Renderer::Converted* Renderer::SameBefore(const host::DrawItem& item, std::size_t& next) {
   // Far enough for a few items that went, not so far that a list that changed throughout costs much.
   constexpr std::size_t LOOKED_AHEAD = 4;
   for (std::size_t i = next; i < std::min(converting_.size(), next + LOOKED_AHEAD); ++i) {

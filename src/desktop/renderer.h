@@ -60,7 +60,7 @@ class Renderer {
 
   void Convert(const host::DrawItem& item, const SDL_Rect& stage);
   // The same item in the frame before, if it lies at `next` of them or a little further on; and `next` moves past it.
-  const Converted* SameBefore(const host::DrawItem& item, std::size_t& next) const;
+  Converted* SameBefore(const host::DrawItem& item, std::size_t& next);
   void DrawOne(const host::DrawPicture& picture, const host::DrawItem& item);
   void DrawOne(const host::DrawFrame& frame, const host::DrawItem& item);
   void DrawOne(const host::DrawText& text, const host::DrawItem& item);
