@@ -86,6 +86,10 @@ play() {
   places
   bench '^(Tick/|Load/|Save/|Walkthrough)'
   report_runs "a frame without drawing" ^Tick/ 0.05
+  local cold='[.benchmarks[] | select(.name | startswith("Tick/"))] | max_by(.cold_wall_ms)'
+  printf 'The same in a copy that pays for its first writes to each page: %.3f ms (%s; %.1f faults a run, against %.1f)\n' \
+    "$(result "$cold | .cold_wall_ms")" "$(result "$cold | \"\\(.name | sub(\"/iter.*\"; \"\")), \\(.cold_wall_low_ms * 1000 | round / 1000)-\\(.cold_wall_high_ms * 1000 | round / 1000)\"")" \
+    "$(result "$cold | .cold_faults")" "$(result "$cold | .faults")"
   printf 'Frames without drawing that another program broke off, timed by their thread: %d of %d\n' \
     "$(result '[.benchmarks[] | select(.name | startswith("Tick/")) | .broken_off] | add')" \
     "$(result '[.benchmarks[] | select(.name | startswith("Tick/")) | .frames] | add')"

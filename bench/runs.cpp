@@ -49,16 +49,16 @@ Lap Stopwatch::Read() const {
   return {wall.count(), ThreadMilliseconds() - thread_ms_};
 }
 
-void Report(benchmark::State& state, const std::vector<Lap>& laps) {
+void Report(benchmark::State& state, const std::vector<Lap>& laps, const std::string& prefix) {
   if (laps.empty()) return state.SkipWithError("nothing was measured");
   std::vector<double> wall, thread;
   for (const Lap& lap : laps) {
     wall.push_back(lap.wall_ms);
     thread.push_back(lap.thread_ms);
   }
-  ReportClock(state, "wall", std::move(wall));
-  ReportClock(state, "thread", std::move(thread));
-  state.counters["runs"] = static_cast<double>(laps.size());
+  ReportClock(state, prefix + "wall", std::move(wall));
+  ReportClock(state, prefix + "thread", std::move(thread));
+  state.counters[prefix + "runs"] = static_cast<double>(laps.size());
 }
 
 }  // namespace bench

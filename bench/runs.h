@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -32,7 +33,7 @@ class Stopwatch {
 };
 
 // The median and the least and most of each clock, as counters: `wall_ms`, `wall_low_ms`, `wall_high_ms`, and the same
-// for `thread`, with the number of `runs`.
-void Report(benchmark::State& state, const std::vector<Lap>& laps);
+// for `thread`, with the number of `runs`; each name after the prefix, if one is given.
+void Report(benchmark::State& state, const std::vector<Lap>& laps, const std::string& prefix = {});
 
 }  // namespace bench
