@@ -36,7 +36,12 @@ void SetShown(const host::Object& object, bool shown) { object.SetActive(shown).
 
 }  // namespace
 
-RechargingButton::RechargingButton(Hub& hub, Kind kind) : Widget(hub), kind_(std::move(kind)) {}
+RechargingButton::RechargingButton(Hub& hub, Kind kind)
+    : Widget(hub),
+      kind_(std::move(kind)),
+      recharge_timer_(Piece("tmr", "_reload")),
+      poll_timer_(Piece("tmr", "_reload_anim")),
+      loader_(Piece("vid", "_loader")) {}
 
 void RechargingButton::Init(double depth) {
   Hang(depth);
@@ -149,8 +154,8 @@ void RechargingButton::ChangeToReload() {
 }
 
 void RechargingButton::DrawProgress() {
-  Piece("vid", "_loader").SetFrame(static_cast<int>(WholePart((1 - GetTime()) * LOADER_FRAMES)));
-  Piece("tmr", "_reload_anim").StartTimer(POLL_PERIOD, [this] { DrawProgress(); });
+  loader_.SetFrame(static_cast<int>(WholePart((1 - GetTime()) * LOADER_FRAMES)));
+  poll_timer_.StartTimer(POLL_PERIOD, [this] { DrawProgress(); });
 }
 
 void RechargingButton::EndDischarge() {

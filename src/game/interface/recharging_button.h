@@ -44,7 +44,7 @@ class RechargingButton : public Widget {
  private:
   host::Object Piece(const std::string& prefix, const std::string& suffix) const;
   host::Object Body() const { return Piece("obj", "_impl"); }
-  host::Object RechargeTimer() const { return Piece("tmr", "_reload"); }
+  const host::Object& RechargeTimer() const { return recharge_timer_; }
 
   double FullTime() const;
   void ApplyGameMode(GameMode mode);
@@ -56,6 +56,10 @@ class RechargingButton : public Widget {
   Kind kind_;
   bool charging_ = false;
   double full_time_ = 0;  // Of the last recharge that started.
+  // What the poll of a recharge touches, named once: it comes many times a second.
+  host::Object recharge_timer_;
+  host::Object poll_timer_;
+  host::Object loader_;
 };
 
 }  // namespace casebook
