@@ -189,14 +189,15 @@ class PalaceHall final : public Room {
   }
 
   void Table() {
-    View& table = CloseUp("table", {.ambience = "level1/env/aud_noise_env", .emptied_by = {"win_table"}});
+    // It stays until the puzzle is won and both the perfume and the tile are taken, so that neither is left behind.
+    View& table = CloseUp("table", {.ambience = "level1/env/aud_noise_env",
+                                    .emptied_by = {"win_table", "get_perfume", "get_mosaicpart1"}});
     table.OnPreOpen({If(Started("win_table") && !Done("win_table"), {Tutorial(8)})});
     Ambient({"anm_table_dust", "anm_table_light"});
 
-    // The perfume stands on the tile, which must not be left behind when the table closes for good.
-    const Step tile = PickUp("mosaicpart1", table);
-    PickUp("perfume", table,
-           {.first = {tile}, .bar = {Glow("strangepaper")}, .scene = {Delete("spr_palacehall_zz_table_parfume")}});
+    // The perfume and the tile lie apart: a press takes one of them.
+    PickUp("mosaicpart1", table);
+    PickUp("perfume", table, {.bar = {Glow("strangepaper")}, .scene = {Delete("spr_palacehall_zz_table_parfume")}});
 
     const Step puzzle = Embed("table", table, MakeTablePuzzle,
                               {.end = {Reveal("gho_palacehall_hermajestydesk"),
