@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
@@ -99,6 +100,30 @@ TEST_F(PalaceHallTest, APressOnAUsePlaceOnlyAnswers) {
               testing::IsSupersetOf({"bbt_chambersdoor_use_tongs", "bbt_chambersdoor_use_royalcrest"}));
   EXPECT_THAT(Take(Kind::Sound), Contains("assets/audio/level1/sfx/aud_hh_use_tongs"));
   Play("expect not done use_royalcrest \n expect has inv_royalcrest");
+}
+
+// Whatever the hall's table lets the player take lies apart from the rest, so that one press takes one thing: the
+// perfume once stood on the tile, and a press on it took both.
+TEST_F(PalaceHallTest, NoTwoThingsToTakeOnTheTableOverlap) {
+  StartAt("get_strangepaper", "rm_palacehall");
+  Play("click gzz_palacehall_table \n wait 1");
+  std::vector<std::string> things;
+  std::vector<std::string> below{"zz_table"};
+  while (!below.empty()) {
+    const std::string name = below.back();
+    below.pop_back();
+    for (const std::string& child : Object(name).Children()) below.push_back(child);
+    const std::string own = name.substr(name.find('_') + 1);
+    if (name.starts_with("spr_") && Object("gfx_" + own).Exists() && Object(name).Input()) things.push_back(name);
+  }
+  ASSERT_EQ(things.size(), 2u);
+  for (size_t a = 0; a < things.size(); ++a) {
+    ASSERT_TRUE(Object(things[a]).Intersects(things[a])) << things[a] << " is not on the stage";
+    for (size_t b = a + 1; b < things.size(); ++b) {
+      EXPECT_FALSE(Object(things[a]).Intersects(things[b])) << things[a] << " overlaps " << things[b];
+    }
+  }
+  Play("click spr_table_perfume \n expect done get_perfume \n now expect not done get_mosaicpart1");
 }
 
 // The figurine on its shelf and the crest plate lie beside the door, and are what its close-up is about.
