@@ -1,6 +1,7 @@
 // The messages that pass between the host and the game.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace host {
@@ -51,11 +52,13 @@ struct LoadingScreen {
 struct LevelLoaded {};
 struct ScreenshotRequest {};
 // A small picture of the frame's middle, of that size in pixels, written whole to the file or not at all. A failure
-// goes to the debug output.
+// goes to the debug output. The scene may change between the request and the drawing: `ready`, when there is one, is
+// asked just before the frame is drawn, and a false answer leaves the file as it was.
 struct SmallFrameRequest {
   std::string file;
   int width = 0;
   int height = 0;
+  std::function<bool()> ready;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "game/framework/log.h"
 #include "game/framework/menu_rooms.h"
 #include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
 #include "game/framework/modules.h"
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
@@ -79,17 +80,33 @@ void ProfileKeeper::Save() {
 
 void ProfileKeeper::KeepSmallFrame() {
   const ProgressType type = cmn.ox_global.currentprogress;
-  const CommonRecord& common = cmn.ox_global.Common();
-  if (type != ProgressType::Std && type != ProgressType::Ext) return;
-  if (!common.gamestart || common.currentroom.empty() || cmn.menu.is_inmenunow || !MayStore()) return;
-  if (cmn.room.IsSwitching() || cmn.engine.IsLevelLoading() || cmn.interface.IsAnyWindowShown()) return;
-  // A scene that the game would not resume in, as a search whose way out is the room saved, is not shown.
-  if (!cmn.interface.GetDialogVideoActive().empty() || cmn.room.GetCurrentRoom() != common.currentroom) return;
-  const std::string file = SmallFrameFile(cmn, type, common.currentroom);
+  if (!IsRoomBare()) return;
+  const std::string room = cmn.ox_global.Common().currentroom;
+  const std::string file = SmallFrameFile(cmn, type, room);
   if (file.empty()) return;
-  // One frame a playthrough: that of the room it would go on in.
-  cmn.engine.profiles.RemovePictures(SmallFramesOf(type));
-  cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT});
+  // Asked again as the frame is drawn, since what made the save may open a close-up or say a line in the same frame.
+  const auto ready = [this, type, room] {
+    if (!IsRoomBare() || cmn.ox_global.currentprogress != type || cmn.ox_global.Common().currentroom != room) {
+      return false;
+    }
+    // One frame a playthrough: that of the room it would go on in.
+    cmn.engine.profiles.RemovePictures(SmallFramesOf(type));
+    return true;
+  };
+  cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT, ready});
+}
+
+// The room as Continue brings it back: nothing stands over it, neither a close-up nor a line nor a notice. A search
+// whose way out is the room saved is not what the game would resume in either.
+bool ProfileKeeper::IsRoomBare() const {
+  const ProgressType type = cmn.ox_global.currentprogress;
+  const CommonRecord& common = cmn.ox_global.Common();
+  if (type != ProgressType::Std && type != ProgressType::Ext) return false;
+  if (!common.gamestart || common.currentroom.empty() || cmn.menu.is_inmenunow || !MayStore()) return false;
+  if (cmn.room.IsSwitching() || cmn.engine.IsLevelLoading() || cmn.room.GetCurrentRoom() != common.currentroom) {
+    return false;
+  }
+  return !cmn.subroom.IsInSubRoom() && !cmn.subroom.IsAnim() && !cmn.interface.IsAnyOverlayShown();
 }
 
 // Not at once, since the step that saved may be about to open a window of its own; and never over a window, whose

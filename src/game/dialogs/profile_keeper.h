@@ -32,7 +32,8 @@ class ProfileKeeper : public Service {
   Loaded Load();  // The current profile, into the state.
   void Save();
   // While the player is in a room of a playthrough with nothing over it, the frame on screen is kept as the picture of
-  // that playthrough's card. A damaged frame is never shown: the card falls back to the room's own picture.
+  // that playthrough's card; else the last one stays. A damaged frame is never shown: the card falls back to the
+  // room's own picture.
   void KeepSmallFrame();
   // A save that failed is told to the player once, as soon as no window stands in the way of the message box: at
   // every save and every level start, until he has been told.
@@ -47,6 +48,7 @@ class ProfileKeeper : public Service {
  private:
   void Select(const std::string& profile);
   void ProfileCheck();
+  bool IsRoomBare() const;
 
   std::optional<std::string> owner_;  // The profile whose state this is.
 };

@@ -26,6 +26,10 @@ class WindowOperations : public Service {
                   host::Vec2 to = host::STAGE_CENTRE);
   void WindowHide(const std::string& window);
   bool IsAnyWindowShown();
+  // Anything of the heads-up display that stands over the room for a while: a window, a dialog, a line, a notice, a
+  // task note, the tutorial, the map, a video or an item's close-up. Not the bar, the buttons or the name under the
+  // pointer.
+  bool IsAnyOverlayShown();
   // The back key's first stop: closes the top window or panel. False when none is open.
   bool GetIntShown();
 

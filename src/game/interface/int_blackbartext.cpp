@@ -34,6 +34,8 @@ void NarrationBar::Hide() {
   if (std::exchange(shown_, false)) FadeTo(0, {});
 }
 
+bool NarrationBar::IsOnScreen() const { return shown_ || scene["int_blackbartext_impl"].Alpha() > 0; }
+
 void NarrationBar::FadeIn(const std::string& text_id, const std::string& icon) {
   const host::Object text = scene["txt_int_blackbartext"];
   text.SetTextId(text_id);

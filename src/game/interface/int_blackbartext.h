@@ -17,6 +17,7 @@ class NarrationBar : public Widget {
   // A line that is on show fades out first. `icon` is a picture's path, or empty.
   void Show(const std::string& text_id, const std::string& icon);
   void Hide();
+  bool IsOnScreen() const;  // From the start of the fade-in to the end of the fade-out.
 
  private:
   void FadeIn(const std::string& text_id, const std::string& icon);

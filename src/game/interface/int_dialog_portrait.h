@@ -14,6 +14,7 @@ class PortraitDialog : public Widget {
 
   void Show(host::Callback on_closed);  // Without a follow-up, one that is still waiting is kept.
   void HideAnim();
+  bool IsUp() const { return up_; }
 
  private:
   host::Object Card() const { return scene["obj_int_dialog_portrait_root"]; }

@@ -86,6 +86,8 @@ void TaskDialog::Place() {
   covered(*best);
 }
 
+bool TaskDialog::IsOnScreen() const { return shown_ || scene["obj_int_dialog_task"].Alpha() > 0; }
+
 void TaskDialog::Hide() { FadeTo(false); }
 
 void TaskDialog::FadeTo(bool shown) {

@@ -18,6 +18,7 @@ class TaskDialog : public Widget {
   void Show(const std::string& task, TaskState state, host::Callback on_closed);
   void Hide();
   bool IsShown() const { return shown_; }  // From the end of the opening to the end of the closing.
+  bool IsOnScreen() const;                 // From the start of the opening to the end of the closing.
 
  private:
   // Lays the body where it leaves the room on screen its ways and places of use.

@@ -19,6 +19,7 @@ class NotificationPanel final : public Widget {
   void Show(const std::string& type, const NotificationData& data);
   void Hide();  // Only a notice that is fully shown.
   void MouseDown();
+  bool IsOnScreen() const { return state_ != State::Hide || !queue_.empty(); }  // Or waiting to be.
 
  private:
   enum class State { Hide, Showing, Show, Hiding };

@@ -1,17 +1,33 @@
 #include "game/hud/window_operations.h"
 
+#include <functional>
 #include <utility>
 
 #include "game/framework/saved_state.h"
 #include "game/hud/mod_interface.h"
+#include "game/interface/int_blackbartext.h"
 #include "game/interface/int_dialog.h"
+#include "game/interface/int_dialog_character.h"
+#include "game/interface/int_dialog_portrait.h"
 #include "game/interface/int_dialog_story.h"
+#include "game/interface/int_dialog_task.h"
 #include "game/interface/int_panel_notification.h"
 #include "game/interface/int_pause.h"
 #include "game/interface/int_strategy_guide.h"
 #include "game/interface/int_window.h"
 
 namespace casebook {
+namespace {
+
+template <class W, class Shown>
+bool IsUp(const Interface& hud, Shown shown) {
+  const W* widget = hud.Find<W>();
+  return widget != nullptr && std::invoke(shown, *widget);
+}
+
+bool RootVisible(const Widget& widget) { return widget.Root().Visible(); }
+
+}  // namespace
 
 void WindowOperations::WindowShow(const std::string& window, const host::Callback& fill, host::Vec2 from,
                                   host::Vec2 to) {
@@ -25,6 +41,16 @@ void WindowOperations::WindowHide(const std::string& window) {
 bool WindowOperations::IsAnyWindowShown() {
   const auto* stack = cmn.interface.Find<WindowStack>();
   return stack && !stack->IsEmpty();
+}
+
+bool WindowOperations::IsAnyOverlayShown() {
+  const Interface& hud = cmn.interface;
+  return IsAnyWindowShown() || hud.IsInMap() || hud.IsTutorialActive() || !hud.GetDialogVideoActive().empty() ||
+         !hud.GetCurrentInv().empty() || IsUp<NarrationBar>(hud, &NarrationBar::IsOnScreen) ||
+         IsUp<NotificationPanel>(hud, &NotificationPanel::IsOnScreen) ||
+         IsUp<TaskDialog>(hud, &TaskDialog::IsOnScreen) || IsUp<PortraitDialog>(hud, &PortraitDialog::IsUp) ||
+         IsUp<MessageDialog>(hud, RootVisible) || IsUp<StoryDialog>(hud, RootVisible) ||
+         IsUp<CharacterDialog>(hud, RootVisible);
 }
 
 bool WindowOperations::GetIntShown() {

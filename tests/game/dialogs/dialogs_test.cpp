@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/profile_keeper.h"
 #include "game/fixture/game_test.h"
 #include "game/framework/level_loader.h"
 #include "game/framework/messages.h"
+#include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/videos.h"
 #include "host/assets.h"
@@ -320,6 +325,48 @@ TEST_F(DialogsTest, ThePlayChoiceShowsTheRoomAsItWasLeftOrElseTheRoomsPicture) {
   EXPECT_FALSE(std::filesystem::exists(other_room));
   engine().Run([&] { EXPECT_TRUE(engine().profiles.Delete(PROFILE)); });
   EXPECT_FALSE(std::filesystem::exists(frame));
+}
+
+// The card shows what Continue brings back, which is the room with nothing over it. A frame is kept only while the room
+// stands bare, and that is asked again as it is drawn, since what saved may open a close-up or say a line in the same
+// frame; else the last one stays.
+TEST_F(DialogsTest, TheCardKeepsTheRoomOnlyWhileNothingStandsOverIt) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
+  const std::string frame = engine().profiles.PictureFile("std-card-rm_garden");
+  ASSERT_TRUE(std::filesystem::exists(frame));
+  const auto kept = [&] {
+    std::string bytes;
+    std::getline(std::ifstream(frame, std::ios::binary), bytes, '\0');
+    return bytes;
+  };
+  Interface& hud = cmn().interface;
+  const std::tuple<const char*, std::function<void()>, std::function<void()>> overs[] = {
+      {"a line", [&] { hud.BBTShow("str_common_no"); }, [&] { hud.BBTHide(); }},
+      {"a notice", [&] { hud.PanelNotificationShow("coin", {"str_common_yes"}); },
+       [&] { hud.PanelNotificationHide(); }},
+      {"a close-up", [&] { cmn().subroom.GotoSubRoom("zz_desk"); }, [&] { cmn().subroom.CloseSubRoom(); }},
+      {"a message", [&] { hud.DialogShow("str_common_ok"); }, [&] { hud.DialogHide(); }},
+  };
+  for (const auto& [over, show, hide] : overs) {
+    SCOPED_TRACE(over);
+    std::ofstream(frame, std::ios::binary) << "the last frame";
+    engine().Run([&] {
+      cmn().profile.Save();
+      show();
+    });
+    Wait(1);
+    engine().Run([&] { cmn().profile.KeepSmallFrame(); });
+    Wait(0.1);
+    EXPECT_EQ(kept(), "the last frame");
+    engine().Run(hide);
+    Wait(1.5);
+    engine().Run([&] { cmn().profile.KeepSmallFrame(); });
+    Wait(0.1);
+    EXPECT_NE(kept(), "the last frame");
+    EXPECT_TRUE(engine().assets.DeclarePictureFile("kept/" + std::string(over), frame));
+  }
 }
 
 TEST_F(DialogsTest, AWonBonusChapterAsksBeforeItStartsAgain) {
