@@ -62,12 +62,9 @@ Decorations DecorationsOf(SDL_Window* window) {
 void FitScreen(SDL_Window* window, Size shape, Decorations edges) {
   const std::optional<SDL_Rect> area = UsableArea(window);
   if (!area) return;
-  const Size size = FittingSize(shape, {area->w, area->h}, edges);
-  SDL_SetWindowSize(window, size.width, size.height);
-  const int outer_width = size.width + edges.left + edges.right;
-  const int outer_height = size.height + edges.top + edges.bottom;
-  SDL_SetWindowPosition(window, area->x + (area->w - outer_width) / 2 + edges.left,
-                        area->y + (area->h - outer_height) / 2 + edges.top);
+  const SDL_Rect place = FittingPlace(shape, *area, edges);
+  SDL_SetWindowSize(window, place.w, place.h);
+  SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 SDL_RendererInfo InfoOf(SDL_Renderer* target) {
@@ -118,6 +115,14 @@ Size FittingSize(Size shape, Size area, Decorations decorations) {
   const long width = width_bound ? free_width : free_height * shape.width / shape.height;
   const long height = width_bound ? free_width * shape.height / shape.width : free_height;
   return {std::max(SMALLEST.width, static_cast<int>(width)), std::max(SMALLEST.height, static_cast<int>(height))};
+}
+
+SDL_Rect FittingPlace(Size shape, SDL_Rect area, Decorations decorations) {
+  const Size size = FittingSize(shape, {area.w, area.h}, decorations);
+  const int outer_width = size.width + decorations.left + decorations.right;
+  const int outer_height = size.height + decorations.top + decorations.bottom;
+  return {area.x + (area.w - outer_width) / 2 + decorations.left,
+          area.y + (area.h - outer_height) / 2 + decorations.top, size.width, size.height};
 }
 
 Window::Window(Size size, bool fit_screen, Fonts& fonts)

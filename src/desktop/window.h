@@ -22,6 +22,8 @@ struct Decorations {
 
 // The largest size of that shape which, decorations and all, fits in the area.
 Size FittingSize(Size shape, Size area, Decorations decorations);
+// The inside of a window of that size, placed so that it and its decorations are centred in the area.
+SDL_Rect FittingPlace(Size shape, SDL_Rect area, Decorations decorations);
 
 class Window : public host::DisplayOutput {
  public:
