@@ -25,7 +25,8 @@ bool IsUp(const Interface& hud, Shown shown) {
   return widget != nullptr && std::invoke(shown, *widget);
 }
 
-bool RootVisible(const Widget& widget) { return widget.Root().Visible(); }
+// These fade their root in and out, and leave it shown but transparent until their first showing.
+bool RootVisible(const Widget& widget) { return widget.Root().Visible() && widget.Root().Alpha() > 0; }
 
 }  // namespace
 
