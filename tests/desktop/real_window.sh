@@ -189,13 +189,28 @@ settled_frame() {
   sleep 0.5
   return 1
 }
+# The window manager has taken the screen once it names the window that it keeps for the purpose on the root.
+manager_is_up() {
+  has_ended_manager && fail "the window manager ended: $(cat "$folder/manager.log")"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+has_ended_manager() { ! kill -0 "$manager" 2>/dev/null; }
+# What the X server knows of the game's windows, for a failure's message.
+windows_told() {
+  local id
+  echo "the game is $(has_ended && echo gone || echo running), the window manager is $(has_ended_manager && echo gone || echo running)"
+  for id in $(xdotool search --name Casebook 2>/dev/null); do
+    echo "window $id: $(xprop -id "$id" WM_NAME _NET_FRAME_EXTENTS WM_STATE 2>&1 | tr '\n' ' ')"
+  done
+}
 check_frame() {
-  openbox >/dev/null 2>&1 &
+  openbox >"$folder/manager.log" 2>&1 &
   manager=$!
+  await "the window manager" manager_is_up
   local screen
   SDL_AUDIODRIVER=dummy "$build/casebook" --data-dir "$folder/framed" 2>>"$log" &
   game=$!
-  await "a framed window" framed_window
+  within "$patience" framed_window || fail "waited in vain for a framed window; $(windows_told)"
   frame=
   await "the window to settle" settled_frame
   screen=$(xwininfo -root | awk '/^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w, h}')
