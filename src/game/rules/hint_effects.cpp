@@ -21,8 +21,11 @@ constexpr double FADE_TIME = 0.4;
 constexpr double HOLD_TIME = 2.5;
 constexpr double CLOSE_UP_HOLD_TIME = 2.3;
 constexpr double INVENTORY_TIME = 2.8;
-constexpr double PICK_UP_TIME = 0.8;  // How long a carried glow stays on what is to be carried, once it is lit.
-constexpr double CARRY_TIME = 1;
+// A carried glow rests on what is to be carried, moves over slowly enough to be followed, and rests where it goes for
+// as long again, so that the eye finds the end of the way and not only its start.
+constexpr double PICK_UP_TIME = 1;
+constexpr double CARRY_TIME = 1.2;
+constexpr double PUT_DOWN_TIME = 1.8;
 
 }  // namespace
 
@@ -37,26 +40,30 @@ bool HintEffects::CanShow(const std::string& target) const {
 }
 
 void HintEffects::ShowInScene(const std::string& target, const std::string& parent) {
+  const bool within_close_up = GetObjectPrefix(parent) == "zz" && !target.starts_with(CLOSE_BUTTON_OF);
+  Glow(target, parent, within_close_up ? CLOSE_UP_HOLD_TIME : HOLD_TIME);
+}
+
+void HintEffects::ShowCarried(const std::string& from, const std::string& to, const std::string& parent) {
+  const double set_out = FADE_TIME + PICK_UP_TIME;
+  const double arrival = set_out + CARRY_TIME;
+  Glow(from, parent, arrival + PUT_DOWN_TIME);
+  cmn.engine.bus.Send(Event_Hint_Shown{to});
+  const host::Vec2 start = scene[from].PositionIn(parent);
+  const host::Vec2 end = scene[to].PositionIn(parent);
+  scene[GROUP + from].Animate(host::Pair::Position,
+                              {{0, Linear, start}, {set_out, Linear, start}, {arrival, EaseInOut, end}});
+}
+
+void HintEffects::Glow(const std::string& target, const std::string& parent, double hold) {
   cmn.engine.bus.Send(Event_Hint_Shown{target});
   target_by_parent_[parent] = target;
-  const bool within_close_up = GetObjectPrefix(parent) == "zz" && !target.starts_with(CLOSE_BUTTON_OF);
-  const double hold = within_close_up ? CLOSE_UP_HOLD_TIME : HOLD_TIME;
   Create(target, SCENE_RES)
       .AttachTo(parent)
       .SetPosition(scene[target].PositionIn(parent))
       .Animate(host::Property::Alpha,
                {{0, Linear, 0}, {FADE_TIME, Linear, 1}, {hold, Linear, 1}, {hold + FADE_TIME, Linear, 0}},
                [this, target] { End(target); });
-}
-
-void HintEffects::ShowCarried(const std::string& from, const std::string& to, const std::string& parent) {
-  ShowInScene(from, parent);
-  cmn.engine.bus.Send(Event_Hint_Shown{to});
-  const host::Vec2 start = scene[from].PositionIn(parent);
-  const host::Vec2 end = scene[to].PositionIn(parent);
-  const double set_out = FADE_TIME + PICK_UP_TIME;
-  scene[GROUP + from].Animate(host::Pair::Position,
-                              {{0, Linear, start}, {set_out, Linear, start}, {set_out + CARRY_TIME, EaseInOut, end}});
 }
 
 void HintEffects::ShowInInventory(const std::string& item) {

@@ -35,6 +35,8 @@ class HintEffects final : public Service {
   std::string ShownTarget(const std::string& parent) const;
 
  private:
+  // Fades in, holds until `hold` and fades out.
+  void Glow(const std::string& target, const std::string& parent, double hold);
   host::Object Create(const std::string& target, const std::string& res);
   void End(const std::string& target);
 

@@ -665,7 +665,8 @@ TEST_F(Study2Test, TheNichesCardSaysWhatItIs) {
   }
 }
 
-// The loose half of the brooch lies apart from the panel, and the hint carries its glow onto the ring where it goes.
+// The loose half of the brooch lies apart from the panel, and the hint carries its glow onto the ring where it goes,
+// where it rests, fully lit, for long enough to be seen there and not only on its way.
 TEST_F(Study2Test, TheHintCarriesTheLooseBroochOntoItsRing) {
   StartAt("win_behindwall");
   Play("click gzz_study2_behindwall \n wait 1.5");
@@ -683,10 +684,16 @@ TEST_F(Study2Test, TheHintCarriesTheLooseBroochOntoItsRing) {
   EXPECT_FALSE(Object("obj_hint_obj_behindwall_use_bird_patch").Exists()) << "one glow, not two at once";
   EXPECT_NEAR(glow.StagePosition().x, part.StagePosition().x, 1);
   EXPECT_NEAR(glow.StagePosition().y, part.StagePosition().y, 1);
-  Wait(2);
+  Wait(0.8);
+  EXPECT_NEAR(glow.StagePosition().x, part.StagePosition().x, 1) << "it rests on the brooch before it sets out";
   const host::Object ring = Object("obj_behindwall_use_bird_patch");
-  EXPECT_NEAR(glow.StagePosition().x, ring.StagePosition().x, 1);
-  EXPECT_NEAR(glow.StagePosition().y, ring.StagePosition().y, 1);
+  for (const double rested : {2.2, 0.8}) {
+    Wait(rested);
+    ASSERT_TRUE(glow.Exists()) << "gone before it rested on the ring";
+    EXPECT_NEAR(glow.StagePosition().x, ring.StagePosition().x, 1);
+    EXPECT_NEAR(glow.StagePosition().y, ring.StagePosition().y, 1);
+    EXPECT_EQ(glow.Alpha(), 1);
+  }
 }
 
 TEST_F(Study2Test, BrownSpeaksByTheCircleOnceInHisLinesTime) {
