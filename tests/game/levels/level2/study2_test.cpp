@@ -184,6 +184,31 @@ TEST_F(Study2Test, TheGadgetTakesNoPressWhileItFoldsUpAndGivesOneDeviceWithALine
           expect txt_int_blackbartext.text_id bbt_study2_win_device_lvl2)");
 }
 
+// The lever piece and the feather lie in the circle on the floor, and show with it, once the gadget is mended: till
+// then nothing in the room looks like a thing that a press would not take.
+TEST_F(Study2Test, WhatLiesInTheCircleComesWithTheCircle) {
+  const auto seen = [this](const std::string& name) {
+    double alpha = 1;
+    for (std::string at = name; !at.empty() && at != "rm_study2"; at = Object(at).Parent()) {
+      if (!Object(at).Visible()) return 0.0;
+      alpha *= Object(at).Alpha();
+    }
+    return alpha;
+  };
+  StartAt("use_device_lvl2_0");
+  Play("wait 1");
+  for (const char* thing : {"spr_study2_zz_drawncircle_2", "spr_study2_zz_drawncircle_3"}) {
+    EXPECT_EQ(seen(thing), 0) << thing << " lies on the floor before the circle";
+  }
+  Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
+  for (const auto& [first, second] : SWAPS) Swap(first, second);
+  Play("expect done get_device_lvl2 \n wait 3");
+  for (const char* thing :
+       {"obj_study2_zz_drawncircle", "spr_study2_zz_drawncircle_2", "spr_study2_zz_drawncircle_3"}) {
+    EXPECT_EQ(seen(thing), 1) << thing;
+  }
+}
+
 // The gadget slides in over a dusk and steps aside, shrinking, as it is won; the dusk darkens the whole window or
 // nothing, frame by frame.
 TEST_F(Study2Test, TheDuskUnderTheGadgetDarkensTheWholeWindowAsItComesAndGoes) {
