@@ -432,9 +432,12 @@ TEST_F(Study2Test, TheSwanAndThePlateSayWhatTheyDidAndTheSwanAnswersOnceWhole) {
   Play(R"(click spr_underdesk_feather3
           click obj_int_frame_subroom_button_zz_underdesk
           click gzz_study2_swans
-          use inv_feather obj_swans_use_feather
+          wait 1)");
+  EXPECT_EQ(Object("spr_swans_swan_wing").Alpha(), 0) << "the swan that has lost its feathers is drawn without a wing";
+  Play(R"(use inv_feather obj_swans_use_feather
           expect done use_feather
           wait 1)");
+  EXPECT_EQ(Object("spr_swans_swan_wing").Alpha(), 1);
   EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_swans_use_feather_done"));
   const auto answers = [this](const std::string& target, const std::string& line) {
     SCOPED_TRACE(target);
@@ -449,8 +452,35 @@ TEST_F(Study2Test, TheSwanAndThePlateSayWhatTheyDidAndTheSwanAnswersOnceWhole) {
   LevelInventory::Of(cmn()).Give("inv_lever", "", "");  // Keeps the relief open after the load.
   Play("click gzz_study2_swans \n wait 1");
   EXPECT_EQ(Object("spr_swans_hollow").Alpha(), 1);
+  EXPECT_EQ(Object("spr_swans_swan_wing").Alpha(), 1);
   answers("obj_swans_swan", "bbt_swans_swan");
   answers("obj_swans_hollow", "bbt_swans_hollow");
+}
+
+// The chisel and the lever are each seen at work, in the niche's door and in the swans' socket, and each says what it
+// did once it is done.
+TEST_F(Study2Test, TheChiselAndTheLeverAreSeenAtWorkAndSayWhatTheyDid) {
+  StartAt("use_chisel");
+  struct Work {
+    std::string close_up, item, place, tool, line;
+  };
+  for (const Work& work :
+       {Work{"behindwall", "inv_chisel", "obj_behindwall_use_chisel", "anm_behindwall_chisel",
+             "bbt_behindwall_use_chisel_done"},
+        Work{"swans", "inv_lever", "obj_swans_use_lever", "anm_swans_lever", "bbt_swans_use_lever_done"}}) {
+    SCOPED_TRACE(work.item);
+    Play("click gzz_study2_" + work.close_up + " \n wait 1.5");
+    EXPECT_EQ(Object(work.tool).Alpha(), 0) << "drawn before it is used";
+    Play("use " + work.item + " " + work.place + " \n wait 0.3");
+    EXPECT_TRUE(Object(work.tool).Visible());
+    EXPECT_EQ(Object(work.tool).Alpha(), 1) << "not drawn at work";
+    Take(Kind::Narration);
+    Play("expect done " + work.place.substr(work.place.rfind("_use_") + 1) + " \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(work.line));
+    EXPECT_FALSE(Object(work.tool).Exists());
+    if (work.close_up == "behindwall") Play("click spr_behindwall_lever2 \n click spr_behindwall_runestones");
+    Play("click obj_int_frame_subroom_button_zz_" + work.close_up + " \n wait 1");
+  }
 }
 
 TEST_F(Study2Test, EachUsePlaceBeforeTheChiselAnswersAPress) {

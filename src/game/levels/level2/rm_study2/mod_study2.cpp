@@ -36,6 +36,7 @@ constexpr double PORTAL_FADE_TIME = 0.2;
 constexpr auto BROWN_VOICE = "level2/voc/aud_dbrown_1_2lvl_voc";
 constexpr double BROWN_VOICE_FADE_TIME = 1;
 constexpr double BROWN_REMARK_TIME = 6.38;
+constexpr double WING_TIME = 0.8;  // Within the swan's own sequence.
 
 // The skull button comes with the chapter, at once and without its show.
 Step SkullAtOnce() {
@@ -187,13 +188,16 @@ class Study2 final : public Room {
       OnPress("spr_behindwall_ho_items_" + std::string(thing), {Reaction({.text = "bbt_behindwall_ho_items"})});
     }
 
+    // The chisel is seen chipping the lime away as the door comes loose.
     Use("chisel", wall,
         {.guard = Done("win_behindwall"),
-         .begin = {Delete("anm_behindwall_hh_door"), Opaque("anm_behindwall_chisel_using")},
-         .action = {Play("anm_behindwall_chisel_using", "chisel_using")},
+         .begin = {Delete("anm_behindwall_hh_door"), Opaque("anm_behindwall_chisel_using", "anm_behindwall_chisel")},
+         .action = {Meanwhile({Play("anm_behindwall_chisel", "chip")}),
+                    Play("anm_behindwall_chisel_using", "chisel_using")},
          .end = {Opaque("spr_behindwall_runestones", "spr_behindwall_lever2"),
                  Takeable("spr_behindwall_runestones", "spr_behindwall_lever2"), ToEnd("anm_behindwall_chisel_using"),
-                 Delete("spr_study2_zz_behindwall_lime", "spr_study2_zz_behindwall_door")},
+                 Delete("spr_study2_zz_behindwall_lime", "spr_study2_zz_behindwall_door", "anm_behindwall_chisel")},
+         .then = {Say("bbt_behindwall_use_chisel_done")},
          .feedback = {Play("anm_behindwall_hh_door", "hh_door")}});
     PickUp("runestones", wall, {.bar = {Glow("list")}});
     PickUp("lever2", wall, {.scene = {Delete("spr_study2_zz_behindwall_leverarmrune")}});
@@ -244,20 +248,24 @@ class Study2 final : public Room {
         CloseUp("swans", {.emptied_by = {"get_vaseline", "get_chisel", "get_ancientcandles", "get_losttimeclock"}});
     Ambient({"anm_swans_all", "anm_swans_spiderweb"});
 
+    // The mended lever is seen turning in the socket before the cap swings aside.
     Use("lever", swans,
-        {.begin = {Delete("spr_swans_cap", "anm_swans_hh_open2"), Opaque("anm_swans_open2")},
-         .action = {Play("anm_swans_open2", "open2")},
+        {.begin = {Delete("spr_swans_cap", "anm_swans_hh_open2"), Opaque("anm_swans_open2", "anm_swans_lever")},
+         .action = {Play("anm_swans_lever", "turn"), Meanwhile({Play("anm_swans_lever", "out")}),
+                    Play("anm_swans_open2", "open2")},
          .end = {Opaque("spr_swans_losttimeclock"), Takeable("spr_swans_losttimeclock"),
                  Input("obj_swans_use_blackswan1", "obj_swans_use_blackswan2"),
                  Opaque("anm_swans_open_3_1", "anm_swans_open_3_2", "anm_swans_hh3"), ToEnd("anm_swans_open2"),
-                 Opaque("spr_study2_zz_swans_opened_cap")},
+                 Opaque("spr_study2_zz_swans_opened_cap"), Delete("anm_swans_lever")},
+         .then = {Say("bbt_swans_use_lever_done")},
          .feedback = {PlayInstead({"spr_swans_cap"}, "anm_swans_hh_open2", "hh_open2")}});
     PickUp("losttimeclock", swans, {.bar = {Glow("list")}});
 
+    // The feathers give the swan its wing back.
     Use("feather", swans,
         {.begin = {Delete("anm_swans_swanhh")},
-         .action = {Play("anm_swans_swan", "swan")},
-         .end = {Opaque("spr_swans_ancientcandles", "spr_swans_chisel", "spr_swans_hollow"),
+         .action = {Meanwhile({Fade("spr_swans_swan_wing", 0, 1, WING_TIME)}), Play("anm_swans_swan", "swan")},
+         .end = {Opaque("spr_swans_ancientcandles", "spr_swans_chisel", "spr_swans_hollow", "spr_swans_swan_wing"),
                  Takeable("spr_swans_ancientcandles", "spr_swans_chisel"), Input("obj_swans_swan", "obj_swans_hollow"),
                  ToEnd("anm_swans_swan"), Opaque("spr_study2_zz_swans_feather", "spr_study2_zz_swans_small_drawer")},
          .then = {Say("bbt_swans_use_feather_done")},
