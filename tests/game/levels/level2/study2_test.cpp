@@ -85,6 +85,8 @@ class Study2Test : public GameTest {
   }
 
   // Which of Brown's three poses shows now.
+  static constexpr std::array<const char*, 3> BROWN{"anm_study2_brown1", "anm_study2_brown2", "anm_study2_brown3"};
+
   int Pose() {
     for (int pose = 1; pose <= 3; ++pose) {
       if (Object("anm_study2_brown" + std::to_string(pose)).Visible()) return pose;
@@ -779,6 +781,33 @@ TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
       EXPECT_EQ(Object("obj_study2_brown1").Input(), Pose() == 1);
     }
     EXPECT_EQ(seen, story.poses) << "at " << story.at;
+  }
+}
+
+// Wherever Brown stands, his figure stands clear of the buttons of the display beside him, the portraits' too, in a
+// wide window and a narrow one.
+TEST_F(Study2Test, BrownStandsClearOfTheDisplaysButtons) {
+  const auto box = [](const host::Object& object) {
+    const host::Vec2 middle = object.StagePosition();
+    const host::Vec2 half{object.DrawnSize().x * std::abs(object.Scale().x) / 2,
+                          object.DrawnSize().y * std::abs(object.Scale().y) / 2};
+    return std::array{middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
+  };
+  for (const int width : {1366, 1024}) {
+    profile = {};
+    options.window_width = width;
+    StartAt("use_wrench");
+    Play("wait 1");
+    for (const char* button : {"obj_int_button_portrait", "obj_int_button_all_collectibles_button"}) {
+      const auto [l, t, r, b] = box(Object(button));
+      ASSERT_GT(r - l, 0) << button << " has no size";
+      for (const char* figure : BROWN) {
+        const auto [left, top, right, bottom] = box(Object(figure));
+        EXPECT_TRUE(r <= left || l >= right || b <= top || t >= bottom)
+            << figure << " stands behind " << button << " at the width " << width << ": " << left << ".." << right
+            << ", " << top << ".." << bottom << " against " << l << ".." << r << ", " << t << ".." << b;
+      }
+    }
   }
 }
 
