@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "host/data_error.h"
@@ -37,8 +38,15 @@ std::string XmlFile::Required(pugi::xml_node node, const std::string& attribute)
   return value;
 }
 
-std::string XmlFile::Where(std::ptrdiff_t offset) const {
-  return file_ + ":" + std::to_string(std::ranges::upper_bound(line_starts_, offset) - line_starts_.begin());
+std::string XmlFile::Where(std::ptrdiff_t offset) const { return file_ + ":" + std::to_string(Line(offset)); }
+
+std::string XmlFile::ShortWhere(pugi::xml_node node) const {
+  const std::string_view name = std::string_view(file_).substr(file_.rfind('/') + 1);
+  return std::string(name).append(":").append(std::to_string(Line(node.offset_debug())));
+}
+
+std::ptrdiff_t XmlFile::Line(std::ptrdiff_t offset) const {
+  return std::ranges::upper_bound(line_starts_, offset) - line_starts_.begin();
 }
 
 }  // namespace host

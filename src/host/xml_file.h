@@ -20,9 +20,12 @@ class XmlFile {
   std::vector<pugi::xml_node> Children(pugi::xml_node parent, const std::string& name) const;
   std::string Required(pugi::xml_node node, const std::string& attribute) const;
   std::string Where(pugi::xml_node node) const { return Where(node.offset_debug()); }  // "file:line"
+  // As `Where`, with the file's name alone and no folder: "name.xml:line".
+  std::string ShortWhere(pugi::xml_node node) const;
 
  private:
   std::string Where(std::ptrdiff_t offset) const;
+  std::ptrdiff_t Line(std::ptrdiff_t offset) const;
 
   std::string file_;
   std::vector<std::ptrdiff_t> line_starts_{0};

@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/assets.h"
 #include "host/data_error.h"
@@ -83,6 +84,16 @@ TEST_F(SceneFileTest, TemplatesNestAcrossFiles) {
   EXPECT_THAT(notes, ElementsAre("one a", "two a"));
   scene["ghost"].SetAlpha(1);
   EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(SceneFileTest, AnUnnamedObjectIsNamedAfterWhereItIsWrittenOrUsed) {
+  Write("assets/ui/templates.xml", "<scene><template name='dot'><picture shape='round'/></template></scene>");
+  Write("assets/rooms/hall.xml",
+        "<scene><import file='../ui/templates'/>\n<group name='g'>\n<dot/><group/></group></scene>");
+  scene.Load("assets/rooms/hall");
+  const std::vector<std::string> names = scene["g"].Children();
+  EXPECT_THAT(names, ElementsAre(testing::EndsWith("@hall.xml:3"), testing::EndsWith("@hall.xml:3")));
+  EXPECT_NE(names.at(0), names.at(1));
 }
 
 TEST_F(SceneFileTest, ARenamedCopySharesItsArt) {

@@ -87,8 +87,8 @@ struct Draft {
   }
 
   std::string MakeUpName(const Element& element) const {
-    const std::string where = element.Use().Where();
-    return engine.scene.graph().MakeUpName(where.substr(where.rfind('/') + 1));
+    const Origin& use = element.Use();
+    return engine.scene.graph().MakeUpName(use.file->ShortWhere(use.node));
   }
 
   Engine& engine;
