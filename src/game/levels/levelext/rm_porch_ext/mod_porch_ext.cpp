@@ -155,8 +155,9 @@ class Porch final : public Room {
          .feedback = {Play("anm_backdoor_ext_spray_hh", "spray_hh")},
          .feedback_sound = "levelext/sfx/aud_hh_use_jack_ext"});
     PickUp("spray_ext", back,
-           {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_spray", "spr_backdoor_ext_latch_pinned"),
-                      Opaque("spr_backdoor_ext_latch_free"),
+           {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_spray", "spr_backdoor_ext_latch_rod",
+                             "spr_backdoor_ext_latch_pinned"),
+                      Opaque("spr_backdoor_ext_latch_rod_up", "spr_backdoor_ext_latch_free"),
                       Enable("obj_backdoor_ext_use_hatamulet1_ext", "obj_backdoor_ext_use_hatamulet2_ext")}});
 
     // The amulets go in either way round; the second opens the stash.
