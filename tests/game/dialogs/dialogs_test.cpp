@@ -367,6 +367,20 @@ TEST_F(DialogsTest, TheCardKeepsTheRoomOnlyWhileNothingStandsOverIt) {
     EXPECT_NE(kept(), "the last frame");
     EXPECT_TRUE(engine().assets.DeclarePictureFile("kept/" + std::string(over), frame));
   }
+  // The dialogs fade their roots, so a root can be shown and still wholly transparent: that covers nothing.
+  for (const char* dialog : {"int_dialog", "int_dialog_story", "int_dialog_character"}) {
+    for (const double alpha : {0.0, 1.0}) {
+      SCOPED_TRACE(std::string(dialog) + " at alpha " + std::to_string(alpha));
+      std::ofstream(frame, std::ios::binary) << "the last frame";
+      engine().Run([&] {
+        Object(dialog).SetVisible(true).SetAlpha(alpha);
+        cmn().profile.KeepSmallFrame();
+      });
+      Wait(0.1);
+      EXPECT_EQ(kept() == "the last frame", alpha > 0);
+      engine().Run([&] { Object(dialog).SetVisible(false); });
+    }
+  }
 }
 
 TEST_F(DialogsTest, AWonBonusChapterAsksBeforeItStartsAgain) {
