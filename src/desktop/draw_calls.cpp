@@ -79,6 +79,8 @@ struct Reacher {
                           static_cast<int>(std::ceil(right - left)) + 3, static_cast<int>(std::ceil(bottom - top)) + 3};
     return {clip, Intersection(bounds, clip)};
   }
+  Reach operator()(const DrawCalls::BeginLayer& layer) const { return {clip, Intersection(layer.area, clip)}; }
+  Reach operator()(const DrawCalls::EndLayer& layer) const { return {clip, Intersection(layer.area, clip)}; }
 };
 
 // What is left of `area` around `hole`, which lies within it: up to four bands.
@@ -129,7 +131,53 @@ struct Issuer {
     SDL_RenderGeometry(target, geometry.texture, geometry.vertices.data(), geometry.vertices.size(), TRIANGLES.data(),
                        TRIANGLES.size());
   }
+  void operator()(const DrawCalls::BeginLayer& layer) const {
+    SDL_SetRenderTarget(target, layer.texture);
+    SDL_RenderSetClipRect(target, &layer.area);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderFillRect(target, &layer.area);
+  }
+  // Blended into a transparent texture, the layer's colours are premultiplied by its alpha: each pixel is laid over
+  // what lies below as colour + below * (1 - alpha), both scaled by the layer's alpha. The target gets back the clip
+  // that it had before the layer.
+  void operator()(const DrawCalls::EndLayer& layer) const {
+    SDL_SetRenderTarget(target, nullptr);
+    static const SDL_BlendMode PREMULTIPLIED =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // A renderer without such blending comes close with plain blending, only darker along soft edges and without what
+    // is added where the layer is transparent.
+    const bool premultiplied = SDL_SetTextureBlendMode(layer.texture, PREMULTIPLIED) == 0;
+    if (!premultiplied) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+    const Uint8 ink = premultiplied ? layer.alpha : 255;
+    SDL_SetTextureColorMod(layer.texture, ink, ink, ink);
+    SDL_SetTextureAlphaMod(layer.texture, layer.alpha);
+    SDL_RenderCopy(target, layer.texture, &layer.area, &layer.area);
+  }
 };
+
+// Lays a layer's premultiplied pixels over pixels without alpha, by `alpha`: each channel becomes
+// (colour * alpha + below * (255 - a * alpha / 255)) / 255, rounded.
+void ComposeLayer(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, int width, int height, Uint8 alpha) {
+  const Uint32 g = alpha;
+  for (int y = 0; y < height; ++y) {
+    const auto* above = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(from) +
+                                                        static_cast<std::ptrdiff_t>(y) * from_pitch);
+    auto* below = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * to_pitch);
+    for (int x = 0; x < width; ++x) {
+      const Uint32 pixel = above[x], under = below[x];
+      const Uint32 a = pixel >> 24;
+      if (a == 0 && (pixel & 0xffffff) == 0) continue;
+      const Uint32 keep = 255 * 255 - a * g;
+      const auto channel = [&](int shift) {
+        const Uint32 sum = (pixel >> shift & 0xff) * g * 255 + (under >> shift & 0xff) * keep;
+        return std::min<Uint32>(255, (sum + 255 * 255 / 2) / (255 * 255)) << shift;
+      };
+      below[x] = channel(16) | channel(8) | channel(0);
+    }
+  }
+}
 
 // Blends a colour over the pixels of a surface without alpha as SDL does, to the very bit: each channel becomes
 // (255 - a) * channel / 255 + colour * a / 255, and the unused byte 0.
@@ -439,14 +487,38 @@ void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issue
 
 std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const {
   std::vector<Reach> reaches(calls_.size());
-  SDL_Rect clip = target;
+  SDL_Rect clip = target, outside = target;
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     if (const auto* change = std::get_if<Clip>(&calls_[i])) {
       clip = change->rect ? Intersection(*change->rect, target) : target;
     }
+    // A layer's clips are the layer's own: the target's comes back at its end.
+    if (std::holds_alternative<BeginLayer>(calls_[i])) outside = clip;
+    if (std::holds_alternative<EndLayer>(calls_[i])) clip = outside;
     reaches[i] = std::visit(Reacher{target, clip}, calls_[i]);
   }
   return reaches;
+}
+
+SDL_Rect DrawCalls::ReachFrom(std::size_t first, SDL_Rect target) const {
+  SDL_Rect clip = target, all{};
+  for (std::size_t i = first; i < calls_.size(); ++i) {
+    if (const auto* change = std::get_if<Clip>(&calls_[i])) {
+      clip = change->rect ? Intersection(*change->rect, target) : target;
+    }
+    const SDL_Rect area = std::visit(Reacher{target, clip}, calls_[i]).area;
+    if (AreaOf(area) > 0)
+      all = AreaOf(all) > 0 ? [&] {
+      SDL_Rect both;
+      SDL_UnionRect(&all, &area, &both);
+      return both;
+    }() : area;
+  }
+  return all;
+}
+
+bool DrawCalls::HasLayers() const {
+  return std::ranges::any_of(calls_, [](const Call& call) { return std::holds_alternative<BeginLayer>(call); });
 }
 
 void DrawCalls::KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target) {
@@ -493,9 +565,20 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
   // From the top down, each call as the pieces of it that nothing opaque above it covers. Empty for a call left out.
   std::vector<std::vector<SDL_Rect>> pieces(calls_.size());
   std::vector<SDL_Rect> covers;
+  // What covers the target above a layer; within it, what the layer's own calls cover hides only those below them.
+  std::vector<SDL_Rect> covers_outside;
   for (std::size_t i = calls_.size(); i-- > 0;) {
     if (std::holds_alternative<Clip>(calls_[i])) continue;
     const Reach& reach = reaches[i];
+    if (std::holds_alternative<EndLayer>(calls_[i]) || std::holds_alternative<BeginLayer>(calls_[i])) {
+      if (std::holds_alternative<EndLayer>(calls_[i])) {
+        covers_outside = covers;
+      } else {
+        covers = covers_outside;
+      }
+      pieces[i] = {reach.area};
+      continue;
+    }
     if (AreaOf(reach.area) == 0) continue;
     if (std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return Holds(cover, reach.area); })) continue;
     pieces[i] = {reach.area};
@@ -524,8 +607,22 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
     kept_.push_back(Clip{wanted});
     shown_clip = wanted;
   };
+  std::optional<SDL_Rect> clip_outside;
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     const bool whole = pieces[i].size() == 1 && SDL_RectEquals(&pieces[i][0], &reaches[i].area);
+    // A layer starts through the target's clip, which comes back at its end, and has clips of its own in between.
+    if (std::holds_alternative<BeginLayer>(calls_[i])) {
+      set_clip(reaches[i].clip);
+      clip_outside = shown_clip;
+      kept_.push_back(calls_[i]);
+      shown_clip.reset();
+      continue;
+    }
+    if (std::holds_alternative<EndLayer>(calls_[i])) {
+      kept_.push_back(calls_[i]);
+      shown_clip = clip_outside;
+      continue;
+    }
     if (std::holds_alternative<Clear>(calls_[i]) && whole) {
       kept_.push_back(calls_[i]);
       continue;
@@ -552,8 +649,41 @@ void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
   const SDL_Rect whole{0, 0, pixels->w, pixels->h};
   SDL_Rect clip = whole;
   if (SDL_RenderIsClipEnabled(target)) SDL_RenderGetClipRect(target, &clip);
+  // A layer is drawn by SDL on its texture, then read back and laid over the surface by our own code.
+  SDL_Rect clip_outside = clip;
+  bool in_layer = false;
+  std::vector<Uint32> layer_pixels;
   for (const Call& call : calls_) {
     if (const auto* change = std::get_if<Clip>(&call)) clip = change->rect ? *change->rect : whole;
+    if (std::holds_alternative<BeginLayer>(call)) {
+      SDL_RenderFlush(target);
+      clip_outside = clip;
+      in_layer = true;
+      Issue(target, call);
+      continue;
+    }
+    if (const auto* end = std::get_if<EndLayer>(&call)) {
+      in_layer = false;
+      clip = clip_outside;
+      SDL_Rect shown{}, within{};
+      const bool shows = SDL_IntersectRect(&clip, &whole, &within) && SDL_IntersectRect(&end->area, &within, &shown);
+      if (shows) {
+        layer_pixels.resize(static_cast<std::size_t>(shown.w) * shown.h);
+        SDL_RenderReadPixels(target, &shown, SDL_PIXELFORMAT_ARGB8888, layer_pixels.data(), shown.w * 4);
+      }
+      SDL_SetRenderTarget(target, nullptr);
+      SDL_RenderSetClipRect(target, &clip);
+      if (!shows) continue;
+      auto* below = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(shown.y) * pixels->pitch +
+                    static_cast<std::ptrdiff_t>(shown.x) * 4;
+      ComposeLayer(layer_pixels.data(), shown.w * 4, reinterpret_cast<Uint32*>(below), pixels->pitch, shown.w, shown.h,
+                   end->alpha);
+      continue;
+    }
+    if (in_layer) {
+      Issue(target, call);
+      continue;
+    }
     const auto* fill = std::get_if<Fill>(&call);
     const auto* copy = std::get_if<Copy>(&call);
     int pitch = 0;

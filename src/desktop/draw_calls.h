@@ -44,7 +44,19 @@ class DrawCalls {
     SDL_BlendMode blend;
     std::array<SDL_Vertex, 4> vertices;
   };
-  using Call = std::variant<Clear, Clip, Fill, Copy, Geometry>;
+  // The calls between the two draw on a texture of the target's size, cleared to transparent within `area` first,
+  // which is then laid over the target by `alpha` as one picture. The texture belongs to the renderer. Layers do not
+  // nest, and a frame that has one is drawn whole: they are neither cut nor left out.
+  struct BeginLayer {
+    SDL_Texture* texture;
+    SDL_Rect area;
+  };
+  struct EndLayer {
+    SDL_Texture* texture;
+    SDL_Rect area;
+    Uint8 alpha;
+  };
+  using Call = std::variant<Clear, Clip, Fill, Copy, Geometry, BeginLayer, EndLayer>;
 
   // The pixels that a call may change, within its clip; and whether it sets every one of them, whatever lay below.
   struct Reach {
@@ -62,8 +74,12 @@ class DrawCalls {
   void Forget() { calls_.clear(); }
   std::size_t size() const { return calls_.size(); }
   const std::vector<Call>& calls() const { return calls_; }
+  Call& operator[](std::size_t i) { return calls_[i]; }
   // One for each call, on a target of that size.
   std::vector<Reach> Reaches(SDL_Rect target) const;
+  // All that the calls from `first` up to the end may change, on a target of that size. The first must be a clip.
+  SDL_Rect ReachFrom(std::size_t first, SDL_Rect target) const;
+  bool HasLayers() const;
 
   // Leaves out all that paints outside the parts, which must not overlap, and must hold the whole reach of every call
   // that they touch and that cannot be cut. What is kept paints within them what the whole frame would.

@@ -115,7 +115,7 @@ bool SameItem(const host::DrawItem& a, const host::DrawItem& b) {
   const host::Transform &s = a.to_stage, &t = b.to_stage;
   return a.what.index() == b.what.index() && s.x_axis == t.x_axis && s.y_axis == t.y_axis && s.origin == t.origin &&
          a.color == b.color && a.alpha == b.alpha && a.additive == b.additive && a.clip == b.clip &&
-         std::visit(same_what, a.what);
+         a.layer_alpha == b.layer_alpha && (a.layer == 0) == (b.layer == 0) && std::visit(same_what, a.what);
 }
 
 constexpr SDL_Color FULL{255, 255, 255, SDL_ALPHA_OPAQUE};
@@ -137,7 +137,7 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   // The items convert as before in the same window, gamma and stage, whether or not the target kept its pixels.
   const bool reuse = SDL_RectEquals(&whole, &whole_) && gamma == gamma_ && list.stage_width == stage_width_;
   if (!SDL_RectEquals(&whole, &whole_) || gamma != gamma_) Invalidate();
-  if (!SDL_RectEquals(&whole, &whole_)) base_.reset();
+  if (!SDL_RectEquals(&whole, &whole_)) base_.reset(), layer_.reset();
   whole_ = whole;
   viewport_ = Viewport(window, list.stage_width);
   gamma_ = gamma;
@@ -152,7 +152,17 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   converted_.resize(list.items.size());
   std::size_t next = 0;
   const std::vector<DrawCalls::Call>& before = shown_.calls.calls();
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
+  unsigned layer = 0;
+  std::size_t layer_begins = 0;
+  bool any_layer = false;
+  for (std::size_t i = 0; i <= list.items.size(); ++i) {
+    const unsigned wanted_layer = i < list.items.size() ? list.items[i].layer : 0;
+    if (wanted_layer != layer) {
+      if (layer != 0) EndLayer(layer_begins, list.items[i - 1].layer_alpha);
+      layer = wanted_layer;
+      if (layer != 0) layer_begins = BeginLayer(), any_layer = true;
+    }
+    if (i == list.items.size()) break;
     const host::DrawItem& item = list.items[i];
     Converted& now = converted_[i];
     now.first = next_.calls.size();
@@ -174,7 +184,9 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   }
   next_.reaches = next_.calls.Reaches(whole);
   // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
-  const bool anew = std::exchange(anew_, false);
+  // A frame with a layer, or the one after it, is drawn whole.
+  const bool layered = std::exchange(layered_, any_layer) || any_layer;
+  const bool anew = std::exchange(anew_, false) || layered;
   changed_ = anew ? std::vector{whole} : Damage(shown_, next_);
   const std::vector<SDL_Rect>& parts = changed_;
   std::swap(shown_, next_);
@@ -233,9 +245,32 @@ std::size_t Renderer::UpdateBase(bool anew) {
   return base_calls_ = wanted;
 }
 
+std::size_t Renderer::BeginLayer() {
+  if (!layer_) {
+    layer_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole_.w, whole_.h));
+  }
+  // Without one, each item fades on its own.
+  if (!layer_) return 0;
+  const std::size_t begins = next_.calls.size();
+  Issue(DrawCalls::BeginLayer{layer_.get(), {}});
+  return begins;
+}
+
+void Renderer::EndLayer(std::size_t begins, double alpha) {
+  if (!layer_) return;
+  // The layer's texture needs clearing, and laying over the target, only where its calls reach.
+  const SDL_Rect area = next_.calls.ReachFrom(begins + 1, whole_);
+  std::get<DrawCalls::BeginLayer>(next_.calls[begins]).area = area;
+  Issue(DrawCalls::EndLayer{layer_.get(), area, ToByte(alpha)});
+}
+
+double Renderer::AlphaOf(const host::DrawItem& item) const {
+  return item.layer == 0 || !layer_ ? item.alpha : std::min(1.0, item.alpha / item.layer_alpha);
+}
+
 void Renderer::Convert(const host::DrawItem& item, const SDL_Rect& stage) {
   const SDL_Rect wanted = item.clip ? InWindow(*item.clip) : stage;
-  if (ToByte(item.alpha) == 0 || !SDL_IntersectRect(&stage, &wanted, &clip_)) return;
+  if (ToByte(AlphaOf(item)) == 0 || !SDL_IntersectRect(&stage, &wanted, &clip_)) return;
   Issue(DrawCalls::Clip{clip_});
   std::visit([&](const auto& what) { DrawOne(what, item); }, item.what);
 }
@@ -276,7 +311,7 @@ void Renderer::RedrawWhole() {
 
 void Renderer::DrawOne(const host::DrawPicture& picture, const host::DrawItem& item) {
   const Quad quad = InWindow(picture.corners, item.to_stage);
-  const Ink ink{item.color, item.alpha, item.additive};
+  const Ink ink{item.color, AlphaOf(item), item.additive};
   if (FillIfFlat(*picture.picture, quad, ink)) return;
 
   const Vec2 whole = picture.picture->size;
@@ -293,14 +328,14 @@ void Renderer::DrawOne(const host::DrawPicture& picture, const host::DrawItem& i
 void Renderer::DrawOne(const host::DrawFrame& frame, const host::DrawItem& item) {
   const auto& v = frame.vertices;
   const Quad quad = InWindow({v[0], v[3], v[12], v[15]}, item.to_stage);
-  const Ink ink{item.color, item.alpha, item.additive};
+  const Ink ink{item.color, AlphaOf(item), item.additive};
   if (!FillIfFlat(*frame.picture, quad, ink)) Stamp(FrameArtwork(frame, fonts_), quad, ink);
 }
 
 void Renderer::DrawOne(const host::DrawText& text, const host::DrawItem& item) {
   const Artwork artwork = TextArtwork(text, fonts_);
   const Rect box{text.box.x - TEXT_MARGIN, text.box.y - TEXT_MARGIN, artwork.size.x, artwork.size.y};
-  Stamp(artwork, InWindow(CornersOf(box), item.to_stage), {item.color, item.alpha, item.additive});
+  Stamp(artwork, InWindow(CornersOf(box), item.to_stage), {item.color, AlphaOf(item), item.additive});
 }
 
 void Renderer::DrawOne(const host::DrawParticles& effect, const host::DrawItem& item) {
@@ -309,7 +344,7 @@ void Renderer::DrawOne(const host::DrawParticles& effect, const host::DrawItem& 
   for (const Mote& mote : MotesOf(effect)) {
     const host::Transform place{{scale, 0}, {0, scale}, item.to_stage.Apply(mote.box.Centre())};
     Stamp(MoteArtwork(mote.shape), InWindow(CornersOf(Rect::Centred({mote.box.width, mote.box.height})), place),
-          {item.color * mote.color, item.alpha * mote.alpha, item.additive || mote.additive});
+          {item.color * mote.color, AlphaOf(item) * mote.alpha, item.additive || mote.additive});
   }
 }
 

@@ -59,6 +59,11 @@ class Renderer {
   };
 
   void Convert(const host::DrawItem& item, const SDL_Rect& stage);
+  // A layer's calls lie between the two. Returns where the layer begins among the frame's calls.
+  std::size_t BeginLayer();
+  void EndLayer(std::size_t begins, double alpha);
+  // Within a layer, an item's own alpha: the layer's is the layer's to give.
+  double AlphaOf(const host::DrawItem& item) const;
   // The same item in the frame before, if it lies at `next` of them or a little further on; and `next` moves past it.
   Converted* SameBefore(const host::DrawItem& item, std::size_t& next);
   void DrawOne(const host::DrawPicture& picture, const host::DrawItem& item);
@@ -109,6 +114,8 @@ class Renderer {
   std::size_t base_calls_ = 0;    // How many it holds.
   std::size_t steady_calls_ = 0;  // The least that the frames have shared with the frame before them, of late.
   int steady_frames_ = 0;         // For how many frames.
+  Owned<SDL_Texture, SDL_DestroyTexture> layer_;  // What a layer is drawn on before it is laid over the target.
+  bool layered_ = false;                          // Whether the frame on the target has a layer.
   DrawCalls* recording_ = nullptr;
   SDL_Surface* pixels_ = nullptr;
 };

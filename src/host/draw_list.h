@@ -84,6 +84,10 @@ struct DrawItem {
   double alpha = 1;
   bool additive = false;
   std::optional<Rect> clip;  // On the stage.
+  // Items of the same layer, which follow one another, are composed among themselves and then faded together by the
+  // layer's alpha, which `alpha` already holds. None is 0.
+  unsigned layer = 0;
+  double layer_alpha = 1;
 };
 
 struct DrawList {

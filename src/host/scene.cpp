@@ -19,8 +19,11 @@ void Scene::Load(const std::string& module_path, const Rename& rename) { loader_
 void Scene::SetLevelPaused(bool paused) { graph_->SetLevelPaused(paused); }
 bool Scene::LevelPaused() const { return graph_->LevelPaused(); }
 
-// Whoever draws looks after its own memory; all that is left to do is to notice a wrong name.
-void Scene::Bake(const std::string& name, bool /*baked*/) { graph_->Address(name); }
+// Whoever draws looks after its own memory. A baked object fades as one picture, so that what its opaque parts cover
+// stays hidden at every alpha.
+void Scene::Bake(const std::string& name, bool baked) {
+  if (Node* node = graph_->Address(name)) node->baked = baked;
+}
 void Scene::ReleaseGraphics(const std::string& name) { graph_->Address(name); }
 void Scene::ReleaseUnusedResources() {}
 

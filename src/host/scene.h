@@ -44,8 +44,9 @@ class Scene {
   void SetLevelPaused(bool paused);
   bool LevelPaused() const;
 
-  // Hints about graphics memory. They change nothing that can be seen.
+  // While baked, an object that fades is drawn as one picture: its parts composed among themselves, then faded.
   void Bake(const std::string& name, bool baked);
+  // Hints about graphics memory. They change nothing that can be seen.
   void ReleaseGraphics(const std::string& name);
   void ReleaseUnusedResources();
 

@@ -1016,6 +1016,59 @@ TEST_F(Drawing, WhatStaysStillKeepsItsSpriteWhileTheCacheIsFull) {
   }
 }
 
+// A layer is composed opaque among itself, then faded as one: a lid hides what lies under it at every alpha, while
+// what is translucent or added within the layer shows as it would, faded by the layer's alpha. Drawn from frame to
+// frame, into a layer and out of it, it looks as a frame drawn anew does.
+TEST_F(Drawing, AFadingLayerHidesWhatItsOpaquePartsCover) {
+  const Picture red{.stand_in = {.shape = Shape::Rect, .color = {1, 0, 0}}, .size = {10, 10}};
+  const Picture blue{.stand_in = {.shape = Shape::Rect, .color = {0, 0, 1}}, .size = {10, 10}};
+  const Picture veil{.stand_in = {.shape = Shape::Rect, .color = {1, 1, 1}, .opacity = 0.5}, .size = {10, 10}};
+  const Picture glow{.stand_in = {.shape = Shape::Rect, .color = {0, 0.25, 0}}, .size = {10, 10}};
+  const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
+  const auto in_layer = [](DrawItem item, double alpha) {
+    item.layer = alpha < 1 ? 1 : 0, item.layer_alpha = alpha < 1 ? alpha : 1, item.alpha *= alpha;
+    return item;
+  };
+  const auto frame = [&](double alpha) {
+    std::vector<DrawItem> items{ground};
+    for (DrawItem item :
+         {DrawItem{Whole(red, {100, 100}), At({300, 300})}, DrawItem{Whole(blue, {80, 80}), At({300, 300})},
+          DrawItem{plain, At({500, 300}, 0.3)}, DrawItem{Whole(veil, {100, 100}), At({700, 300})},
+          DrawItem{.what = Whole(glow, {100, 100}), .to_stage = At({300, 500}), .additive = true}}) {
+      items.push_back(in_layer(item, alpha));
+    }
+    return items;
+  };
+  const auto mix = [](int above, int below, double alpha) {
+    const auto channel = [&](int shift) {
+      return static_cast<int>(std::lround((above >> shift & 0xff) * alpha + (below >> shift & 0xff) * (1 - alpha)))
+             << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+  };
+  constexpr int GREY = 0x808080;
+  film.DrawOn(canvas.get());
+  for (const double alpha : {1.0, 0.25, 0.5, 0.75, 1.0, 0.5, 1.0}) {
+    const Image image = FilmFrame(frame(alpha));
+    const std::string name = "at alpha " + std::to_string(alpha);
+    EXPECT_THAT(image.At(300, 300), IsColor(mix(BLUE, GREY, alpha))) << name;
+    EXPECT_THAT(image.At(300 - 45, 300), IsColor(mix(RED, GREY, alpha))) << name;
+    EXPECT_THAT(image.At(700, 300), IsColor(mix(WHITE, GREY, alpha / 2))) << name;
+    EXPECT_THAT(image.At(300, 500), IsColor(GREY + (static_cast<int>(std::lround(64 * alpha)) << 8))) << name;
+    EXPECT_THAT(image.At(600, 500), IsColor(GREY)) << name;
+
+    film.RedrawWhole();
+    SDL_RenderFlush(target.get());
+    const Image anew(SDL_DuplicateSurface(canvas.get()));
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < anew.pixels().size(); ++i) {
+      const Pixel a = image.pixels()[i], b = anew.pixels()[i];
+      wrong += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+    EXPECT_EQ(wrong, 0) << name;
+  }
+}
+
 TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
   constexpr std::size_t MEGABYTE = 1 << 20;
   const Picture backdrop{.size = {10, 10}};

@@ -47,6 +47,37 @@ TEST_F(ObjectsTest, WhatIsAboutToFadeInWaitsAtItsFullAlpha) {
   EXPECT_THAT(list.waiting, IsEmpty());
 }
 
+// A baked object that fades is one layer, faded as a whole; what fades within it keeps its own alpha within the layer.
+TEST_F(ObjectsTest, ABakedObjectThatFadesIsOneLayer) {
+  Show(R"(<group name="close" alpha="0.5"><picture res="thing"/><picture res="lid"/>
+            <group name="inner" alpha="0.5"><picture res="faint"/></group></group>
+          <group name="other" alpha="0.5"><picture res="apart"/></group>)");
+  const auto layers = [this] {
+    std::vector<std::pair<unsigned, double>> got;
+    for (const DrawItem& item : Drawn()) got.emplace_back(item.layer, item.layer_alpha);
+    return got;
+  };
+  using Layers = std::vector<std::pair<unsigned, double>>;
+  EXPECT_EQ(layers(), (Layers{{0, 1}, {0, 1}, {0, 1}, {0, 1}}));
+
+  scene.Bake("close", true);
+  scene.Bake("inner", true);
+  const std::vector<DrawItem> items = Drawn();
+  EXPECT_THAT(PathsOf(items), ElementsAre("thing", "lid", "faint", "apart"));
+  EXPECT_EQ(layers(), (Layers{{1, 0.5}, {1, 0.5}, {1, 0.5}, {0, 1}}));
+  EXPECT_EQ(items[1].alpha, 0.5);
+  EXPECT_EQ(items[2].alpha, 0.25);
+
+  // At its full alpha, it is drawn as it is, and a baked object that fades within it is a layer of its own; once no
+  // longer baked, it fades object by object again.
+  scene["close"].SetAlpha(1);
+  EXPECT_EQ(layers(), (Layers{{0, 1}, {0, 1}, {1, 0.5}, {0, 1}}));
+  scene["close"].SetAlpha(0.5);
+  scene.Bake("close", false);
+  scene.Bake("inner", false);
+  EXPECT_EQ(layers(), (Layers{{0, 1}, {0, 1}, {0, 1}, {0, 1}}));
+}
+
 TEST_F(ObjectsTest, DrawsOnlyWhatIsShown) {
   Show(R"(<group visible="0"><picture res="hidden"/></group><group active="0"><picture res="frozen"/></group>
           <picture name="parked"/><picture name="detached"/><picture res=""/><anim sequences="idle:1"/>)");

@@ -128,7 +128,9 @@ struct Node : Traits {
   // Follow from the ancestors; the graph keeps them true.
   Zone zone = Zone::OffStage;
   bool awake = true;
-  bool watched = false;        // By the scheduler.
+  bool watched = false;  // By the scheduler.
+  // While it fades, it and all within it are composed among themselves first and faded as one picture.
+  bool baked = false;
   std::uint32_t moved_at = 0;  // Unused: the graph logs what moves where the pointer can reach.
   Playback playback;
 };

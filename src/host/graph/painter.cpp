@@ -18,6 +18,8 @@ struct Brush {
   Color color;
   double alpha = 1;
   std::optional<Rect> clip;
+  unsigned layer = 0;
+  double layer_alpha = 1;
 };
 
 std::array<Vec2, 16> SliceInNine(Vec2 size, Vec2 corner) {
@@ -45,7 +47,12 @@ class Painter {
       const Transform to_stage = layout_.ToStage(*node, around.to_stage, parent_pose);
       const Color color{around.color.r * node->color.r, around.color.g * node->color.g, around.color.b * node->color.b};
       const double alpha = transparent ? 1 : around.alpha * std::min(node->alpha, 1.0) * layout_.PoseOf(*node).fade;
-      const Brush brush{to_stage, color, alpha, Layout::Clip(*node, to_stage, around.clip)};
+      Brush brush{to_stage, color, alpha, Layout::Clip(*node, to_stage, around.clip), around.layer, around.layer_alpha};
+      // A baked object that fades is one layer; what fades within it fades within the layer.
+      if (node->baked && !transparent && brush.layer == 0 && alpha < 1) {
+        brush.layer = ++layers_;
+        brush.layer_alpha = alpha;
+      }
       if (transparent) {
         Painter(graph_, *waiting_, nullptr).PaintTree(*node, brush);
       } else {
@@ -132,13 +139,14 @@ class Painter {
   void Add(decltype(DrawItem::what) what, const Node& node, const Brush& brush) {
     if (brush.alpha <= 0) return;
     items_.push_back({std::move(what), brush.to_stage * layout_.PictureToOwn(node), brush.color, brush.alpha,
-                      node.additive, brush.clip});
+                      node.additive, brush.clip, brush.layer, brush.layer_alpha});
   }
 
   const Scene::Graph& graph_;
   const Layout& layout_;
   std::vector<DrawItem>& items_;
   std::vector<DrawItem>* waiting_;  // Null where the objects are waiting already.
+  unsigned layers_ = 0;
 };
 
 }  // namespace
