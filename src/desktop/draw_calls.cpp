@@ -158,23 +158,53 @@ struct Issuer {
 };
 
 // Lays a layer's premultiplied pixels over pixels without alpha, by `alpha`: each channel becomes
-// (colour * alpha + below * (255 - a * alpha / 255)) / 255, rounded.
+// colour * alpha / 255 + below * (255 - a * alpha / 255) / 255, each product rounded as one, and the unused byte 0.
 void ComposeLayer(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, int width, int height, Uint8 alpha) {
+  // x / 255, rounded, for 0 <= x <= 255 * 255.
+  const auto by_255 = [](Uint32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; };
   const Uint32 g = alpha;
+  const auto compose = [&](Uint32 pixel, Uint32 under) {
+    const Uint32 keep = 255 - by_255((pixel >> 24) * g);
+    const auto channel = [&](int shift) {
+      return std::min<Uint32>(255, by_255((pixel >> shift & 0xff) * g + (under >> shift & 0xff) * keep)) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+  };
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), most = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i by = _mm_set1_epi16(static_cast<short>(g));
+  const __m128i colours = _mm_set1_epi32(0x00ffffff);
+  const auto by_255s = [&](__m128i x) {
+    const __m128i t = _mm_adds_epu16(x, half);
+    return _mm_srli_epi16(_mm_adds_epu16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  const auto spread = [](__m128i channels) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  // Two pixels in 16-bit channels.
+  const auto two = [&](__m128i above, __m128i below) {
+    const __m128i keep = _mm_sub_epi16(most, by_255s(_mm_mullo_epi16(spread(above), by)));
+    return by_255s(_mm_adds_epu16(_mm_mullo_epi16(above, by), _mm_mullo_epi16(below, keep)));
+  };
+#endif
   for (int y = 0; y < height; ++y) {
     const auto* above = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(from) +
                                                         static_cast<std::ptrdiff_t>(y) * from_pitch);
     auto* below = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * to_pitch);
-    for (int x = 0; x < width; ++x) {
-      const Uint32 pixel = above[x], under = below[x];
-      const Uint32 a = pixel >> 24;
-      if (a == 0 && (pixel & 0xffffff) == 0) continue;
-      const Uint32 keep = 255 * 255 - a * g;
-      const auto channel = [&](int shift) {
-        const Uint32 sum = (pixel >> shift & 0xff) * g * 255 + (under >> shift & 0xff) * keep;
-        return std::min<Uint32>(255, (sum + 255 * 255 / 2) / (255 * 255)) << shift;
-      };
-      below[x] = channel(16) | channel(8) | channel(0);
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= width; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xffff) continue;
+      auto* at = reinterpret_cast<__m128i*>(below + x);
+      const __m128i under = _mm_loadu_si128(at);
+      const __m128i low = two(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(under, zero));
+      const __m128i high = two(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(under, zero));
+      _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(low, high), colours));
+    }
+#endif
+    for (; x < width; ++x) {
+      if (above[x] != 0) below[x] = compose(above[x], below[x]);
     }
   }
 }
