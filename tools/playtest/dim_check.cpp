@@ -16,10 +16,6 @@
 namespace playtest {
 namespace {
 
-// A passing moment in which something stands above a dim, as a fade that crosses another, lasts a good many frames
-// when it is a fault that a player sees.
-constexpr long FRAMES_BETWEEN_LOOKS = 6;
-
 // Below these, a dim that fades in has yet to hide anything, and what fades out above it has gone from sight: the
 // moment in which one crosses the other is no fault.
 constexpr double SEEN_DIM = 0.5;
@@ -30,6 +26,7 @@ constexpr double SEEN_BRIGHT = 0.5;
 struct Painted {
   std::string name;
   std::string layer;
+  std::string res;
   double alpha = 1;           // As composed down the tree.
   bool in_window = true;      // Some of it lies in the window, not slid out beyond its edge.
   bool whole_window = false;  // A dim, or a curtain such as a film's backdrop, which hides all beneath it.
@@ -44,15 +41,37 @@ constexpr double LEAST_DARKNESS = 0.5;
 // portraits.
 constexpr const char* WITHIN_REACH[] = {"int_button_menu", "int_button_hint", "int_button_guide", "int_button_skip"};
 
-// What a card says is the card: a line is said over a talk and the portraits, not over a card.
-constexpr const char* CARDS[] = {"int_dialog_ho", "int_dialog_portrait", "int_dialog_secret"};
+// What a talk or the portraits say is said on the bar above their shade; a card, a window or a note says its own.
+constexpr const char* SPOKEN_OVER[] = {"int_dialog_character", "int_portrait"};
 constexpr const char* NARRATION_BAR = "int_blackbartext";
+
+// The buttons of the display, by their widget and what a press on them reaches. One drawn bright while a press on it
+// goes to something above it reads as live and is not: what covers it has to dim it.
+struct Button {
+  const char* widget;
+  const char* press;
+};
+constexpr Button BUTTONS[] = {{"int_button_menu", "obj_int_button_menu"},
+                              {"int_button_hint", "obj_int_button_hint_button"},
+                              {"int_button_guide", "obj_int_button_guide"},
+                              {"int_button_map", "obj_int_button_map_button"},
+                              {"int_button_task", "obj_int_button_task"}};
+// What covers everything while the input is locked is no card: the lock passes. A tutorial note that does not block
+// points at what lies beneath it, and a press beside it only puts it away.
+constexpr const char* LEFT_IN_SIGHT[] = {"obj_int_lock", "obj_int_tutorial_transpanent"};
+// A card or window that comes up takes the presses a moment before its fade has dimmed what it covers.
+constexpr double COVER_FADE_TIME = 0.35;
 
 constexpr const char* LINE = "txt_int_blackbartext";
 // How long a line takes to go from the bar once it is told to.
 constexpr double LINE_FADE_TIME = 0.6;
 
 constexpr const char* SHADE = "assets/interface/resources/frames/shade";
+constexpr double DARK_COLOUR = 0.25;
+
+// An opened item's view lies over the room below the display as a close-up does, and all of the display above it
+// stays within reach: the bar, whose items are dropped into it, the map, the tabs.
+constexpr const char* UNDER_THE_DISPLAY[] = {"spr_int_deploy_inv_back"};
 
 void Walk(const std::function<host::Object(const std::string&)>& object, const std::string& name,
           const std::string& layer, double window_width, host::Vec2 scale, double alpha,
@@ -70,7 +89,7 @@ void Walk(const std::function<host::Object(const std::string&)>& object, const s
                            at.y - size.y / 2 < host::STAGE_HEIGHT;
     const bool whole_window = size.x >= window_width && size.y >= host::STAGE_HEIGHT;
     const bool see_through = here.Alpha() < 1 || here.Res() == SHADE;
-    painted.push_back({name, layer, alpha, in_window, whole_window, whole_window && see_through});
+    painted.push_back({name, layer, here.Res(), alpha, in_window, whole_window, whole_window && see_through});
   }
   std::vector<std::string> children = here.Children();
   std::ranges::stable_sort(children, {}, [&](const std::string& child) { return object(child).Depth(); });
@@ -123,8 +142,10 @@ std::vector<Look> LooksOf(const std::function<host::Object(const std::string&)>&
     Look& look = looks.emplace_back(Look{dim->name, dim->alpha});
     std::vector<std::string> groups{object(dim->name).Parent()};
     groups.insert(groups.end(), std::begin(WITHIN_REACH), std::end(WITHIN_REACH));
-    const bool card = std::ranges::any_of(CARDS, [&](const char* each) { return Within(object, dim->name, each); });
-    if (!card) groups.emplace_back(NARRATION_BAR);
+    const bool spoken_over =
+        std::ranges::any_of(SPOKEN_OVER, [&](const char* each) { return Within(object, dim->name, each); });
+    if (spoken_over) groups.emplace_back(NARRATION_BAR);
+    if (std::ranges::find(UNDER_THE_DISPLAY, dim->name) != std::end(UNDER_THE_DISPLAY)) continue;
     for (auto above = dim + 1; above != painted.end() && above->layer == dim->layer; ++above) {
       if (above->whole_window) groups.push_back(object(above->name).Parent());
       const bool shown =
@@ -139,6 +160,36 @@ std::vector<Look> LooksOf(const std::function<host::Object(const std::string&)>&
   return looks;
 }
 
+// Each button of the display that is drawn bright, with nothing dimming it, while a press on it goes elsewhere.
+// `covered` holds since when each has been so.
+std::vector<std::string> CoveredButBright(const Player& player, std::map<std::string, double>& covered_since,
+                                          const std::function<host::Object(const std::string&)>& object,
+                                          const std::vector<Painted>& painted) {
+  std::vector<std::string> escapes;
+  std::map<std::string, double> covered;
+  // The last dim or curtain drawn: what lies beneath it is dimmed or out of sight.
+  const auto last_dim = std::ranges::find_if(painted.rbegin(), painted.rend(), [](const Painted& each) {
+    return each.whole_window && each.alpha >= (each.dim ? SEEN_DIM : SEEN_BRIGHT);
+  });
+  for (const Button& button : BUTTONS) {
+    const auto bright = std::ranges::find_if(painted.rbegin(), last_dim, [&](const Painted& each) {
+      return each.alpha >= SEEN_BRIGHT && each.in_window && Within(object, each.name, button.widget);
+    });
+    if (bright == last_dim) continue;
+    const host::Inspector::Spot spot = player.HitSpot(button.press);
+    const std::string cover = "is covered by ";
+    if (spot.point || !spot.obstacle.starts_with(cover)) continue;
+    const std::string by = spot.obstacle.substr(cover.size());
+    if (std::ranges::find(LEFT_IN_SIGHT, by) != std::end(LEFT_IN_SIGHT)) continue;
+    const auto seen = covered_since.find(button.press);
+    const double since = seen != covered_since.end() ? seen->second : player.Time();
+    covered.emplace(button.press, since);
+    if (player.Time() - since > COVER_FADE_TIME) escapes.push_back(std::string(button.press) + " bright under " + by);
+  }
+  covered_since = std::move(covered);
+  return escapes;
+}
+
 }  // namespace
 
 std::vector<std::string> BrightAboveADim(const std::function<host::Object(const std::string&)>& object,
@@ -150,9 +201,8 @@ std::vector<std::string> BrightAboveADim(const std::function<host::Object(const 
   return escapes;
 }
 
-void DimCheck::AfterFrame() {
-  if (frames_++ % FRAMES_BETWEEN_LOOKS == 0) AfterLine();
-}
+// A fault that lasts a few frames, as a card that slides in before its shade, is seen by a player too.
+void DimCheck::AfterFrame() { AfterLine(); }
 
 void DimCheck::AfterLine() {
   if (!player_.IsRunning()) return;
@@ -164,7 +214,18 @@ void DimCheck::AfterLine() {
   }
   host::Scene& scene = hub->scene;
   const auto object = [&](const std::string& name) { return scene[name]; };
-  const std::vector<Painted> painted = PaintedOf(object, player_.options().window_width);
+  std::vector<Painted> painted = PaintedOf(object, player_.options().window_width);
+  // A shade of the display may be a see-through dark colour of its own rather than a picture faded down; rain, mist
+  // or a dusk that leaves more than half of what it covers is no shade. A room's own dusk, as over a puzzle that it
+  // plays in place, lies under the display, which stays within reach.
+  for (Painted& each : painted) {
+    if (!each.whole_window || each.dim || each.res.empty() || each.layer == host::LEVEL_LAYER) continue;
+    const host::Picture& picture = player_.engine().assets.FindPicture(each.res);
+    const host::StandIn& shape = picture.stand_in;
+    const bool dark = std::max({shape.color.r, shape.color.g, shape.color.b}) < DARK_COLOUR;
+    each.dim = picture.file.empty() && shape.shape == host::StandIn::Shape::Rect && dark && shape.opacity < 1 &&
+               shape.opacity >= LEAST_DARKNESS;
+  }
   const auto line = std::ranges::find(painted, LINE, &Painted::name);
   const bool line_shown = line != painted.end() && line->alpha >= SEEN_BRIGHT && line->in_window;
   const std::string said = line_shown ? scene[LINE].Text() : "";
@@ -172,7 +233,7 @@ void DimCheck::AfterLine() {
   // A line said as the dim comes, as one of a scene that opens, is the scene's own.
   const std::string said_before = player_.Time() - line_since_ > LINE_FADE_TIME ? said : "";
 
-  std::vector<std::string> escapes;
+  std::vector<std::string> escapes = CoveredButBright(player_, covered_, object, painted);
   std::map<std::string, Sighting> in_sight;
   for (Look& look : LooksOf(object, painted)) {
     const host::Picture& picture = player_.engine().assets.FindPicture(scene[look.dim].Res());

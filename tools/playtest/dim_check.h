@@ -24,8 +24,10 @@ class Player;
 std::vector<std::string> BrightAboveADim(const std::function<host::Object(const std::string&)>& object,
                                          double window_width);
 
-// Holds it all through a game that is played, after every line and now and then between. There the narration bar is
+// Holds it all through a game that is played, after every line and every frame between. There the narration bar is
 // held too: a line that a dim presents is one said while it is up, and a line from before it has to go as it comes.
+// So are the buttons of the display: one drawn bright while a card or a window above it takes its presses must be
+// dimmed by what covers it.
 class DimCheck {
  public:
   explicit DimCheck(const Player& player) : player_(player) {}
@@ -42,10 +44,10 @@ class DimCheck {
   };
 
   const Player& player_;
-  long frames_ = 0;
   std::map<std::string, Sighting> dims_;  // Those in sight, by name.
   std::string line_;                      // On the bar, and since when.
   double line_since_ = 0;
+  std::map<std::string, double> covered_;  // Buttons drawn bright under a press's way, and since when.
 };
 
 }  // namespace playtest

@@ -235,6 +235,8 @@ void Player::Screenshot(const std::string& file) const {
 
 std::vector<host::Inspector::Target> Player::Targets() const { return run_->inspector.Targets(); }
 
+host::Inspector::Spot Player::HitSpot(const std::string& name) const { return run_->inspector.FindHitSpot(name); }
+
 bool Player::Has(const std::string& item) const {
   return game().hub() && std::ranges::count(hub().interface.InventoryItems(), ItemObject(item)) > 0;
 }

@@ -95,6 +95,8 @@ class Player {
 
   void Screenshot(const std::string& file) const;
   std::vector<host::Inspector::Target> Targets() const;
+  // Where a press would reach the object now, or what is in its way.
+  host::Inspector::Spot HitSpot(const std::string& name) const;
   bool Has(const std::string& item) const;
 
   // What happened since the last call, the faults included.
