@@ -21,6 +21,7 @@ using enum host::Curve;
 const std::string BOX = "int_tutorial_impl";
 const std::string RETRY_TIMER = "tmr_int_tutorial";
 const std::string EMPTY_AREA = "obj_int_tutorial_transpanent";
+const std::string SHADE = "spr_int_tutorial_shade";  // Over the rest of the screen while a page blocks it.
 
 constexpr GridSlices SLICES{.corner = {283, 141}, .mid = {2, 2}};
 constexpr GridBounds BOUNDS{.fixed = {568, 0}, .border = {0, 2}, .min = {0, 284}, .max = {}};
@@ -48,6 +49,7 @@ void TutorialBox::Show(const TutorialRequest& request) {
   for (const TutorialArrow& arrow : TakeArrows(request)) ArrowShow(arrow);
   LayOut(request);
   Root().SetEnabled(true).SetAlpha(0);
+  scene[SHADE].SetVisible(request.block);
   SetInputs(false, request.block, false);
   FadeUnderLock(1, [this, block = request.block] {
     state_ = State::Shown;
