@@ -8,6 +8,7 @@ namespace {
 
 const std::string FRAME_LAYER = "obj_dialog_transpanent";
 const std::string SCREEN_LAYER = "obj_dialog_transpanent_focus";
+const std::string SHADE = "spr_int_dialog_shade";  // Shown with the screen layer, and faded with the dialog.
 constexpr host::Vec2 FRAME_SIZE{568, 284};
 constexpr GridSlices FRAME_SLICES{.corner = {283, 141}, .mid = {2, 2}};
 constexpr double FADE_TIME = 0.3;
@@ -23,6 +24,7 @@ void MessageDialog::Show(const std::string& text_id, host::Vec2 position, bool c
   scene["txt_int_dialog"].SetTextId(text_id);
   FrameGridSet(scene, "int_dialog", FRAME_SIZE, FRAME_SLICES);
   if (close_anywhere) scene[SCREEN_LAYER].SetInput(true);
+  scene[SHADE].SetVisible(close_anywhere);
   Fade(Root().SetEnabled(true).SetPosition(position).SetAlpha(0), 1, FADE_TIME, {}, host::Curve::EaseOut);
 }
 
