@@ -232,6 +232,23 @@ TEST_F(Study2Test, TheDuskUnderTheGadgetDarkensTheWholeWindowAsItComesAndGoes) {
   Play("expect done get_device_lvl2 \n expect spr_study2_device_lvl2_dusk.exists false");
 }
 
+// The won gadget and its card stay over the dusk until they fold up into the device: the dusk goes only with the
+// fold, never leaving them standing over the bright room.
+TEST_F(Study2Test, TheWonGadgetStaysOverItsDuskUntilItFoldsUp) {
+  constexpr double FRAME = 1.0 / 30;
+  StartAt("use_device_lvl2_0");
+  Play("use inv_device_lvl2_0 obj_study2_use_device_lvl2_0 \n expect done use_device_lvl2_0");
+  for (const auto& [first, second] : SWAPS) Swap(first, second);
+  for (double time = 0; time < 4 && Object("obj_study2_device_lvl2_mmg").Exists(); time += FRAME) {
+    const host::Object panel = Object("obj_study2_device_lvl2_mmg");
+    if (panel.Scale().x == 1 && panel.Alpha() == 1) {
+      EXPECT_EQ(Object("spr_study2_device_lvl2_dusk").Alpha(), 1) << "at " << time << " s of the win";
+    }
+    Wait(FRAME);
+  }
+  Play("expect done get_device_lvl2");
+}
+
 // The gadget over the room can be left, by its close button or a press on the room around it: the room and the bar
 // are the player's again, the hint shows the gadget on the desk, and a press on it brings the panel back as it was
 // left, the tile that was picked too. A relaunch finds the panel over the room again.

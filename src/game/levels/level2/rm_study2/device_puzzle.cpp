@@ -140,15 +140,16 @@ class DevicePuzzle final : public Puzzle {
           .AnimateTo(Property::Angle, PANEL_SHRUNK_ANGLE, SHRINK_TIME)
           .AnimateTo(Pair::Position, PANEL_SHRUNK_AT, SHRINK_TIME, {}, std::move(go_on));
     });
+    // The dusk stays under the panel and its card for as long as they stand over the room, and goes as they fold.
     return {Sound("level2/sfx/aud_see_gadget1_end"),
             Play("anm_study2_mmg_device_win", "win"),
-            Meanwhile({Fade(DUSK, 1, 0, ASIDE_TIME)}),
             Glide(PANEL, {0, 0}, PANEL_ASIDE, ASIDE_TIME, Curve::EaseInOut),
             Transparent("anm_study2_mmg_device_win", "anm_study2_mmg_device_hint", "anm_study2_mmg_device_nois",
                         "anm_study2_mmg_device_light"),
             Opaque("anm_study2_mmg_device_win2"),
             Play("anm_study2_mmg_device_win2", "win2"),
             BarInput(true),
+            Meanwhile({Fade(DUSK, 1, 0, SHRINK_TIME)}),
             shrink};
   }
 
