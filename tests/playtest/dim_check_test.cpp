@@ -91,5 +91,36 @@ TEST_F(DimCheckTest, ADimTakesAwayAtLeastHalf) {
   EXPECT_EQ(Verdict(check), "");  // On its way to its own darkness.
 }
 
+// The bar's lines are about a talk or the portraits, and may stand above their shade; above any other, a window's or
+// a note's, a line stands bright where nothing else may.
+TEST_F(DimCheckTest, OnlyATalkOrThePortraitsKeepTheBarAboveTheirShade) {
+  AddAsset("assets/strings/test.xml", R"(<strings><s id="bbt_test_with">Said with it.</s></strings>)");
+  Start();
+  DimCheck check(player());
+  cmn().scene.Create(host::Kind::Group, "obj_test_note", host::INTERFACE_LAYER).SetDepth(21.2);  // Under the bar.
+  const host::Object shade = LayShade(1).AttachTo("obj_test_note");
+  cmn().narration.ShowBbt("bbt_test_with");
+  EXPECT_THAT(WatchFor(check, 1), HasSubstr("txt_int_blackbartext above spr_test_shade"));
+  shade.AttachTo("int_dialog_character");
+  EXPECT_EQ(WatchFor(check, 1), "");
+}
+
+// A button of the display drawn bright while something above it takes its presses reads as live: what covers it has
+// to dim it, once the moment in which a card fades in has passed. The input lock passes.
+TEST_F(DimCheckTest, AButtonUnderACatcherMustBeDimmed) {
+  Start();
+  DimCheck check(player());
+  const host::Object catcher = cmn()
+                                   .scene.Create(host::Kind::Area, "obj_test_catcher", host::OUTER_INTERFACE_LAYER)
+                                   .SetPosition(host::STAGE_CENTRE)
+                                   .SetSize({host::WIDE_STAGE_WIDTH, host::STAGE_HEIGHT})
+                                   .SetDepth(100);
+  catcher.OnPress([] {});
+  EXPECT_EQ(Verdict(check), "");
+  EXPECT_THAT(WatchFor(check, 1), HasSubstr("obj_int_button_menu bright under obj_test_catcher"));
+  LayShade(1).SetDepth(99);
+  EXPECT_EQ(WatchFor(check, 1), "");
+}
+
 }  // namespace
 }  // namespace playtest

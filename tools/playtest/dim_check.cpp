@@ -61,6 +61,7 @@ constexpr Button BUTTONS[] = {{"int_button_menu", "obj_int_button_menu"},
 constexpr const char* LEFT_IN_SIGHT[] = {"obj_int_lock", "obj_int_tutorial_transpanent"};
 // A card or window that comes up takes the presses a moment before its fade has dimmed what it covers.
 constexpr double COVER_FADE_TIME = 0.35;
+constexpr long FRAMES_BETWEEN_BUTTON_LOOKS = 4;
 
 constexpr const char* LINE = "txt_int_blackbartext";
 // How long a line takes to go from the bar once it is told to.
@@ -201,10 +202,13 @@ std::vector<std::string> BrightAboveADim(const std::function<host::Object(const 
   return escapes;
 }
 
-// A fault that lasts a few frames, as a card that slides in before its shade, is seen by a player too.
-void DimCheck::AfterFrame() { AfterLine(); }
+// A fault that lasts a few frames, as a card that slides in before its shade, is seen by a player too. A button under a
+// card is a fault only once it has lasted a moment, so looking for one now and then is enough, and it costs the most.
+void DimCheck::AfterFrame() { Watch(frames_++ % FRAMES_BETWEEN_BUTTON_LOOKS == 0); }
 
-void DimCheck::AfterLine() {
+void DimCheck::AfterLine() { Watch(true); }
+
+void DimCheck::Watch(bool buttons_too) {
   if (!player_.IsRunning()) return;
   casebook::Hub* hub = nullptr;
   try {
@@ -233,7 +237,8 @@ void DimCheck::AfterLine() {
   // A line said as the dim comes, as one of a scene that opens, is the scene's own.
   const std::string said_before = player_.Time() - line_since_ > LINE_FADE_TIME ? said : "";
 
-  std::vector<std::string> escapes = CoveredButBright(player_, covered_, object, painted);
+  std::vector<std::string> escapes;
+  if (buttons_too) escapes = CoveredButBright(player_, covered_, object, painted);
   std::map<std::string, Sighting> in_sight;
   for (Look& look : LooksOf(object, painted)) {
     const host::Picture& picture = player_.engine().assets.FindPicture(scene[look.dim].Res());

@@ -43,7 +43,10 @@ class DimCheck {
     std::set<std::string> presented;  // All that it has presented since.
   };
 
+  void Watch(bool buttons_too);
+
   const Player& player_;
+  long frames_ = 0;
   std::map<std::string, Sighting> dims_;  // Those in sight, by name.
   std::string line_;                      // On the bar, and since when.
   double line_since_ = 0;
