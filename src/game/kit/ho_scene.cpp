@@ -5,6 +5,7 @@
 
 #include "game/hud/mod_interface.h"
 #include "game/kit/carried.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
@@ -20,8 +21,23 @@ void HoScene::Task(NameView task, const TaskRow& row) {
   for (const std::string& object : objects) {
     hint.push_back({object});
     scene[object].OnPress([this, object, key, then = row.then] { Press(object, key, then); });
+    ShowTakeHand(object);
   }
   Line({key, static_cast<int>(objects.size()), row.marked, std::move(hint)});
+}
+
+// As in every search, a find that a press would take now shows the take hand, and the pointer stays plain over the
+// rest: what is found, what waits for its turn and what lies inside an item before its search begins. A find whose
+// scene data gives it a hover of its own keeps that.
+void HoScene::ShowTakeHand(const std::string& object) {
+  const host::Object thing = scene[object];
+  if (thing.Handler(host::Event::Enter)) return;
+  thing.OnHover([this, object] { cmn.cursors.SetCursor(IsTakeable(object) ? CURSOR_GET : CURSOR_DEFAULT); },
+                [this] { cmn.cursors.SetCursor(CURSOR_DEFAULT); });
+}
+
+bool HoScene::IsTakeable(const std::string& object) const {
+  return Record().start && !IsObjectFound(object) && scene[object].Input();
 }
 
 void HoScene::Line(HoTask line) {

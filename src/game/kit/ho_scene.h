@@ -137,6 +137,8 @@ class HoScene : public Service, protected PartNames {
     bool hides_lines = true;
   };
 
+  void ShowTakeHand(const std::string& object);
+  bool IsTakeable(const std::string& object) const;
   void Press(const std::string& object, const std::string& task, const Steps& then);
   bool IsObjectFound(const std::string& object) const;
   void RunEach(const std::vector<Steps>& hooks);

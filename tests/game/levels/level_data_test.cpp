@@ -14,8 +14,10 @@
 #include "game/framework/collection_records.h"
 #include "game/framework/hub.h"
 #include "game/framework/level.h"
+#include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
 #include "game/framework/names.h"
+#include "game/framework/progress_record.h"
 #include "game/hud/mod_interface.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/dims.h"
@@ -26,6 +28,7 @@
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/gates.h"
 #include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "host/assets.h"
 #include "host/inspector.h"
 #include "host/pointer.h"
@@ -307,7 +310,7 @@ TEST_P(LevelDataTest, EveryDimLeavesTheSceneBeneathIt) {
 
 // The pointer tells what a press does: over each thing that a press takes it shows the cursor of a thing to take, and
 // over each place that answers a press, one that says so, in every room, close-up and minigame, whatever state the
-// thing waits for. Searches keep the pointer plain over what they hide, so that the cursor gives nothing away.
+// thing waits for. A search's things show only what the search asks for now; their own test follows.
 TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   if (GetParam() == MENU_LEVEL) GTEST_SKIP() << "the menu's rooms hold nothing to take";
   std::set<std::string> takes;
@@ -363,6 +366,48 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
     if (object.name.find("_clk_") != std::string::npos) {
       EXPECT_NE(shown(), CURSOR_GET) << object.name << " is not taken by a press";
     }
+  }
+}
+
+// In every list scene the pointer says what a press does there: the take hand over each thing that a press finds now,
+// and the plain pointer over the rest, over what waits for its turn, what is found and whatever only answers. Each
+// thing that takes input is hovered and then pressed, in the state that the presses before it have left.
+TEST_P(LevelDataTest, EveryListSceneShowsTheTakeHandOverWhatAPressFindsNow) {
+  const auto shown = [this] {
+    const auto cursor = static_cast<Cursor>(engine().pointer.CursorNumber());
+    return cursor == CURSOR_GET_W ? CURSOR_GET : cursor;
+  };
+  int scenes = 0;
+  for (const ModuleRow& room : cmn().game.rooms) {
+    if (!room.name.starts_with("ho_")) continue;
+    SCOPED_TRACE(room.name);
+    Goto(room.name);
+    Wait(1);
+    ProgressRecord& record = cmn().progress.Record("win_" + room.name.substr(std::size("ho_") - 1));
+    if (!record.start) continue;  // A scene of a kind of its own, which keeps no list.
+    ++scenes;
+    std::vector<std::string> things;
+    const std::function<void(const std::string&)> collect = [&](const std::string& name) {
+      if (Object(name).Handler(host::Event::Press)) things.push_back(name);
+      for (const std::string& child : Object(name).Children()) collect(child);
+    };
+    collect(room.name);
+    for (const std::string& name : things) {
+      const host::Object thing = Object(name);
+      if (!thing.Exists() || !thing.Input() || !thing.Visible() || name.starts_with("g")) continue;
+      cmn().cursors.ShowCursor(CURSOR_DEFAULT);
+      if (const host::Callback enter = thing.Handler(host::Event::Enter)) engine().Run(enter);
+      const bool hand = shown() == CURSOR_GET;
+      if (const host::Callback leave = thing.Handler(host::Event::Leave)) engine().Run(leave);
+      const std::size_t before = record.found.size();
+      engine().Run(thing.Handler(host::Event::Press));
+      EXPECT_EQ(hand, record.found.size() > before) << name << (hand ? " shows the take hand" : " shows no take hand");
+      Wait(1.5);
+      if (cmn().room.GetCurrentRoom() != room.name) break;  // Won, or left by its way out.
+    }
+  }
+  if (GetParam() == "level1" || GetParam() == "level3") {
+    EXPECT_GT(scenes, 0);
   }
 }
 

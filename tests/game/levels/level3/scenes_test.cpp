@@ -100,7 +100,9 @@ TEST_F(GardenTest, OnlyTheGroupBeingSearchedTakesThePointer) {
   EXPECT_FALSE(CanReach(Spr(Item(2, 1))));
   Play("click " + Spr("box"));
   EXPECT_FALSE(CanReach(Spr(Item(1, 8))));  // Until the lid is lifted.
-  Play("click " + Obj("clk_box_big") + " \n click " + Spr(Item(1, 8)) + " \n wait 0.5");
+  // The pointer says as much: the take hand over the gnome once it can be taken, and not before.
+  Play("click " + Obj("clk_box_big") + " \n wait 1.2 \n move " + Spr(Item(1, 8)) + " \n now expect cursor cursor_get");
+  Play("click " + Spr(Item(1, 8)) + " \n wait 0.5 \n now expect cursor cursor");
 
   EXPECT_EQ(Counter(), "Rune stones left to find: 4");  // Never 0: the next group at once.
   EXPECT_FALSE(CanReach(Spr("box")));
@@ -222,6 +224,7 @@ TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
 
   Play("drag " + Spr("bone") + " " + Obj("use_bone"));
   EXPECT_FALSE(Object(Obj("clk_dog")).Exists());
+  Play("wait 2 \n move " + Spr("item_knight") + " \n now expect cursor cursor_get");
   Play("click " + Spr("item_knight") + " \n expect done win_agencygarden");
   // The card names the figurine that its last piece makes whole, as the bar does.
   Play("expect txt_int_dialog_ho_caption.text_id pop_inv_knightfigurine1");
