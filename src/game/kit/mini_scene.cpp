@@ -101,6 +101,10 @@ void MiniScene::Update() {
     hint->use_place = ready ? "" : row_.waiting_hint;
     hint->use_place2 = ready ? "" : row_.waiting_hint2;
   }
+  // The pointer stays plain over all that the search lays out, but for the things that a press would take now.
+  const std::string layer = "obj_" + stem_ + "_ho";
+  QuietPointerOver(layer);
+  QuietPointerOver(layer + "_items");
   for (int index = 0; const MiniSceneRow::Task& task : row_.tasks) {
     const bool waiting = index == 0 && !ready;
     const bool wanted = ++index == state.cur_task;
@@ -111,6 +115,7 @@ void MiniScene::Update() {
       const bool left = std::ranges::find(found, thing.Name()) == found.end() && !waiting;
       thing.SetAlpha(left).SetVisible(left).SetInput(left).OnHover({}, {});
       if (!wanted || !left) continue;
+      // Set directly, as a puzzle's pieces are: the hand shows in every game mode and for every detective.
       BindCursor(cmn, thing.Name(), CURSOR_HAND);
       cmn.hints.Find(row_.reward)->get_obj = thing.Name();
     }
@@ -119,6 +124,18 @@ void MiniScene::Update() {
     scene["txt_" + stem_ + "_panel_ho_count"].SetText(std::to_string(found.size()) + "/" + std::to_string(task.count));
   }
   if (state.cur_task > std::ssize(row_.tasks) && !cmn.progress.IsEventDone(event_)) Win();
+}
+
+// What only answers a press there shows the plain pointer while the search is on, as the things not yet wanted do; once
+// the search is won, its layers are cleared away with all that they hold. What lies there to be taken keeps its hand.
+void MiniScene::QuietPointerOver(const std::string& group) {
+  const host::Object holder = scene[group];
+  if (!holder.Exists()) return;
+  for (const std::string& child : holder.Children()) {
+    const host::Object thing = scene[child];
+    if (cmn.cursors.ShowsAnswerOver(child)) thing.OnHover({}, {});
+    QuietPointerOver(child);
+  }
 }
 
 void MiniScene::Win() {

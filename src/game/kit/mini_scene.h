@@ -50,6 +50,7 @@ class MiniScene final : public Service {
   void Find(const MiniSceneRow::Task& task, const std::string& thing);
   void Update();
   void Win();
+  void QuietPointerOver(const std::string& group);
 
   std::string stem_;
   std::string event_;

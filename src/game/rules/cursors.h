@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/framework/service.h"
@@ -46,8 +47,13 @@ class Cursors : public Service {
   // Over a thing that a press answers, unless its scene data gave it a hover of its own: CURSOR_GET over a thing to
   // take, CURSOR_HAND over the rest.
   void ShowOver(const std::string& object, Cursor cursor);
+  // Whether `ShowOver` gave it the hand of a thing that only answers a press, which a search quiets.
+  bool ShowsAnswerOver(const std::string& object) const { return answers_.contains(object); }
   // For widgets and gates: in every game mode.
   void ShowCursor(Cursor cursor);
+
+ private:
+  std::set<std::string> answers_;
 };
 
 }  // namespace casebook

@@ -98,6 +98,40 @@ TEST_F(EntranceTest, ASceneCutShortPlaysAtTheNextEntry) {
   }
 }
 
+// In the box's search the hand shows over the one thing that it asks for now, and the plain pointer over the things
+// still to come and over the odds and ends that only answer. The hand is set directly, as a puzzle's pieces are: it
+// shows in the hardcore mode too, and in its own form for the third detective.
+TEST_F(EntranceTest, TheAlarmsSearchShowsTheHandOverWhatItAsksForNowInEveryMode) {
+  const std::vector<std::string> tasks{"subject",   "subject_1", "subject_2", "subject_3",
+                                       "subject_4", "subject_5", "subject_6"};
+  for (const auto& [mode, agent] : {std::pair{GameMode::Casual, 2}, std::pair{GameMode::Hardcore, 3}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    profile = {};
+    profile.gamemode = mode;
+    StartAt("win_alarm", ENTRANCE);
+    ox_global().Common().currentagent = agent;
+    Play("click gzz_entrancetoheadquarters_alarm \n wait 1");
+    const auto cursor_over = [this](const std::string& thing) {
+      Play("move 40,40 \n wait 0.1 \n move " + thing + " \n wait 0.1");
+      return static_cast<Cursor>(engine().pointer.CursorNumber());
+    };
+    for (std::size_t now = 0; now < tasks.size(); ++now) {
+      SCOPED_TRACE(tasks[now]);
+      for (std::size_t other = now + 1; other < tasks.size(); ++other) {
+        EXPECT_EQ(cursor_over("spr_alarm_ho_" + tasks[other] + "_1"), CURSOR_DEFAULT) << tasks[other];
+      }
+      for (const char* odd : {"spr_alarm_ho_items_rule", "spr_alarm_ho_items_wrench", "spr_alarm_ho_items_crowbar"}) {
+        EXPECT_EQ(cursor_over(odd), CURSOR_DEFAULT) << odd;
+      }
+      EXPECT_EQ(cursor_over("spr_alarm_ho_" + tasks[now] + "_1"), CURSOR_HAND);
+      Play("click spr_alarm_ho_" + tasks[now] + "_1 \n wait 0.05");
+      EXPECT_EQ(static_cast<Cursor>(engine().pointer.CursorNumber()), CURSOR_DEFAULT) << "once it is found";
+      Play("wait 1.5");
+    }
+    Play("expect done win_alarm");
+  }
+}
+
 // While the alarm box's search is on, what it does not ask for answers a press: the odds and ends, the crowbar that
 // the search gives, pinned under them, the empty fuse holder and the pruners behind the live wires, each with its line
 // and without the lock. They go with the search.
