@@ -8,6 +8,7 @@
 #include "game/hud/mod_interface.h"
 #include "game/interface/arrow_bob.h"
 #include "game/rules/audio.h"
+#include "game/rules/cursors.h"
 #include "game/rules/items.h"
 #include "game/rules/tutorial_control.h"
 #include "host/engine.h"
@@ -20,6 +21,7 @@ using enum host::Curve;
 
 const std::string BOX = "int_tutorial_impl";
 const std::string RETRY_TIMER = "tmr_int_tutorial";
+const std::string POINTER_TIMER = "tmr_int_tutorial_pointer";
 const std::string EMPTY_AREA = "obj_int_tutorial_transpanent";
 const std::string SHADE = "spr_int_tutorial_shade";  // Over the rest of the screen while a page blocks it.
 
@@ -28,6 +30,7 @@ constexpr GridBounds BOUNDS{.fixed = {568, 0}, .border = {0, 2}, .min = {0, 284}
 
 constexpr double FADE_TIME = 0.3;
 constexpr double RETRY_TIME = 0.1;
+constexpr double POINTER_POLL_TIME = 0.05;
 // How far along an arrow, from its picture's middle, what it points at may lie.
 constexpr double ARROW_REACH_NEAR = 30;
 constexpr double ARROW_REACH_FAR = 100;
@@ -37,6 +40,7 @@ constexpr double ARROW_REACH_FAR = 100;
 void TutorialBox::Init(double depth) {
   Hang(depth);
   scene[RETRY_TIMER].AttachTo(TOP_LAYER);
+  scene[POINTER_TIMER].AttachTo(TOP_LAYER);
   scene["obj_int_tutorial_buttons_left"].OnPress([this] { MouseDown(TutorialButton::Yes); });
   scene["obj_int_tutorial_buttons_right"].OnPress([this] { MouseDown(TutorialButton::No); });
   scene["obj_int_tutorial_buttons_mid"].OnPress([this] { MouseDown(TutorialButton::SkipAll); });
@@ -54,6 +58,7 @@ void TutorialBox::Show(const TutorialRequest& request) {
   FadeUnderLock(1, [this, block = request.block] {
     state_ = State::Shown;
     SetInputs(true, block, !block);
+    if (!block) FollowPointer();
   });
 }
 
@@ -70,6 +75,7 @@ void TutorialBox::ShowWhenClosed(const TutorialRequest& request) {
 void TutorialBox::Hide() {
   if (state_ != State::Shown) return;
   state_ = State::Closing;
+  LeaveAsked();
   for (const host::Object& arrow : std::exchange(arrows_, {})) {
     Fade(
         arrow, 0, FADE_TIME, [arrow] { arrow.Delete(); }, EaseOut);
@@ -98,6 +104,31 @@ void TutorialBox::EmptyAreaPress() {
   } else if (const host::Callback press = object.Handler(host::Event::Press)) {
     press();
   }
+}
+
+// The empty area lies over the whole window, so the pointer over what the page points at tells, as that thing's own
+// hover would, that a press acts there; anywhere else beside the box it is plain. The area takes no pointer motion of
+// its own, so the pointer is looked at a few times a second while the page is up.
+void TutorialBox::FollowPointer() {
+  if (state_ != State::Shown || !scene[EMPTY_AREA].Input()) return LeaveAsked();
+  const bool over_area = cmn.engine.pointer.Hovered() == EMPTY_AREA;
+  if (const std::string asked = over_area ? AskedAt(cmn.engine.pointer.Position()) : std::string(); asked != asked_) {
+    LeaveAsked();
+    asked_ = asked;
+    if (const host::Callback enter = asked_.empty() ? host::Callback() : scene[asked_].Handler(host::Event::Enter)) {
+      enter();
+    } else if (!asked_.empty()) {
+      cmn.cursors.ShowCursor(CURSOR_HAND);
+    }
+  }
+  scene[POINTER_TIMER].StartTimer(POINTER_POLL_TIME, [this] { FollowPointer(); });
+}
+
+void TutorialBox::LeaveAsked() {
+  if (std::exchange(asked_, {}).empty()) return;
+  cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+  // Its own leave, to put back what its hover showed; the cursor it leaves is plain.
+  if (const host::Callback leave = scene[asked_].Handler(host::Event::Leave)) leave();
 }
 
 // What lies under the point beneath the page, when one of the page's arrows points at it: it hangs from that thing or

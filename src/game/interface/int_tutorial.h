@@ -39,6 +39,8 @@ class TutorialBox : public Widget {
   enum class State { Closed, Showing, Shown, Closing };
 
   void EmptyAreaPress();
+  void FollowPointer();
+  void LeaveAsked();
   std::string AskedAt(host::Vec2 point) const;
   void LayOut(const TutorialRequest& request);
   void FadeUnderLock(double alpha, host::Callback on_end);
@@ -48,6 +50,7 @@ class TutorialBox : public Widget {
 
   State state_ = State::Closed;
   std::vector<host::Object> arrows_;
+  std::string asked_;  // What the page points at that lies under the pointer.
 };
 
 }  // namespace casebook

@@ -9,6 +9,7 @@
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/levels/level1/level1_test.h"
+#include "game/rules/cursors.h"
 #include "game/rules/tutorial_control.h"
 #include "host/pointer.h"
 
@@ -76,6 +77,32 @@ TEST_F(TutorialNotesTest, ADragThatANoteAsksForStartsOnItsFirstPress) {
   Play("move " + At("inv_perfume") + " \n press \n wait 0.2 \n move 500,500 \n move " +
        At("obj_deploy_inv_strangepaper_use_perfume") + " \n wait 0.3 \n release \n wait 1");
   Play("expect done use_perfume");
+}
+
+// While a note is up, the pointer over what it points at shows what that thing's own hover shows, since a press there
+// acts on it; beside the note anywhere else it stays plain.
+TEST_F(TutorialNotesTest, ThePointerOverWhatANotePointsAtSaysThatAPressActsThere) {
+  StartAt("get_strangepaper", "rm_palacehall");
+  TakeTheTutorial();
+  const auto cursor = [this] { return static_cast<Cursor>(engine().pointer.CursorNumber()); };
+  Play("move " + At("gzz_palacehall_table"));
+  ShowPage(2);
+  Play("move " + At("gzz_palacehall_royalportrait") + " \n wait 0.2");
+  EXPECT_TRUE(NoteIsUp());
+  EXPECT_EQ(cursor(), CURSOR_LOUPE);
+  Play("move " + At("gzz_palacehall_table") + " \n wait 0.2");
+  EXPECT_EQ(cursor(), CURSOR_DEFAULT);
+  Play("move " + At("gzz_palacehall_royalportrait") + " \n wait 0.2 \n click " + At("gzz_palacehall_royalportrait") +
+       " \n wait 1.5");
+  Play("expect txt_int_tutorial.text_id str_tutorial_page_3 \n wait 0.5");
+  Play("move " + At("spr_royalportrait_strangepaper") + " \n wait 0.2");
+  EXPECT_EQ(cursor(), CURSOR_GET);
+  Play("click " + At("spr_royalportrait_strangepaper") + " \n wait 2 \n now expect done get_strangepaper");
+  Play("expect txt_int_tutorial.text_id str_tutorial_page_10 \n wait 1");
+  Play("move " + At("inv_strangepaper") + " \n wait 0.2");
+  EXPECT_EQ(cursor(), CURSOR_GET);
+  Play("move 700,300 \n wait 0.2");
+  EXPECT_EQ(cursor(), CURSOR_DEFAULT);
 }
 
 // A click beside the note on something that it does not point at only closes the note.
