@@ -139,15 +139,18 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
   }
 }
 
-// The notes of the palace hall, its portrait, its paper and the map stand clear of what they speak of, and each arrow
-// points at one of those things: the line ahead of its tip crosses the thing's box. In a wide window and in a narrow
-// one.
+// The notes of the palace hall, its portrait, its paper, its table's puzzle, the desk's search, the piano and the map
+// stand clear of what they speak of (the puzzle's note of its drawer and the bar, the achievement's of the search's
+// panel, the puzzle piece's of the piano's lid), and
+// each arrow points at one of those things: the line ahead of its tip crosses the thing's box. In a wide window and in
+// a narrow one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
     std::string first;  // The save holds every event ahead of it,
     std::string way;    // and the pointer goes there before the note comes.
     std::vector<std::string> aims;
+    std::string room = "rm_palacehall";
   };
   const std::vector<Case> cases = {
       {2, "get_strangepaper", "", {"gzz_palacehall_royalportrait"}},
@@ -158,6 +161,16 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {5, "use_perfume", "click inv_strangepaper", {"inv_perfume", "obj_deploy_inv_strangepaper_use_perfume"}},
       {7, "use_royalcrest", "", {"inv_royalcrest", "spr_palacehall_zz_chambersdoor_dooropen_guard"}},
       {13, "clk_strangepaper", "click obj_int_button_map_button", {"spr_map_city_royal_palace", "str_map_open_city"}},
+      {8,
+       "win_table",
+       "click gzz_palacehall_table",
+       {"int_button_info_impl", "anm_table_hh_shielf", "spr_int_inventory"}},
+      {18, "win_hermajestydesk", "", {"obj_int_achievements_button", "spr_int_taskpanel"}, "ho_hermajestydesk"},
+      {22,
+       "get_collect2_item_4",
+       "click gzz_chambers_piano",
+       {"spr_piano_collect2_item_4", "anm_piano_cap_hh"},
+       "rm_chambers"},
       {131,
        "clk_strangepaper",
        "click obj_int_button_map_button \n wait 1.5 \n click spr_map_city_royal_palace",
@@ -182,7 +195,7 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       SCOPED_TRACE(std::to_string(width) + " wide, page " + std::to_string(each.page));
       options.window_width = width;
       profile = {};
-      StartAt(each.first, "rm_palacehall");
+      StartAt(each.first, each.room);
       if (!each.way.empty()) Play(each.way + " \n wait 1.5");
       TakeTheTutorial();
       ShowPage(each.page);
