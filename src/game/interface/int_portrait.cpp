@@ -69,7 +69,8 @@ void PortraitOverlay::Show() {
   Refresh();
   cmn.deploy.HideDeployInv();
   cmn.subroom.CloseSubRoomAll();
-  cmn.interface.BBTHide();  // A line from before would stand bright over the shade, as if about the portraits.
+  cmn.interface.BBTHide();         // A line from before would stand bright over the shade, as if about the portraits.
+  cmn.interface.DialogTaskHide();  // So would the task's note, over the title; the task button keeps it.
 
   Lock(true);
   const auto finish = [this] {

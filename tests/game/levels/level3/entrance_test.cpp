@@ -381,6 +381,21 @@ TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents)
   Play("click obj_portrait_agent \n expect int_blackbartext_impl.alpha 0");
 }
 
+// The task's note makes way as the portrait chooser opens, as a line does: it would stand over the chooser's title and
+// its shade. It counts as read, and the task button still holds it.
+TEST_F(EntranceTest, TheTaskNoteMakesWayForThePortraitChooser) {
+  StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
+  cmn().interface.KeyTaskTake("lvl3_1_get_into");
+  cmn().interface.KeyTaskAnnounce({});
+  Play(R"(expect obj_int_dialog_task.alpha 1
+          click obj_int_button_portrait
+          expect txt_portrait_agent_name.visible true
+          wait 1
+          now expect obj_int_dialog_task.alpha 0)");
+  EXPECT_FALSE(ox_global().task_unread);
+  EXPECT_EQ(ox_global().task_current, "lvl3_1_get_into");
+}
+
 // The bracelet that Brown finds as he takes over is his at once, kept by a game closed while the card names him; only
 // its picture waits beneath the card, and flies to the bar once the card has gone, so that no flight is drawn over it.
 TEST_F(EntranceTest, TheBraceletFliesToTheBarOnceTheCardThatNamesBrownHasGone) {
