@@ -70,7 +70,8 @@ class ButtonOperations : public Service {
   // The story's current task. A new one is given, then announced by its dialog, which `KeyTaskAdd` does at once.
   void KeyTaskAdd(const std::string& task, host::Callback on_closed = {});
   void KeyTaskTake(const std::string& task);
-  // Until the player has closed the dialog, the task is unread, and every launch of a chapter announces it again.
+  // Until the player has closed the dialog, the task is unread, and every launch of a chapter announces it again. A
+  // note still up makes way for it, where `KeyTaskAdd` only closes that note.
   void KeyTaskAnnounce(host::Callback on_closed = {});
   void KeyTaskDone(bool announce = false);
   void KeyUpdate();
@@ -94,6 +95,10 @@ class ButtonOperations : public Service {
   void InitSlider(const std::string& place);
   // Where the panorama stands: "left", "mid", "right", "up" or "down".
   std::string SliderPosition() const;
+
+ private:
+  // The current task's dialog as a new one, by the toggle.
+  void ShowNewTask(host::Callback on_closed);
 };
 
 }  // namespace casebook

@@ -156,7 +156,7 @@ void ButtonOperations::DialogHintHide() {
 
 void ButtonOperations::KeyTaskAdd(const std::string& task, host::Callback on_closed) {
   KeyTaskTake(task);
-  KeyTaskAnnounce(std::move(on_closed));
+  ShowNewTask(std::move(on_closed));
 }
 
 void ButtonOperations::KeyTaskTake(const std::string& task) {
@@ -167,6 +167,19 @@ void ButtonOperations::KeyTaskTake(const std::string& task) {
 }
 
 void ButtonOperations::KeyTaskAnnounce(host::Callback on_closed) {
+  // A note that is still up, such as the unread one that a chapter's start announced again before its film, gives way
+  // to this one: the toggle would close it and leave the task unannounced.
+  if (auto* dialog = cmn.interface.Find<TaskDialog>(); dialog && dialog->IsOnScreen()) {
+    dialog->Hide([this, on_closed = std::move(on_closed)]() mutable {
+      cmn.ox_global.task_unread = true;
+      ShowNewTask(std::move(on_closed));
+    });
+    return;
+  }
+  ShowNewTask(std::move(on_closed));
+}
+
+void ButtonOperations::ShowNewTask(host::Callback on_closed) {
   const bool shown =
       DialogTaskShow(cmn.ox_global.task_current, TaskState::New, [this, on_closed = std::move(on_closed)] {
         cmn.ox_global.task_unread = false;

@@ -59,6 +59,7 @@ void TaskDialog::Show(const std::string& task, TaskState state, host::Callback o
   scene["txt_int_dialog_task_header"].SetTextId(HeaderId(state));
   scene["txt_int_dialog_task_description"].SetTextId("str_dialog_task_" + task);
   on_closed_ = std::move(on_closed);
+  then_ = {};
   Place();
   FadeTo(true);
 }
@@ -90,13 +91,20 @@ bool TaskDialog::IsOnScreen() const { return shown_ || scene["obj_int_dialog_tas
 
 void TaskDialog::Hide() { FadeTo(false); }
 
+void TaskDialog::Hide(host::Callback then) {
+  then_ = std::move(then);
+  FadeTo(false);
+}
+
 void TaskDialog::FadeTo(bool shown) {
   cmn.items.Lock(true);
   Fade(scene["obj_int_dialog_task"].SetAlpha(shown ? 0 : 1), shown ? 1 : 0, FADE_TIME, [this, shown] {
     cmn.items.Lock(false);
     shown_ = shown;
     scene["obj_int_dialog_task_root"].SetInput(shown);
-    if (!shown && on_closed_) std::exchange(on_closed_, {})();
+    if (shown) return;
+    if (on_closed_) std::exchange(on_closed_, {})();
+    if (then_) std::exchange(then_, {})();
   });
 }
 

@@ -17,6 +17,8 @@ class TaskDialog : public Widget {
 
   void Show(const std::string& task, TaskState state, host::Callback on_closed);
   void Hide();
+  // Closes the note, and once it is gone, after its own end action, runs `then`.
+  void Hide(host::Callback then);
   bool IsShown() const { return shown_; }  // From the end of the opening to the end of the closing.
   bool IsOnScreen() const;                 // From the start of the opening to the end of the closing.
 
@@ -27,6 +29,7 @@ class TaskDialog : public Widget {
 
   bool shown_ = false;
   host::Callback on_closed_;
+  host::Callback then_;
 };
 
 }  // namespace casebook

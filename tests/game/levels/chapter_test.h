@@ -113,6 +113,24 @@ class ChapterTest : public SceneryTest {
     EXPECT_FALSE(ox_global().Common().skull);
   }
 
+  // A chapter started again while its first task's note was still unread (a cheat jump, or a save of a game closed on
+  // it) announces that note at the start; the intro's own note then takes its place once the film is skipped, rather
+  // than closing it and going unannounced.
+  void ExpectTheIntrosTaskToReplaceAnUnreadNote(const std::string& room, const std::string& film,
+                                                const std::string& task, const std::string& to_the_task = {}) {
+    profile.task_current = task;
+    profile.task_unread = true;
+    profile.task_level = chapter_.level;
+    StartAt("beg_" + chapter_.level, room);
+    Play("tap obj_int_dialog_video_skip \n expect done " + film + " \n expect int_inventory.alpha 1");
+    if (!to_the_task.empty()) Play(to_the_task);
+    Play("wait 2");
+    EXPECT_EQ(Object("obj_int_dialog_task").Alpha(), 1) << "the intro's task went unannounced";
+    EXPECT_EQ(Object("txt_int_dialog_task_description").TextId(), "str_dialog_task_" + task);
+    Play("click obj_int_dialog_task \n expect obj_int_dialog_task.alpha 0");
+    EXPECT_FALSE(ox_global().task_unread);
+  }
+
   // The chapter's intro offers its Skip 3 s after the film has faded in, and the Skip ends it.
   void ExpectTheIntroToOfferItsSkipInTime(const std::string& room, const std::string& film) {
     StartAt("beg_" + chapter_.level, room);

@@ -210,6 +210,8 @@ TEST_P(LevelDataTest, EveryWayLiesClearOfTheTaskNote) {
     SCOPED_TRACE("at the width " + std::to_string(width));
     options.window_width = width;
     Start(GetParam());
+    // An intro announces its task as it ends, over whatever room the walk has reached by then: it ends first.
+    if (Try("expect obj_int_dialog_video_skip.input true")) Play("click obj_int_dialog_video_skip \n wait 2");
     for (const ModuleRow& room : cmn().game.rooms) {
       SCOPED_TRACE(room.name);
       Goto(room.name);

@@ -8,6 +8,11 @@ TEST_F(Level2Test, ChapterOnesRecordsAndTutorialStayWhenChapterTwoStarts) {
   ExpectTheStoryKeptAsTheChapterBegins({"see_shack_outro"}, "rm_study2");
 }
 
+TEST_F(Level2Test, TheIntrosTaskTakesThePlaceOfAnUnreadNote) {
+  ExpectTheIntrosTaskToReplaceAnUnreadNote("rm_study2", "see_intro_2", "lvl2_1_find_out",
+                                           "click obj_int_dialog_portrait_button");
+}
+
 TEST_F(Level2Test, TheIntroOffersItsSkipThreeSecondsIn) {
   ExpectTheIntroToOfferItsSkipInTime("rm_study2", "see_intro_2");
 }

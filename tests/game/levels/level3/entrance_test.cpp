@@ -353,6 +353,10 @@ TEST_F(EntranceTest, AnIntroCutShortPlaysAgainAndGivesTheStartItemsOnce) {
   EXPECT_EQ(bar.size(), 4U);
 }
 
+TEST_F(EntranceTest, TheIntrosTaskTakesThePlaceOfAnUnreadNote) {
+  ExpectTheIntrosTaskToReplaceAnUnreadNote(ENTRANCE, "see_intro_3", "lvl3_1_get_into");
+}
+
 TEST_F(EntranceTest, TheIntroOffersItsSkipThreeSecondsIn) {
   ExpectTheIntroToOfferItsSkipInTime(ENTRANCE, "see_intro_3");
 }

@@ -91,6 +91,11 @@ TEST_F(PorchTest, AnIntroCutShortPlaysAgain) {
                                    .agent = 1});
 }
 
+TEST_F(PorchTest, TheIntrosTaskTakesThePlaceOfAnUnreadNote) {
+  ExpectTheIntrosTaskToReplaceAnUnreadNote(PORCH, "see_intro_lvl4", "lvl4_1_get_inside_mansion",
+                                           "click obj_int_dialog_portrait_button");
+}
+
 TEST_F(PorchTest, TheAgentsCardOutlastsAClickAsTheFilmEnds) {
   ExpectACardToOutlastAClickAsTheFilmEnds(PORCH, "int_dialog_portrait");
 }
