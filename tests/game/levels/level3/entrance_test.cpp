@@ -132,6 +132,34 @@ TEST_F(EntranceTest, TheAlarmsSearchShowsTheHandOverWhatItAsksForNowInEveryMode)
   }
 }
 
+// An item opened from the bar, or the map, closes the alarm box under it, yet covers the yard as the box did: the guard
+// keeps his spear behind it, and lets it fly once a close-up closes over a bare yard again.
+TEST_F(EntranceTest, TheGuardsSpearWaitsWhileAnItemOrTheMapCoversTheYard) {
+  for (const auto& [cover, uncover] : std::vector<std::pair<std::string, std::string>>{
+           {"click inv_protectionamulet", "click spr_int_deploy_inv_close"},
+           {"click obj_int_button_map_button", "click obj_map_btn_close"}}) {
+    SCOPED_TRACE(cover);
+    StartAt("win_alarm", ENTRANCE);
+    Play("click gzz_entrancetoheadquarters_alarm");
+    for (const std::string task :
+         {"subject", "subject_1", "subject_2", "subject_3", "subject_4", "subject_5", "subject_6"}) {
+      Play("click spr_alarm_ho_" + task + "_1");
+    }
+    Play("click obj_int_dialog_ho_button \n expect has inv_crowbar \n " + cover);
+    for (double waited = 0; waited < 3; waited += 0.25) {
+      SCOPED_TRACE(waited);
+      EXPECT_FALSE(Object("anm_entrancetoheadquarters_spear").Playing())
+          << "the spear flies behind what covers the yard";
+      Play("wait 0.25");
+    }
+    EXPECT_FALSE(IsDone(cmn(), "see_entrancetoheadquarters_spear"));
+    Play(uncover + R"(
+            click gzz_entrancetoheadquarters_sewerage
+            click obj_int_frame_subroom_button_zz_sewerage
+            expect done see_entrancetoheadquarters_spear)");
+  }
+}
+
 // While the alarm box's search is on, what it does not ask for answers a press: the odds and ends, the crowbar that
 // the search gives, pinned under them, the empty fuse holder and the pruners behind the live wires, each with its line
 // and without the lock. They go with the search.

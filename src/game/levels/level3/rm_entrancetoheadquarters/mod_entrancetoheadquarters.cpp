@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/framework/event_queue.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/room.h"
 #include "game/levels/level3/modules.h"
 #include "game/levels/level3/rm_entrancetoheadquarters/fuses_puzzle.h"
@@ -160,7 +161,8 @@ class EntranceToHeadquarters final : public Room {
 
     // Once the player has stepped back from the box, the stone guard by the gate lets his spear fly into the tree
     // when the crowbar is out, and the gate opens when the fuses are in. Both are for the room in front: while any
-    // close-up covers it they wait for the next close-up to close, and what was cut short plays at the next visit.
+    // close-up, opened item or the map covers it they wait for the next close-up to close, and what was cut short plays
+    // at the next visit. An item or the map opened over the box closes it, so its closing is no step back.
     const Step spear_flies =
         CutScene("entrancetoheadquarters_spear", here,
                  {.sound = "level3/sfx/aud_see_spear_entrancetoheadquarters",
@@ -171,7 +173,9 @@ class EntranceToHeadquarters final : public Room {
                                      {.sound = "",
                                       .action = {Play("anm_entrancetoheadquarters_open_gate", "open_gate")},
                                       .end = {ToEnd("anm_entrancetoheadquarters_open_gate")}});
-    const Condition room_in_front([](Hub& hub) { return !hub.subroom.IsInSubRoom(); });
+    const Condition room_in_front([](Hub& hub) {
+      return !hub.subroom.IsInSubRoom() && hub.interface.GetCurrentInv().empty() && !hub.interface.IsInMap();
+    });
     WhenCloseUpCloses({If(room_in_front, {IfDone("win_fuses", gate_opens), IfDone("get_crowbar", spear_flies)})});
     here.OnPreOpen({If(room_in_front, {IfDone("get_crowbar", spear_flies), IfDone("win_fuses", gate_opens)})});
   }
