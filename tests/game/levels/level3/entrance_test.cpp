@@ -296,7 +296,7 @@ TEST_F(EntranceTest, ThePortraitsSayWhoTheyAreOnHover) {
     EXPECT_TRUE(Object("obj_int_popup_impl").Visible());
     EXPECT_EQ(popup.TextId(), "pop_int_button_portrait");
     const std::string text = popup.Text();
-    Play("move 512,300 \n wait 1");
+    Play("move 512,130 \n wait 1");
     EXPECT_FALSE(Object("obj_int_popup_impl").Visible()) << "the label goes with the pointer";
     return text;
   };
@@ -358,6 +358,22 @@ TEST_F(EntranceTest, EveryThingToPressInTheRoomHasItsName) {
   EXPECT_THAT(named, testing::IsSupersetOf({"obj_entrancetoheadquarters_clk_guard", "spr_entrancetoheadquarters_spear",
                                             "obj_entrancetoheadquarters_use_slingshot",
                                             "obj_entrancetoheadquarters_clk_ziva_and_james"}));
+}
+
+// Once Brown is in play, the shut gate shows that it answers a look, and says what holds it; opened, it is a way on.
+TEST_F(EntranceTest, TheShutGateSaysWhatHoldsItUntilItOpens) {
+  StartAt("dlg_entrancetoheadquarters_ziva_and_james", ENTRANCE);
+  Play("move obj_entrancetoheadquarters_clk_gate \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  EXPECT_EQ(Object("txt_int_popup").TextId(), "pop_entrancetoheadquarters_gate");
+  Play(
+      "click obj_entrancetoheadquarters_clk_gate \n expect txt_int_blackbartext.text_id "
+      "bbt_entrancetoheadquarters_clk_gate");
+
+  StartAt("see_entrancetoheadquarters_open_gate", ENTRANCE);
+  Play("expect done see_entrancetoheadquarters_open_gate \n move grm_entrancetoheadquarters_courtyard \n wait 0.5");
+  EXPECT_FALSE(Object("obj_entrancetoheadquarters_clk_gate").Exists());
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_UP);
 }
 
 // The bush's door leads on into the garden, and the pointer says so as it does over any way on.

@@ -147,7 +147,7 @@ class EntranceToHeadquarters final : public Room {
     const Step fuses = Embed(
         "fuses", alarm, MakeFusesPuzzle,
         {.end = {OpenPassage("grm_entrancetoheadquarters_courtyard"), Opaque("spr_entrancetoheadquarters_zz_alarm_mmg"),
-                 Delete("spr_entrancetoheadquarters_zz_alarm_mmg_1")}});
+                 Delete("spr_entrancetoheadquarters_zz_alarm_mmg_1", "obj_entrancetoheadquarters_clk_gate")}});
     Use("fuse1", alarm,
         {.guard = Done("win_alarm"),
          .begin = {StopAmbience(ALARM_LOOP), Delete("anm_alarm_fuses_all", "anm_alarm_fuses_hh"),
@@ -158,6 +158,9 @@ class EntranceToHeadquarters final : public Room {
                  Delete("spr_entrancetoheadquarters_zz_alarm_cap")},
          .then = {fuses},
          .feedback = {Play("anm_alarm_fuses_hh", "fuses_hh")}});
+
+    // Until then the shut gate says what holds it.
+    OnPress("obj_entrancetoheadquarters_clk_gate", {Say("bbt_entrancetoheadquarters_clk_gate")});
 
     // Once the player has stepped back from the box, the stone guard by the gate lets his spear fly into the tree
     // when the crowbar is out, and the gate opens when the fuses are in. Both are for the room in front: while any
