@@ -205,6 +205,10 @@ TEST_F(PalaceHallTest, AWrongPressInTheTableIsToldByItsLevelsLampsAndInWords) {
   Play("wait 0.6");
   for (const int lamp : {1, 2, 3, 4, 5, 6}) EXPECT_EQ(red(lamp), 0) << lamp;
   Play("expect spr_table_checkmark_4.alpha 0 \n expect spr_table_checkmark_3.alpha 1");
+
+  // The sign begun again, the line about the wrong letter is stale: it goes with the next right press.
+  ASSERT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_table_wrong");
+  Play("click obj_table_button_2 \n expect spr_table_checkmark_4.alpha 1 \n expect int_blackbartext_impl.alpha 0");
 }
 
 // The line at the niche leads past the tongs that lie beside it, and the tongs there say where they belong.

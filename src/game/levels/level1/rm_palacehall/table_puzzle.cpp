@@ -66,7 +66,8 @@ class TablePuzzle final : public Puzzle {
     Steps press;
     if (Code().Press(button)) {
       if (Code().curLevel != level && !IsSolved()) ChangeGraph();
-      press = {Sound("level1/sfx/aud_mmg_button1"),
+      // A line about a wrong letter is stale once a right one follows.
+      press = {Unsay(), Sound("level1/sfx/aud_mmg_button1"),
                Meanwhile({Fade(Spr("checkmark", Code().PressesMade()), 0, 1, CHECKMARK_FADE_TIME)}),
                Play(Anm(green), green)};
     } else {
