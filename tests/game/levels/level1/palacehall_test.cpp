@@ -167,7 +167,9 @@ TEST_F(PalaceHallTest, TheSlipBroughtToTheFireBeforeItsFirstLookShowsTheBurningS
   StartAt("use_cipherworkpiece", "rm_palacehall", {"see_palacehall_fireplace"});
   Take(Kind::Narration);
   Play("use inv_cipherworkpiece obj_palacehall_clk_fireplace \n expect done see_palacehall_fireplace \n wait 1");
-  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_palacehall_see_palacehall_fireplace"));
+  // The burning sheet comes first, and its line then says where the slip is to go.
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_palacehall_see_palacehall_fireplace_brought"));
+  EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_palacehall_see_palacehall_fireplace_brought");
   Play(R"(expect has inv_cipherworkpiece
           use inv_cipherworkpiece gzz_palacehall_fireplace
           use inv_cipherworkpiece obj_fireplace_use_cipherworkpiece

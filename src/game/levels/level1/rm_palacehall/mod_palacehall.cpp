@@ -137,12 +137,16 @@ class PalaceHall final : public Room {
                                  .hinted = false,
                                  .action = {Play("anm_palacehall_toolate", "DoAnim")},
                                  .end = {Enable("gzz_palacehall_fireplace"), ToEnd("anm_palacehall_toolate")},
-                                 .then = {Say("bbt_palacehall_see_palacehall_fireplace")}});
+                                 .then = {If(Condition([this](Hub&) { return brought_to_fire_; }),
+                                             {Say("bbt_palacehall_see_palacehall_fireplace_brought")},
+                                             {Say("bbt_palacehall_see_palacehall_fireplace")})}});
     // Nothing sparkles over the fire before its first look, so a player may first come to it with something for it:
-    // that shows the burning sheet as a press does, and the fireplace is open to the item after it.
+    // that shows the burning sheet as a press does, and the fireplace is open to the item after it. The first look
+    // comes first, so its line then says where the item is to go.
     cmn.items.AddUse(Name(), "see_palacehall_fireplace", [this, first_look, burnt] {
       const auto brought = [&](const char* item) { return here.Dropped(item, first_look); };
       if (!std::ranges::any_of(FIREPLACE_ITEMS, brought)) return false;
+      brought_to_fire_ = true;
       Run({burnt});
       return true;
     });
@@ -210,6 +214,8 @@ class PalaceHall final : public Room {
          .feedback = {Play("anm_table_hh_shielf", "hh_shielf")},
          .feedback_area = "obj_table_use_cipher_1"});
   }
+
+  bool brought_to_fire_ = false;  // The fire's first look came with an item dropped on it.
 };
 
 }  // namespace
