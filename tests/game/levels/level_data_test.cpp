@@ -72,6 +72,17 @@ TEST_P(LevelDataTest, EveryObjectHasItsTextsAndPictures) {
   }
 }
 
+// A film with a caption shows a picture of what its caption tells, not a black frame under the words.
+TEST_P(LevelDataTest, EveryCaptionedFilmShowsAPicture) {
+  for (const host::Inspector::Content& object : Contents()) {
+    const bool captioned =
+        std::ranges::any_of(object.text_ids, [](const std::string& id) { return id.starts_with("sub_"); });
+    if (object.name.starts_with("vid_") && captioned) {
+      EXPECT_FALSE(object.pictures.empty()) << object.name << " shows only its caption";
+    }
+  }
+}
+
 TEST_P(LevelDataTest, EveryGateHasItsPopUp) {
   for (const host::Inspector::Content& object : Contents()) {
     for (const char* prefix : {"grm_", "gzz_", "gho_", "gmg_"}) {
