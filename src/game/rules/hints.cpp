@@ -10,6 +10,7 @@
 #include "game/hud/mod_interface.h"
 #include "game/rules/audio.h"
 #include "game/rules/hint_effects.h"
+#include "game/rules/narration.h"
 #include "game/rules/progress.h"
 #include "host/engine.h"
 #include "host/sound.h"
@@ -136,6 +137,9 @@ void Hints::LeadToItemView(const NextStep& step) {
   cmn.interface.InventorySlideUp();
   cmn.interface.InventoryItemAdd(step.entry.zz_gate);
   ShowWay(step.entry.zz_gate);
+  // Lighting the item only says to open it; a step that is not plain once it is open says what it is, too.
+  const std::string line = "bbt_hint_" + step.event;
+  if (cmn.narration.HasLine(line)) cmn.narration.ShowBbt(line);
 }
 
 void Hints::OfferTeleport(const std::string& room) {

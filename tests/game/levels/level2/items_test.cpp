@@ -72,10 +72,46 @@ TEST_F(ItemsTest, TheFinishedListAnswersAtItsLastTickAndShowsThatItIsToBeTaken) 
   Play("now click spr_int_deploy_inv_close \n wait 1");
   EXPECT_TRUE(cmn().interface.GetCurrentInv().empty());
 
+  Take(Kind::Narration);
   Play("click obj_int_button_hint \n wait 0.5");
   EXPECT_TRUE(Object("obj_hint_inv_list").Exists()) << "the hint leads to the list in the bar";
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_hint_get_listandritualstuff")) << "and says what then";
   Play("click inv_list \n wait 1 \n click obj_int_button_hint \n wait 0.5");
   EXPECT_EQ(cmn().hints.ShownTarget(ITEM_VIEW_ROOM), "obj_deploy_inv_list_listandritualstuff");
+}
+
+// The finished list's line keeps within its page, and the page and its line keep above the item's name, which comes up
+// in the panel's margin as the list is opened from the bar. No name of a thing runs into its tick.
+TEST_F(ItemsTest, TheListsLinesKeepToItsPageAndClearOfItsName) {
+  StartAt("get_listandritualstuff", "rm_study2");
+  Play("move inv_list \n wait 2.5 \n click inv_list \n wait 1");
+  ASSERT_EQ(Object("txt_deploy_inv_list_complete").Alpha(), 1);
+  struct Box {
+    double left, top, right, bottom;
+  };
+  const auto box = [this](const std::string& name) {
+    const host::Object object = Object(name);
+    const host::Vec2 middle = object.PositionIn("deploy_inv_list");
+    const host::Vec2 half{object.DrawnSize().x * object.Scale().x / 2, object.DrawnSize().y * object.Scale().y / 2};
+    return Box{middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
+  };
+  const Box page = box("spr_deploy_inv_list_page");
+  const Box line = box("txt_deploy_inv_list_complete");
+  constexpr double MARGIN = 20;  // The page's edge and the rule drawn inside it.
+  EXPECT_GE(line.left, page.left + MARGIN);
+  EXPECT_LE(line.right, page.right - MARGIN);
+  EXPECT_LE(line.bottom, page.bottom - MARGIN);
+  for (const char* thing : {"runestones", "ancientcandles", "losttimeclock"}) {
+    const Box name = box(std::string("txt_deploy_inv_list_") + thing);
+    const Box tick = box(std::string("spr_deploy_inv_list_tick_") + thing);
+    EXPECT_LE(name.right, tick.left) << thing;
+    EXPECT_LE(tick.right, page.right - MARGIN) << thing;
+  }
+
+  const host::Object label = Object("obj_int_popup_impl");
+  ASSERT_GT(label.Alpha(), 0) << "the name is up";
+  const double label_top = label.PositionIn("deploy_inv_list").y - label.DrawnSize().y / 2;
+  EXPECT_LE(page.bottom, label_top);
 }
 
 // A thing for the list, put down on the list in the bar, opens the list, where it is then laid.
