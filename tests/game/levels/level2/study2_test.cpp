@@ -331,6 +331,26 @@ TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
   }
 }
 
+// The list laid on the circle as it is, on the circle in the room or in its close-up, says what it wants first: the
+// rest of its things, or, once they lie on it, to be taken up from its page. It stays in the bar.
+TEST_F(Study2Test, TheListNotYetTakenUpFromItsPageSaysSoOnTheCircle) {
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "full" : "a thing short");
+    std::vector<std::string> undone{"get_listandritualstuff"};
+    if (!full) undone.emplace_back("use_losttimeclock");
+    profile = {};
+    StartAt("use_listandritualstuff", undone);
+    const std::string said = full ? "bbt_drawncircle_use_list_untaken" : "bbt_drawncircle_use_list_unready";
+    Play("expect has inv_list");
+    Take(Kind::Narration);
+    Play("use inv_list gzz_study2_drawncircle \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(said)) << "in the room";
+    Play("click gzz_study2_drawncircle \n wait 1 \n use inv_list obj_drawncircle_use_listandritualstuff \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(said)) << "up close";
+    Play("expect has inv_list \n expect not done use_listandritualstuff");
+  }
+}
+
 TEST_F(Study2Test, TheRitualOpensThePortalForGood) {
   StartAt("use_listandritualstuff");
   LevelInventory::Of(cmn()).Give("inv_listandritualstuff", "", "");  // The list's own view fills it.

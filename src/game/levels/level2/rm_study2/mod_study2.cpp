@@ -150,8 +150,12 @@ class Study2 final : public Room {
     PickUp("feather1", circle, {.scene = {Delete("spr_study2_zz_drawncircle_3"), ritual_ready}});
 
     here.OnPreOpen({IfDone("use_listandritualstuff", StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME))});
+    // The list is laid here only once it is taken up from its page, full; laid as it is, it says what it still needs.
+    const Condition list_full = Done("use_runestones", "use_ancientcandles", "use_losttimeclock");
     Use("listandritualstuff", circle,
-        {.begin = {Delete("anm_drawncircle_candles_hh", "anm_drawncircle_candles")},
+        {.wrong = {{.item = "inv_list", .text = "bbt_drawncircle_use_list_untaken", .when = list_full},
+                   {.item = "inv_list", .text = "bbt_drawncircle_use_list_unready"}},
+         .begin = {Delete("anm_drawncircle_candles_hh", "anm_drawncircle_candles")},
          .action = {Play("anm_drawncircle_inv_list", "inv_list"), Play("anm_drawncircle_portal_open", "portal_open")},
          .end = {ToEnd("anm_drawncircle_inv_list"), Restore("anm_drawncircle_portal"), Enable("anm_study2_drawncircle"),
                  Opaque("spr_study2_zz_drawncircle_1"), OpenPassage("grm_study2_hut2"),
