@@ -36,6 +36,18 @@ TEST_F(Hut2Test, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
       [this](const StretchCase&) { ComesBackAsItWasLeft(); });
 }
 
+// The cabinet with its three flowers in closes as it swings aside; a line says where it now leads.
+TEST_F(Hut2Test, TheCabinetSaysWhereItLeadsOnceItSwingsAside) {
+  StartAt("use_woodenflower", "rm_hut2");
+  Play("click gzz_hut2_cabinetatdesk \n wait 1");
+  Take(Kind::Narration);
+  Play(R"(use inv_woodenflower obj_cabinetatdesk_use_woodenflower
+          expect done see_hut2_opendoor_anim
+          expect grm_hut2_greenhouse.visible true
+          wait 0.5)");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_cabinetatdesk_use_woodenflower_done"));
+}
+
 // What the speakers play, by file.
 struct Speaker : host::SoundOutput {
   std::map<Handle, std::string> playing;

@@ -313,11 +313,16 @@ TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
     StartAt("use_blackswan1", {"use_blackswan2"});
     // The swans are found in other rooms.
     for (const char* swan : {"inv_blackswan1", "inv_blackswan2"}) LevelInventory::Of(cmn()).Give(swan, "", "");
-    Play("click gzz_study2_swans \n use inv_blackswan" + std::string(first) + " obj_swans_use_blackswan" + first +
-         " \n expect done use_blackswan" + first);
+    Play("click gzz_study2_swans \n wait 1");
+    Take(Kind::Narration);
+    Play("use inv_blackswan" + std::string(first) + " obj_swans_use_blackswan" + first +
+         " \n expect done use_blackswan" + first + " \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_swans_use_blackswan_first")) << "the first is told";
     EXPECT_FALSE(Object("spr_swans_vaseline").Input());
     EXPECT_EQ(Object("anm_swans_open3").Alpha(), 0);
-    Play("use inv_blackswan" + second + " obj_swans_use_blackswan" + second + " \n expect done use_blackswan" + second);
+    Play("use inv_blackswan" + second + " obj_swans_use_blackswan" + second + " \n expect done use_blackswan" + second +
+         " \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_swans_use_blackswan_done")) << "and the opened drawer";
     EXPECT_EQ(Object("anm_swans_open3").Alpha(), 1);
     EXPECT_EQ(Object("spr_swans_drawer").Alpha(), 0);
     ExpectNothingDrawnOver("spr_swans_vaseline", "swans");
@@ -358,8 +363,10 @@ TEST_F(Study2Test, TheRitualOpensThePortalForGood) {
           use inv_listandritualstuff obj_drawncircle_use_listandritualstuff
           expect done use_listandritualstuff
           expect gzz_study2_drawncircle.exists false
-          now expect grm_study2_hut2.visible true)");
+          now expect grm_study2_hut2.visible true
+          wait 0.5)");
   EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/level2/env/aud_study2_portal_env"));
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_drawncircle_use_listandritualstuff_done"));
   Restart();
   Play("expect grm_study2_hut2.visible true \n expect anm_drawncircle_portal.alpha 1");
   EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/level2/env/aud_study2_portal_env"));

@@ -56,6 +56,7 @@ class Hut2 final : public Room {
          .begin = {Opaque("anm_cabinetatdesk_use")},
          .action = {Play("anm_cabinetatdesk_use", "use")},
          .end = {OpenPassage("grm_hut2_greenhouse"), Delete("spr_hut2_zz_cabinetatdesk_slots")},
+         .then = {Say("bbt_cabinetatdesk_use_woodenflower_done")},
          .feedback = {Play("anm_cabinetatdesk_hh", "hh")}});
 
     const Step door = CutScene("hut2_opendoor_anim", here,

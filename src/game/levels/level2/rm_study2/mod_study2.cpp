@@ -160,7 +160,7 @@ class Study2 final : public Room {
          .end = {ToEnd("anm_drawncircle_inv_list"), Restore("anm_drawncircle_portal"), Enable("anm_study2_drawncircle"),
                  Opaque("spr_study2_zz_drawncircle_1"), OpenPassage("grm_study2_hut2"),
                  Delete("anm_drawncircle_portal_open")},
-         .then = {StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME)},
+         .then = {StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME), Say("bbt_drawncircle_use_listandritualstuff_done")},
          .feedback = {Play("anm_drawncircle_candles_hh", "candles_hh")}});
   }
 
@@ -296,6 +296,7 @@ class Study2 final : public Room {
                    IfDone(other, Opaque("anm_swans_open3", "spr_swans_vaseline"), ToEnd("anm_swans_open3"),
                           Transparent("spr_swans_drawer"), Opaque("spr_study2_zz_swans_drawer_open"),
                           Takeable("spr_swans_vaseline"), Delete("obj_swans_clk_drawer"))},
+           .then = {If(Done(other), {Say("bbt_swans_use_blackswan_done")}, {Say("bbt_swans_use_blackswan_first")})},
            .feedback = {Play("anm_swans_hh3", "hh3")},
            .feedback_sound = "level2/sfx/aud_hh_use_blackswan"});
     }
