@@ -39,6 +39,21 @@ TEST_F(GreenhouseTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
       [this](const StretchCase&) { ComesBackAsItWasLeft(); });
 }
 
+// The bracelet is drawn on the statue's wrist as her hand opens, after a relaunch too, and a line says what it gave.
+TEST_F(GreenhouseTest, TheBraceletStaysOnTheStatuesWristAndItsSwanIsTold) {
+  StartAt("use_decorativebracelet", "rm_greenhouse");
+  Hand("inv_decorativebracelet");
+  Play("click gzz_greenhouse_statue_lvl2 \n wait 1");
+  Take(Kind::Narration);
+  Play(R"(use inv_decorativebracelet obj_statue_lvl2_use_decorativebracelet
+          expect done use_decorativebracelet
+          wait 0.5
+          expect spr_statue_lvl2_bracelet_on.alpha 1)");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_statue_lvl2_use_decorativebracelet_done"));
+  Restart();
+  Play("click gzz_greenhouse_statue_lvl2 \n wait 1 \n expect spr_statue_lvl2_bracelet_on.alpha 1");
+}
+
 // The lamp's stretch ends in the workshop, where the minigame's own stretch goes on.
 TEST_F(GreenhouseTest, TheLampLightsTheHothouseAndLeadsIntoItsWorkshop) {
   StartAt("use_lamp", "rm_hut2");

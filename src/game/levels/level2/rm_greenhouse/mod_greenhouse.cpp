@@ -79,10 +79,12 @@ class Greenhouse final : public Room {
     PickUp("herbicide", statue, {.scene = {Delete("spr_greenhouse_zz_statue_lvl2_herbicide")}});
 
     Use("decorativebracelet", statue,
-        {.begin = {Delete("anm_statue_lvl2_hh_righthand")},
+        {.begin = {Delete("anm_statue_lvl2_hh_righthand"), Opaque("spr_statue_lvl2_bracelet_on")},
          .action = {Play("anm_statue_lvl2_openrighthand", "openrighthand")},
          .end = {Takeable("spr_statue_lvl2_blackswan2"), ToEnd("anm_statue_lvl2_openrighthand"),
-                 Opaque("spr_greenhouse_zz_statue_lvl2_left_palm"), Delete("spr_greenhouse_zz_statue_lvl2_left_fist")},
+                 Opaque("spr_statue_lvl2_bracelet_on", "spr_greenhouse_zz_statue_lvl2_left_palm"),
+                 Delete("spr_greenhouse_zz_statue_lvl2_left_fist")},
+         .then = {Say("bbt_statue_lvl2_use_decorativebracelet_done")},
          .feedback = {Play("anm_statue_lvl2_hh_righthand", "hh_righthand")}});
     PickUp("blackswan2", statue, {.scene = {Delete("spr_greenhouse_zz_statue_lvl2_swans")}});
 
