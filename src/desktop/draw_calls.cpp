@@ -19,6 +19,14 @@ constexpr std::size_t MOST_COVERS = 4;
 
 long AreaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
+// Row y of pixels laid out `pitch` bytes apart.
+const Uint32* RowOf(const void* pixels, int pitch, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+}
+Uint32* RowOf(void* pixels, int pitch, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+}
+
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{};
   return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
@@ -188,9 +196,8 @@ void ComposeLayer(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, 
   };
 #endif
   for (int y = 0; y < height; ++y) {
-    const auto* above = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(from) +
-                                                        static_cast<std::ptrdiff_t>(y) * from_pitch);
-    auto* below = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * to_pitch);
+    const Uint32* above = RowOf(from, from_pitch, y);
+    Uint32* below = RowOf(to, to_pitch, y);
     int x = 0;
 #ifdef __SSE2__
     for (; x + 4 <= width; x += 4) {
@@ -229,8 +236,7 @@ void BlendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
   };
 #endif
   for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    Uint32* row = RowOf(surface->pixels, surface->pitch, y);
     int x = rect.x;
 #ifdef __SSE2__
     for (; x + 4 <= rect.x + rect.w; x += 4) {
@@ -273,9 +279,8 @@ void BlendCopy(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, int
   };
 #endif
   for (int y = 0; y < height; ++y) {
-    const auto* above = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(from) +
-                                                        static_cast<std::ptrdiff_t>(y) * from_pitch);
-    auto* below = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * to_pitch);
+    const Uint32* above = RowOf(from, from_pitch, y);
+    Uint32* below = RowOf(to, to_pitch, y);
     int x = 0;
 #ifdef __SSE2__
     for (; x + 4 <= width; x += 4) {
@@ -493,8 +498,7 @@ void OwnTurn(const DrawCalls::Copy& copy, const Uint32* texture, int pitch, cons
     };
     narrow(u_zero, u_x, low_u, high_u);
     narrow(v_zero, v_x, low_v, high_v);
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    Uint32* row = RowOf(surface->pixels, surface->pitch, y);
     for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
       const long long u = row_u + x * step_u, v = row_v + x * step_v;
       if (u < least_u || v < least_v || u >= most_u || v >= most_v) continue;
