@@ -30,6 +30,9 @@ void TutorialControl::TutorialShow(const std::string& page) {
   const bool wanted = state->no == TutorialRefusal::None || (state->no == TutorialRefusal::SkipAll && layout.noskip);
   const bool allowed = page == PORTRAIT_PAGE || (wanted && cmn.ox_global.IsOn(Help::Tutorial));
   if (!allowed || layout.shown) return;
+  // Asked for again while it is up, fading in or waiting for the page before it: it stays as it is rather than fading
+  // out and in again, which would hold the lock and spend the player's next press on a page that comes back.
+  if (state->currentpage == page && cmn.interface.IsTutorialActive()) return;
 
   state->currentpage = page;
   cmn.interface.TutorialShow({.text_id = "str_" + page,

@@ -105,6 +105,29 @@ TEST_F(TutorialNotesTest, ThePointerOverWhatANotePointsAtSaysThatAPressActsThere
   EXPECT_EQ(cursor(), CURSOR_DEFAULT);
 }
 
+// A note asked for again while it is up, or still fading in, as two prizes at once each ask to explain the prize
+// table, stays as it is: it does not fade out and in again, taking the lock and the next press with it.
+TEST_F(TutorialNotesTest, ANoteAskedForAgainWhileItIsUpStaysUp) {
+  for (const double again_after : {0.1, 1.0}) {
+    SCOPED_TRACE(again_after);
+    StartAt("get_strangepaper", "rm_palacehall");
+    TakeTheTutorial();
+    cmn().tutorial.TutorialShow("tutorial_page_2");
+    Play("wait " + std::to_string(again_after));
+    cmn().tutorial.TutorialShow("tutorial_page_2");
+    bool shown = false;
+    double least_after_shown = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+      const double alpha = Object("int_tutorial").Alpha();
+      shown = shown || alpha == 1;
+      if (shown) least_after_shown = std::min(least_after_shown, alpha);
+      Play("wait 0.05");
+    }
+    EXPECT_TRUE(NoteIsUp());
+    EXPECT_EQ(least_after_shown, 1);
+  }
+}
+
 // A click beside the note on something that it does not point at only closes the note.
 TEST_F(TutorialNotesTest, AClickElsewhereOnlyClosesTheNote) {
   StartAt("get_strangepaper", "rm_palacehall");
