@@ -59,6 +59,7 @@ struct UseRow {
   // What a press on the place does, if anything: its text, then its sound and these steps under the input lock.
   Steps feedback;
   NameView feedback_text;   // "bbt_" and the place's name without its prefix
+  NameView feedback_ready;  // The text instead, once the guard holds: what is still wanting has changed.
   NameView feedback_sound;  // "<chapter>/sfx/aud_hh_use_<name>"
   NameView feedback_area;   // A second area that gives the same feedback.
 };

@@ -150,7 +150,11 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
   if (row.feedback.Empty()) return;
   const std::string text = Or(row.feedback_text, "bbt_" + GetObjectName(place));
   const std::string sound = Or(row.feedback_sound, SoundOf("hh_" + event));
-  const Step feedback = Reaction({.text = text, .sound = sound, .action = row.feedback});
+  Step feedback = Reaction({.text = text, .sound = sound, .action = row.feedback});
+  if (!row.feedback_ready.empty()) {
+    const Step ready = Reaction({.text = row.feedback_ready, .sound = sound, .action = row.feedback});
+    feedback = If(row.guard, {ready}, {feedback});
+  }
   OnPress(place, {feedback});
   if (!also_place.empty()) OnPress(also_place, {feedback});
   if (!row.feedback_area.empty()) OnPress(row.feedback_area, {feedback});
