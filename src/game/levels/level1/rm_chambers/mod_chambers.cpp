@@ -124,6 +124,7 @@ class Chambers final : public Room {
          .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Settle("anm_piano_cap_open"),
                  Delete("anm_piano_cap_hh")},
          .feedback = {Play("anm_piano_cap_hh", "cap_hh")},
+         .feedback_ready = "bbt_piano_use_key_cleared",
          .feedback_area = "obj_piano_use_key_1"});
     PickUp("lionhead2", piano);
   }
