@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/framework/mod_subroom.h"
@@ -100,6 +101,27 @@ TEST_F(PalaceHallTest, APressOnAUsePlaceOnlyAnswers) {
               testing::IsSupersetOf({"bbt_chambersdoor_use_tongs", "bbt_chambersdoor_use_royalcrest"}));
   EXPECT_THAT(Take(Kind::Sound), Contains("assets/audio/level1/sfx/aud_hh_use_tongs"));
   Play("expect not done use_royalcrest \n expect has inv_royalcrest");
+}
+
+// Each use of the chambers' door is remarked on when it is done; the last one, with the tongs, as well.
+TEST_F(PalaceHallTest, DrawingTheBoltIsRemarkedOn) {
+  StartAt("use_tongs", "rm_palacehall");
+  Play(
+      "click gzz_palacehall_chambersdoor \n use inv_tongs obj_chambersdoor_use_tongs \n expect done use_tongs \n wait "
+      "3");
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_chambersdoor_after_use_tongs"));
+}
+
+// The piano's lid says what it still wants: its key and a cleared top, then only its key.
+TEST_F(PalaceHallTest, ThePianoLidSaysWhatItStillWants) {
+  for (const auto& [before, line] :
+       {std::pair{"get_fiddlestick", "bbt_piano_use_key"}, std::pair{"use_key", "bbt_piano_use_key_cleared"}}) {
+    SCOPED_TRACE(before);
+    StartAt(before, "rm_chambers");
+    Take(Kind::Narration);
+    Play("click gzz_chambers_piano \n click obj_piano_use_key \n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), Contains(line));
+  }
 }
 
 // Whatever the hall's table lets the player take lies apart from the rest, so that one press takes one thing: the

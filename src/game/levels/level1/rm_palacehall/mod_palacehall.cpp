@@ -81,6 +81,7 @@ class PalaceHall final : public Room {
                         "vid_chambersdoor_use_oil"),
                  Settle("anm_chambersdoor_door_open"), Opaque("anm_palacehall_zz_chambersdoor_door_open"),
                  OpenPassage("grm_palacehall_chambers")},
+         .then = {Say("bbt_chambersdoor_after_use_tongs")},
          .feedback = {IfDone("get_guardsmanfigurine1", Play("anm_chambersdoor_door_hh_1", "door_hh_1"))}});
   }
 
