@@ -183,7 +183,12 @@ TEST_F(EntranceTest, WhatTheAlarmsSearchDoesNotAskForAnswersAPress) {
   }
   for (const std::string task :
        {"subject", "subject_1", "subject_2", "subject_3", "subject_4", "subject_5", "subject_6"}) {
-    Play("click spr_alarm_ho_" + task + "_1");
+    Play("click spr_alarm_ho_" + task + "_1 \n wait 1.5");
+    if (task != "subject_5") continue;
+    // The bulb was what pinned the crowbar: the line says so no longer.
+    Take(Kind::Narration);
+    Play("click spr_alarm_ho_items_crowbar \n wait 0.5");
+    EXPECT_EQ(Take(Kind::Narration), std::vector<std::string>{"bbt_alarm_ho_items_crowbar_free"});
   }
   Play("expect done win_alarm \n click obj_int_dialog_ho_button \n expect has inv_crowbar \n wait 1");
   for (const auto& [thing, line] : answers) EXPECT_FALSE(Try("now click " + thing)) << thing;

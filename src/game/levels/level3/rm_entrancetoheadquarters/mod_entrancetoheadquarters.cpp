@@ -127,8 +127,11 @@ class EntranceToHeadquarters final : public Room {
     for (const char* thing : {"wrench", "thread", "rule", "screwdriver"}) {
       OnPress("spr_alarm_ho_items_" + std::string(thing), {Reaction({.text = "bbt_alarm_ho_items"})});
     }
-    // The crowbar that the search gives lies in the box, pinned under what it asks for, from the start.
-    OnPress("spr_alarm_ho_items_crowbar", {Reaction({.text = "bbt_alarm_ho_items_crowbar"})});
+    // The crowbar that the search gives lies in the box from the start, pinned under the bulb that the search asks
+    // for; once the bulb is found it lies free, yet stays until the search is done.
+    const Condition pinned([](Hub& cmn) { return cmn.scene["spr_alarm_ho_subject_5_1"].Visible(); });
+    OnPress("spr_alarm_ho_items_crowbar", {If(pinned, {Reaction({.text = "bbt_alarm_ho_items_crowbar"})},
+                                              {Reaction({.text = "bbt_alarm_ho_items_crowbar_free"})})});
     // The holder and the wires say what they want while the search is on, as their places do after it.
     OnPress("obj_alarm_ho_items_holder", {Reaction({.text = "bbt_alarm_use_fuse1"})});
     OnPress("obj_alarm_ho_items_wires", {Reaction({.text = "bbt_alarm_use_rubberglove"})});
