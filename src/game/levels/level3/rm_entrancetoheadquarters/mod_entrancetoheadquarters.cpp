@@ -145,7 +145,7 @@ class EntranceToHeadquarters final : public Room {
          .end = {Opaque("spr_alarm_pruners"), Takeable("spr_alarm_pruners"),
                  Delete("vid_alarm_glowe", "spr_alarm_pruners_behind", "spr_entrancetoheadquarters_zz_alarm_pruner")},
          .then = {Say("bbt_alarm_use_rubberglove_done"), pruners},
-         .feedback = {Play("anm_alarm_glove_hh", "glove_hh")}});
+         .feedback = {PlayAndVanish("anm_alarm_glove_hh", "glove_hh")}});
 
     const Step fuses = Embed(
         "fuses", alarm, MakeFusesPuzzle,
