@@ -146,6 +146,8 @@ void LevelLoader::ApplyCheatJump(const std::string& key_f_id) {
   // playthrough is under way stays as it was: a story that was won and told would go to its credits at a relaunch.
   ProgressStore& store = cmn.ox_global.Current();
   store.common.currentroom = jump.startroom;
+  // Nor is a task left unread announced again: the chapter's own events give theirs.
+  cmn.ox_global.task_unread = false;
   bool passed = !jump.prg_elem.empty();
   for (const ProgressRow& row : cmn.game.progress_names_room) {
     if (row.event == jump.prg_elem) passed = false;

@@ -17,6 +17,9 @@ void DialogWindow::Hide() { cmn.dialog.DialogWindowHide(name_); }
 
 void DialogWindow::StartPlaythrough(ProgressType type) {
   CommonRecord& common = cmn.ox_global.progress[type].common;
+  // A playthrough that begins anew gets its tasks from its own story: one that an earlier playthrough left unread is
+  // not announced again, over the first chapter's film.
+  if (!common.gamestart) cmn.ox_global.task_unread = false;
   common.gamestart = true;
   cmn.menu.is_inmenunow = false;
   cmn.level.LevelSwitch(common.chapter);
