@@ -16,9 +16,11 @@ namespace casebook {
 struct StageBox {
   double left, top, right, bottom;
 
-  explicit StageBox(const host::Object& object) {
+  explicit StageBox(const host::Object& object) : StageBox(object, object.Scale()) {}
+  // At the scale at which it is drawn, its own and that of the groups it lies in.
+  StageBox(const host::Object& object, host::Vec2 scale) {
     const host::Vec2 middle = object.StagePosition();
-    const host::Vec2 half{object.DrawnSize().x * object.Scale().x / 2, object.DrawnSize().y * object.Scale().y / 2};
+    const host::Vec2 half{object.DrawnSize().x * scale.x / 2, object.DrawnSize().y * scale.y / 2};
     *this = {middle.x - half.x, middle.y - half.y, middle.x + half.x, middle.y + half.y};
   }
   StageBox(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
@@ -41,16 +43,50 @@ struct InsetCase {
 template <class Base>
 class InsetsCheck : public Base, public testing::WithParamInterface<InsetCase> {
  protected:
-  // A group has no size of its own: it covers what it holds.
+  host::Vec2 DrawnScale(const std::string& name) {
+    host::Vec2 scale{1, 1};
+    for (std::string at = name; !at.empty(); at = this->Object(at).Parent()) {
+      const host::Vec2 own = this->Object(at).Scale();
+      scale = {scale.x * own.x, scale.y * own.y};
+    }
+    return scale;
+  }
+
+  // A group has no size of its own: it covers what it holds, groups within it too.
   StageBox Covered(const std::string& group) {
     StageBox box{1e9, 1e9, -1e9, -1e9};
     for (const std::string& child : this->Object(group).Children()) {
-      if (this->Object(child).DrawnSize().x == 0) continue;
-      const StageBox one(this->Object(child));
+      const StageBox one =
+          this->Object(child).DrawnSize().x == 0 ? Covered(child) : StageBox(this->Object(child), DrawnScale(child));
+      if (one.right < one.left) continue;
       box = {std::min(box.left, one.left), std::min(box.top, one.top), std::max(box.right, one.right),
              std::max(box.bottom, one.bottom)};
     }
     return box;
+  }
+
+  // As it pops out, frame by frame, it grows in the place where it opens, not out of a point across the close-up:
+  // its middle never leaves the place that it covers once open.
+  void ExpectTheBubbleToGrowWhereItOpens() {
+    const InsetCase& inset = this->GetParam();
+    this->StartAt(inset.before, inset.room);
+    this->Play("click " + inset.gate + " \n expect " + inset.inset + ".alpha 0");
+    std::vector<host::Vec2> middles;
+    for (int frame = 0; frame < 200 && this->Object(inset.inset).Alpha() < 1; ++frame) {
+      this->Play("wait 0.02");
+      if (this->Object(inset.inset).Scale().x <= 0) continue;
+      const StageBox bubble = Covered(inset.inset);
+      middles.push_back({(bubble.left + bubble.right) / 2, (bubble.top + bubble.bottom) / 2});
+    }
+    this->Play("expect obj_int_lock.input false \n wait 0.5");
+    const StageBox open = Covered(inset.inset);
+    ASSERT_FALSE(middles.empty()) << inset.inset << " never grew";
+    for (const host::Vec2 middle : middles) {
+      EXPECT_TRUE(middle.x >= open.left && middle.x <= open.right && middle.y >= open.top && middle.y <= open.bottom)
+          << inset.inset << " grows out of " << middle.x << ", " << middle.y
+          << ", outside where it opens: " << open.left << ", " << open.top << " to " << open.right << ", "
+          << open.bottom;
+    }
   }
 
   void ExpectTheBubbleInsideItsFrameAndClearOfWhatIsBeside() {

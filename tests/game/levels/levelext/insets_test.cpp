@@ -33,5 +33,17 @@ INSTANTIATE_TEST_SUITE_P(LevelExt, LevelExtInsetsTest,
                                        "obj_terrace_ext_zz",
                                        {"spr_terrace_ext_collect2_item_19", "spr_terrace_ext_crystal_ext"}}));
 
+// The gutter's bubble moves between two points of its parent's space, and that space is the scene's: small enough that
+// the bubble grows out of its own corner. The terrace's two points lie in the close-up's own space, so its nest comes
+// from above the close-up.
+using LevelExtGrowingInsetTest = InsetsCheck<LevelExtTest>;
+
+TEST_P(LevelExtGrowingInsetTest, TheBubbleGrowsWhereItOpens) { ExpectTheBubbleToGrowWhereItOpens(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelExt, LevelExtGrowingInsetTest,
+    testing::Values(InsetCase{
+        "win_puddle_ext", "rm_porch_ext", "gzz_porch_ext_puddle_ext", "zz_puddle_ext", "obj_puddle_ext_zz", {}}));
+
 }  // namespace
 }  // namespace casebook

@@ -265,7 +265,7 @@ class Porch final : public Room {
   // tape stops it, so that the junk can be searched.
   void Puddle() {
     View& puddle = CloseUp("puddle_ext", {.emptied_by = {"use_tape_ext"}});
-    Inset(puddle, {.folded = {23, 241}, .open = {-312, -143}, .until = "use_tape_ext"});
+    Inset(puddle, {.folded = {23, 241}, .open = {-326, -150}, .until = "use_tape_ext"});
     OnPress("obj_puddle_ext_clk_leaf", {Say("bbt_puddle_ext_clk_leaf")});
 
     Use("pole_ext", puddle,
