@@ -248,10 +248,12 @@ class Porch final : public Room {
 
     Use("chargedbattery_ext", sign,
         {.sound = UseSound("chargedbattery_ext"),
-         .action = {Opaque("anm_sign_lvl4_ext_use_battery", "spr_sign_lvl4_ext_tape_ext"),
+         // The charged battery takes the flat one's place in the holder.
+         .action = {Transparent("spr_sign_lvl4_ext_flatbattery"),
+                    Opaque("anm_sign_lvl4_ext_use_battery", "spr_sign_lvl4_ext_tape_ext"),
                     Start("anm_sign_lvl4_ext_door", "door_open"), Play("anm_sign_lvl4_ext_use_battery", "use_battery")},
          .end = {Opaque("spr_sign_lvl4_ext_tape_ext"), Takeable("spr_sign_lvl4_ext_tape_ext"),
-                 Settle("anm_sign_lvl4_ext_use_battery"),
+                 Settle("anm_sign_lvl4_ext_use_battery"), Delete("spr_sign_lvl4_ext_flatbattery"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_battery", "spr_porch_ext_zz_sign_lvl4_ext_dooropen",
                         "spr_porch_ext_zz_sign_lvl4_ext_cassete"),
                  Delete("anm_sign_lvl4_ext_door", "spr_porch_ext_zz_sign_lvl4_ext_doorclosed")},
