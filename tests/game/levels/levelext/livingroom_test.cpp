@@ -188,6 +188,22 @@ TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
           expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_strawman_ce)");
 }
 
+// The puppet's hand in the cabinet answers a press with a line and a swing, and the statue's own piece, dropped on the
+// little door's flat hollow, says that it does not fit there and stays in the bar.
+TEST_F(LivingRoomTest, TheHandAndTheStatuesHollowAnswerWhatIsTriedOnThem) {
+  StartHere("get_signpart2_ext");
+  Play("click gzz_livingroom_ext_hangman_ext \n move obj_hangman_ext_clk_hand \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  Play(R"(click obj_hangman_ext_clk_hand
+          now expect anm_hangman_ext_hand.playing 1
+          expect txt_int_blackbartext.text_id bbt_hangman_ext_clk_hand_ce
+          click obj_int_frame_subroom_button_zz_hangman_ext
+          click gzz_livingroom_ext_brokenstatue_ext
+          use inv_statuepart_ext obj_brokenstatue_ext_use_hoodplate_ext
+          expect txt_int_blackbartext.text_id bbt_brokenstatue_ext_use_hoodplate_ext_statuepart_ce
+          now expect has inv_statuepart_ext)");
+}
+
 // The shelf shows the headless doll as its close-up does until the head is back on it, and then the whole doll.
 TEST_F(LivingRoomTest, TheShelfShowsTheDollAsItStands) {
   StartHere("use_dollhead_lvl4_ext", {"inv_dollhead_lvl4_ext"});

@@ -53,6 +53,9 @@ class LivingRoom final : public Room {
            {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_signboard")},
             .then = {Start("anm_hangman_ext_hand", "hand")}});
     PickUp("statuepart_ext", hangman, {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_partstatue")}});
+    // The puppet's hand on its cord sways when pressed, and says that it holds nothing.
+    OnPress("obj_hangman_ext_clk_hand",
+            {Reaction({.text = "bbt_hangman_ext_clk_hand", .action = {Play("anm_hangman_ext_hand", "hand")}})});
     PickUp("record_ext", hangman, {.opens = true, .scene = {Delete("spr_livingroom_ext_zz_hangman_ext_paper")}});
 
     Use("knife_lvl4_ext", hangman,
@@ -198,13 +201,18 @@ class LivingRoom final : public Room {
                  Opaque("spr_livingroom_ext_zz_brokenstatue_ext_pineapple_open"),
                  Delete("anm_brokenstatue_ext_anm_glue", "anm_brokenstatue_ext_anm_xx_pineapple")},
          .feedback = pineapple_shakes});
+    // The statue's own broken piece is the first thing a player tries in the hollow.
     Use("hoodplate_ext", statue,
-        {.begin = {Delete("anm_brokenstatue_ext_anm_xx_door")},
+        {.wrong = {{.item = "inv_statuepart_ext",
+                    .action = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")},
+                    .text = "bbt_brokenstatue_ext_use_hoodplate_ext_statuepart"}},
+         .begin = {Delete("anm_brokenstatue_ext_anm_xx_door")},
          .sound = UseSound("hoodplate_ext"),
          .action = {Opaque("anm_brokenstatue_ext_anm_open_door"),
                     Play("anm_brokenstatue_ext_anm_open_door", "anm_open_door")},
          .end = {Opaque("spr_brokenstatue_ext_acid_lvl4_ext"), Takeable("spr_brokenstatue_ext_acid_lvl4_ext"),
-                 Settle("anm_brokenstatue_ext_anm_open_door"), MoveTo("spr_brokenstatue_ext_door", {77, 73})},
+                 Opaque("anm_brokenstatue_ext_anm_open_door"), Settle("anm_brokenstatue_ext_anm_open_door"),
+                 MoveTo("spr_brokenstatue_ext_door", {77, 73})},
          .feedback = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")}});
   }
 
