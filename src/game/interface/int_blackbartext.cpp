@@ -14,6 +14,8 @@ constexpr double FADE_TIME = 0.5;
 // line of accented letters would get a second row that it never fills.
 constexpr double BAR_Y = 300;
 constexpr double ROW_HEIGHT = 27;
+// On the bar, level with a single row of text.
+constexpr double CROSS_Y = 135;
 
 }  // namespace
 
@@ -43,6 +45,8 @@ void NarrationBar::FadeIn(const std::string& text_id, const std::string& icon) {
   const double drop = ROW_HEIGHT * std::max(rows - 1, 0.0);
   scene["anm_int_blackbartext"].SetY(BAR_Y + drop);
   text.SetY(drop / 2);
+  // The bar comes down by the whole drop and the text by half of it: the cross goes back up by the other half.
+  scene["spr_int_blackbartext_cross"].SetY(CROSS_Y - drop / 2);
   scene["spr_int_blackbartext_icon"].SetRes(icon);
   FadeTo(1, [this] { Root().SetInput(true); });
 }

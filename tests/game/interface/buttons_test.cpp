@@ -378,6 +378,19 @@ TEST_F(ButtonsTest, TwoRowsOfNarrationLeaveTheCloseButtonsFree) {
   }
 }
 
+TEST_F(ButtonsTest, TheNarrationsCrossStandsLevelWithTheMiddleOfItsText) {
+  AddAsset("assets/strings/long.xml",
+           "<strings><s id='bbt_short'>Short.</s><s id='bbt_long'>" + std::string(300, 'W') + "</s></strings>");
+  Start();
+  for (const char* line : {"bbt_short", "bbt_long", "bbt_short"}) {
+    ui().BBTShow(line);
+    Play("wait 1.2");
+    EXPECT_NEAR(Object("spr_int_blackbartext_cross").StagePosition().y,
+                Object("txt_int_blackbartext").StagePosition().y, 1)
+        << line << " in " << Object("txt_int_blackbartext").DrawnSize().y << " pixels of text";
+  }
+}
+
 TEST_F(ButtonsTest, AFrameFitsItsContentButIsNeverSmallerThanItsSlices) {
   const GridBounds bounds{.fixed = {568, 0}, .border = {0, 2}, .min = {0, 284}, .max = {0, 400}};
   EXPECT_EQ(GetParamsForGrid(bounds, {400, 150}), (host::Vec2{568, 284}));
