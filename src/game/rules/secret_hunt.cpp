@@ -32,11 +32,15 @@ const std::string COUNTER_TEXT = "txt_int_morph_secret_counter";
 
 double DrawPhaseTime(host::Random& random) { return random.Between(15, 30) / 10.0; }
 
-// Stays at `from` for a time, and then cross-fades to the opposite.
-std::vector<host::Key> HoldAndTurn(double from, double hold_time) {
-  return {{0, Curve::Linear, from},
-          {hold_time, Curve::Linear, from},
-          {hold_time + CROSS_FADE_TIME, Curve::Linear, 1 - from}};
+// In each cross-fade the piece leads: it comes in quickly and the disguise goes out quickly, and it goes out slowly
+// while the disguise comes in slowly. The two have different outlines, and at an even cross-fade the disguise's rim
+// shows half through round the piece.
+constexpr Curve PIECE_IN = Curve::EaseOut;
+constexpr Curve PIECE_OUT = Curve::EaseIn;
+
+// Stays at `from` for a time, and then cross-fades to the opposite along `curve`.
+std::vector<host::Key> HoldAndTurn(double from, double hold_time, Curve curve) {
+  return {{0, Curve::Linear, from}, {hold_time, Curve::Linear, from}, {hold_time + CROSS_FADE_TIME, curve, 1 - from}};
 }
 
 std::string FormatTime(double seconds) {
@@ -151,8 +155,8 @@ void SecretHunt::MakeSecretHint(const std::string& room, const std::string& task
 void SecretHunt::MorphItemMorphingSecret(const Piece& piece) {
   if (!scene[piece.Sprite()].Exists() || pressed_.contains(piece.Sprite())) return;
   const double time = DrawPhaseTime(cmn.engine.random);
-  scene[piece.Sprite()].SetAlpha(0).SetInput(false).Animate(ALPHA, HoldAndTurn(0, time));
-  scene[piece.Disguise()].SetAlpha(1).Animate(ALPHA, HoldAndTurn(1, time), [this, piece] { Reveal(piece); });
+  scene[piece.Sprite()].SetAlpha(0).SetInput(false).Animate(ALPHA, HoldAndTurn(0, time, PIECE_IN));
+  scene[piece.Disguise()].SetAlpha(1).Animate(ALPHA, HoldAndTurn(1, time, PIECE_IN), [this, piece] { Reveal(piece); });
 }
 
 void SecretHunt::Reveal(const Piece& piece) {
@@ -162,8 +166,8 @@ void SecretHunt::Reveal(const Piece& piece) {
 }
 
 void SecretHunt::TurnBack(const Piece& piece) {
-  scene[piece.Sprite()].SetInput(false).AnimateTo(ALPHA, 0, CROSS_FADE_TIME);
-  scene[piece.Disguise()].AnimateTo(ALPHA, 1, CROSS_FADE_TIME, Curve::Linear,
+  scene[piece.Sprite()].SetInput(false).AnimateTo(ALPHA, 0, CROSS_FADE_TIME, PIECE_OUT);
+  scene[piece.Disguise()].AnimateTo(ALPHA, 1, CROSS_FADE_TIME, PIECE_OUT,
                                     [this, piece] { MorphItemMorphingSecret(piece); });
 }
 

@@ -174,6 +174,25 @@ TEST_F(SecretHuntTest, APieceCanBePressedOnlyInItsTrueShape) {
   Play("now expect spr_int_morph_secret_icon_off.alpha 0");
 }
 
+// Halfway through each cross-fade the piece shows at three quarters and its disguise at a quarter, so that the
+// disguise's rim hardly shows round the piece.
+TEST_F(SecretHuntTest, APieceLeadsItsDisguiseThroughEachCrossFade) {
+  Start("secretroom");
+  CloseCard();
+  const host::Object piece = Object("spr_courtyard_secret_collectors_mask_1");
+  const host::Object disguise = Object("spr_courtyard_secret_collectors_mask_1_morph");
+  for (const bool coming_in : {true, false}) {
+    // Frame by frame to the cross-fade's start, then a quarter of a second into it.
+    for (int frame = 0; frame < 400 && (coming_in ? piece.Alpha() == 0 : piece.Alpha() == 1); ++frame) {
+      Play("wait 0.01");
+    }
+    Play("wait 0.24");
+    EXPECT_NEAR(piece.Alpha(), 0.75, 0.06) << coming_in;
+    EXPECT_NEAR(disguise.Alpha(), 0.25, 0.06) << coming_in;
+    Play(coming_in ? "expect spr_courtyard_secret_collectors_mask_1.input 1" : "wait 0.5");
+  }
+}
+
 // The pointer over a piece shows the take cursor only while a press takes it, held still through its false form,
 // its true one and back again, and brought onto it afresh in its false form.
 TEST_F(SecretHuntTest, APieceShowsTheTakeCursorOnlyInItsTrueShape) {
