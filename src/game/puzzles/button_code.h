@@ -15,7 +15,7 @@ struct ButtonCode {
   int curLevel = 1;                    // Past the last once it is solved.
 
   int PressesMade() const;
-  bool Press(int button);  // Whether it was the right one.
+  bool Press(int button);  // Whether it was the right one. A solved code takes none.
   void Solve() { curLevel = LEVELS + 1; }
   bool IsSolved() const { return curLevel > LEVELS; }
 

@@ -18,5 +18,20 @@ TEST(ButtonCode, AWrongPressLosesOnlyTheLevelInPlay) {
   EXPECT_TRUE(code.IsSolved());
 }
 
+// Whether all of it was pressed or it was skipped with a level half done, a press after changes nothing.
+TEST(ButtonCode, ASolvedCodeTakesNoPress) {
+  ButtonCode pressed;
+  for (const int button : ButtonCode::SOLUTION) pressed.Press(button);
+  ButtonCode skipped;
+  skipped.Press(1);
+  skipped.Solve();
+  for (ButtonCode* code : {&pressed, &skipped}) {
+    const ButtonCode before = *code;
+    for (const int button : {1, 2, 3, 4}) EXPECT_FALSE(code->Press(button));
+    EXPECT_EQ(code->states, before.states);
+    EXPECT_TRUE(code->IsSolved());
+  }
+}
+
 }  // namespace
 }  // namespace casebook::puzzles

@@ -294,6 +294,39 @@ TEST_F(PalaceHallTest, APressRightAfterARowOfTheTableCounts) {
   }
 }
 
+// The table's close-up stays while something is left in it to take. Solved by presses or skipped part-way, its
+// buttons take no press after: no wrong letter, no lamps of a level past the last, and it stays solved.
+TEST_F(PalaceHallTest, ASolvedTableTakesNoPress) {
+  const struct {
+    const char* way;
+    const char* play;
+  } wins[] = {
+      {"pressed",
+       "click obj_table_button_1 \n click obj_table_button_3 \n click obj_table_button_3 \n "
+       "click obj_table_button_2 \n click obj_table_button_1 \n click obj_table_button_2 \n "
+       "click obj_table_button_4 \n click obj_table_button_3 \n click obj_table_button_4 \n "
+       "click obj_table_button_1 \n click obj_table_button_2 \n click obj_table_button_1"},
+      {"skipped",
+       "click obj_table_button_1 \n click obj_table_button_3 \n wait 61 \n click obj_int_button_skip_button"},
+  };
+  for (const auto& win : wins) {
+    SCOPED_TRACE(win.way);
+    StartAt("use_cipher", "rm_palacehall", {"get_mosaicpart1"});
+    Play("click gzz_palacehall_table \n use inv_cipher obj_table_use_cipher");
+    const std::string button = At(Object("obj_table_button_4").StagePosition());
+    Play(win.play);
+    // Straight after the last press, through the win's sequence, after it, and in the close-up opened again.
+    for (int frame = 0; frame < 3; ++frame) Play("now tap " + button);
+    Play("wait 2 \n expect done win_table");
+    Take(Kind::Narration);
+    Play("tap " + button + "\n click " + button);
+    Play("click obj_int_frame_subroom_button_zz_table \n click gzz_palacehall_table \n wait 1");
+    Play("tap " + button + "\n click " + button + "\n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), testing::Not(Contains("bbt_table_wrong")));
+    Play("expect done win_table \n expect spr_table_checkmark_12.alpha 1");
+  }
+}
+
 // The paper in the bar, which opens, is carried under the pointer by a drag, and comes back from the fire without
 // opening; a click of any length opens it.
 TEST_F(PalaceHallTest, ThePaperInTheBarIsCarriedByADragAndOpenedByAClick) {

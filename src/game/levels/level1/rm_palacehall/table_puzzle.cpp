@@ -37,7 +37,8 @@ class TablePuzzle final : public Puzzle {
   bool IsSolved() override { return Code().IsSolved(); }
 
   Steps Finale() override {
-    return {Sound("aud_win_mg"),
+    return {NoInput("obj_table_buttons"),
+            Sound("aud_win_mg"),
             Sound("levelext/sfx/aud_table"),
             Delete("anm_table_hh_shielf", "obj_table_graphs"),
             Show("anm_table_open_shielf"),
@@ -46,7 +47,9 @@ class TablePuzzle final : public Puzzle {
   }
 
   Steps SolvedLook() override {
-    return {Show("anm_table_open_shielf"), ToEnd("anm_table_open_shielf"), Delete("anm_table_hh_shielf")};
+    // The close-up stays while something lies in it to take; its buttons are done with.
+    return {Show("anm_table_open_shielf"), ToEnd("anm_table_open_shielf"), Delete("anm_table_hh_shielf"),
+            NoInput("obj_table_buttons")};
   }
 
  private:
@@ -59,6 +62,7 @@ class TablePuzzle final : public Puzzle {
   }
 
   void Click(int button) {
+    if (IsSolved()) return;  // Its buttons take no input by then; a solved table takes no press either way.
     const std::string green = BUTTON_LETTERS[button - 1] + std::string("_green");
     const std::string red = BUTTON_LETTERS[button - 1] + std::string("_red");
     const int level = Code().curLevel;
