@@ -280,15 +280,21 @@ TEST_F(PalaceHallTest, EachSuccessInTheHallIsToldInWords) {
   }
 }
 
-// The lock that a finished row takes lasts as long as the row's own animations; the next press after them counts,
-// whether it is a quick tap or a click, in every row.
+// The lock that a press or a finished row takes lasts as long as its own animations, and those are short: a row
+// typed at four presses a second, by quick taps or clicks, loses no press, and neither does a press 0.4 s after a
+// wrong one. While a press plays, the other buttons stand dimmed.
 TEST_F(PalaceHallTest, APressRightAfterARowOfTheTableCounts) {
   for (const char* way : {"tap", "click"}) {
     SCOPED_TRACE(way);
     StartAt("use_cipher", "rm_palacehall");
     Play("click gzz_palacehall_table \n use inv_cipher obj_table_use_cipher \n click obj_table_button_1");
-    for (const int button : {3, 3, 2, 1, 2, 4, 3, 4, 1, 2, 1}) {
-      Play("now wait 0.35 \n now " + std::string(way) + " obj_table_button_" + std::to_string(button));
+    EXPECT_LT(Object("obj_table_button_2").Alpha(), 1);
+    EXPECT_EQ(Object("obj_table_button_1").Alpha(), 1);
+    Play("now wait 0.4 \n now " + std::string(way) + " obj_table_button_4");  // Wrong.
+    double after = 0.4;
+    for (const int button : {1, 3, 3, 2, 1, 2, 4, 3, 4, 1, 2, 1}) {
+      Play("now wait " + std::to_string(std::exchange(after, 0.25)) + "\n now " + way + " obj_table_button_" +
+           std::to_string(button));
     }
     Play("expect done win_table");
   }

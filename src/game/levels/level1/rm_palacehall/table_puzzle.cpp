@@ -12,8 +12,11 @@ using puzzles::ButtonCode;
 
 constexpr std::array BUTTON_LETTERS{"r", "f", "x", "b"};
 constexpr double CHECKMARK_FADE_TIME = 0.3;
-// As long as the red button's own sequence, under whose lock the level's lamps go out.
-constexpr double WRONG_TIME = 0.5;
+// As long as the red button's own sequence, under whose lock the level's lamps go out. A press's lock lasts as long as
+// its button's sequence, which is kept short (0.2 s, or 0.35 s wrong) so that a row typed at a brisk pace loses no
+// press; meanwhile the other buttons stand dimmed, so that a press in it is seen to find the box busy.
+constexpr double WRONG_TIME = 0.35;
+constexpr double BUSY_ALPHA = 0.45;
 
 class TablePuzzle final : public Puzzle {
  public:
@@ -30,6 +33,8 @@ class TablePuzzle final : public Puzzle {
       scene[Spr("checkmark", press)].SetAlpha(Code().IsSolved() || Code().states[press - 1]);
     }
     ShowGraph(Code().curLevel);
+    // Also after a press whose sequence was dropped as the player left.
+    for (int button = 1; button <= std::ssize(BUTTON_LETTERS); ++button) scene[Obj("button", button)].SetAlpha(1);
   }
 
   void Restart() override { Code() = {}; }
@@ -79,7 +84,17 @@ class TablePuzzle final : public Puzzle {
       press = {Show(Anm(red)),    Hide(Anm(green)),    Sound("aud_clk_wrong"), Say("bbt_table_wrong"),
                LampsGoOut(level), Play(Anm(red), red), Hide(Anm(red)),         Show(Anm(green))};
     }
-    Run({Locked(press), [this] { Update(); }, [this] { CheckWin(); }});
+    Run({Locked(Steps{Busy(button, BUSY_ALPHA)} + press + Steps{Busy(button, 1)}), [this] { Update(); },
+         [this] { CheckWin(); }});
+  }
+
+  // The buttons other than the one pressed, dimmed while it plays.
+  Step Busy(int pressed, double alpha) {
+    Steps others;
+    for (int button = 1; button <= std::ssize(BUTTON_LETTERS); ++button) {
+      if (button != pressed) others += {Set(Obj("button", button), host::Property::Alpha, alpha)};
+    }
+    return Sequence(others);
   }
 
   // All at once, while the red button plays.
