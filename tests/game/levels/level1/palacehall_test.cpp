@@ -300,6 +300,39 @@ TEST_F(PalaceHallTest, APressRightAfterARowOfTheTableCounts) {
   }
 }
 
+// What a player brings to the table before the cipher says what is missing, and so do its buttons, which take no
+// press until then.
+TEST_F(PalaceHallTest, TheTableSaysWhatItWantsBeforeTheCipher) {
+  StartAt("use_cipher", "rm_palacehall");
+  Hand("inv_cipherworkpiece");
+  Hand("inv_strangepaper");
+  Take(Kind::Narration);
+  Play("click gzz_palacehall_table \n wait 1");
+  const std::string button = At(Object("obj_table_button_2").StagePosition());
+  const std::pair<std::string, const char*> answers[] = {
+      {"use inv_cipherworkpiece obj_table_use_cipher", "bbt_table_use_cipherworkpiece"},
+      {"use inv_strangepaper obj_table_use_cipher", "bbt_table_use_strangepaper"},
+      {"click " + button, "bbt_table_buttons_idle"},
+  };
+  for (const auto& [what, line] : answers) {
+    SCOPED_TRACE(what);
+    Play(what + "\n wait 1");
+    EXPECT_THAT(Take(Kind::Narration), Contains(line));
+  }
+  Play("expect has inv_cipherworkpiece \n use inv_cipher obj_table_use_cipher \n wait 1 \n click " + button);
+  EXPECT_THAT(Take(Kind::Narration), testing::Not(Contains("bbt_table_buttons_idle")));
+  Play("expect spr_table_checkmark_1.alpha 0 \n click obj_table_button_1 \n expect spr_table_checkmark_1.alpha 1");
+}
+
+// The tongs brought to any part of the door draw its bolt, not only to the middle where it shows.
+TEST_F(PalaceHallTest, TheTongsTakeTheWholeDoor) {
+  StartAt("use_tongs", "rm_palacehall");
+  Play("click gzz_palacehall_chambersdoor \n wait 1");
+  const host::Vec2 door = Object("anm_chambersdoor_door_hh_1").StagePosition();
+  const double scale = Object("zz_chambersdoor").Scale().y;
+  Play("use inv_tongs " + At({door.x, door.y - 180 * scale}) + "\n expect done use_tongs");
+}
+
 // The table's close-up stays while something is left in it to take. Solved by presses or skipped part-way, its
 // buttons take no press after: no wrong letter, no lamps of a level past the last, and it stays solved.
 TEST_F(PalaceHallTest, ASolvedTableTakesNoPress) {

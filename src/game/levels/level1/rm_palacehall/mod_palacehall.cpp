@@ -208,9 +208,13 @@ class PalaceHall final : public Room {
                               {.end = {Reveal("gho_palacehall_hermajestydesk"),
                                        Opaque("spr_palacehall_zz_table_open_ho"), Delete("obj_table_use_cipher_1")},
                                .then = {Say("bbt_table_after_win_table"), Unless("win_hermajestydesk", Tutorial(6))}});
+    // Before the cipher lies in its frame, the buttons take no press, and what lies under them says why.
+    OnPress("obj_table_buttons_idle", {Say("bbt_table_buttons_idle")});
     Use("cipher", table,
-        {.action = {Play("anm_table_use_paper", "use_paper")},
-         .end = {Show("spr_table_cipher"), Input("obj_table_buttons")},
+        {.wrong = {{.item = "inv_cipherworkpiece", .text = "bbt_table_use_cipherworkpiece"},
+                   {.item = "inv_strangepaper", .text = "bbt_table_use_strangepaper"}},
+         .action = {Play("anm_table_use_paper", "use_paper")},
+         .end = {Show("spr_table_cipher"), Input("obj_table_buttons"), Delete("obj_table_buttons_idle")},
          .then = {Tutorial(8), puzzle},
          .feedback = {Play("anm_table_hh_shielf", "hh_shielf")},
          .feedback_area = "obj_table_use_cipher_1"});
