@@ -39,6 +39,16 @@ void Dialogues::DialogCharacterStart(Dialogue dialogue) {
   cmn.audio.StopMusEnv();
   cmn.audio.PlayAudio(Channel::Env, AMBIENCE, true, AMBIENCE_FADE_TIME);
   scene["dlg_" + id].AttachTo(CONVERSATION_HOLDER).SetAlpha(0);
+  std::vector<std::string> below{cmn.room.GetCurrentRoom()};
+  while (!below.empty()) {
+    const host::Object object = scene[below.back()];
+    below.pop_back();
+    if (GetObjectPrefix(object.Name()) == "grm") {
+      running_->passages.emplace_back(object.Name(), object.Alpha());
+      continue;
+    }
+    for (const std::string& child : object.Children()) below.push_back(child);
+  }
   CrossFade(true, [this] { cmn.items.Lock(false); });
   DialogCharacterShow();
 }
@@ -114,6 +124,8 @@ void Dialogues::CrossFade(bool to_dialogue, host::Callback on_end) {
   Fade(scene["dlg_" + running_->id], to_dialogue ? 1 : 0, SCENE_FADE_TIME, std::move(on_end));
   const std::string& idle = running_->dialogue.idle_object;
   if (!idle.empty()) Fade(scene[idle], to_dialogue ? 0 : 1, SCENE_FADE_TIME);
+  for (const auto& [passage, alpha] : running_->passages)
+    Fade(scene[passage], to_dialogue ? 0 : alpha, SCENE_FADE_TIME);
 }
 
 void Dialogues::Finish() {

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/framework/service.h"
 #include "host/callback.h"
@@ -43,6 +45,9 @@ class Dialogues : public Service {
     std::string id;
     int phrase = 0;
     bool ending = false;
+    // The room's passages, each with its alpha, faded out meanwhile: the one to speak with is drawn larger than in
+    // the room, and would stand on the way back, which shows through the dim at their feet.
+    std::vector<std::pair<std::string, double>> passages{};
   };
 
   void DialogCharacterShow();

@@ -2,6 +2,7 @@
 #include "game/framework/mod_subroom.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/rules/cursors.h"
+#include "game/rules/dialogues.h"
 #include "game/rules/hints.h"
 #include "host/pointer.h"
 
@@ -43,6 +44,21 @@ TEST_F(ChambersTest, JamesGoesOnWhereARestartCutHimShort) {
   Play(R"(click obj_int_dialog_character_continue
           click obj_int_dialog_character_continue
           expect has inv_jamesinfo)");
+}
+
+// The one spoken with is drawn larger than the room shows them, and stands on the way back, which would show through
+// the dim at their feet: the room's passages fade out for the talk and come back as they were.
+TEST_F(ChambersTest, TheWayBackMakesRoomForATalk) {
+  StartAt("dlg_chambers_james_1", "rm_chambers");
+  const std::string way_back = "grm_chambers_palacehall";
+  ASSERT_EQ(Object(way_back).Alpha(), 1);
+  Play("click obj_chambers_clk_james_1 \n wait 1");
+  EXPECT_EQ(Object(way_back).Alpha(), 0);
+  Play(R"(click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          wait 1)");
+  EXPECT_EQ(Object(way_back).Alpha(), 1);
+  EXPECT_FALSE(cmn().dialogues.IsRunning());  // The film after it is not a talk.
 }
 
 TEST_F(ChambersTest, NothingIsUsedWhileItsCloseUpStillHoldsSomethingNeeded) {
