@@ -75,7 +75,8 @@ void HoScene::Tool(NameView name, const ToolRow& row) {
     const bool hit = tool.DroppedOn(place);
     const bool moved = hand->PutDown();
     Run(put_down);
-    if (hit) return Run({apply});
+    // A line about a wrong place is stale once the tool is put on its own.
+    if (hit) return Run({Unsay(), apply});
     // Put down on the hint button, it is the hint that the player asks for.
     if (cmn.interface.ButtonHintTakesDrop()) return;
     if (moved) cmn.narration.WrongApply();

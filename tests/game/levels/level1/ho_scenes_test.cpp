@@ -85,7 +85,10 @@ TEST_F(SearchTest, AToolWorksOnlyOnItsOwnPlace) {
   EXPECT_EQ(It("spr_@_pippete").Parent(), Named("obj_@_layers"));
   EXPECT_FALSE(It("obj_@_clk_x").Input());
 
-  Do("drag spr_@_pippete obj_@_use_pippete");
+  Do("drag spr_@_pippete obj_@_use_pippete \n wait 1");
+  // The line about the wrong place goes as the tool finds its own.
+  const host::Object bar = Object("int_blackbartext_impl");
+  EXPECT_FALSE(bar.Alpha() > 0 && Object("txt_int_blackbartext").TextId().starts_with("bbt_wrongapply"));
   Restart();
   EXPECT_FALSE(It("spr_@_pippete").Exists());
   Do("click spr_@_password \n click obj_@_clk_x");
