@@ -168,8 +168,9 @@ TEST_F(LivingRoomTest, ZivaHasOnlyALineBeforeTheFirstRitualItemAndHerDialogueOnl
   Play("click 760,420 \n wait 1 \n expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_ziva_2_ce");
 }
 
-// The straw man that the room's first line speaks of lies clear of the task note that comes with the line, and of the
-// one that the Task tab opens; it tells its name to the pointer, shows the hand and answers a press.
+// The straw man that the room's first line speaks of, as it is drawn and where it answers a press, lies clear of the
+// task note that comes with the line, and of the one that the Task tab opens; it tells its name to the pointer, shows
+// the hand and answers a press.
 TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
   for (const int width : HEADS_UP_WIDTHS) {
     SCOPED_TRACE(width);
@@ -177,9 +178,11 @@ TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
     options.window_width = width;
     StartHere("opn_livingroom_ext");
     Play("now expect obj_int_dialog_task.alpha 1");
-    EXPECT_FALSE(Object("obj_livingroom_ext_clk_strawman").Intersects("obj_int_dialog_task"));
+    for (const char* part : {"obj_livingroom_ext_clk_strawman", "spr_livingroom_ext_strawman"})
+      EXPECT_FALSE(Object(part).Intersects("obj_int_dialog_task")) << part;
     Play("click obj_int_dialog_task \n wait 1 \n click obj_int_button_task \n expect obj_int_dialog_task.alpha 1");
-    EXPECT_FALSE(Object("obj_livingroom_ext_clk_strawman").Intersects("obj_int_dialog_task"));
+    for (const char* part : {"obj_livingroom_ext_clk_strawman", "spr_livingroom_ext_strawman"})
+      EXPECT_FALSE(Object(part).Intersects("obj_int_dialog_task")) << part;
     Play("click obj_int_dialog_task \n wait 1");
   }
   Play("move obj_livingroom_ext_clk_strawman \n wait 0.5");
