@@ -245,10 +245,10 @@ TEST_F(SecretHuntTest, APressBesideATutorialPageNeverStrandsTheHunt) {
 // from its tip meets one of the things named for it within a short way. The counter and the clock keep to the left
 // edge of a wide window; the badges and the cells stand in the middle.
 TEST_F(SecretHuntTest, TheTutorialsArrowsPointAtWhatTheirPagesSpeakOf) {
-  // The badges page names the three that a player earns: each has an arrow of its own.
-  const std::vector<std::string> badges = {"spr_int_taskpanel_secret_less_12minutes",
-                                           "spr_int_taskpanel_secret_less_6minutes",
-                                           "spr_int_taskpanel_secret_no_hint"};
+  // The badges page speaks of all four that a player earns, the win's too: each has an arrow of its own.
+  const std::vector<std::string> badges = {
+      "spr_int_taskpanel_secret_win_secret", "spr_int_taskpanel_secret_less_12minutes",
+      "spr_int_taskpanel_secret_less_6minutes", "spr_int_taskpanel_secret_no_hint"};
   std::vector<std::string> cells;
   for (int cell = 1; cell <= 6; ++cell)
     cells.push_back("spr_int_taskpanel_secret_progress_bar_" + std::to_string(cell));

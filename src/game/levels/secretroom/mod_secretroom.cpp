@@ -35,14 +35,15 @@ std::map<std::string, TutorialPage> TutorialPages() {
   constexpr double LEFT = 1.57;
   constexpr double DOWN = 3.14;
   // The task counter and the clock keep to the left edge of a wide window, so the arrows that point at them go
-  // with them. The badges and the cells of the panel lie where their arrows point, one arrow for each badge that the
-  // badges page names.
+  // with them. The badges and the cells of the panel lie where their arrows point, one arrow for each of the four
+  // badges that the badges page speaks of.
   return {
       {WELCOME_PAGE, {.noskip = true, .position = {512, 200}}},
       {"tutorial_page_2_secret", {.position = {650, 325}, .arrows = {{{180, -15}, LEFT, "obj_int_morph_secret"}}}},
       {"tutorial_page_3_secret", {.position = {450, 450}, .arrows = {{{165, 0}, LEFT, "int_timer_secret"}}}},
       {"tutorial_page_4_secret",
-       {.position = {512, 384}, .arrows = {{{319, 600}, DOWN}, {{681, 600}, DOWN}, {{752, 600}, DOWN}}}},
+       {.position = {512, 384},
+        .arrows = {{{248, 600}, DOWN}, {{319, 600}, DOWN}, {{681, 600}, DOWN}, {{752, 600}, DOWN}}}},
       {"tutorial_page_5_secret", {.position = {650, 325}, .arrows = {{{-100, -85}, DOWN, "obj_int_morph_secret"}}}},
       {"tutorial_page_6_secret", {.position = {512, 384}, .arrows = {{{512, 600}, DOWN}}}},
   };
