@@ -23,8 +23,8 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(4, {700, 300}, {{{-70, 0}, -2.3, "obj_int_button_hint_impl"}});
   page(5, {820, 300}, {{{550, 350}, 1.8}, {{0, -70}, DOWN, "sub_int_inventory_perfume"}});
   page(6, {640, 300}, {{{0, -90}, DOWN, "gho_palacehall_hermajestydesk"}});
-  page(7, {240, 250}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
-  page(8, {560, 230}, {{{80, 0}, LEFT, "int_button_info_impl"}});
+  page(7, {284, 142}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
+  page(8, {512, 626}, {{{80, 0}, LEFT, "int_button_info_impl"}});
   page(9, {512, 610}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});
   page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
   page(11, {822, 300}, {{{550, 350}, 1.8}});
@@ -35,7 +35,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(18, {620, 470}, {{{0, 85}, 0, "obj_int_achievements"}});
   page(19, {330, 300}, {{{0, 70}, 0, "obj_palacehall_collect"}});
   page(20, {400, 440}, {beside_counter("collectibles")});
-  page(22, {720, 520}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
+  page(22, {512, 142}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
   page(23, {400, 500}, {beside_counter("collectibles2")});
   page(25, {512, 460}, {{{0, 70}, 0, "obj_chambers_morph"}});
   page(26, {400, 500}, {beside_counter("morph")});

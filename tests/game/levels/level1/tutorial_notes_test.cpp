@@ -163,10 +163,10 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 }
 
 // The notes of the palace hall, its portrait, its paper, its table's puzzle, the desk's search, the piano and the map
-// stand clear of what they speak of (the puzzle's note of its drawer and the bar, the achievement's of the search's
-// panel, the puzzle piece's of the piano's lid), and
-// each arrow points at one of those things: the line ahead of its tip crosses the thing's box. In a wide window and in
-// a narrow one.
+// stand clear of what they speak of (the crest's note of the crest's plate and the fireplace, the puzzle's note of the
+// cipher sheet, its lamps and its letters, the achievement's of the search's panel, the puzzle piece's of the piano's
+// lid, lock and keys), and each arrow points at one of those things: the line ahead of its tip crosses the thing's box.
+// In a wide window, a narrow one and a larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -182,17 +182,22 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {10, "clk_strangepaper", "", {"inv_strangepaper"}},
       {11, "clk_strangepaper", "click inv_strangepaper", {"obj_deploy_inv_strangepaper_clk_strangepaper"}},
       {5, "use_perfume", "click inv_strangepaper", {"inv_perfume", "obj_deploy_inv_strangepaper_use_perfume"}},
-      {7, "use_royalcrest", "", {"inv_royalcrest", "spr_palacehall_zz_chambersdoor_dooropen_guard"}},
+      {7,
+       "use_royalcrest",
+       "",
+       {"inv_royalcrest", "spr_palacehall_crest_plate", "gzz_palacehall_fireplace",
+        "spr_palacehall_zz_chambersdoor_dooropen_guard"}},
       {13, "clk_strangepaper", "click obj_int_button_map_button", {"spr_map_city_royal_palace", "str_map_open_city"}},
       {8,
        "win_table",
        "click gzz_palacehall_table",
-       {"int_button_info_impl", "anm_table_hh_shielf", "spr_int_inventory"}},
+       {"int_button_info_impl", "int_button_reset_impl", "spr_table_cipher", "anm_table_graph1_static",
+        "spr_table_checkmark_1", "spr_table_checkmark_12", "anm_table_r_green", "anm_table_b_green"}},
       {18, "win_hermajestydesk", "", {"obj_int_achievements_button", "spr_int_taskpanel"}, "ho_hermajestydesk"},
       {22,
        "get_collect2_item_4",
        "click gzz_chambers_piano",
-       {"spr_piano_collect2_item_4", "anm_piano_cap_hh"},
+       {"spr_piano_collect2_item_4", "anm_piano_cap_hh", "anm_piano_cap_open", "spr_piano_keyboard"},
        "rm_chambers"},
       {131,
        "clk_strangepaper",
@@ -213,10 +218,11 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
     return false;
   };
 
-  for (const int width : {1366, 1024}) {
+  for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {1600, 900}}) {
     for (const Case& each : cases) {
       SCOPED_TRACE(std::to_string(width) + " wide, page " + std::to_string(each.page));
       options.window_width = width;
+      options.window_height = height;
       profile = {};
       StartAt(each.first, each.room);
       if (!each.way.empty()) Play(each.way + " \n wait 1.5");
