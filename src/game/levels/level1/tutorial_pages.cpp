@@ -42,7 +42,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(41, {700, 300}, {{{-110, -80}, -2.3, "obj_int_button_portrait"}}).noskip = true;
   page(42, {400, 350}, {{{0, -70}, DOWN, "obj_int_button_skull"}}).noskip = true;
   page(111, {512, 170}, {{{0, -70}, DOWN, "sub_int_inventory_battery"}});
-  page(131, {512, 155});
+  page(131, {512, 492});
   return pages;
 }
 

@@ -202,7 +202,8 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {131,
        "clk_strangepaper",
        "click obj_int_button_map_button \n wait 1.5 \n click spr_map_city_royal_palace",
-       {"str_map_player"}},
+       {"str_map_player", "txt_map_city_royal_palace_title", "spr_map_screen_1_palacehall", "spr_map_screen_1_chambers",
+        "obj_map_btn_close"}},
   };
   const auto box_of = [this](const host::Object& thing) {
     const host::Vec2 middle = thing.StagePosition(), size = thing.DrawnSize();
