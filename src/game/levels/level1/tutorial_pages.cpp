@@ -30,7 +30,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(11, {822, 300}, {{{550, 350}, 1.8}});
   page(12, {420, 380}, {{{0, -80}, DOWN, "int_button_map_impl"}});
   page(13, {360, 560}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
-  page(16, {512, 300}, {{{360, 620}, DOWN}});
+  page(16, {402, 142}, {{{360, 620}, DOWN}});
   page(17, {512, 300}, {{{310, 630}, DOWN}});
   page(18, {620, 470}, {{{0, 85}, 0, "obj_int_achievements"}});
   page(19, {330, 300}, {{{0, 70}, 0, "obj_palacehall_collect"}});

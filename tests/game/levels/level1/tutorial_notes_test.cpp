@@ -164,9 +164,10 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 
 // The notes of the palace hall, its portrait, its paper, its table's puzzle, the desk's search, the piano and the map
 // stand clear of what they speak of (the crest's note of the crest's plate and the fireplace, the puzzle's note of the
-// cipher sheet, its lamps and its letters, the achievement's of the search's panel, the puzzle piece's of the piano's
-// lid, lock and keys), and each arrow points at one of those things: the line ahead of its tip crosses the thing's box.
-// In a wide window, a narrow one and a larger one.
+// cipher sheet, its lamps and its letters, the pairs' note of the board's middle, the achievement's of the search's
+// panel, the puzzle piece's of the piano's lid, lock and keys, the room list's of the city's name, its rooms and its
+// legend), and each arrow points at one of those things: the line ahead of its tip crosses the thing's box. In a wide
+// window, a narrow one and a larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -193,6 +194,12 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
        "click gzz_palacehall_table",
        {"int_button_info_impl", "int_button_reset_impl", "spr_table_cipher", "anm_table_graph1_static",
         "spr_table_checkmark_1", "spr_table_checkmark_12", "anm_table_r_green", "anm_table_b_green"}},
+      {16,
+       "win_hermajestydesk",
+       "",
+       {"spr_int_taskpanel", "spr_hermajestydesk_note_1_cover", "spr_hermajestydesk_unicorn_1_cover",
+        "spr_hermajestydesk_ring_2_cover", "anm_hermajestydesk_letter", "spr_hermajestydesk_knife"},
+       "ho_hermajestydesk"},
       {18, "win_hermajestydesk", "", {"obj_int_achievements_button", "spr_int_taskpanel"}, "ho_hermajestydesk"},
       {22,
        "get_collect2_item_4",
