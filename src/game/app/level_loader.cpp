@@ -32,6 +32,7 @@ void LevelLoader::StartLevel(const std::string& name, const LevelFactory& make, 
   name_ = name;
   module_ = make(cmn);
   module_->Start(param);
+  cmn.interface.InventoryLevelLoaded();
 }
 
 Module& LevelLoader::InitInventoryModule(const ModuleRow& row) {

@@ -46,6 +46,7 @@ class PanelOperations : public Service {
   void InventoryAutoHideSet(bool autohide, bool force = false);
   bool InventoryAutoHideGet() const;
   void InventoryAutoHideLoad();
+  void InventoryLevelLoaded();  // The level's start has ended: the bar lays out what its replay gave.
   // Set by the debug console while it fast-forwards the story.
   void InventorySkipFlights(bool skip) { skip_flights_ = skip; }
   std::vector<std::string> InventoryItems() const;  // In the bar's order.

@@ -122,13 +122,25 @@ void Inventory::ArrowClick(Side side) {
   if (!objects_moving_ && strip_.Scroll(side)) MoveObjects();
 }
 
+void Inventory::LevelLoaded() {
+  if (std::exchange(move_due_, false)) MoveSlots();
+}
+
 void Inventory::MoveObjects() {
   objects_moving_ = true;
+  if (cmn.engine.IsLevelLoading()) {
+    move_due_ = true;
+  } else {
+    MoveSlots();
+  }
+  scene[INVENTORY_TIMER].StartTimer(SlotStrip::ITEM_MOVE_ANIM_TIME, [this] { objects_moving_ = false; });
+}
+
+void Inventory::MoveSlots() {
   strip_.MoveObjects([this] {
     AnimEnded();
     objects_moving_ = false;
   });
-  scene[INVENTORY_TIMER].StartTimer(SlotStrip::ITEM_MOVE_ANIM_TIME, [this] { objects_moving_ = false; });
 }
 
 }  // namespace casebook

@@ -26,6 +26,9 @@ class Inventory : public Widget {
   void DeleteObject(const std::string& item);  // With all its copies.
   void ShowObject(const std::string& item);
   void ArrowClick(Side side);
+  // A load replays every item given and taken in one moment that nobody sees: the slots are sent to their places
+  // once, when it has ended.
+  void LevelLoaded();
   const SlotStrip& Slots() const { return strip_; }
   void TakeAfterDrop(const std::string& item) { drag_.TakeAfterDrop(item); }
   void OpensOnClick(const std::string& item) { drag_.OpensOnClick(item); }
@@ -56,6 +59,7 @@ class Inventory : public Widget {
 
   void BindControls();
   void MoveObjects();
+  void MoveSlots();
 
   void RequestClose();
   void StartHide();
@@ -76,6 +80,7 @@ class Inventory : public Widget {
   int flight_holds_ = 0;
   std::vector<host::Callback> held_flights_;  // In the order of their pick-ups.
   bool objects_moving_ = false;
+  bool move_due_ = false;  // The slots move once the level has loaded.
 
   bool autohide_ = true;
   bool opened_ = false;  // Up, or on its way up.

@@ -90,6 +90,10 @@ bool PanelOperations::InventoryAutoHideGet() const {
 
 void PanelOperations::InventoryAutoHideLoad() { InventoryAutoHideSet(cmn.ox_global.inventory_autohide, true); }
 
+void PanelOperations::InventoryLevelLoaded() {
+  if (auto* bar = cmn.interface.Find<Inventory>()) bar->LevelLoaded();
+}
+
 std::vector<std::string> PanelOperations::InventoryItems() const {
   const auto* bar = cmn.interface.Find<Inventory>();
   return bar != nullptr ? bar->Slots().Items() : std::vector<std::string>();

@@ -127,6 +127,24 @@ TEST_F(InventoryTest, TheWindowFollowsArrowsAddsAndRemovals) {
   EXPECT_EQ(Window(), "1346789");
 }
 
+// A load gives and takes in one moment what play did over time; the bar it leaves is laid out as play left it.
+TEST_F(InventoryTest, TheItemsOfALoadAreLaidOutAsPlayLaidThemOut) {
+  AfterLoad([](Hub& hub) {
+    for (int number = 1; number <= COINS; ++number) hub.interface.InventoryItemAdd(Coin(number));
+    hub.interface.InventoryItemRemove("inv_coin5");
+    hub.interface.InventoryShowObject("inv_coin2");
+  });
+  Start();
+  EXPECT_EQ(Window(), "2346789");
+  EXPECT_FALSE(Object("spr_int_inventory_btn_left_na").Visible());
+  EXPECT_TRUE(Object("spr_int_inventory_btn_right_na").Visible());
+  EXPECT_EQ(Object("hub_int_inventory_coin1").Position().x, -85);
+  EXPECT_EQ(Object("hub_int_inventory_coin1").Alpha(), 0);
+
+  Play("click obj_int_inventory_btn_left");
+  EXPECT_EQ(Window(), "1234678");
+}
+
 // The bar has seven wells, and a number far beyond them is clamped before it becomes a count of slots.
 TEST_F(InventoryTest, TheConfiguredWindowKeepsWithinTheBar) {
   for (const auto& [slots, window] :
