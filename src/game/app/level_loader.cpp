@@ -70,7 +70,16 @@ bool LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
 
 void LevelLoader::InitLevelModules(const std::string& level, const std::vector<ModuleRow>& modules) {
   for (const ModuleRow& row : modules) {
-    Module& module = cmn.modules.Add(row, ModulePath(level, row.name));
+    const std::string path = ModulePath(level, row.name);
+    if (row.built_when_shown) {
+      cmn.game.relations[row.name] = {};
+      cmn.modules.AddUnbuilt(row, path, [this, name = row.name] {
+        scene[name].AttachTo(host::ROOM_HUB);
+        cmn.modules.Find(name)->Init();
+      });
+      continue;
+    }
+    Module& module = cmn.modules.Add(row, path);
     scene[row.name].AttachTo(host::ROOM_HUB);
     cmn.game.relations[row.name] = {};
     module.Init();

@@ -68,6 +68,7 @@ void RoomSwitcher::Record(const std::string& room) {
 }
 
 void RoomSwitcher::Switch(const std::string& room) {
+  cmn.modules.Build(room);
   if (switching_) {
     next_ = room;
     return;

@@ -75,6 +75,9 @@ struct ModuleRow {
   // For a module that borrows another's scene file: that module's path, and the stem to change in every name.
   std::string scene_path;
   host::Scene::Rename rename;
+  // A room that play may never enter, such as the albums over a game: its scene file is read, and its `Init` run, as
+  // it is first shown.
+  bool built_when_shown = false;
 };
 
 // Where the scene file of a level's module lies: "assets/levels/level1/rm_pier/mod_pier".

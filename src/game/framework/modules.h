@@ -15,6 +15,9 @@ class Modules : public Service {
 
   // Constructs the module and loads its scene file, from `path` unless the row names another. `Init` is the caller's.
   Module& Add(const ModuleRow& row, const std::string& path);
+  // As `Add`, but the scene file is loaded, and `then` run, only once `Build` asks for the module.
+  Module& AddUnbuilt(const ModuleRow& row, const std::string& path, host::Callback then);
+  void Build(const std::string& name);  // Does nothing for a module that is built, or for a name that has none.
   // An empty table for a close-up ("zz_table") or an opened item ("device"); an earlier one of that name is emptied.
   CloseUpTable& DefineCloseUp(const std::string& name);
 
@@ -30,7 +33,16 @@ class Modules : public Service {
   Place& operator[](const std::string& name);
 
  private:
+  struct Unbuilt {
+    std::string path;
+    host::Scene::Rename rename;
+    host::Callback then;
+  };
+
+  Module& Construct(const ModuleRow& row);
+
   std::map<std::string, std::unique_ptr<Module>> modules_;
+  std::map<std::string, Unbuilt> unbuilt_;
   std::map<std::string, CloseUpTable> close_ups_;
   Place nowhere_;
 };

@@ -35,8 +35,11 @@ void MenuLevel::Start(const StartParameter& enter_from) {
 }
 
 std::vector<ModuleRow> RoomsOverAGame(const Hub& cmn) {
-  if (!cmn.engine.platform.IsCollectorsEdition()) return {CREDITS};
-  return {CREDITS, PUZZLE_ALBUM, CARD_ALBUM, ACHIEVEMENTS};
+  std::vector<ModuleRow> rooms{CREDITS};
+  if (cmn.engine.platform.IsCollectorsEdition()) rooms = {CREDITS, PUZZLE_ALBUM, CARD_ALBUM, ACHIEVEMENTS};
+  // Most games never show them.
+  for (ModuleRow& row : rooms) row.built_when_shown = true;
+  return rooms;
 }
 
 void ReduceEffectsOnAndroid(Hub& cmn) {

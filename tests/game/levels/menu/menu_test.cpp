@@ -1,12 +1,16 @@
 #include <cmath>
+#include <regex>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/dialogs/menu_flow.h"
 #include "game/fixture/game_test.h"
 #include "game/framework/menu_rooms.h"
 #include "game/framework/mod_room.h"
 #include "game/framework/modules.h"
+#include "game/hud/mod_interface.h"
+#include "game/levels/levels.h"
 #include "game/levels/menu/mod_menu.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/audio.h"
@@ -42,6 +46,36 @@ class MenuTest : public GameTest {
     return player().Time() - start;
   }
 };
+
+// A game builds the rooms that it can show over itself as they are first shown, object for object as the menu does.
+TEST_F(MenuTest, ARoomOverAGameIsBuiltAsItIsFirstShownAsTheMenuBuildsIt) {
+  (*levels)["level1"] = Levels().at("level1");
+  // A made-up name is numbered as the objects are made, which is in another order in the two levels.
+  const auto tree = [this](const std::string& room) {
+    std::vector<std::string> names{room}, shown{room};
+    for (std::size_t next = 0; next < names.size(); ++next) {
+      for (const std::string& child : Object(names[next]).Children()) {
+        names.push_back(child);
+        shown.push_back(std::regex_replace(child, std::regex("^#[0-9]+@"), "#@"));
+      }
+    }
+    return shown;
+  };
+  OpenMainMenu();
+  const std::vector<std::string> in_menu = tree(ACHIEVEMENTS_ROOM);
+  ASSERT_GT(in_menu.size(), 50U);
+
+  Enter("level1");
+  Play("click obj_int_dialog_video_skip \n wait 3");
+  const std::string game_room = cmn().room.GetCurrentRoom();
+  EXPECT_FALSE(Object(ACHIEVEMENTS_ROOM).Exists());
+  EXPECT_FALSE(Object(CREDITS_ROOM).Exists());
+  cmn().interface.ShowAchievements("mg_one_min");
+  Play("click obj_int_achievements_button \n expect room rm_achievements");
+  EXPECT_EQ(tree(ACHIEVEMENTS_ROOM), in_menu);
+  Play("click obj_achievements_btn_exit \n expect room " + game_room);
+  EXPECT_FALSE(Object(CREDITS_ROOM).Exists());
+}
 
 TEST_F(MenuTest, TheIntroRunsByItself) {
   StartMenu();
