@@ -77,7 +77,7 @@ void Inventory::AddObject(const std::string& item, const std::string& from, cons
     strip_.Reveal(item);
   } else {
     drag_.Adopt(item);
-    strip_.Append(item);
+    strip_.Append(item, !cmn.engine.IsLevelLoading());
   }
   Copies& copies = copies_[item];
   ++copies.count;
@@ -123,6 +123,7 @@ void Inventory::ArrowClick(Side side) {
 }
 
 void Inventory::LevelLoaded() {
+  strip_.BuildWaiting();
   if (std::exchange(move_due_, false)) MoveSlots();
 }
 

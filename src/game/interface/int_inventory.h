@@ -26,8 +26,8 @@ class Inventory : public Widget {
   void DeleteObject(const std::string& item);  // With all its copies.
   void ShowObject(const std::string& item);
   void ArrowClick(Side side);
-  // A load replays every item given and taken in one moment that nobody sees: the slots are sent to their places
-  // once, when it has ended.
+  // A load replays every item given and taken in one moment that nobody sees: the slots of those that are left are
+  // built, and sent to their places, once it has ended.
   void LevelLoaded();
   const SlotStrip& Slots() const { return strip_; }
   void TakeAfterDrop(const std::string& item) { drag_.TakeAfterDrop(item); }

@@ -47,7 +47,7 @@ host::Object SlotStrip::Arrow(Side side) const {
 
 void SlotStrip::Fill(const std::vector<std::string>& items) {
   for (const std::string& item : items) {
-    slots_.push_back({item});
+    slots_.push_back({item, PositionOf(Count())});
     BuildSlot(Count() - 1);
   }
   UpdateArrows();
@@ -60,10 +60,17 @@ void SlotStrip::ItemCreate(const std::string& item) const {
       .SetAdditive(true);
 }
 
-void SlotStrip::Append(const std::string& item) {
+void SlotStrip::Append(const std::string& item, bool build) {
   slots_.push_back({item});
   Reveal(item);
-  BuildSlot(Count() - 1);
+  slots_.back().position = PositionOf(Count() - 1);
+  if (build) BuildSlot(Count() - 1);
+}
+
+void SlotStrip::BuildWaiting() {
+  for (int index = 0; index < Count(); ++index) {
+    if (!slots_[index].built) BuildSlot(index);
+  }
 }
 
 void SlotStrip::Remove(const std::string& item) {
@@ -71,9 +78,13 @@ void SlotStrip::Remove(const std::string& item) {
   if (!index) return;
   // The window stays full: a slot from its left takes the place of the one that goes.
   if (window_start_ > 0 && *index < window_start_ + window_size_) --window_start_;
-  scene[item].Detach();
-  Holder(item).Delete();  // It is not under the hub while it is carried.
-  Part("hub", item).Delete();
+  if (slots_[*index].built) {
+    scene[item].Detach();
+    Holder(item).Delete();  // It is not under the hub while it is carried.
+    Part("hub", item).Delete();
+  } else {
+    TakeIn(item).Detach();
+  }
   slots_.erase(slots_.begin() + *index);
 }
 
@@ -128,7 +139,7 @@ bool SlotStrip::CanScroll(Side side) const {
 
 void SlotStrip::BuildSlot(int index) {
   Slot& slot = slots_[index];
-  slot.position = PositionOf(index);
+  slot.built = true;
   const double look = IsInWindow(slot.position) ? 1 : 0;
   const std::string hub = Part("hub", slot.item).Name();
   const std::string sub_hub = SubHub(slot.item).Name();
@@ -140,8 +151,11 @@ void SlotStrip::BuildSlot(int index) {
       .SetAlpha(look);
   scene.Create(Kind::Group, sub_hub, hub);
   scene.Create(Kind::Group, holder, sub_hub).SetDepth(HOLDER_DEPTH).SetScale(layout_.item_scale);
-  scene[slot.item].SetInput(true).SetPosition({}).AttachTo(holder);
+  TakeIn(slot.item).AttachTo(holder);
 }
+
+// What a slot does to its item, which the item keeps when it leaves.
+host::Object SlotStrip::TakeIn(const std::string& item) const { return scene[item].SetInput(true).SetPosition({}); }
 
 void SlotStrip::UpdateArrows() const {
   for (const Side side : {Side::Left, Side::Right}) {

@@ -42,7 +42,10 @@ class SlotStrip : public Service {
   void ItemCreate(const std::string& item) const;  // A backdrop behind the item.
 
   // These change the list or the window; `MoveObjects` then shows the change.
-  void Append(const std::string& item);  // The window moves to the new slot.
+  // The window moves to the new slot. A slot that is not built at once waits for `BuildWaiting`, and is built as
+  // it would have been now; one removed meanwhile never is.
+  void Append(const std::string& item, bool build = true);
+  void BuildWaiting();
   void Remove(const std::string& item);  // Its object is left unattached.
   bool Scroll(Side side);                // False at the end of the row.
   bool Reveal(const std::string& item);  // False when the window did not have to move.
@@ -53,6 +56,7 @@ class SlotStrip : public Service {
   struct Slot {
     std::string item;
     int position = 0;  // Where it was last sent.
+    bool built = false;
   };
 
   host::Object Part(const std::string& prefix, const std::string& item) const;
@@ -61,7 +65,8 @@ class SlotStrip : public Service {
   int PositionOf(int index) const;
   bool IsInWindow(int position) const { return position >= 0 && position < window_size_; }
   bool CanScroll(Side side) const;
-  void BuildSlot(int index);
+  void BuildSlot(int index);  // At the position that the slot was given.
+  host::Object TakeIn(const std::string& item) const;
   void UpdateArrows() const;
 
   std::string widget_;

@@ -143,6 +143,9 @@ TEST_F(InventoryTest, TheItemsOfALoadAreLaidOutAsPlayLaidThemOut) {
 
   Play("click obj_int_inventory_btn_left");
   EXPECT_EQ(Window(), "1234678");
+  ui().InventoryItemAdd("inv_coin5");  // Taken during the load, before its slot was built.
+  EXPECT_EQ(Window(), "3467895");
+  EXPECT_EQ(Object("inv_coin5").Parent(), "itm_int_inventory_coin5");
 }
 
 // The bar has seven wells, and a number far beyond them is clamped before it becomes a count of slots.
