@@ -64,8 +64,12 @@ struct SameCalls {
     return Same(a.rect, b.rect) && Same(a.color, b.color) && a.blend == b.blend;
   }
   bool operator()(const DrawCalls::Copy& a, const DrawCalls::Copy& b) const {
+    const auto same_bands = [](std::span<const SDL_Rect> x, std::span<const SDL_Rect> y) {
+      return std::ranges::equal(x, y, [](const SDL_Rect& r, const SDL_Rect& t) { return Same(r, t); });
+    };
     return a.texture == b.texture && Same(a.color, b.color) && a.blend == b.blend && Same(a.from, b.from) &&
-           Same(a.to, b.to) && a.degrees == b.degrees && a.flip == b.flip && a.turned == b.turned;
+           Same(a.to, b.to) && a.degrees == b.degrees && a.flip == b.flip && a.turned == b.turned &&
+           a.nearest == b.nearest && (!a.nearest || same_bands(a.bands, b.bands));
   }
   bool operator()(const DrawCalls::Geometry& a, const DrawCalls::Geometry& b) const {
     // The vertices have no padding, and a difference in the sign of a zero merely costs a redraw.

@@ -39,6 +39,33 @@ bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 using Reach = DrawCalls::Reach;
 
+// Where a band of `from` lies on `to` of a copy scaled from the nearest texels, as it would lie in a picture of the
+// texels scaled beforehand: a pixel wider to either side, for the rounding.
+SDL_Rect ScaledBand(const DrawCalls::Copy& copy, const SDL_Rect& from, const SDL_Rect& band) {
+  const SDL_Rect& to = copy.to;
+  const double across = static_cast<double>(to.w) / from.w, down = static_cast<double>(to.h) / from.h;
+  const int left = Round((band.x - from.x) * across), right = Round((band.x - from.x + band.w) * across);
+  const int top = Round((band.y - from.y) * down), bottom = Round((band.y - from.y + band.h) * down);
+  return Intersection({to.x + left - 1, to.y + top, right - left + 2, bottom - top}, to);
+}
+
+// All that a copy may change, before its clip: its bands, if it is scaled from the nearest texels and has them, or all
+// of `to`.
+SDL_Rect ReachOf(const DrawCalls::Copy& copy, const SDL_Rect& from) {
+  if (!copy.nearest || copy.bands.empty()) return copy.to;
+  SDL_Rect all{};
+  for (const SDL_Rect& band : copy.bands) {
+    const SDL_Rect scaled = ScaledBand(copy, from, band);
+    if (AreaOf(scaled) == 0) continue;
+    if (AreaOf(all) == 0) {
+      all = scaled;
+    } else {
+      SDL_UnionRect(&all, &scaled, &all);
+    }
+  }
+  return all;
+}
+
 struct Reacher {
   SDL_Rect target;
   SDL_Rect clip;
@@ -61,20 +88,24 @@ struct Reacher {
                             static_cast<int>(std::ceil(width)) + 5, static_cast<int>(std::ceil(height)) + 5};
       return {clip, Intersection(bounds, clip)};
     }
-    int width = 0, height = 0;
+    SDL_Rect from{};
     if (copy.from) {
-      width = copy.from->w, height = copy.from->h;
+      from = *copy.from;
     } else {
-      SDL_QueryTexture(copy.texture, nullptr, nullptr, &width, &height);
+      SDL_QueryTexture(copy.texture, nullptr, nullptr, &from.w, &from.h);
     }
-    const SDL_Rect area = Intersection(copy.to, clip);
+    const int width = from.w, height = from.h;
+    const SDL_Rect area = Intersection(ReachOf(copy, from), clip);
     const bool opaque = copy.blend == SDL_BLENDMODE_NONE;
-    const bool unscaled = width == copy.to.w && height == copy.to.h;
+    const bool unscaled = width == copy.to.w && height == copy.to.h && !copy.nearest;
     // Blended at full strength, an opaque pixel of the texture is set as it is.
     const bool plain = copy.blend == SDL_BLENDMODE_BLEND && !copy.from && copy.bands.empty() && copy.color.r == 255 &&
                        copy.color.g == 255 && copy.color.b == 255 && copy.color.a == SDL_ALPHA_OPAQUE;
     const SDL_Rect solid{copy.to.x + copy.solid.x, copy.to.y + copy.solid.y, copy.solid.w, copy.solid.h};
-    return {clip, area, opaque, unscaled, opaque ? area : plain && unscaled ? Intersection(solid, clip) : SDL_Rect{}};
+    return {clip, area, opaque, unscaled || copy.nearest,
+            opaque              ? area
+            : plain && unscaled ? Intersection(solid, clip)
+                                : SDL_Rect{}};
   }
   Reach operator()(const DrawCalls::Geometry& geometry) const {
     float left = geometry.vertices[0].position.x, right = left;
@@ -123,6 +154,10 @@ struct Issuer {
     SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
     SDL_SetTextureAlphaMod(copy.texture, copy.color.a);
     const SDL_Rect* from = copy.from ? &*copy.from : nullptr;
+    if (copy.nearest) {
+      SDL_RenderCopy(target, copy.texture, from, &copy.to);
+      return;
+    }
     for (const SDL_Rect& band : copy.bands) {
       const SDL_Rect onto{copy.to.x + band.x, copy.to.y + band.y, band.w, band.h};
       SDL_RenderCopy(target, copy.texture, &band, &onto);
@@ -314,7 +349,8 @@ void BlendCopy(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, int
 // memory that can be read. Returns where its pixels are, or null.
 const Uint32* OwnCopySource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size) {
   const SDL_Color& c = copy.color;
-  if (copy.blend != SDL_BLENDMODE_BLEND || copy.turned || (c.r & c.g & c.b & c.a) != 255) return nullptr;
+  if (copy.blend != SDL_BLENDMODE_BLEND || copy.turned || copy.nearest || (c.r & c.g & c.b & c.a) != 255)
+    return nullptr;
   Uint32 format = 0;
   int access = 0;
   size = {};
@@ -350,10 +386,12 @@ void OwnCopy(const Uint32* texture, int pitch, const SDL_Rect& from, const SDL_R
             shown.h);
 }
 
-// Of a turned copy, what our own code can draw: a texture in memory that can be read, blended by its alpha or added.
-// Returns where its pixels are, or null.
-const Uint32* OwnTurnSource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size, bool& opaque) {
-  if (!copy.turned || (copy.blend != SDL_BLENDMODE_BLEND && copy.blend != SDL_BLENDMODE_ADD)) return nullptr;
+// Of a turned copy, or one scaled from the nearest texels, what our own code can draw: a texture in memory that can be
+// read, blended by its alpha or added. Returns where its pixels are, or null.
+const Uint32* OwnScaledSource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size, bool& opaque) {
+  if (!(copy.turned || copy.nearest) || (copy.blend != SDL_BLENDMODE_BLEND && copy.blend != SDL_BLENDMODE_ADD)) {
+    return nullptr;
+  }
   Uint32 format = 0;
   int access = 0;
   size = {};
@@ -513,6 +551,68 @@ void OwnTurn(const DrawCalls::Copy& copy, const Uint32* texture, int pitch, cons
       row[x] = Blended(corners, fx, fy, row[x], ink, add);
     }
   }
+}
+
+// Adds pixels without alpha to pixels without as SDL does: each channel becomes their sum, at most 255, and the unused
+// byte 0.
+void AddRow(const Uint32* from, Uint32* to, int width) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i colours = _mm_set1_epi32(0x00ffffff);
+  for (; x + 4 <= width; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(to + x);
+    const __m128i sum = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), _mm_loadu_si128(at));
+    _mm_storeu_si128(at, _mm_and_si128(sum, colours));
+  }
+#endif
+  for (; x < width; ++x) {
+    Uint32 sum = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+      sum |= std::min<Uint32>(255, (from[x] >> shift & 0xff) + (to[x] >> shift & 0xff)) << shift;
+    }
+    to[x] = sum;
+  }
+}
+
+// Scales `from` of the texture onto `to` of the surface from the nearest texels, as a `nearest` copy has it, inks each
+// as SDL inks, and blends it by its alpha or adds it as SDL does: the very pixels that SDL would set for a copy at its
+// own size of the same texels, scaled and inked beforehand. Only within `within`, and only in the copy's bands if it
+// has them.
+void OwnNearest(const DrawCalls::Copy& copy, const Uint32* texture, int pitch, const SDL_Rect& from, bool opaque,
+                SDL_Surface* surface, const SDL_Rect& within) {
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&copy.to, &within, &area)) return;
+  const SDL_Rect& to = copy.to;
+  const auto nearest = [](int at, int length, int from_length) {
+    return static_cast<int>(std::min<long>(from_length - 1, (2L * at + 1) * from_length / (2L * length)));
+  };
+  std::vector<int> columns(area.w);
+  for (int x = 0; x < area.w; ++x) columns[x] = from.x + nearest(area.x + x - to.x, to.w, from.w);
+  std::vector<Uint32> row(area.w);
+  const SDL_Color& c = copy.color;
+  const bool add = copy.blend == SDL_BLENDMODE_ADD;
+  const Uint32 alpha = opaque ? 0xff000000 : 0;
+  // Added, the colours are taken by the alpha, which a texture without one has at full.
+  const bool as_they_are = (c.r & c.g & c.b & c.a) == 255 && (!add || opaque);
+  const auto ink = [&](Uint32 p) {
+    const Uint32 a = (p >> 24) * c.a / 255;
+    const Uint32 r = (p >> 16 & 0xff) * c.r / 255, g = (p >> 8 & 0xff) * c.g / 255, b = (p & 0xff) * c.b / 255;
+    return add ? (r * a / 255) << 16 | (g * a / 255) << 8 | b * a / 255 | 0xff000000 : a << 24 | r << 16 | g << 8 | b;
+  };
+  const auto draw = [&](const SDL_Rect& part) {
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&part, &area, &shown)) return;
+    const int first = shown.x - area.x;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+      const Uint32* texels = RowOf(texture, pitch, from.y + nearest(y - to.y, to.h, from.h));
+      for (int x = 0; x < shown.w; ++x) row[x] = texels[columns[first + x]] | alpha;
+      if (!as_they_are) std::ranges::transform(row.begin(), row.begin() + shown.w, row.begin(), ink);
+      Uint32* below = RowOf(surface->pixels, surface->pitch, y) + shown.x;
+      add ? AddRow(row.data(), below, shown.w) : BlendCopy(row.data(), 0, below, 0, shown.w, 1);
+    }
+  };
+  if (copy.bands.empty()) return draw(area);
+  for (const SDL_Rect& band : copy.bands) draw(ScaledBand(copy, from, band));
 }
 
 }  // namespace
@@ -723,11 +823,15 @@ void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
     int pitch = 0;
     SDL_Rect size;
     bool opaque = false;
-    if (const Uint32* turned = copy ? OwnTurnSource(*copy, pitch, size, opaque) : nullptr) {
+    if (const Uint32* scaled = copy ? OwnScaledSource(*copy, pitch, size, opaque) : nullptr) {
       SDL_Rect within;
       if (!SDL_IntersectRect(&clip, &whole, &within)) continue;
       SDL_RenderFlush(target);
-      OwnTurn(*copy, turned, pitch, copy->from.value_or(size), opaque, pixels, within);
+      if (copy->nearest) {
+        OwnNearest(*copy, scaled, pitch, copy->from.value_or(size), opaque, pixels, within);
+      } else {
+        OwnTurn(*copy, scaled, pitch, copy->from.value_or(size), opaque, pixels, within);
+      }
       continue;
     }
     const Uint32* texture = copy ? OwnCopySource(*copy, pitch, size) : nullptr;

@@ -34,10 +34,16 @@ class DrawCalls {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     bool turned = false;
     // Of a copy of the whole texture at its own size, the parts of the texture that are copied, for what the rest
-    // would not change; all of it when empty. They belong to the renderer's cache, as the texture does.
+    // would not change; all of it when empty. Of one that is `nearest`, the same parts, scaled onto `to`, each a pixel
+    // wider to either side for the rounding. They belong to the renderer's cache, as the texture does.
     std::span<const SDL_Rect> bands{};
     // Of a copy of the whole texture at its own size, unblended by its colour, a part of the texture that is opaque.
     SDL_Rect solid{};
+    // Scaled from the nearest texels, blended or added: each pixel of `to` takes the texel of `from` in whose middle
+    // its own middle falls, measured from the corner of `to` and never past the last, and inks it as SDL inks. On a
+    // surface in memory, our own code scales and blends in one pass; and since each pixel is its own, it may be drawn
+    // through any clip. Elsewhere SDL scales it, by the texture's own scaling.
+    bool nearest = false;
   };
   struct Geometry {
     SDL_Texture* texture;
@@ -91,7 +97,8 @@ class DrawCalls {
   // Given `pixels`, the surface in memory that the renderer draws on, translucent fills, and copies blended by their
   // alpha at their own size, are drawn there by our own code, which sets the very pixels that SDL's would, several
   // times as fast; and so are turned copies that are blended or added, smoothed as SDL's are, in one pass that makes
-  // no turned picture first. The renderer must draw on that surface.
+  // no turned picture first, and copies scaled from the nearest texels, in one pass that makes no scaled picture
+  // first. The renderer must draw on that surface.
   void Issue(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;
   // Issues them all again, and flushes.
   void Replay(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;

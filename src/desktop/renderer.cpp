@@ -230,8 +230,13 @@ std::size_t Renderer::UpdateBase(bool anew) {
   if (shared < base_calls_) base_calls_ = 0;
   steady_calls_ = steady_frames_ == 0 ? shared : std::min(steady_calls_, shared);
   if (++steady_frames_ < FRAMES_FOR_A_BASE) return base_calls_;
-  // The bottom calls have stayed the same for a while: the base holds them all.
-  const std::size_t wanted = steady_calls_;
+  // The bottom calls have stayed the same for a while: the base holds them all, up to the first that only our own code
+  // draws as the frame does, which SDL draws the base without.
+  const auto own = std::ranges::find_if(now, [](const DrawCalls::Call& call) {
+    const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+    return copy && (copy->turned || copy->nearest);
+  });
+  const std::size_t wanted = std::min(steady_calls_, static_cast<std::size_t>(own - now.begin()));
   steady_frames_ = 0;
   if (wanted <= base_calls_ || wanted < LEAST_BASE_CALLS) return base_calls_;
   if (!base_) {
@@ -421,15 +426,11 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
         return std::max(SOFT_SIZE_STEP, (length + SOFT_SIZE_STEP / 2) / SOFT_SIZE_STEP * SOFT_SIZE_STEP);
       };
       const Size shown_size{stepped(pose.size.width), stepped(pose.size.height)};
-      if (SDL_Texture* resampled = sprites_.ResampledOf(sprite, shown_size, color, blend)) {
-        return StampResampled(sprite, resampled, blend, Around(centre, shown_size));
-      }
+      if (Resamples(shown_size, blend)) return StampResampled(sprite, color, blend, Around(centre, shown_size));
     } else if (part == WHOLE) {
       // One that is not soft is resampled at the very size shown, from the nearest pixels, as SDL would scale it; but
       // SDL scales and blends in one pass several times as slowly as it blends a copy.
-      if (SDL_Texture* resampled = sprites_.ResampledOf(sprite, pose.size, color, blend)) {
-        return StampResampled(sprite, resampled, blend, to);
-      }
+      if (Resamples(pose.size, blend)) return StampResampled(sprite, color, blend, to);
     }
     // A soft picture looks the same whichever of its neighbouring pixels is taken, so its bands may be scaled apart.
     // Its area changes as a whole anyway, while it is scaled.
@@ -472,26 +473,27 @@ void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 cent
   }
 }
 
-// Copied as it is, in the bands of its rows that show, which unlike a scaled copy may be cut. A band is widened by a
-// pixel to either side, so that no pixel sampled from within it is lost to the rounding; the more is transparent. The
-// bands lie one under the other, so that their rows meet as they are.
-void Renderer::StampResampled(const Sprite& sprite, SDL_Texture* resampled, SDL_BlendMode blend, const SDL_Rect& to) {
+bool Renderer::Resamples(Size size, SDL_BlendMode blend) const {
+  return pixels_ && pixels_->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+         static_cast<long>(size.width) * size.height >= LEAST_RESAMPLED && size.width > 0 && size.height > 0 &&
+         (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD);
+}
+
+// Scaled and blended by our own code in one pass, from the sprite in its ink if that is held: a copy for each band of
+// its rows that shows, so that each changes only what it reaches.
+void Renderer::StampResampled(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, const SDL_Rect& to) {
+  const Inked* inked = sprites_.InkedOf(sprite, color, blend);
   const Size size = sprite.image.size();
-  const double across = static_cast<double>(to.w) / size.width, down = static_cast<double>(to.h) / size.height;
-  const SDL_Rect all{0, 0, size.width, size.height};
-  const bool in_bands = !sprite.shown.empty();
-  const std::span<const SDL_Rect> bands = in_bands ? std::span(sprite.shown) : std::span(&all, 1);
-  const SDL_Rect within{0, 0, to.w, to.h};
-  for (const SDL_Rect& band : bands) {
-    const int margin = in_bands ? 1 : 0;
-    const SDL_Rect wide{Round(band.x * across) - margin, Round(band.y * down),
-                        Round((band.x + band.w) * across) - Round(band.x * across) + 2 * margin,
-                        Round((band.y + band.h) * down) - Round(band.y * down)};
-    SDL_Rect from;
-    if (!SDL_IntersectRect(&wide, &within, &from)) continue;
-    const SDL_Rect onto{to.x + from.x, to.y + from.y, from.w, from.h};
-    if (!SDL_HasIntersection(&onto, &clip_)) continue;
-    Issue(DrawCalls::Copy{resampled, FULL, blend, from, onto});
+  DrawCalls::Copy copy{.texture = inked ? inked->texture.get() : sprite.texture.get(),
+                       .color = inked ? FULL : color,
+                       .blend = blend,
+                       .from = SDL_Rect{0, 0, size.width, size.height},
+                       .to = to,
+                       .nearest = true};
+  if (sprite.shown.empty()) return Issue(copy);
+  for (const SDL_Rect& band : sprite.shown) {
+    copy.bands = std::span(&band, 1);
+    Issue(copy);
   }
 }
 

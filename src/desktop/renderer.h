@@ -78,8 +78,11 @@ class Renderer {
   void Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, const host::Rect& part = {0, 0, 1, 1});
   // A soft picture, turned a little.
   void StampSheared(const Sprite& sprite, SDL_BlendMode blend, host::Vec2 centre, double degrees, SDL_Color color);
-  // A soft picture at another size than its sprite's, from that sprite resampled.
-  void StampResampled(const Sprite& sprite, SDL_Texture* resampled, SDL_BlendMode blend, const SDL_Rect& to);
+  // Whether a picture shown at that size is resampled from its sprite, rather than scaled by SDL: by our own code on
+  // the surface in memory, unless it is too small to be worth it.
+  bool Resamples(Size size, SDL_BlendMode blend) const;
+  // A picture at another size than its sprite's, resampled from that sprite onto `to`.
+  void StampResampled(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, const SDL_Rect& to);
   // A picture that is one colour around its middle, at its own size.
   void StampAroundMiddle(const Sprite& sprite, SDL_BlendMode blend, const SDL_Rect& to, SDL_Color color);
   void StampSkewed(const Sprite& sprite, SDL_BlendMode blend, const Quad& quad, const Ink& ink, const host::Rect& part);

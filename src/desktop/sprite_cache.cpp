@@ -186,7 +186,7 @@ Image Paint(const Artwork& artwork, Size size, std::future<Image> painting) {
 // The picture and its textures.
 std::size_t BytesOf(const Sprite& sprite) {
   const std::size_t copies = 2 + (sprite.inked ? 1 : 0) + (sprite.inked_before ? 1 : 0);
-  return copies * sprite.image.pixels().size_bytes() + (sprite.resampled ? sprite.resampled->bytes : 0);
+  return copies * sprite.image.pixels().size_bytes();
 }
 
 Image WithGamma(const Image& image, double gamma) {
@@ -380,87 +380,6 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   return sprite.inked.get();
 }
 
-SDL_Texture* SpriteCache::ResampledOf(const Sprite& sprite, Size size, SDL_Color color, SDL_BlendMode blend) {
-  if (static_cast<long>(size.width) * size.height < LEAST_RESAMPLED || size.width <= 0 || size.height <= 0 ||
-      (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) {
-    return nullptr;
-  }
-  if (!sprite.resampled) sprite.resampled = std::make_unique<Resampled>();
-  Resampled& resampled = *sprite.resampled;
-  const auto same_color = [&](SDL_Color a) {
-    return a.r == color.r && a.g == color.g && a.b == color.b && a.a == color.a;
-  };
-  SDL_Texture* shown = resampled.textures[resampled.current].get();
-  if (shown && resampled.size == size && same_color(resampled.color) && resampled.blend == blend) {
-    resampled.frame = frame_;
-    Note({.sprite = &sprite, .resampled = &resampled, .texture = shown, .size = size, .color = color, .blend = blend});
-    return shown;
-  }
-  // Once a frame, lest a texture that this frame has drawn change under it.
-  if (resampled.frame == frame_) {
-    NoteNotFinal();
-    return nullptr;
-  }
-  // The other texture, unless the frame before did not draw this one.
-  if (resampled.frame >= frame_ - 1) resampled.current = 1 - resampled.current;
-  auto& texture = resampled.textures[resampled.current];
-  const bool added = blend == SDL_BLENDMODE_ADD;
-  const Uint32 format = added ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-  Uint32 had_format = 0;
-  int width = 0, height = 0;
-  if (texture) SDL_QueryTexture(texture.get(), &had_format, nullptr, &width, &height);
-  if (!texture || had_format != format || width < size.width || height < size.height) {
-    const std::size_t had = texture ? static_cast<std::size_t>(width) * height * sizeof(Pixel) : 0;
-    width = std::max(width, size.width), height = std::max(height, size.height);
-    texture.reset(Require(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height),
-                          "cannot make a texture"));
-    const std::size_t has = static_cast<std::size_t>(width) * height * sizeof(Pixel);
-    bytes_ += has - had, resampled.bytes += has - had;
-  }
-
-  // Nearest neighbours, through the gamma, and inked as SDL inks: each colour and the alpha scaled, and added, the
-  // colours by the alpha.
-  std::array<Uint8, 256> curve;
-  for (std::size_t i = 0; i < curve.size(); ++i) curve[i] = ToByte(ApplyGamma(static_cast<double>(i) / 255, gamma_));
-  const auto [from_width, from_height] = sprite.image.size();
-  std::vector<int> columns(size.width);
-  for (int x = 0; x < size.width; ++x)
-    columns[x] = std::min(from_width - 1, (2 * x + 1) * from_width / (2 * size.width));
-  const SDL_Rect area{0, 0, size.width, size.height};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture.get(), &area, &pixels, &pitch) != 0) {
-    NoteNotFinal();
-    return nullptr;
-  }
-  // Uninked, its pixels are taken as they are.
-  const bool as_they_are = !added && gamma_ == 1 && same_color({255, 255, 255, SDL_ALPHA_OPAQUE});
-  for (int y = 0; y < size.height; ++y) {
-    const Pixel* from = &sprite.image.At(0, std::min(from_height - 1, (2 * y + 1) * from_height / (2 * size.height)));
-    auto* to = reinterpret_cast<Pixel*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
-    if (as_they_are) {
-      for (int x = 0; x < size.width; ++x) to[x] = from[columns[x]];
-      continue;
-    }
-    for (int x = 0; x < size.width; ++x) {
-      const Pixel p = from[columns[x]];
-      const int a = p.a * color.a / 255;
-      const int r = curve[p.r] * color.r / 255, g = curve[p.g] * color.g / 255, b = curve[p.b] * color.b / 255;
-      to[x] = added ? Pixel{Uint8(b * a / 255), Uint8(g * a / 255), Uint8(r * a / 255), SDL_ALPHA_OPAQUE}
-                    : Pixel{Uint8(b), Uint8(g), Uint8(r), Uint8(a)};
-    }
-  }
-  SDL_UnlockTexture(texture.get());
-  resampled.size = size, resampled.color = color, resampled.blend = blend, resampled.frame = frame_;
-  Note({.sprite = &sprite,
-        .resampled = &resampled,
-        .texture = texture.get(),
-        .size = size,
-        .color = color,
-        .blend = blend});
-  return texture.get();
-}
-
 void SpriteCache::NoteInto(Answers* answers) {
   noting_ = answers;
   if (answers) answers->frame_ = frame_;
@@ -477,21 +396,16 @@ void SpriteCache::NoteNotFinal() {
 bool SpriteCache::Keep(Answers& answers) {
   // Only the answers of the frame before: what they hold was in use then, so none of it can have been forgotten.
   if (!answers.final_ || answers.frame_ != frame_ - 1) return false;
-  const auto same_color = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-  // Each answer stands when asking again would give it: the same sprite in its slot, the same ink as the sprite's
-  // latest, or the same size and ink as its latest resampling.
+  // Each answer stands when asking again would give it: the same sprite in its slot, or the same ink as the sprite's
+  // latest.
   const auto stands = [&](const Answers::Held& held) {
     if (held.slot) return held.slot->sprite.get() == held.sprite && held.sprite->texture.get() == held.texture;
-    if (held.inked) return held.sprite->inked.get() == held.inked && held.inked->texture.get() == held.texture;
-    const Resampled& r = *held.resampled;
-    return held.sprite->resampled.get() == held.resampled && r.textures[r.current].get() == held.texture &&
-           r.size == held.size && same_color(r.color, held.color) && r.blend == held.blend;
+    return held.sprite->inked.get() == held.inked && held.inked->texture.get() == held.texture;
   };
   if (!std::ranges::all_of(answers.held_, stands)) return false;
   for (const Answers::Held& held : answers.held_) {
     if (held.slot) held.slot->last_frame = frame_;
     if (held.inked) held.sprite->inked_frame = frame_;
-    if (held.resampled) held.sprite->resampled->frame = frame_;
   }
   answers.frame_ = frame_;
   return true;
@@ -508,8 +422,6 @@ void SpriteCache::SetGamma(double gamma) {
       if (slot.sprite->inked_before) bytes_ -= slot.sprite->image.pixels().size_bytes();
       slot.sprite->inked.reset();
       slot.sprite->inked_before.reset();
-      if (slot.sprite->resampled) bytes_ -= slot.sprite->resampled->bytes;
-      slot.sprite->resampled.reset();
     }
   }
 }

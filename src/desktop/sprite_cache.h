@@ -43,19 +43,6 @@ constexpr long LEAST_RESAMPLED = 4'096;
 // The width of the columns in which a soft picture is sheared.
 constexpr int SHEARED_COLUMNS = 16;
 
-// A large soft sprite shown at another size than its own, as a glow that pulses is: resampled with its ink painted in,
-// as `Inked` has it, which SDL copies several times as fast as it scales and inks on the way. Two textures take turns,
-// so that the one that the frame before drew stays as it was.
-struct Resampled {
-  Size size;
-  SDL_Color color{};
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  std::array<Owned<SDL_Texture, SDL_DestroyTexture>, 2> textures;
-  int current = 0;
-  long frame = -2;  // In which it was last drawn.
-  std::size_t bytes = 0;
-};
-
 struct Sprite {
   Pose pose;
   Image image;  // Kept, so that a change of gamma need not paint everything again.
@@ -90,7 +77,6 @@ struct Sprite {
   // drawn: the two take turns.
   mutable std::unique_ptr<Inked> inked_before;
   mutable long inked_before_frame = -2;
-  mutable std::unique_ptr<Resampled> resampled;
 };
 
 class SpriteCache {
@@ -115,11 +101,7 @@ class SpriteCache {
       Slot* slot = nullptr;  // Of a sprite found.
       const Sprite* sprite = nullptr;
       const Inked* inked = nullptr;
-      const Resampled* resampled = nullptr;
       SDL_Texture* texture = nullptr;
-      Size size;
-      SDL_Color color{};
-      SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     };
     std::vector<Held> held_;
     bool final_ = true;
@@ -143,9 +125,6 @@ class SpriteCache {
   // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
   // True when it painted.
   bool Prepare(const Artwork& artwork, Pose pose);
-  // The sprite resampled to that size in that ink, for this frame; or null for one smaller than `LEAST_RESAMPLED`.
-  // From (0, 0), the texture may be larger.
-  SDL_Texture* ResampledOf(const Sprite& sprite, Size size, SDL_Color color, SDL_BlendMode blend);
   // From now on, notes what is asked into those answers, or stops with null.
   void NoteInto(Answers* answers);
   // Keeps in use, for this frame, all that the answers of the frame before hold, as asking again would; true when each

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace desktop {
@@ -271,6 +272,120 @@ TEST_F(DrawCallsTest, TurnedCopiesOnTheSurfaceLookAsSdlsAndAreTheSameThroughAnyC
     for (int x = 0; x < WIDTH; x += 131) pieces.push_back({x, y, std::min(131, WIDTH - x), std::min(97, HEIGHT - y)});
   }
   EXPECT_EQ(draw(culled, pieces, true), draw(all, {WHOLE}, true));
+}
+
+// Scaled from the nearest texels by our own code in one pass, a copy sets the very pixels that SDL sets for the texels
+// scaled and inked beforehand, then copied at their own size: blended or added, inked or not, with alpha or without,
+// enlarged or shrunk, in bands or whole, past the edges; and drawn piece by piece through smaller clips, the same.
+TEST_F(DrawCallsTest, CopiesScaledFromTheNearestTexelsSetWhatSdlSetsForThemScaledBeforehand) {
+  const struct {
+    int width, height;
+    bool opaque;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    SDL_Rect to;
+  } copies[] = {
+      {300, 200, false, WHITE, SDL_BLENDMODE_BLEND, {40, 30, 341, 219}},
+      {300, 200, false, WHITE, SDL_BLENDMODE_ADD, {300, 20, 317, 230}},
+      {300, 200, false, {200, 220, 240, 128}, SDL_BLENDMODE_BLEND, {-30, 200, 250, 170}},
+      {300, 200, false, {255, 128, 40, 77}, SDL_BLENDMODE_ADD, {200, 260, 480, 240}},
+      {120, 90, true, WHITE, SDL_BLENDMODE_ADD, {100, 300, 173, 111}},
+      {120, 90, true, {90, 250, 10, 200}, SDL_BLENDMODE_BLEND, {420, 100, 97, 77}},
+  };
+  // The rows of a soft disc that show, as bands of up to 13 rows without their transparent ends.
+  const auto bands_of = [](int width, int height) {
+    std::vector<SDL_Rect> bands;
+    for (int top = 0; top < height; top += 13) {
+      const int rows = std::min(13, height - top);
+      double widest = 0;
+      for (int y = top; y < top + rows; ++y) {
+        const double down = std::abs(2 * (y + 0.5) / height - 1);
+        widest = std::max(widest, down < 1 ? std::sqrt(1 - down * down) : 0);
+      }
+      const int half = std::min(width / 2, static_cast<int>(std::ceil(widest * width / 2)) + 1);
+      bands.push_back({width / 2 - half, top, 2 * half, rows});
+    }
+    return bands;
+  };
+  std::vector<std::vector<SDL_Rect>> bands;
+  for (const auto& copy : copies) {
+    bands.push_back(copy.opaque ? std::vector<SDL_Rect>{} : bands_of(copy.width, copy.height));
+  }
+
+  // The texels of each, scaled to the size shown and inked as SDL inks, copied at their own size.
+  const auto beforehand = [&](Canvas& canvas) {
+    std::vector<Texture> textures;
+    textures.push_back(Make(canvas.target.get(), WIDTH, HEIGHT, true));
+    DrawCalls calls;
+    calls.Add(DrawCalls::Copy{textures[0].get(), WHITE, SDL_BLENDMODE_NONE, {}, WHOLE});
+    for (const auto& [width, height, opaque, c, blend, to] : copies) {
+      const Texture texture = Make(canvas.target.get(), width, height, opaque, true);
+      void* pixels = nullptr;
+      int pitch = 0;
+      SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch);
+      const bool add = blend == SDL_BLENDMODE_ADD;
+      std::vector<Uint32> scaled(static_cast<std::size_t>(to.w) * to.h);
+      for (int y = 0; y < to.h; ++y) {
+        const int row = std::min(height - 1, (2 * y + 1) * height / (2 * to.h));
+        for (int x = 0; x < to.w; ++x) {
+          const int column = std::min(width - 1, (2 * x + 1) * width / (2 * to.w));
+          const Uint32 p = static_cast<const Uint32*>(pixels)[row * pitch / 4 + column] | (opaque ? 0xff000000 : 0);
+          const Uint32 a = (p >> 24) * c.a / 255;
+          const Uint32 r = (p >> 16 & 0xff) * c.r / 255, g = (p >> 8 & 0xff) * c.g / 255, b = (p & 0xff) * c.b / 255;
+          scaled[static_cast<std::size_t>(y) * to.w + x] =
+              add ? 0xff000000 | (r * a / 255) << 16 | (g * a / 255) << 8 | b * a / 255
+                  : a << 24 | r << 16 | g << 8 | b;
+        }
+      }
+      SDL_UnlockTexture(texture.get());
+      textures.push_back(
+          Texture(SDL_CreateTexture(canvas.target.get(), add ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, to.w, to.h)));
+      SDL_UpdateTexture(textures.back().get(), nullptr, scaled.data(), to.w * 4);
+      calls.Add(DrawCalls::Copy{textures.back().get(), WHITE, blend, {}, to});
+    }
+    calls.Replay(canvas.target.get());
+    const auto* pixels = static_cast<const Uint32*>(canvas.surface->pixels);
+    return std::vector(pixels, pixels + WIDTH * HEIGHT);
+  };
+  const auto in_one_pass = [&](Canvas& canvas, const std::vector<SDL_Rect>& clips, bool in_bands) {
+    std::vector<Texture> textures;
+    textures.push_back(Make(canvas.target.get(), WIDTH, HEIGHT, true));
+    for (const auto& copy : copies)
+      textures.push_back(Make(canvas.target.get(), copy.width, copy.height, copy.opaque, true));
+    DrawCalls calls;
+    calls.Add(DrawCalls::Copy{textures[0].get(), WHITE, SDL_BLENDMODE_NONE, {}, WHOLE});
+    for (const SDL_Rect& clip : clips) {
+      calls.Add(DrawCalls::Clip{clip});
+      for (std::size_t i = 0; i < std::size(copies); ++i) {
+        const auto& [width, height, opaque, color, blend, to] = copies[i];
+        calls.Add(DrawCalls::Copy{.texture = textures[i + 1].get(),
+                                  .color = color,
+                                  .blend = blend,
+                                  .from = SDL_Rect{0, 0, width, height},
+                                  .to = to,
+                                  .bands = in_bands ? std::span(bands[i]) : std::span<const SDL_Rect>(),
+                                  .nearest = true});
+      }
+    }
+    calls.Add(DrawCalls::Clip{});
+    calls.Replay(canvas.target.get(), canvas.surface.get());
+    const auto* pixels = static_cast<const Uint32*>(canvas.surface->pixels);
+    return std::vector(pixels, pixels + WIDTH * HEIGHT);
+  };
+  const std::vector<Uint32> sdl = beforehand(all);
+  EXPECT_EQ(in_one_pass(culled, {WHOLE}, false), sdl);
+  // Where the bands leave out a texel that adds nothing, SDL would clear the unused byte, which nothing shows.
+  const auto shown = [](std::vector<Uint32> pixels) {
+    for (Uint32& pixel : pixels) pixel &= 0x00ffffff;
+    return pixels;
+  };
+  EXPECT_EQ(shown(in_one_pass(culled, {WHOLE}, true)), shown(sdl)) << "in bands";
+  std::vector<SDL_Rect> pieces;
+  for (int y = 0; y < HEIGHT; y += 97) {
+    for (int x = 0; x < WIDTH; x += 131) pieces.push_back({x, y, std::min(131, WIDTH - x), std::min(97, HEIGHT - y)});
+  }
+  EXPECT_EQ(shown(in_one_pass(culled, pieces, true)), shown(sdl)) << "piece by piece";
 }
 
 }  // namespace

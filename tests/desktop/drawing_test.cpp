@@ -58,6 +58,9 @@ long FilledPixels(const DrawCalls& calls, bool only_grey = false) {
 
 class Drawing : public testing::Test {
  protected:
+  // As a window in memory does, our own code draws on the canvas too.
+  Drawing() { film.DrawOn(canvas.get()); }
+
   Image Still(std::vector<DrawItem> items) { return TakeScreenshot({.items = std::move(items)}, fonts, STAGE); }
 
   // Red and green above blue and yellow.
@@ -319,7 +322,7 @@ TEST_F(Drawing, APulsingGlowIsResampledFromOneSprite) {
     for (int frame = 1; frame < 60; ++frame) {
       const Image drawn = FilmFrame(items(frame));
       for (const DrawCalls::Call& call : issued.calls()) {
-        if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
+        if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from && !copy->nearest) {
           EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h) << name << " scaled at " << frame;
         }
       }
@@ -332,10 +335,8 @@ TEST_F(Drawing, APulsingGlowIsResampledFromOneSprite) {
       }
       EXPECT_LE(most, 6) << name << " at frame " << frame;
     }
-    // Its sprite, and the two textures in which it is resampled by turns.
-    const Vec2 largest = size * (scale * 1.08);
-    EXPECT_LE(film.CachedBytes(), at_rest + 2 * static_cast<std::size_t>((largest.x + 8) * (largest.y + 8)) * 4)
-        << name;
+    // Its sprite, and no picture of it at each size.
+    EXPECT_EQ(film.CachedBytes(), at_rest) << name;
   }
 }
 
@@ -362,7 +363,7 @@ TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
   }
   // Resampled to the size shown, not scaled by SDL.
   for (const DrawCalls::Call& call : issued.calls()) {
-    if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
+    if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from && !copy->nearest) {
       EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h);
     }
   }
@@ -393,7 +394,7 @@ TEST_F(Drawing, ASwellingPictureThatIsNotSoftIsResampledAtEachSize) {
   for (int i = 1; i < 12; ++i) {
     EXPECT_TRUE(film.Draw(frame(i))) << i;
     for (const DrawCalls::Call& call : issued.calls()) {
-      if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from) {
+      if (const auto* copy = std::get_if<DrawCalls::Copy>(&call); copy && copy->from && !copy->nearest) {
         EXPECT_TRUE(copy->from->w == copy->to.w && copy->from->h == copy->to.h) << "scaled at " << i;
       }
     }
