@@ -386,12 +386,11 @@ void OwnCopy(const Uint32* texture, int pitch, const SDL_Rect& from, const SDL_R
             shown.h);
 }
 
-// Of a turned copy, or one scaled from the nearest texels, what our own code can draw: a texture in memory that can be
-// read, blended by its alpha or added. Returns where its pixels are, or null.
-const Uint32* OwnScaledSource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size, bool& opaque) {
-  if (!(copy.turned || copy.nearest) || (copy.blend != SDL_BLENDMODE_BLEND && copy.blend != SDL_BLENDMODE_ADD)) {
-    return nullptr;
-  }
+// Of a turned copy, one scaled from the nearest texels, or one added at its own size, what our own code can draw: a
+// texture in memory that can be read, blended by its alpha or added. Returns where its pixels are, or null.
+const Uint32* OwnInkedSource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size, bool& opaque) {
+  const bool added = copy.blend == SDL_BLENDMODE_ADD;
+  if (!(copy.turned || copy.nearest || added) || (copy.blend != SDL_BLENDMODE_BLEND && !added)) return nullptr;
   Uint32 format = 0;
   int access = 0;
   size = {};
@@ -406,6 +405,8 @@ const Uint32* OwnScaledSource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect&
       !SDL_RectEquals(&inside, &from)) {
     return nullptr;
   }
+  // SDL scales an added copy by its own rule.
+  if (!copy.turned && !copy.nearest && (from.w != copy.to.w || from.h != copy.to.h)) return nullptr;
   opaque = format == SDL_PIXELFORMAT_XRGB8888;
   void* pixels = nullptr;
   if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
@@ -574,21 +575,23 @@ void AddRow(const Uint32* from, Uint32* to, int width) {
   }
 }
 
-// Scales `from` of the texture onto `to` of the surface from the nearest texels, as a `nearest` copy has it, inks each
-// as SDL inks, and blends it by its alpha or adds it as SDL does: the very pixels that SDL would set for a copy at its
-// own size of the same texels, scaled and inked beforehand. Only within `within`, and only in the copy's bands if it
-// has them.
-void OwnNearest(const DrawCalls::Copy& copy, const Uint32* texture, int pitch, const SDL_Rect& from, bool opaque,
-                SDL_Surface* surface, const SDL_Rect& within) {
+// Copies `from` of the texture onto `to` of the surface, scaled from the nearest texels if it is a `nearest` copy, inks
+// each texel as SDL inks, and blends it by its alpha or adds it as SDL does: the very pixels that SDL would set for a
+// copy at its own size of the same texels, scaled and inked beforehand, which is what SDL sets for a copy that it adds
+// and inks on the way. Only within `within`, and only in the copy's bands if it has them.
+void OwnInkedCopy(const DrawCalls::Copy& copy, const Uint32* texture, int pitch, const SDL_Rect& from, bool opaque,
+                  SDL_Surface* surface, const SDL_Rect& within) {
   SDL_Rect area;
   if (!SDL_IntersectRect(&copy.to, &within, &area)) return;
   const SDL_Rect& to = copy.to;
+  // At the same size, each pixel takes the texel where it lies.
   const auto nearest = [](int at, int length, int from_length) {
     return static_cast<int>(std::min<long>(from_length - 1, (2L * at + 1) * from_length / (2L * length)));
   };
-  std::vector<int> columns(area.w);
+  static thread_local std::vector<int> columns;
+  static thread_local std::vector<Uint32> row;
+  columns.resize(area.w), row.resize(area.w);
   for (int x = 0; x < area.w; ++x) columns[x] = from.x + nearest(area.x + x - to.x, to.w, from.w);
-  std::vector<Uint32> row(area.w);
   const SDL_Color& c = copy.color;
   const bool add = copy.blend == SDL_BLENDMODE_ADD;
   const Uint32 alpha = opaque ? 0xff000000 : 0;
@@ -612,7 +615,9 @@ void OwnNearest(const DrawCalls::Copy& copy, const Uint32* texture, int pitch, c
     }
   };
   if (copy.bands.empty()) return draw(area);
-  for (const SDL_Rect& band : copy.bands) draw(ScaledBand(copy, from, band));
+  for (const SDL_Rect& band : copy.bands) {
+    draw(copy.nearest ? ScaledBand(copy, from, band) : SDL_Rect{to.x + band.x, to.y + band.y, band.w, band.h});
+  }
 }
 
 }  // namespace
@@ -823,14 +828,14 @@ void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
     int pitch = 0;
     SDL_Rect size;
     bool opaque = false;
-    if (const Uint32* scaled = copy ? OwnScaledSource(*copy, pitch, size, opaque) : nullptr) {
+    if (const Uint32* inked = copy ? OwnInkedSource(*copy, pitch, size, opaque) : nullptr) {
       SDL_Rect within;
       if (!SDL_IntersectRect(&clip, &whole, &within)) continue;
       SDL_RenderFlush(target);
-      if (copy->nearest) {
-        OwnNearest(*copy, scaled, pitch, copy->from.value_or(size), opaque, pixels, within);
+      if (copy->turned) {
+        OwnTurn(*copy, inked, pitch, copy->from.value_or(size), opaque, pixels, within);
       } else {
-        OwnTurn(*copy, scaled, pitch, copy->from.value_or(size), opaque, pixels, within);
+        OwnInkedCopy(*copy, inked, pitch, copy->from.value_or(size), opaque, pixels, within);
       }
       continue;
     }

@@ -40,9 +40,10 @@ class DrawCalls {
     // Of a copy of the whole texture at its own size, unblended by its colour, a part of the texture that is opaque.
     SDL_Rect solid{};
     // Scaled from the nearest texels, blended or added: each pixel of `to` takes the texel of `from` in whose middle
-    // its own middle falls, measured from the corner of `to` and never past the last, and inks it as SDL inks. On a
-    // surface in memory, our own code scales and blends in one pass; and since each pixel is its own, it may be drawn
-    // through any clip. Elsewhere SDL scales it, by the texture's own scaling.
+    // its own middle falls, measured from the corner of `to` and never past the last, and inks it as the texels would
+    // have been inked beforehand, which at the same size is a copy inked on the way. On a surface in memory, our own
+    // code scales, inks and blends in one pass; and since each pixel is its own, it may be drawn through any clip.
+    // Elsewhere SDL scales and inks it, by the texture's own scaling.
     bool nearest = false;
   };
   struct Geometry {
@@ -97,8 +98,9 @@ class DrawCalls {
   // Given `pixels`, the surface in memory that the renderer draws on, translucent fills, and copies blended by their
   // alpha at their own size, are drawn there by our own code, which sets the very pixels that SDL's would, several
   // times as fast; and so are turned copies that are blended or added, smoothed as SDL's are, in one pass that makes
-  // no turned picture first, and copies scaled from the nearest texels, in one pass that makes no scaled picture
-  // first. The renderer must draw on that surface.
+  // no turned picture first; and so are copies scaled from the nearest texels, in one pass that makes no scaled picture
+  // first, and copies added at their own size, inked on the way as SDL inks them. The renderer must draw on that
+  // surface.
   void Issue(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;
   // Issues them all again, and flushes.
   void Replay(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;

@@ -404,12 +404,21 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   if (shearable && sprite.pose == wanted) return StampSheared(sprite, blend, centre, pose.degrees, color);
   if (part == WHOLE && sprite.pose == pose) {
     if (sprite.middle) return StampAroundMiddle(sprite, blend, Around(centre, size), color);
-    if (const Inked* inked = sprites_.InkedOf(sprite, color, blend)) {
+    bool on_the_way = false;
+    if (const Inked* inked = sprites_.InkedOf(sprite, color, blend, DrawsOnSurface() ? &on_the_way : nullptr)) {
       return Issue(DrawCalls::Copy{.texture = inked->texture.get(),
                                    .color = FULL,
                                    .blend = blend,
                                    .to = Around(centre, size),
                                    .bands = inked->shown});
+    }
+    if (on_the_way) {
+      return Issue(DrawCalls::Copy{.texture = texture,
+                                   .color = color,
+                                   .blend = blend,
+                                   .from = SDL_Rect{0, 0, size.width, size.height},
+                                   .to = Around(centre, size),
+                                   .nearest = true});
     }
     return Issue(DrawCalls::Copy{
         .texture = texture, .color = color, .blend = blend, .to = Around(centre, size), .solid = sprite.solid});
@@ -473,16 +482,18 @@ void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 cent
   }
 }
 
+bool Renderer::DrawsOnSurface() const { return pixels_ && pixels_->format->format == SDL_PIXELFORMAT_XRGB8888; }
+
 bool Renderer::Resamples(Size size, SDL_BlendMode blend) const {
-  return pixels_ && pixels_->format->format == SDL_PIXELFORMAT_XRGB8888 &&
-         static_cast<long>(size.width) * size.height >= LEAST_RESAMPLED && size.width > 0 && size.height > 0 &&
-         (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD);
+  return DrawsOnSurface() && static_cast<long>(size.width) * size.height >= LEAST_RESAMPLED && size.width > 0 &&
+         size.height > 0 && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD);
 }
 
 // Scaled and blended by our own code in one pass, from the sprite in its ink if that is held: a copy for each band of
 // its rows that shows, so that each changes only what it reaches.
 void Renderer::StampResampled(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, const SDL_Rect& to) {
-  const Inked* inked = sprites_.InkedOf(sprite, color, blend);
+  bool on_the_way = false;
+  const Inked* inked = sprites_.InkedOf(sprite, color, blend, &on_the_way);
   const Size size = sprite.image.size();
   DrawCalls::Copy copy{.texture = inked ? inked->texture.get() : sprite.texture.get(),
                        .color = inked ? FULL : color,

@@ -78,6 +78,8 @@ class Renderer {
   void Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, const host::Rect& part = {0, 0, 1, 1});
   // A soft picture, turned a little.
   void StampSheared(const Sprite& sprite, SDL_BlendMode blend, host::Vec2 centre, double degrees, SDL_Color color);
+  // Whether our own code draws on the surface in memory, beside SDL.
+  bool DrawsOnSurface() const;
   // Whether a picture shown at that size is resampled from its sprite, rather than scaled by SDL: by our own code on
   // the surface in memory, unless it is too small to be worth it.
   bool Resamples(Size size, SDL_BlendMode blend) const;

@@ -312,7 +312,7 @@ void SpriteCache::Upload(Sprite& sprite) const {
   gamma_ == 1 ? upload(sprite.image) : upload(WithGamma(sprite.image, gamma_));
 }
 
-const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend) {
+const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, bool* on_the_way) {
   const auto same = [&](SDL_Color a, SDL_BlendMode a_blend) {
     return a.r == color.r && a.g == color.g && a.b == color.b && a.a == color.a && a_blend == blend;
   };
@@ -336,6 +336,11 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
                      (!by_turns && pixels < LEAST_INKED);
   if (sprite.opaque || !wanted || (!by_turns && (in_use || pixels < LEAST_INKED))) {
     if (!never) NoteNotFinal();
+    return nullptr;
+  }
+  // What would be inked by turns, for this frame alone, is as well inked on the way.
+  if (on_the_way && by_turns && !held && !(blend == SDL_BLENDMODE_ADD && full)) {
+    *on_the_way = true;
     return nullptr;
   }
   if (in_use) {

@@ -120,8 +120,9 @@ class SpriteCache {
   const Sprite& Find(const Artwork& artwork, Pose pose, double usual_scale, bool resampled = false);
   // The sprite inked so, for this frame, once it has been asked for in that ink in the frame before; or null. Added
   // at full strength, it is inked at once. It is inked anew only once its last ink has not been drawn for a frame. A
-  // small sprite, as one that fades in, is inked at once in any ink, by turns in two textures.
-  const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend);
+  // small sprite, as one that fades in, is inked at once in any ink, by turns in two textures; unless the drawing can
+  // ink it `on_the_way` as it would have been inked beforehand, which is then set, and it is null.
+  const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, bool* on_the_way = nullptr);
   // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
   // True when it painted.
   bool Prepare(const Artwork& artwork, Pose pose);

@@ -161,7 +161,8 @@ TEST_F(DrawCallsTest, TranslucentFillsBlendedOnTheSurfaceSetWhatSdlWould) {
 }
 
 // So do copies blended by their alpha at their own size: whole, in part, in bands, past the edges and through clips,
-// among copies that are inked or scaled, which SDL draws.
+// among copies that are inked or scaled, which SDL draws; and so do copies added at their own size, inked or not, with
+// alpha or without.
 TEST_F(DrawCallsTest, CopiesBlendedOnTheSurfaceSetWhatSdlWould) {
   const std::vector<SDL_Rect> bands{{0, 0, 300, 10}, {7, 10, 50, 33}, {290, 43, 10, 157}};
   const auto copies = [&](const std::vector<Texture>& t) {
@@ -180,6 +181,16 @@ TEST_F(DrawCallsTest, CopiesBlendedOnTheSurfaceSetWhatSdlWould) {
                               .to = {200, 200, 300, 200},
                               .bands = bands});
     calls.Add(DrawCalls::Copy{t[3].get(), WHITE, SDL_BLENDMODE_BLEND, {}, {300, 250, 75, 61}});
+    calls.Add(DrawCalls::Copy{t[2].get(), {250, 120, 30, 140}, SDL_BLENDMODE_ADD, {}, {260, 210, 100, 80}});
+    calls.Add(DrawCalls::Copy{
+        t[4].get(), {90, 200, 255, 77}, SDL_BLENDMODE_ADD, SDL_Rect{10, 5, 200, 90}, {180, 150, 200, 90}});
+    calls.Add(DrawCalls::Clip{WHOLE});
+    calls.Add(DrawCalls::Copy{t[4].get(), WHITE, SDL_BLENDMODE_ADD, {}, {500, 400, 320, 240}});
+    calls.Add(DrawCalls::Copy{.texture = t[1].get(),
+                              .color = {255, 255, 255, 200},
+                              .blend = SDL_BLENDMODE_ADD,
+                              .to = {-40, 250, 300, 200},
+                              .bands = bands});
     calls.Add(DrawCalls::Clip{});
     return calls;
   };

@@ -497,8 +497,8 @@ TEST_F(Drawing, AStillPictureInAStillInkIsCopiedWithItsInkPaintedIn) {
   }
 }
 
-// A small picture that fades in, or is drawn in several inks at once, is copied with its ink painted in, in textures
-// that take turns, and every frame is drawn as it would be whole.
+// A small picture that fades in, or is drawn in several inks at once, is copied with its ink painted in, not inked by
+// SDL on the way: by our own code on the canvas; and every frame is drawn as it would be whole.
 TEST_F(Drawing, ASmallPictureThatFadesIsCopiedWithItsInkPaintedIn) {
   const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.6, 0.3}}, .size = {90, 90}};
   DrawCalls issued;
@@ -506,7 +506,7 @@ TEST_F(Drawing, ASmallPictureThatFadesIsCopiedWithItsInkPaintedIn) {
   const auto inked_by_sdl = [&] {
     return std::ranges::count_if(issued.calls(), [](const auto& call) {
       const auto* copy = std::get_if<DrawCalls::Copy>(&call);
-      return copy && copy->color.a != 255;
+      return copy && copy->color.a != 255 && !copy->nearest;
     });
   };
   long by_sdl = 0;
