@@ -804,14 +804,18 @@ TEST_F(Drawing, WhatChangesIsDrawnAsTheWholeFrameWouldBe) {
 }
 
 // Once the bottom of a frame has stayed the same for a while, what changes above it is drawn over a picture of that
-// bottom, kept from before, instead of over the calls that drew it; and the frames still look as if drawn whole.
+// bottom, kept from before, instead of over the calls that drew it; and the frames still look as if drawn whole, with a
+// turned picture and a glow at another size than its sprite's among the bottom, which our own code draws otherwise
+// than SDL would draw them in that picture.
 TEST_F(Drawing, WhatChangesOverAStillBottomIsDrawnOverItsKeptPicture) {
   const Picture veil{.stand_in = {.shape = Shape::Rect, .color = {0.1, 0.2, 0.6}, .opacity = 0.4}, .size = {600, 400}};
   const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {1, 0.9, 0.5}, .opacity = 0.8}, .size = {40, 40}};
+  const Picture glow{.stand_in = {.shape = Shape::Glow, .color = {1, 0.8, 0.5}, .opacity = 0.7}, .size = {300, 200}};
   const auto frame = [&](int i) {
     return std::vector<DrawItem>{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
                                  {plain, At({300, 300})},
                                  {Whole(veil, veil.size), At({400, 350})},
+                                 {Whole(glow, glow.size), At({330, 320}, 0, 1.13), {}, 1, true},
                                  {plain, At({500, 320}, 0.3)},
                                  {Whole(disc, disc.size), At({300 + 3.0 * i, 310}), {}, 1, true}};
   };
