@@ -9,6 +9,7 @@
 #include "game/framework/modules.h"
 #include "game/framework/names.h"
 #include "game/framework/port.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/hints.h"
 #include "host/bus.h"
 #include "host/engine.h"
@@ -69,6 +70,7 @@ void RoomSwitcher::Record(const std::string& room) {
 
 void RoomSwitcher::Switch(const std::string& room) {
   cmn.modules.Build(room);
+  cmn.interface.BBTHideStale();  // What was said here goes with the place.
   if (switching_) {
     next_ = room;
     return;

@@ -84,6 +84,7 @@ void SubroomStack::CloseSubRoom() {
   if (list_zz_.empty()) return;
 
   const std::string top = list_zz_.back();
+  cmn.interface.BBTHideStale();  // What was said in the close-up goes with it.
   Close(top, list_zz_.size() == 1);
   std::erase(list_zz_, top);
 }

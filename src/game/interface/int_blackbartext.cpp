@@ -25,6 +25,7 @@ void NarrationBar::Init(double depth) {
 }
 
 void NarrationBar::Show(const std::string& text_id, const std::string& icon) {
+  said_at_ = cmn.engine.Now();
   if (std::exchange(shown_, true)) {
     FadeTo(0, [this, text_id, icon] { FadeIn(text_id, icon); });
   } else {
@@ -34,6 +35,10 @@ void NarrationBar::Show(const std::string& text_id, const std::string& icon) {
 
 void NarrationBar::Hide() {
   if (std::exchange(shown_, false)) FadeTo(0, {});
+}
+
+void NarrationBar::HideStale() {
+  if (said_at_ < cmn.engine.Now()) Hide();
 }
 
 bool NarrationBar::IsOnScreen() const { return shown_ || scene["int_blackbartext_impl"].Alpha() > 0; }

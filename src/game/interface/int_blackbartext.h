@@ -17,6 +17,9 @@ class NarrationBar : public Widget {
   // A line that is on show fades out first. `icon` is a picture's path, or empty.
   void Show(const std::string& text_id, const std::string& icon);
   void Hide();
+  // A line said before this moment goes: it was about a place that the player is leaving. A line said in the same
+  // moment as the leaving is what the story says on the way, and stays.
+  void HideStale();
   bool IsOnScreen() const;  // From the start of the fade-in to the end of the fade-out.
 
  private:
@@ -24,6 +27,7 @@ class NarrationBar : public Widget {
   void FadeTo(double alpha, host::Callback on_end);
 
   bool shown_ = false;
+  double said_at_ = 0;
 };
 
 }  // namespace casebook

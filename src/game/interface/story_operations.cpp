@@ -19,6 +19,10 @@ void StoryOperations::BBTHide() {
   if (auto* bar = cmn.interface.Find<NarrationBar>()) bar->Hide();
 }
 
+void StoryOperations::BBTHideStale() {
+  if (auto* bar = cmn.interface.Find<NarrationBar>()) bar->HideStale();
+}
+
 void StoryOperations::DialogVideoShow(const std::string& video, bool block_input, host::Callback on_skip,
                                       double skip_delay) {
   cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, false);

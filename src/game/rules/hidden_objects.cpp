@@ -62,6 +62,7 @@ bool HiddenObjects::IsUnmarkedTask(const std::string& name, const std::string& t
 void HiddenObjects::DialogHo_Show(const std::string& room) {
   cmn.interface.TaskPanelHide();
   cmn.interface.ItemPanelHide();
+  cmn.interface.BBTHideStale();  // A line about the search, or a thing in it, is over with the search.
   const std::string won = cmn.room.OrCurrentRoom(room);
   if (cmn.port.inDevices()) cmn.engine.bridge.Analytics(ANALYTICS_SCENE_WON, won);
   cmn.interface.DialogHoShow(won, RewardCaption(won));

@@ -232,6 +232,24 @@ TEST_F(GardenTest, TheDogWantsTheBoneAndNothingElse) {
   Play("click obj_int_dialog_ho_focus \n expect room rm_entrancetoheadquarters \n expect has knightfigurine1");
 }
 
+// A line said in the scene is about the scene: it goes with its card, and is not carried out into the yard. A line that
+// the story says as it moves the player is for the place ahead, and stays (the distorted hall's tests).
+TEST_F(GardenTest, TheDogsLineGoesWithTheSceneAndDoesNotFollowIntoTheYard) {
+  Play("click " + Obj("clk_dog") + " \n wait 1 \n expect int_blackbartext_impl.alpha 1");
+  Goto("rm_entrancetoheadquarters");
+  Play("wait 1 \n expect int_blackbartext_impl.alpha 0");
+
+  Goto("ho_agencygarden");
+  FindGnomes();
+  FindRunes();
+  FindInTheOpen(3, 5);
+  Play("click " + Obj("use_bone") + " \n wait 1 \n expect int_blackbartext_impl.alpha 1");
+  Play("drag " + Spr("bone") + " " + Obj("use_bone") + " \n wait 2");
+  Play("click " + Spr("item_knight") + " \n wait 1 \n expect int_blackbartext_impl.alpha 0");
+  Play("click obj_int_dialog_ho_focus \n expect room rm_entrancetoheadquarters");
+  Play("wait 1 \n expect int_blackbartext_impl.alpha 0");
+}
+
 TEST_F(GardenTest, AGameClosedAfterTheBoneShowsTheDogEating) {
   FindGnomes();
   FindRunes();
