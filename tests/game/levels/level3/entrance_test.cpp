@@ -239,7 +239,8 @@ TEST_F(EntranceTest, AnItemDroppedOnTheDrainsGateSaysItIsForUpClose) {
 }
 
 // The stone guard answers a look with his spear in hand and with it gone; his throw says where it went, knocked
-// down it lies clear of the bush, so that a press beside it still opens the bush, and he will not take it back.
+// down it lies clear of the bush, so that a press beside it still opens the bush, and he will not take it back; once
+// the knight holds it, he says so.
 TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
   StartAt("win_alarm", ENTRANCE);
   Play(R"(click obj_entrancetoheadquarters_clk_guard
@@ -258,6 +259,10 @@ TEST_F(EntranceTest, TheGuardsSpearIsToldOfFromHisHandsToTheGround) {
           use inv_spear obj_entrancetoheadquarters_clk_guard
           expect txt_int_blackbartext.text_id bbt_entrancetoheadquarters_guard_spear
           expect has inv_spear)");
+  StartAt("get_shield", ENTRANCE);
+  Play(R"(expect done use_spear
+          click obj_entrancetoheadquarters_clk_guard
+          expect txt_int_blackbartext.text_id bbt_entrancetoheadquarters_clk_guard_given)");
 }
 
 // The room draws the guard's spear in one place at a time, where the story has it, and draws it again there after a

@@ -227,11 +227,12 @@ class EntranceToHeadquarters final : public Room {
   }
 
   // The spear that the stone guard let fly hangs in the tree, and the slingshot brings it down. It is the bush knight's
-  // to hold: the guard, given it back, says so.
+  // to hold: the guard, given it back, says so, and once the knight holds it, says that.
   void Spear() {
     OnPress("obj_entrancetoheadquarters_clk_guard",
-            {If(Done("see_entrancetoheadquarters_spear"), {Say("bbt_entrancetoheadquarters_clk_guard_empty")},
-                {Say("bbt_entrancetoheadquarters_clk_guard")})});
+            {If(Done("use_spear"), {Say("bbt_entrancetoheadquarters_clk_guard_given")},
+                {If(Done("see_entrancetoheadquarters_spear"), {Say("bbt_entrancetoheadquarters_clk_guard_empty")},
+                    {Say("bbt_entrancetoheadquarters_clk_guard")})})});
     Use("slingshot", here,
         {.begin = {Delete("anm_entrancetoheadquarters_spear_hh"), Opaque("anm_entrancetoheadquarters_use_slingshot")},
          .sound = UseSound("slingshot"),
