@@ -185,9 +185,14 @@ TEST_F(GardenTest, AGameClosedUnderTheNewspaperKeepsItLifted) {
 TEST_F(GardenTest, TheNewspaperLiftsWhereverItIsPressedAndStaysLifted) {
   FindGnomes();
   FindInTheOpen(2, 3);
+  Take(Kind::Narration);
   Play("click " + Spr("paper") + " \n wait 1 \n click 512,340 \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_" + key + "_paper"));
   EXPECT_FALSE(Object(Spr("paper_big_1")).Exists());
   EXPECT_TRUE(CanReach(Spr(Item(2, 4))));
+  // Shut and opened again, it no longer speaks of a bump under it: what made it is in sight.
+  Play("click 200,600 \n wait 1 \n click " + Spr("paper") + " \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_" + key + "_paper_open"));
   Click({Item(2, 4)});
   Wait(1);
   EXPECT_EQ(Object(Spr("paper")).Res(), "assets/levels/level3/ho_agencygarden/paper_lifted");
