@@ -182,13 +182,16 @@ class Porch final : public Room {
                 .end = {Settle("anm_backdoor_ext_insert_hat2"), Opaque("spr_porch_ext_zz_backdoor_ext_hat1")},
                 .feedback = {PlayInstead({"anm_backdoor_ext_hh_hat_1"}, "anm_backdoor_ext_hh_hat_2", "hh_hat_2")}}}},
          .sound = "levelext/sfx/aud_use_hatamulet3_ext_porch_ext",
-         .finale = {Transparent(stash_looks[0], stash_looks[1], stash_looks[2], stash_looks[3]),
-                    Opaque("anm_backdoor_ext_stash_open"), Play("anm_backdoor_ext_stash_open", "stash_open")},
+         // The hats sit in the lid's slots and come off with it.
+         .finale = {Transparent(stash_looks[0], stash_looks[1]), Opaque("anm_backdoor_ext_stash_open"),
+                    Play("anm_backdoor_ext_stash_open", "stash_open"), Play(stash_looks[2], "stash_open"),
+                    Play(stash_looks[3], "stash_open")},
          .end = {Opaque("spr_backdoor_ext_rubberglove_lvl4_ext"), Takeable("spr_backdoor_ext_rubberglove_lvl4_ext"),
                  NoInput("obj_backdoor_ext_stash"), Opaque("spr_porch_ext_zz_backdoor_ext_glove"),
                  Settle("anm_backdoor_ext_stash_open"), Opaque("spr_porch_ext_zz_backdoor_ext_cap_2"),
                  Delete(stash_looks[0], stash_looks[1], stash_looks[2], stash_looks[3],
-                        "spr_porch_ext_zz_backdoor_ext_cap_1")}});
+                        "spr_porch_ext_zz_backdoor_ext_cap_1", "spr_porch_ext_zz_backdoor_ext_hat1",
+                        "spr_porch_ext_zz_backdoor_ext_hat2")}});
     PickUp("rubberglove_lvl4_ext", back,
            {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_glove"), Input("obj_backdoor_ext_stash")}});
     // The lid around the slots, and the stash once it is bare. The open stash leaves the press to the glove.
@@ -222,7 +225,7 @@ class Porch final : public Room {
                     StopAmbience(SIGN_LOOP, SPRAY_LOOP_FADE)},
          .end = {Takeable("spr_sign_lvl4_ext_hatamulet2_ext"),
                  Delete("anm_sign_lvl4_ext_bee_death", "anm_sign_lvl4_ext_bee_hh", "anm_sign_lvl4_ext_bee",
-                        "vid_sign_lvl4_ext_spray")},
+                        "vid_sign_lvl4_ext_spray", "spr_porch_ext_zz_sign_lvl4_ext_bee")},
          .feedback = {PlayAndVanish("anm_sign_lvl4_ext_bee_hh", "bee_hh")}});
     PickUp("hatamulet2_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_hat")}});
 
