@@ -53,7 +53,7 @@ class LivingRoom final : public Room {
            {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_signboard")},
             .then = {Start("anm_hangman_ext_hand", "hand")}});
     PickUp("statuepart_ext", hangman, {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_partstatue")}});
-    // The puppet's hand on its cord sways when pressed, and says that it holds nothing.
+    // The straw man's arm on its rope sways when pressed, and says that it holds nothing.
     OnPress("obj_hangman_ext_clk_hand",
             {Reaction({.text = "bbt_hangman_ext_clk_hand", .action = {Play("anm_hangman_ext_hand", "hand")}})});
     PickUp("record_ext", hangman, {.opens = true, .scene = {Delete("spr_livingroom_ext_zz_hangman_ext_paper")}});
@@ -64,7 +64,7 @@ class LivingRoom final : public Room {
                     Play("anm_hangman_ext_userazor", "userazor")},
          .end = {Opaque("spr_hangman_ext_record_ext"), Takeable("spr_hangman_ext_record_ext"),
                  Settle("anm_hangman_ext_userazor"), Opaque("spr_livingroom_ext_zz_hangman_ext_hole"),
-                 Delete("anm_hangman_ext_hhrazor")},
+                 Delete("anm_hangman_ext_hhrazor", "spr_livingroom_ext_zz_hangman_ext_boards")},
          .feedback = {Play("anm_hangman_ext_hhrazor", "hhrazor")}});
     Use("screwdriver_lvl4_ext", hangman,
         {.sound = UseSound("screwdriver_lvl4_ext"),
@@ -72,7 +72,7 @@ class LivingRoom final : public Room {
                     Video("vid_hangman_ext_screwdriver")},
          .end = {Enable("gmg_livingroom_ext_behindhangman_ext"), Opaque("spr_livingroom_ext_zz_hangman_ext_door_open"),
                  Delete("vid_hangman_ext_screwdriver", "anm_hangman_ext_hhdoor",
-                        "spr_livingroom_ext_zz_hangman_ext_door_closed")},
+                        "spr_livingroom_ext_zz_hangman_ext_door_closed", "spr_livingroom_ext_zz_hangman_ext_plate")},
          .then = {Goto("mg_behindhangman_ext")},
          .feedback = {Play("anm_hangman_ext_hhdoor", "hhdoor")}});
   }
