@@ -17,7 +17,8 @@ constexpr auto ZIVA_VOICE = "level2/voc/aud_zzada_1_2lvl_voc";
 constexpr double ZIVA_VOICE_FADE_TIME = 1;
 constexpr double ZIVA_LINE_TIME = 5.5;
 constexpr double BOOKS_SLIDE_TIME = 0.6;
-constexpr double HOOK_SWING_TIME = 0.7;  // Before the jalousie begins to rise.
+constexpr double FLOWERS_SEEN_TIME = 1.2;  // The flowers in their slots, before the close-up shuts.
+constexpr double HOOK_SWING_TIME = 0.7;    // Before the jalousie begins to rise.
 constexpr double CHAIN_SHADOW_RAISED_Y = 209;
 
 class Hut2 final : public Room {
@@ -56,12 +57,13 @@ class Hut2 final : public Room {
          .begin = {Opaque("anm_cabinetatdesk_use")},
          .action = {Play("anm_cabinetatdesk_use", "use")},
          .end = {OpenPassage("grm_hut2_greenhouse"), Delete("spr_hut2_zz_cabinetatdesk_slots")},
-         .then = {Say("bbt_cabinetatdesk_use_woodenflower_done")},
          .feedback = {Play("anm_cabinetatdesk_hh", "hh")}});
+    cabinet.before_leaving = {Locked({Wait(FLOWERS_SEEN_TIME)})};
 
     const Step door = CutScene("hut2_opendoor_anim", here,
                                {.action = {Play("anm_hut2_zz_cabinetatdesk_open_door", "open_door")},
-                                .end = {Delete("anm_hut2_zz_cabinetatdesk_open_door")}});
+                                .end = {Delete("anm_hut2_zz_cabinetatdesk_open_door")},
+                                .then = {Say("bbt_cabinetatdesk_use_woodenflower_done")}});
     cabinet.OnClose({IfDone("use_woodenflower", door)});
     here.OnOpen({IfDone("use_woodenflower", door)});
   }
