@@ -104,7 +104,8 @@ class Hut2 final : public Room {
         {.begin = {Delete("anm_zivazada_key_hh"), Opaque("anm_zivazada_key_use")},
          .action = {Play("anm_zivazada_key_use", "key_use")},
          .end = {Takeable("spr_zivazada_mechanismpart"), ToEnd("anm_zivazada_key_use"),
-                 Opaque("spr_hut2_zz_zivazada_open_box")},
+                 Opaque("spr_hut2_zz_zivazada_open_box", "spr_hut2_zz_zivazada_puzzle"),
+                 Delete("spr_hut2_zz_zivazada_keyhole")},
          .feedback = {Play("anm_zivazada_key_hh", "key_hh")}});
     PickUp("mechanismpart", ziva, {.scene = {Delete("spr_hut2_zz_zivazada_puzzle")}});
 
