@@ -252,7 +252,7 @@ class Study2 final : public Room {
         CloseUp("swans", {.emptied_by = {"get_vaseline", "get_chisel", "get_ancientcandles", "get_losttimeclock"}});
     Ambient({"anm_swans_all", "anm_swans_spiderweb"});
 
-    // The mended lever is seen turning in the socket before the cap swings aside.
+    // The mended lever is seen turning in the socket, which swings aside with the cap.
     Use("lever", swans,
         {.begin = {Delete("spr_swans_cap", "anm_swans_hh_open2"), Opaque("anm_swans_open2", "anm_swans_lever")},
          .action = {Play("anm_swans_lever", "turn"), Meanwhile({Play("anm_swans_lever", "out")}),
