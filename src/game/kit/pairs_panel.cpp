@@ -72,15 +72,17 @@ void PairsPanel::ShowCounter(int couples_left) {
 
 void PairsPanel::ShowPrize(const std::string& prize, bool shown) { FadeTo(PrizeShadow(prize), shown ? 1 : 0); }
 
-void PairsPanel::ShowTab(bool half_open, bool couple_found, bool at_once) {
-  const bool shown = half_open || !couple_found;
+void PairsPanel::ShowTab(Tab tab, bool at_once) {
+  const bool shown = tab != Tab::None;
   // Going, it keeps its words to the end of the fade.
-  if (shown) scene[Part("txt", "rules")].SetTextId(half_open ? "str_pairs_find_match" : rules_);
-  const host::Object tab = scene[Obj("rules")];
+  if (tab == Tab::Rules) scene[Part("txt", "rules")].SetTextId("str_pairs_rules_" + key_);
+  if (tab == Tab::FindMatch) scene[Part("txt", "rules")].SetTextId("str_pairs_find_match");
+  if (tab == Tab::TakePrize) scene[Part("txt", "rules")].SetTextId("str_pairs_take_" + key_);
+  const host::Object line = scene[Obj("rules")];
   if (at_once) {
-    tab.SetAlpha(shown ? 1 : 0);
+    line.SetAlpha(shown ? 1 : 0);
   } else {
-    FadeTo(tab, shown ? 1 : 0);
+    FadeTo(line, shown ? 1 : 0);
   }
 }
 

@@ -13,7 +13,7 @@ namespace casebook {
 class PairsPanel : Service, PartNames {
  public:
   PairsPanel(Hub& hub, const std::string& key)
-      : Service(hub), PartNames(key), name_("obj_int_taskpanel_" + key), rules_("str_pairs_rules_" + key) {}
+      : Service(hub), PartNames(key), name_("obj_int_taskpanel_" + key), key_(key) {}
 
   const std::string& Name() const { return name_; }
 
@@ -25,9 +25,15 @@ class PairsPanel : Service, PartNames {
   void JoinHalves(const std::string& kind, host::Callback on_meeting);
   void ShowCounter(int couples_left);
   void ShowPrize(const std::string& prize, bool shown);
-  // The tab says the rules until a couple is found, and what to look for while one is half open; the counter alone
-  // would give no word while the shadow stands in its place.
-  void ShowTab(bool half_open, bool couple_found, bool at_once = false);
+  // What the tab over the panel says. The counter alone would give no word while a shadow stands in its place, nor
+  // once the prize is all that is left to take.
+  enum class Tab {
+    Rules,      // Until a couple is found.
+    FindMatch,  // While one is half open.
+    TakePrize,  // Once every couple is found.
+    None,
+  };
+  void ShowTab(Tab tab, bool at_once = false);
 
  private:
   host::Object Counter() const { return scene[Part("txt", "taskpanel")]; }
@@ -37,7 +43,7 @@ class PairsPanel : Service, PartNames {
   void Burst(const std::string& kind);
 
   std::string name_;
-  std::string rules_;
+  std::string key_;
 };
 
 }  // namespace casebook

@@ -123,7 +123,7 @@ void PairsScene::BeginCouple(const std::string& cover) {
   couples.kinds.push_back({kind});
   couples.covers.push_back({cover});
   panel_.ShowHalf(kind);
-  panel_.ShowTab(/*half_open=*/true, couples.Complete() > 0);
+  panel_.ShowTab(PairsPanel::Tab::FindMatch);
   // The first of a couple holds nothing up: the next press may come while it is still opening.
   Run({NoInput(cover)});
 }
@@ -140,12 +140,15 @@ void PairsScene::CompleteCouple(const std::string& cover) {
     Find(Spr(kind, 2), kind + "_2", {.no_sound = true});
   };
   if (CouplesLeft() == 1) Offer(Spr(prize_));
-  panel_.ShowTab(/*half_open=*/false, /*couple_found=*/true);
+  panel_.ShowTab(PairsPanel::Tab::None);
   Run({NoInput(cover), Turn({Wait(OPEN_TIME), collect})});
   panel_.JoinHalves(kind, [this] {
     // The lock has lifted before they meet, so the player may be a move ahead by now.
     if (Record().choose.empty()) panel_.ShowCounter(CouplesLeft());
-    if (CouplesLeft() == 0 && !IsFound(prize_)) panel_.ShowPrize(prize_, true);
+    if (CouplesLeft() == 0 && !IsFound(prize_)) {
+      panel_.ShowPrize(prize_, true);
+      panel_.ShowTab(PairsPanel::Tab::TakePrize);
+    }
   });
 }
 
@@ -156,7 +159,7 @@ void PairsScene::BreakCouple(const std::string& cover) {
   couples.covers.pop_back();
   panel_.DropHalf(covers_.at(first).kind);
   panel_.ShowCounter(CouplesLeft());
-  panel_.ShowTab(/*half_open=*/false, couples.Complete() > 0);
+  panel_.ShowTab(couples.Complete() > 0 ? PairsPanel::Tab::None : PairsPanel::Tab::Rules);
   Run({Input(first), Turn({Wait(cover_look.wrong_pair_shown), Sound("aud_clk_wrong"),
                            Meanwhile(covers_.at(first).close), Meanwhile(covers_.at(cover).close), Wait(SLIDE_TIME)})});
 }
@@ -164,6 +167,7 @@ void PairsScene::BreakCouple(const std::string& cover) {
 void PairsScene::TakePrize() {
   Find(Spr(prize_), prize_);
   panel_.ShowPrize(prize_, false);
+  panel_.ShowTab(PairsPanel::Tab::None);
 }
 
 void PairsScene::Draw() {
@@ -173,7 +177,15 @@ void PairsScene::Draw() {
   }
   if (CouplesLeft() == 0) Offer(Spr(prize_));
   panel_.Draw(CouplesLeft(), couples.OpenKind(), prize_);
-  panel_.ShowTab(!couples.OpenKind().empty(), couples.Complete() > 0, /*at_once=*/true);
+  panel_.ShowTab(TabNow(), /*at_once=*/true);
+}
+
+PairsPanel::Tab PairsScene::TabNow() {
+  const Couples& couples = State<Couples>();
+  if (!couples.OpenKind().empty()) return PairsPanel::Tab::FindMatch;
+  if (couples.Complete() == 0) return PairsPanel::Tab::Rules;
+  if (CouplesLeft() == 0 && !IsFound(prize_)) return PairsPanel::Tab::TakePrize;
+  return PairsPanel::Tab::None;
 }
 
 }  // namespace casebook

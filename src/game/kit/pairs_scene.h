@@ -52,6 +52,7 @@ class PairsScene : public HoScene {
   void BreakCouple(const std::string& cover);
   void TakePrize();
   void Draw();
+  PairsPanel::Tab TabNow();
 
   PairsPanel panel_;
   std::string prize_;

@@ -63,7 +63,7 @@ TEST_F(DeskTest, AWrongPairClosesAgainUnderTheLock) {
 }
 
 // The counter gives way to the first shadow of a couple: the tab above says what that shadow asks for, and it keeps
-// the rules only until they have been seen at work.
+// the rules only until they have been seen at work. It comes back to say that the prize is left to take.
 TEST_F(DeskTest, TheTabSaysWhatToDoWhileTheCounterMakesWayForAShadow) {
   // A tab that has gone is not read.
   const auto says = [this](const std::string& text_id) {
@@ -89,6 +89,18 @@ TEST_F(DeskTest, TheTabSaysWhatToDoWhileTheCounterMakesWayForAShadow) {
   EXPECT_EQ(Object("txt_hermajestydesk_rules").TextId(), "str_pairs_find_match");
   EXPECT_EQ(Object("obj_hermajestydesk_rules").Alpha(), 1);
   Click({"lamp_2_cover"});
+  says("");
+
+  // Once every couple is found, the crest is what is left to take, and the tab says so, after a restart too.
+  CutLetter();
+  for (const std::string kind : {"dragonfly", "note", "ring", "unicorn"}) {
+    Click({kind + "_1_cover", kind + "_2_cover"});
+  }
+  says("str_pairs_take_hermajestydesk");
+  Restart();
+  Play("expect room ho_hermajestydesk");
+  says("str_pairs_take_hermajestydesk");
+  Click({"royalcrest"});
   says("");
 }
 
