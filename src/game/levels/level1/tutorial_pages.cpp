@@ -29,13 +29,13 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
   page(11, {822, 300}, {{{550, 350}, 1.8}});
   page(12, {420, 380}, {{{0, -80}, DOWN, "int_button_map_impl"}});
-  page(13, {360, 560}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
+  page(13, {512, 632}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
   page(16, {402, 142}, {{{360, 620}, DOWN}});
   page(17, {512, 300}, {{{310, 630}, DOWN}});
   page(18, {620, 470}, {{{0, 85}, 0, "obj_int_achievements"}});
   page(19, {330, 300}, {{{0, 70}, 0, "obj_palacehall_collect"}});
   page(20, {400, 440}, {beside_counter("collectibles")});
-  page(22, {512, 142}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
+  page(22, {512, 630}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
   page(23, {400, 500}, {beside_counter("collectibles2")});
   page(25, {512, 460}, {{{0, 70}, 0, "obj_chambers_morph"}});
   page(26, {400, 500}, {beside_counter("morph")});

@@ -165,9 +165,9 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 // The notes of the palace hall, its portrait, its paper, its table's puzzle, the desk's search, the piano and the map
 // stand clear of what they speak of (the crest's note of the crest's plate and the fireplace, the puzzle's note of the
 // cipher sheet, its lamps and its letters, the pairs' note of the board's middle, the achievement's of the search's
-// panel, the puzzle piece's of the piano's lid, lock and keys, the room list's of the city's name, its rooms and its
-// legend), and each arrow points at one of those things: the line ahead of its tip crosses the thing's box. In a wide
-// window, a narrow one and a larger one.
+// panel, the puzzle piece's of the things on the piano, the map's of both cities, the room list's of the city's name,
+// its rooms and its legend), and each arrow points at one of those things: the line ahead of its tip crosses the
+// thing's box. In a wide window, a narrow one and a larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -188,7 +188,10 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
        "",
        {"inv_royalcrest", "spr_palacehall_crest_plate", "gzz_palacehall_fireplace",
         "spr_palacehall_zz_chambersdoor_dooropen_guard"}},
-      {13, "clk_strangepaper", "click obj_int_button_map_button", {"spr_map_city_royal_palace", "str_map_open_city"}},
+      {13,
+       "clk_strangepaper",
+       "click obj_int_button_map_button",
+       {"spr_map_city_royal_palace", "spr_map_city_raincliff", "str_map_open_city"}},
       {8,
        "win_table",
        "click gzz_palacehall_table",
@@ -201,10 +204,12 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
         "spr_hermajestydesk_ring_2_cover", "anm_hermajestydesk_letter", "spr_hermajestydesk_knife"},
        "ho_hermajestydesk"},
       {18, "win_hermajestydesk", "", {"obj_int_achievements_button", "spr_int_taskpanel"}, "ho_hermajestydesk"},
+      // The piano's note comes at its first opening, while the bow, the pencil and the swan lie on it; its lid waits
+      // for a key that comes much later.
       {22,
-       "get_collect2_item_4",
+       "get_fiddlestick",
        "click gzz_chambers_piano",
-       {"spr_piano_collect2_item_4", "anm_piano_cap_hh", "anm_piano_cap_open", "spr_piano_keyboard"},
+       {"spr_piano_collect2_item_4", "spr_piano_fiddlestick", "spr_piano_pencil", "spr_piano_goldenswan"},
        "rm_chambers"},
       {131,
        "clk_strangepaper",
