@@ -22,7 +22,8 @@ void AdvanceSweeping(host::Engine& engine) {
 
 Playthrough::Playthrough(const std::string& walkthrough)
     : lines_(wander::ReadWalkthrough(walkthrough)),
-      player_({.asset_dirs = {desktop::DefaultAssetsDir()}}, casebook::Levels()) {}
+      player_({.asset_dirs = {desktop::DefaultAssetsDir()}, .pre_read = desktop::DefaultPreRead()},
+              casebook::Levels()) {}
 
 void Playthrough::PlayTo(std::size_t line) {
   playtest::Script script(player_);

@@ -75,6 +75,7 @@ void AddGameOptions(CLI::App& app, host::Options& options) {
   add("--size", "WxH", "The window's size (by default the largest of the shape 1366x768 that fits the screen)",
       ReadSize);
   options.asset_dirs = {DefaultAssetsDir()};
+  options.pre_read = DefaultPreRead();
   app.add_option("--assets", options.asset_dirs, "The assets folder; of several, the first that has a file wins")
       ->allow_extra_args(false)
       ->option_text("DIR");

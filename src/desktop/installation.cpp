@@ -41,6 +41,8 @@ std::string DefaultAssetsDir() {
   return fs::is_directory(beside, ignored) ? beside.string() : CASEBOOK_SOURCE_DIR "/assets";
 }
 
+std::string DefaultPreRead() { return (fs::path(TakeString(SDL_GetBasePath())) / "scenes.pre").string(); }
+
 std::string DefaultDataDir() {
   std::string dir = TakeString(SDL_GetPrefPath(nullptr, "casebook"));
   if (dir.empty()) throw std::runtime_error(std::string("no folder for saved games: ") + SDL_GetError());

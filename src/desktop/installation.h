@@ -8,6 +8,8 @@ namespace desktop {
 std::string Version();
 // The folder "assets" beside the program, else the one in the source tree that it was built from.
 std::string DefaultAssetsDir();
+// The scene files read ahead by the build, beside the program.
+std::string DefaultPreRead();
 // The user's folder for the game by the platform's convention, which is made if need be. Throws when there is none.
 std::string DefaultDataDir();
 // Makes the folder for saved games if need be. Throws, saying why, when it is no folder and cannot be made one.

@@ -57,7 +57,7 @@ struct Engine::Services {
         display(options, platform, settings, bus),
         profiles(engine, options),
         sound(engine),
-        scene(engine),
+        scene(engine, options.pre_read),
         pointer(engine),
         keyboard(engine),
         transporter(engine) {}

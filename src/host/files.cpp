@@ -39,4 +39,30 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes;
 }
 
+FileReader::FileReader(const std::string& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  struct stat status {};
+  if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+    size_ = static_cast<std::uint64_t>(status.st_size);
+  } else if (descriptor_ >= 0) {
+    close(descriptor_);
+    descriptor_ = -1;
+  }
+}
+
+FileReader::~FileReader() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<std::string> FileReader::Read(std::uint64_t at, std::size_t count) const {
+  if (descriptor_ < 0 || at > size_ || count > size_ - at) return std::nullopt;
+  std::string bytes(count, '\0');
+  for (std::size_t done = 0; done < count;) {
+    const ssize_t read = pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(at + done));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) return std::nullopt;
+    done += static_cast<std::size_t>(read);
+  }
+  return bytes;
+}
+
 }  // namespace host

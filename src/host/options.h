@@ -20,6 +20,7 @@ struct Options {
   // A window opens at the largest size of that shape that fits the screen, rather than at that size.
   bool window_fits_screen = false;
   std::vector<std::string> asset_dirs;  // Each stands for "assets/"; the first that has a file wins.
+  std::string pre_read;                 // The scene files read ahead by the build; optional.
   std::string data_dir;
   bool flush_saves = true;  // Off for a throw-away folder, which need not outlast a power cut.
   std::optional<std::uint64_t> seed;

@@ -5,7 +5,8 @@
 
 namespace host {
 
-Scene::Scene(Engine& engine) : graph_(std::make_unique<Graph>(engine)), loader_(std::make_unique<Loader>(engine)) {}
+Scene::Scene(Engine& engine, const std::string& pre_read)
+    : graph_(std::make_unique<Graph>(engine)), loader_(std::make_unique<Loader>(engine, pre_read)) {}
 Scene::~Scene() { graph_->DeleteAll(); }
 
 Object Scene::Create(Kind kind, const std::string& name, const std::string& parent) {
@@ -15,6 +16,7 @@ Object Scene::Create(Kind kind, const std::string& name, const std::string& pare
 }
 
 void Scene::Load(const std::string& module_path, const Rename& rename) { loader_->Load(module_path, rename); }
+Scene::FilesRead Scene::FilesReadSoFar() const { return loader_->FilesReadSoFar(); }
 
 void Scene::SetLevelPaused(bool paused) { graph_->SetLevelPaused(paused); }
 bool Scene::LevelPaused() const { return graph_->LevelPaused(); }

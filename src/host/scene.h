@@ -22,7 +22,8 @@ inline const std::string APPLICATION_LAYER = "application_layer";
 
 class Scene {
  public:
-  explicit Scene(Engine& engine);
+  // `pre_read` is the file of the scene files' pre-read form, if there is one.
+  explicit Scene(Engine& engine, const std::string& pre_read = {});
   ~Scene();
 
   Object operator[](std::string name) { return {*this, std::move(name)}; }
@@ -39,6 +40,12 @@ class Scene {
     std::vector<std::pair<std::string, std::string>> first;
   };
   void Load(const std::string& module_path, const Rename& rename = {});
+  // How many files the loads so far took from their pre-read form, and how many they parsed: for tests and benchmarks.
+  struct FilesRead {
+    std::size_t ahead = 0;
+    std::size_t parsed = 0;
+  };
+  FilesRead FilesReadSoFar() const;
 
   // Freezes the level layer.
   void SetLevelPaused(bool paused);

@@ -14,6 +14,15 @@ XmlFile::XmlFile(std::string file, const std::string& root_name) : file_(std::mo
   std::optional<std::string> bytes = ReadFile(file_);
   if (!bytes) throw DataError(file_, "cannot be read");
   bytes_ = std::move(*bytes);
+  Parse(root_name);
+}
+
+XmlFile::XmlFile(std::string file, std::string bytes, const std::string& root_name)
+    : file_(std::move(file)), bytes_(std::move(bytes)) {
+  Parse(root_name);
+}
+
+void XmlFile::Parse(const std::string& root_name) {
   for (auto end = bytes_.find('\n'); end != std::string::npos; end = bytes_.find('\n', end + 1)) {
     line_starts_.push_back(static_cast<std::ptrdiff_t>(end + 1));
   }
@@ -39,11 +48,6 @@ std::string XmlFile::Required(pugi::xml_node node, const std::string& attribute)
 }
 
 std::string XmlFile::Where(std::ptrdiff_t offset) const { return file_ + ":" + std::to_string(Line(offset)); }
-
-std::string XmlFile::ShortWhere(pugi::xml_node node) const {
-  const std::string_view name = std::string_view(file_).substr(file_.rfind('/') + 1);
-  return std::string(name).append(":").append(std::to_string(Line(node.offset_debug())));
-}
 
 std::ptrdiff_t XmlFile::Line(std::ptrdiff_t offset) const {
   return std::ranges::upper_bound(line_starts_, offset) - line_starts_.begin();

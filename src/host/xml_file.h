@@ -12,6 +12,7 @@ namespace host {
 class XmlFile {
  public:
   XmlFile(std::string file, const std::string& root_name);
+  XmlFile(std::string file, std::string bytes, const std::string& root_name);  // Bytes read already.
   XmlFile(const XmlFile&) = delete;  // The document points into its own bytes.
   XmlFile& operator=(const XmlFile&) = delete;
 
@@ -20,10 +21,11 @@ class XmlFile {
   std::vector<pugi::xml_node> Children(pugi::xml_node parent, const std::string& name) const;
   std::string Required(pugi::xml_node node, const std::string& attribute) const;
   std::string Where(pugi::xml_node node) const { return Where(node.offset_debug()); }  // "file:line"
-  // As `Where`, with the file's name alone and no folder: "name.xml:line".
-  std::string ShortWhere(pugi::xml_node node) const;
+  std::ptrdiff_t Line(pugi::xml_node node) const { return Line(node.offset_debug()); }
+  const std::string& File() const { return file_; }
 
  private:
+  void Parse(const std::string& root_name);
   std::string Where(std::ptrdiff_t offset) const;
   std::ptrdiff_t Line(std::ptrdiff_t offset) const;
 

@@ -87,6 +87,7 @@ bool Run(Request request) {
   if (!request.scripts.empty()) request.scripts = std::filesystem::absolute(request.scripts);  // Before moving away.
   const Chapter& chapter = *std::ranges::find(CHAPTERS, request.level, &Chapter::level);
   const host::Options options{.asset_dirs = {std::filesystem::absolute(desktop::DefaultAssetsDir())},
+                              .pre_read = desktop::DefaultPreRead(),
                               .data_dir = DATA_FOLDER,
                               .flush_saves = false};
   Workers workers(request.jobs, request.scripts);

@@ -14,6 +14,11 @@ constexpr std::size_t USUAL_ATTRIBUTES = 8;
 
 }  // namespace
 
+std::string Origin::ShortWhere() const {
+  const std::string_view name = std::string_view(*file).substr(file->rfind('/') + 1);
+  return std::string(name).append(":").append(std::to_string(line));
+}
+
 void Element::Set(std::string_view name, std::string value) {
   TakeEvenIfEmpty(name);
   Add(name, std::move(value));
@@ -114,6 +119,14 @@ std::optional<Element::Paint> Element::Colour(std::string_view name) {
   return Paint{{channel(24), channel(16), channel(8)}, channel(0)};
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> Element::Attributes() const {
+  std::vector<std::pair<std::string_view, std::string_view>> left;
+  for (const auto& [name, value] : attributes_) {
+    if (!name.empty()) left.emplace_back(name, value);
+  }
+  return left;
+}
+
 void Element::CheckAllTaken() const {
   const auto left = std::ranges::find_if(attributes_, [](const auto& attribute) { return !attribute.first.empty(); });
   if (left == attributes_.end()) return;
@@ -125,7 +138,7 @@ void Element::CheckChildless() const {
 }
 
 void Element::Fail(const std::string& what) const {
-  const bool from_template = origin_.node != use_.node;
+  const bool from_template = origin_ != use_;
   throw DataError(use_.Where(), from_template ? what + " (from the template at " + origin_.Where() + ')' : what);
 }
 

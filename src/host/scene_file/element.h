@@ -11,16 +11,19 @@
 #include <vector>
 
 #include "host/geometry.h"
-#include "host/xml_file.h"
 
 namespace host {
 
-// A place in a file. The line is only worked out when somebody asks.
+// A place in a file.
 struct Origin {
-  std::string Where() const { return file->Where(node); }
+  std::string Where() const { return *file + ':' + std::to_string(line); }  // "file:line"
+  // As `Where`, with the file's name alone and no folder: "name.xml:line".
+  std::string ShortWhere() const;
+  friend bool operator==(const Origin&, const Origin&) = default;
 
-  const XmlFile* file = nullptr;
-  pugi::xml_node node;
+  const std::string* file = nullptr;  // As it was found.
+  std::uint32_t line = 0;
+  std::uint32_t offset = 0;  // Tells apart two places on one line.
 };
 
 // An attribute is taken once, and one that nobody takes is an error. An empty value counts as no attribute, so that a
@@ -72,6 +75,9 @@ class Element {
 
   // Where the element stands or, when a template made it, where that was used.
   const Origin& Use() const { return use_; }
+  const Origin& Written() const { return origin_; }  // In the template, when one made it.
+  // The attributes not yet taken, in their order.
+  std::vector<std::pair<std::string_view, std::string_view>> Attributes() const;
   [[noreturn]] void Fail(const std::string& what) const;
   [[noreturn]] void FailValue(std::string_view name, std::string_view value, const std::string& expected) const;
 

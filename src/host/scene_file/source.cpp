@@ -14,7 +14,6 @@ constexpr int MAX_NESTING = 64;
 
 bool IsRelative(std::string_view path) { return path.starts_with("./") || path.starts_with("../"); }
 bool IsDeclaration(const Element& element) { return element.tag == "standin" || element.tag == "absent"; }
-std::string_view Parent(std::string_view path) { return path.substr(0, path.rfind('/')); }
 
 void Append(std::vector<Element>& to, std::vector<Element> elements) {
   std::ranges::move(elements, std::back_inserter(to));
@@ -44,7 +43,7 @@ class Source::Expander {
       : loading_(loading), source_(source), use_(&use) {}
 
   void Expand(pugi::xml_node node, std::vector<Element>& out, int depth) {
-    const Origin origin{&source_.xml_, node};
+    const Origin origin = source_.OriginOf(node);
     Element element(node.name(), origin, use_ ? use_->Use() : origin);
     if (node.type() != pugi::node_element) element.Fail("stray text");
     if (depth > MAX_NESTING) element.Fail("nested too deep; does a template use itself?");
@@ -113,9 +112,20 @@ class Source::Expander {
   std::vector<Argument> arguments_;
 };
 
-Source::Source(const std::string& path, const std::string& file) : xml_(file, "scene"), folder_(Parent(path)) {
+std::string_view FolderOf(std::string_view path) { return path.substr(0, path.rfind('/')); }
+
+std::string Resolve(std::string_view folder, std::string_view path) {
+  if (!IsRelative(path)) return std::string(path);
+  for (; IsRelative(path); path.remove_prefix(path.find('/') + 1)) {
+    if (path.starts_with("../")) folder = FolderOf(folder);
+  }
+  return std::string(folder).append("/").append(path);
+}
+
+Source::Source(const std::string& path, const std::string& file, std::string bytes)
+    : xml_(file, std::move(bytes), "scene"), folder_(FolderOf(path)) {
   for (const pugi::xml_node node : xml_.Root().children("import")) {
-    imports_.push_back({Resolve(xml_.Required(node, "file")), {&xml_, node}});
+    imports_.push_back({Resolve(xml_.Required(node, "file")), OriginOf(node)});
   }
   for (const pugi::xml_node node : xml_.Root().children("template")) Define(node);
 }
@@ -151,13 +161,8 @@ const Template* Source::FindTemplate(std::string_view name) const {
   return nullptr;
 }
 
-std::string Source::Resolve(std::string_view path) const {
-  if (!IsRelative(path)) return std::string(path);
-  std::string_view folder = folder_;
-  for (; IsRelative(path); path.remove_prefix(path.find('/') + 1)) {
-    if (path.starts_with("../")) folder = Parent(folder);
-  }
-  return std::string(folder).append("/").append(path);
+Origin Source::OriginOf(pugi::xml_node node) const {
+  return {&xml_.File(), static_cast<std::uint32_t>(xml_.Line(node)), static_cast<std::uint32_t>(node.offset_debug())};
 }
 
 std::vector<Element> Source::Expand() const {

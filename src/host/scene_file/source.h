@@ -14,6 +14,10 @@ namespace host {
 
 class Source;
 
+// "./x" and "../x" start from the folder; any other path is whole already.
+std::string Resolve(std::string_view folder, std::string_view path);
+std::string_view FolderOf(std::string_view path);
+
 struct Template {
   struct Parameter {
     std::string_view name;
@@ -27,12 +31,12 @@ struct Template {
 
 class Source {
  public:
-  // `path` is the module path by which `file` was found.
-  Source(const std::string& path, const std::string& file);
+  // `path` is the module path by which `file` was found, and `bytes` what it holds.
+  Source(const std::string& path, const std::string& file, std::string bytes);
 
-  // "./x" and "../x" start from this file's folder; any other path is whole already.
-  std::string Resolve(std::string_view path) const;
-  std::string Beside(std::string_view name) const { return std::string(folder_).append("/").append(name); }  // "./name"
+  std::string Resolve(std::string_view path) const { return host::Resolve(folder_, path); }
+  const std::string& Folder() const { return folder_; }
+  const std::string& File() const { return xml_.File(); }
 
   struct Import {
     std::string path;
@@ -49,6 +53,7 @@ class Source {
   class Expander;
 
   void Define(pugi::xml_node definition);
+  Origin OriginOf(pugi::xml_node node) const;
   const Template* FindTemplate(std::string_view name) const;
 
   XmlFile xml_;
