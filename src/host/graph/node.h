@@ -93,6 +93,10 @@ struct Traits {
 
 struct Node : Traits {
   Node(Kind kind, std::string name);
+  // A level makes thousands of objects. The allocator serves a plain request from its cache for each thread, but an
+  // aligned one from its shared heap, so the alignment is made by hand, in a block one cache line longer.
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* node, std::align_val_t alignment);
 
   bool HasGivenName() const { return !name.starts_with(MADE_UP_MARK); }
   bool IsWithin(const Node& ancestor) const;  // Itself counts.
