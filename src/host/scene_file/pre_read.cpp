@@ -15,11 +15,11 @@ namespace host {
 namespace {
 
 // A new form gets a new version, which the loads of older builds do not take.
-constexpr std::uint64_t MAGIC = 0x6461657265726373;  // "scrpread", as it lies in a file.
+constexpr std::uint64_t MAGIC = 0x6461657265726373;  // "screread", as it lies in a file.
 constexpr std::uint32_t VERSION = 1;
 constexpr std::size_t HEADER_SIZE = 32;
-// Deeper than any file that the build can have read: a template nests at most 64 deep, and files do not nest so far.
-constexpr int DEEPEST = 4096;
+// Deeper than any element can lie, since filling in templates refuses nesting past 64: only a damaged form goes on.
+constexpr int DEEPEST = 256;
 
 // The bytes, as this machine lays out its numbers: the form is made and read by one build.
 class Writer {
@@ -129,7 +129,8 @@ class BodyReader {
  private:
   std::vector<Element> Elements(int depth) {
     std::vector<Element> elements;
-    const std::uint32_t count = depth > DEEPEST ? 0 : in_.Count();
+    if (depth > DEEPEST) return in_.Broken(std::move(elements));
+    const std::uint32_t count = in_.Count();
     elements.reserve(std::min<std::uint32_t>(count, MOST_AHEAD));
     for (std::uint32_t index = 0; index < count && in_.Whole(); ++index) {
       const std::string_view tag = in_.Text();
