@@ -155,9 +155,10 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
     const Step ready = Reaction({.text = row.feedback_ready, .sound = sound, .action = row.feedback});
     feedback = If(row.guard, {ready}, {feedback});
   }
-  OnPress(place, {feedback});
-  if (!also_place.empty()) OnPress(also_place, {feedback});
-  if (!row.feedback_area.empty()) OnPress(row.feedback_area, {feedback});
+  // The empty hand only gets a line of what the place wants, and the pointer says so.
+  OnPress(place, {feedback}, CURSOR_DIALOG);
+  if (!also_place.empty()) OnPress(also_place, {feedback}, CURSOR_DIALOG);
+  if (!row.feedback_area.empty()) OnPress(row.feedback_area, {feedback}, CURSOR_DIALOG);
 }
 
 void StoryModule::UseSet(const View& view, const UseSetRow& set) {
