@@ -375,6 +375,11 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
       EXPECT_EQ(shown(), CURSOR_GET) << object.name << " is taken by a press";
       continue;
     }
+    // With nothing in hand, a place to use an item gets only a line of what it wants, and says so.
+    if (object.name.find("_use_") != std::string::npos) {
+      EXPECT_EQ(shown(), CURSOR_DIALOG) << object.name << " only answers with a line";
+      continue;
+    }
     EXPECT_NE(shown(), CURSOR_DEFAULT) << object.name << " answers a press";
     if (object.name.find("_clk_") != std::string::npos) {
       EXPECT_NE(shown(), CURSOR_GET) << object.name << " is not taken by a press";

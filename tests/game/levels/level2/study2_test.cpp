@@ -670,7 +670,7 @@ TEST_F(Study2Test, BrownShowsThePointerOfATalk) {
 
 // A place to use an item is only a part of the scene to a pointer with nothing in hand: the gadget's place, which a
 // press leaves unanswered, keeps the default cursor, and the niche's cap, whose press is answered with a line, shows
-// the hand. Neither shows the cursor of a use, which would say that something is held.
+// the speech bubble. Neither shows the cursor of a use, which would say that something is held.
 TEST_F(Study2Test, APlaceToUseShowsNoUseCursorToAnEmptyHand) {
   StartAt("use_device_lvl2_0");
   Play("wait 1 \n move obj_study2_use_device_lvl2_0 \n wait 0.1");
@@ -678,7 +678,7 @@ TEST_F(Study2Test, APlaceToUseShowsNoUseCursorToAnEmptyHand) {
 
   StartAt("use_wrench");
   Play("click gzz_study2_behindwall \n wait 1.5 \n move obj_behindwall_use_wrench \n wait 0.1");
-  EXPECT_THAT(engine().pointer.CursorNumber(), testing::AnyOf(CURSOR_HAND, CURSOR_HAND_W));
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
 }
 
 // The loose half of the brooch, a thing in the niche and not in the bar, shows that it can be taken as other things do:

@@ -432,7 +432,7 @@ TEST_F(PorchTest, AClosedCloseUpTakesItsLineWithIt) {
 }
 
 // With nothing in hand, the pointer says what a press does: Ziva, who answers it with a line, shows the cursor of
-// speaking, and a place to use an item and the leaf, which answer it with a line too, the hand.
+// speaking, and so does a place to use an item, which only says what it wants; the leaf shows the hand.
 TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
   StartAt("use_pole_ext", PORCH);
   Play("wait 1 \n move obj_porch_ext_person_ziva \n wait 0.5");
@@ -440,7 +440,7 @@ TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
   Play(
       "move gzz_porch_ext_puddle_ext \n wait 0.5 \n click gzz_porch_ext_puddle_ext \n wait 1.5 \n "
       "move obj_puddle_ext_use_pole_ext \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
   Play("move obj_puddle_ext_clk_leaf \n wait 0.5");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
 }
