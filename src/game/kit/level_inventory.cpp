@@ -21,6 +21,8 @@ namespace {
 // What a piece says when it is pressed before its item is whole, and so cannot be dragged yet.
 constexpr auto UNFINISHED_LINE = "bbt_item_unfinished";          // One piece is missing.
 constexpr auto UNFINISHED_LINES = "bbt_item_unfinished_pieces";  // More than one.
+// With one piece missing, a line of that piece's own names it where the chapter has one: "bbt_item_unfinished_"
+// and the piece's name, "bbt_item_unfinished_solverswan".
 constexpr auto UNFINISHED_SOUND = "aud_clk_wrong";
 
 }  // namespace
@@ -43,10 +45,15 @@ void LevelInventory::Init() {
   }
   for (const PiecedItem& item : table_.pieced) {
     scene[item.item].OnPress([this, &item] {
-      const auto missing =
-          std::ranges::count_if(item.pieces, [&](auto& one) { return !cmn.progress.IsEventDone(one.event); });
+      const auto is_missing = [&](const PiecedItem::Piece& one) { return !cmn.progress.IsEventDone(one.event); };
+      const auto missing = std::ranges::count_if(item.pieces, is_missing);
       if (missing == 0) return;
-      cmn.narration.ShowBbt(missing == 1 ? UNFINISHED_LINE : UNFINISHED_LINES);
+      std::string line = missing == 1 ? UNFINISHED_LINE : UNFINISHED_LINES;
+      if (missing == 1) {
+        const std::string own = line + "_" + GetObjectName(std::ranges::find_if(item.pieces, is_missing)->event);
+        if (cmn.narration.HasLine(own)) line = own;
+      }
+      cmn.narration.ShowBbt(line);
       cmn.audio.PlaySfx(UNFINISHED_SOUND);
     });
   }
