@@ -37,6 +37,18 @@ class ChambersTest : public Level1Test {
   int Cursor() { return engine().pointer.CursorNumber(); }
 };
 
+// What the player holds but cannot use yet says what is wanting: the half of the pair names the swan still to find,
+// and the clock's winding key, tried in the piano's lid, the small key that the lid wants.
+TEST_F(ChambersTest, TheHalfPairAndTheWrongKeyNameWhatIsMissing) {
+  StartAt("use_windingkey", "rm_chambers");
+  Take(Kind::Narration);
+  Play("click inv_swan \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_item_unfinished_solverswan"));
+  Play("click gzz_chambers_piano \n use inv_windingkey obj_piano_use_key \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_piano_use_windingkey_wrong"));
+  Play("expect has inv_windingkey");
+}
+
 TEST_F(ChambersTest, JamesGoesOnWhereARestartCutHimShort) {
   StartAt("see_james_memories", "rm_chambers");
   Play("expect done see_james_memories \n click obj_int_dialog_character_continue");

@@ -117,8 +117,10 @@ class Chambers final : public Room {
     PickUp("goldenswan", piano, {.scene = {Delete("anm_piano_add_cwan", "spr_chambers_zz_piano_swan")}});
     PuzzlePiece(4, piano, {Delete("spr_chambers_zz_piano_puzzle")});
 
+    // The winding key is the other key the player holds by now, and the first one tried in the lid.
     Use("key", piano,
         {.guard = Done("get_goldenswan", "get_pencil", "get_fiddlestick"),
+         .wrong = {{.item = "inv_windingkey", .text = "bbt_piano_use_windingkey_wrong"}},
          .begin = {Delete("obj_piano_use_key_1")},
          .action = {SwapAndPlay("anm_piano_cap_hh", "anm_piano_cap_open", "cap_open")},
          .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Settle("anm_piano_cap_open"),
