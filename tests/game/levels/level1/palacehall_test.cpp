@@ -301,7 +301,8 @@ TEST_F(PalaceHallTest, APressRightAfterARowOfTheTableCounts) {
 }
 
 // What a player brings to the table before the cipher says what is missing, and so do its buttons, which take no
-// press until then.
+// press until then: over them and over the cipher's frame the pointer is the speech bubble, and over the buttons the
+// hand once they work.
 TEST_F(PalaceHallTest, TheTableSaysWhatItWantsBeforeTheCipher) {
   StartAt("use_cipher", "rm_palacehall");
   Hand("inv_cipherworkpiece");
@@ -309,6 +310,8 @@ TEST_F(PalaceHallTest, TheTableSaysWhatItWantsBeforeTheCipher) {
   Take(Kind::Narration);
   Play("click gzz_palacehall_table \n wait 1");
   const std::string button = At(Object("obj_table_button_2").StagePosition());
+  Play("move " + button +
+       " \n expect cursor cursor_dialog \n move obj_table_use_cipher \n expect cursor cursor_dialog");
   const std::pair<std::string, const char*> answers[] = {
       {"use inv_cipherworkpiece obj_table_use_cipher", "bbt_table_use_cipherworkpiece"},
       {"use inv_strangepaper obj_table_use_cipher", "bbt_table_use_strangepaper"},
@@ -319,7 +322,8 @@ TEST_F(PalaceHallTest, TheTableSaysWhatItWantsBeforeTheCipher) {
     Play(what + "\n wait 1");
     EXPECT_THAT(Take(Kind::Narration), Contains(line));
   }
-  Play("expect has inv_cipherworkpiece \n use inv_cipher obj_table_use_cipher \n wait 1 \n click " + button);
+  Play("expect has inv_cipherworkpiece \n use inv_cipher obj_table_use_cipher \n wait 1 \n move " + button +
+       " \n expect cursor cursor_hand \n click " + button);
   EXPECT_THAT(Take(Kind::Narration), testing::Not(Contains("bbt_table_buttons_idle")));
   Play("expect spr_table_checkmark_1.alpha 0 \n click obj_table_button_1 \n expect spr_table_checkmark_1.alpha 1");
 }

@@ -208,8 +208,9 @@ class PalaceHall final : public Room {
                               {.end = {Reveal("gho_palacehall_hermajestydesk"),
                                        Opaque("spr_palacehall_zz_table_open_ho"), Delete("obj_table_use_cipher_1")},
                                .then = {Say("bbt_table_after_win_table"), Unless("win_hermajestydesk", Tutorial(6))}});
-    // Before the cipher lies in its frame, the buttons take no press, and what lies under them says why.
-    OnPress("obj_table_buttons_idle", {Say("bbt_table_buttons_idle")}, CURSOR_DIALOG);
+    // Before the cipher lies in its frame, the buttons take no press, and what lies under them says why, under the
+    // speech bubble of the scene data.
+    OnPress("obj_table_buttons_idle", {Say("bbt_table_buttons_idle")});
     Use("cipher", table,
         {.wrong = {{.item = "inv_cipherworkpiece", .text = "bbt_table_use_cipherworkpiece"},
                    {.item = "inv_strangepaper", .text = "bbt_table_use_strangepaper"}},
