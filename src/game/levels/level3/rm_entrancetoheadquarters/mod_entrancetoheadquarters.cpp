@@ -337,7 +337,8 @@ class EntranceToHeadquarters final : public Room {
         {.begin = {Delete("anm_pedestal_hh"), Opaque("anm_pedestal_figures_using")},
          .sound = UseSound("knightfigurine1"),
          .action = {Play("anm_pedestal_figures_using", "figures_using")},
-         .end = {Opaque("spr_pedestal_fuse2", "anm_pedestal_lf", "spr_entrancetoheadquarters_zz_pedestal_horse_open"),
+         .end = {Opaque("spr_pedestal_fuse2", "anm_pedestal_lf", "spr_entrancetoheadquarters_zz_pedestal_horse_open",
+                        "spr_entrancetoheadquarters_zz_pedestal_riders"),
                  Takeable("spr_pedestal_fuse2"),
                  Delete("anm_pedestal_figures_using", "spr_entrancetoheadquarters_zz_pedestal_horse_closed")},
          .feedback = {Play("anm_pedestal_hh", "hh")}});
