@@ -62,10 +62,17 @@ class Courtyard final : public Room {
             .begin = {Delete("anm_thirdfloor_hh_door"), Opaque("anm_thirdfloor_use_lockpick")},
             .sound = UseSound("picklock_lvl3"),
             .action = {Play("anm_thirdfloor_use_lockpick", "use_lockpick")},
-            .end = {Enable("gmg_courtyard_labyrinths"), Delete("spr_courtyard_zz_thirdfloor_door")},
+            .end = {Enable("gmg_courtyard_labyrinths"),
+                    Delete("spr_courtyard_zz_thirdfloor_door", "obj_thirdfloor_door")},
             .then = {Goto("mg_labyrinths")},
             .feedback = {Play("anm_thirdfloor_hh_door", "hh_door")},
         });
+
+    // Until the lock is picked, a press on the door anywhere round it says what opens it, and shakes its lock: a line
+    // and nothing more, under the speech bubble.
+    OnPress("obj_thirdfloor_door",
+            {Reaction({.text = "bbt_thirdfloor_door", .action = {Play("anm_thirdfloor_hh_door", "hh_door")}})},
+            CURSOR_DIALOG);
   }
 
   // Twelve things that the rain washed down the slope, asked for in turn, give the wallet; then the wrench opens the
