@@ -50,8 +50,8 @@ class AgencyGarden final : public HoScene {
     for (int group = 1; group < KNIGHT_STAGE; ++group) {
       for (int n = 1; n <= GROUPS[group - 1].in_the_open; ++n) Task(Item(group, n), Counted(group));
     }
-    Task(Item(1, GROUPS[0].size), Counted(1, {{Spr("box")}, {Obj("clk_box_big")}}));
-    Task(Item(2, GROUPS[1].size), Counted(2, {{Spr("paper")}, {Obj("clk_paper")}}));
+    Task(Item(1, GROUPS[0].size), Counted(1, {{Spr("box")}, {Obj("clk_box_big")}}, {Delete(Spr("box_peek"))}));
+    Task(Item(2, GROUPS[1].size), Counted(2, {{Spr("paper")}, {Obj("clk_paper")}}, {Delete(Spr("paper_peek"))}));
     Task("item_knight", {.lead = {{Obj("use_bone"), Spr("bone")}}});
 
     Box();
@@ -62,11 +62,12 @@ class AgencyGarden final : public HoScene {
 
   static std::string Item(int group, int n) { return "item_" + std::to_string(group) + "_" + std::to_string(n); }
 
-  TaskRow Counted(int group, HoHints lead = {}) {
-    return {.lead = std::move(lead), .then = {[this, group] { Count(group); }}};
+  TaskRow Counted(int group, HoHints lead = {}, const Steps& then = {}) {
+    return {.lead = std::move(lead), .then = Steps{[this, group] { Count(group); }} + then};
   }
 
-  // The gnome in the box shows once its lid is lifted; from then on the box is drawn open, and says so.
+  // The gnome in the box shows once its lid is lifted; from then on the box is drawn open, and says so, and until the
+  // gnome is taken the garden shows it in the open box.
   void Box() {
     const std::string lid = Obj("clk_box_big");
     const std::string opening = Anm("open_box");
@@ -76,22 +77,25 @@ class AgencyGarden final : public HoScene {
                              {.begin = {Delete(lid)},
                               .sound = "level3/sfx/aud_clk_wood_box_agencygarden",
                               .action = {Play(opening, "open_box"), Say(Part("bbt", "box_open"))},
-                              .end = {ToEnd(opening), Uncover(gnome), Res(Spr("box"), OPEN_BOX)}})});
+                              .end = {ToEnd(opening), Uncover(gnome), Res(Spr("box"), OPEN_BOX),
+                                      If(!Found(Item(1, GROUPS[0].size)), {Opaque(Spr("box_peek"))})}})});
   }
 
   // The last rune lies under the newspaper, which a press on the opened paper lifts aside, and with it the line
-  // about the bump under it; it stays folded back on the lawn, also once the zoom has closed.
+  // about the bump under it; it stays folded back on the lawn, also once the zoom has closed, with the rune beside it
+  // until that is taken.
   void Paper() {
     const std::string corner = Obj("clk_paper");
     const std::string lying = Spr("paper_big_1");
     const std::string lifted = Spr("paper_big_2");
     const std::string rune = Spr(Item(2, GROUPS[1].size));
     Container("paper", {.holds = {Item(2, GROUPS[1].size)}});
-    OnPress(corner, {MarkedStep(Item(2, GROUPS[1].size), {.begin = {Delete(corner), Unsay()},
-                                                          .sound = "level3/sfx/aud_clk_news_paper_agencygarden",
-                                                          .action = {CrossFade(lying, lifted, PAPER_LIFT_TIME)},
-                                                          .end = {Delete(lying), Opaque(lifted), Uncover(rune),
-                                                                  Res(Spr("paper"), LIFTED_PAPER)}})});
+    OnPress(corner, {MarkedStep(Item(2, GROUPS[1].size),
+                                {.begin = {Delete(corner), Unsay()},
+                                 .sound = "level3/sfx/aud_clk_news_paper_agencygarden",
+                                 .action = {CrossFade(lying, lifted, PAPER_LIFT_TIME)},
+                                 .end = {Delete(lying), Opaque(lifted), Uncover(rune), Res(Spr("paper"), LIFTED_PAPER),
+                                         If(!Found(Item(2, GROUPS[1].size)), {Opaque(Spr("paper_peek"))})}})});
   }
 
   // The dog lies on the knight. Pressed without the bone it only growls; the bone makes it get up and eat. Before
