@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/mod_subroom.h"
 #include "game/rules/narration.h"
 #include "host/scene.h"
 #include "playtest/failure.h"
@@ -59,6 +60,38 @@ TEST_F(DimCheckTest, FindsWhatOfTheSceneStandsAboveADim) {
   EXPECT_EQ(Verdict(check), "");
 }
 
+// What lies in a later layer is held to a dim as what lies in its own: a thing that the transporter carries over a
+// card's shade escapes it, unless it was already flying to the bar as the shade came, and lands in a moment. Over a
+// close-up's black, the display and what is carried from the bar stay bright by design.
+TEST_F(DimCheckTest, LooksAcrossLayers) {
+  Start();
+  DimCheck check(player());
+  const auto fly = [&](const std::string& name) {
+    cmn().scene.Create(host::Kind::Group, name, host::TRANSPORTER_LAYER).SetPosition(host::STAGE_CENTRE);
+    return cmn()
+        .scene.Create(host::Kind::Picture, name + "_picture", name)
+        .SetRes("assets/levels/common/pictures/arrow")
+        .SetSize({60, 60});
+  };
+  Play("click gzz_hall_desk \n wait 1.5");
+  fly("fly_test_carried");
+  EXPECT_EQ(Verdict(check), "");
+  cmn().subroom.CloseSubRoomAll();
+  Wait(1);
+  cmn().scene["fly_test_carried"].Delete();
+
+  const host::Object shade = LayShade(1);
+  EXPECT_EQ(Verdict(check), "");
+  fly("fly_test_late");
+  EXPECT_THAT(Verdict(check), HasSubstr("fly_test_late_picture above spr_test_shade"));
+
+  shade.Delete();
+  EXPECT_EQ(Verdict(check), "");
+  LayShade(1);
+  EXPECT_EQ(Verdict(check), "");  // As the shade comes, the flight is already under way.
+  EXPECT_THAT(WatchFor(check, 1), HasSubstr("fly_test_late_picture above spr_test_shade"));  // It never lands.
+}
+
 // A line said before the dim came is of the scene it dims, and must go as the dim comes; one said as it comes, or
 // while it is up, is the dim's own.
 TEST_F(DimCheckTest, ALineFromBeforeTheDimMustGoAsItComes) {
@@ -85,9 +118,9 @@ TEST_F(DimCheckTest, ADimTakesAwayAtLeastHalf) {
   DimCheck check(player());
   const host::Object shade = LayShade(1);
   EXPECT_EQ(Verdict(check), "");
-  shade.SetAlpha(0.7);
+  shade.SetAlpha(0.6);
   EXPECT_THAT(Verdict(check), HasSubstr("spr_test_shade darkens the window only"));
-  shade.Animate(host::Property::Alpha, {{0, host::Curve::Linear, 0.7}, {1, host::Curve::Linear, 1}});
+  shade.Animate(host::Property::Alpha, {{0, host::Curve::Linear, 0.6}, {1, host::Curve::Linear, 1}});
   EXPECT_EQ(Verdict(check), "");  // On its way to its own darkness.
 }
 

@@ -39,7 +39,11 @@ constexpr double LEAST_DARKNESS = 0.5;
 
 // The buttons of the display that stay within reach over every card and shade of the display beneath them, as the
 // portraits.
-constexpr const char* WITHIN_REACH[] = {"int_button_menu", "int_button_hint", "int_button_guide", "int_button_skip"};
+constexpr const char* WITHIN_REACH[] = {"int_button_menu", "int_button_hint", "int_button_guide", "int_button_skip",
+                                        // An album's ways out leave it, or close the set that it shows, while one of
+                                        // its cards is up.
+                                        "obj_collectibles_btn_exit", "obj_collectibles_btn_close",
+                                        "obj_collectibles2_btn_exit", "obj_collectibles2_btn_close"};
 
 // What a talk or the portraits say is said on the bar above their shade; a card, a window or a note says its own.
 constexpr const char* SPOKEN_OVER[] = {"int_dialog_character", "int_portrait"};
@@ -66,6 +70,10 @@ constexpr long FRAMES_BETWEEN_BUTTON_LOOKS = 4;
 constexpr const char* LINE = "txt_int_blackbartext";
 // How long a line takes to go from the bar once it is told to.
 constexpr double LINE_FADE_TIME = 0.6;
+
+// A thing that was already flying to the bar as a dim came, as one taken just before a talk begins, lands within
+// its flight's time.
+constexpr double LANDING_TIME = 0.8;
 
 constexpr const char* SHADE = "assets/interface/resources/frames/shade";
 constexpr double DARK_COLOUR = 0.25;
@@ -114,6 +122,16 @@ std::vector<Painted> PaintedOf(const std::function<host::Object(const std::strin
   return painted;
 }
 
+// What the transporter carries the object in, if it does: the holder right under its layer.
+std::string FlightOf(const std::function<host::Object(const std::string&)>& object, const std::string& name) {
+  std::string holder;
+  for (std::string above = name; !above.empty(); above = object(above).Parent()) {
+    if (above == host::TRANSPORTER_LAYER) return holder;
+    holder = above;
+  }
+  return {};
+}
+
 // The object, or one that it hangs under, is on its way to another alpha.
 bool Fading(const std::function<host::Object(const std::string&)>& object, const std::string& name) {
   for (std::string above = name; !above.empty(); above = object(above).Parent()) {
@@ -127,7 +145,17 @@ bool IsLayer(const std::string& name) {
          name == host::TRANSPORTER_LAYER || name == host::APPLICATION_LAYER || name == casebook::TOP_LAYER;
 }
 
-// A dim in sight, with what of its layer is drawn above it, presented or not.
+// The layers above a dim that it leaves bright by design. Over a dim of the room, as over a close-up's black, the
+// display stays within reach, since the map, the portraits, the skull and the tabs close the close-ups themselves, and
+// an item is carried from the bar into what the dim presents. The debug console of a cheat build lies over everything.
+// Over a dim of the display, what the transporter carries is held as anything else.
+bool AboveByDesign(const Painted& dim, const Painted& above) {
+  if (above.layer == host::APPLICATION_LAYER) return true;
+  return dim.layer == host::LEVEL_LAYER &&
+         (above.layer == host::OUTER_INTERFACE_LAYER || above.layer == host::TRANSPORTER_LAYER);
+}
+
+// A dim in sight, with what is drawn above it, presented or not.
 struct Look {
   std::string dim;
   double darkness = 1;  // How much of what lies beneath it the dim takes away.
@@ -147,7 +175,8 @@ std::vector<Look> LooksOf(const std::function<host::Object(const std::string&)>&
         std::ranges::any_of(SPOKEN_OVER, [&](const char* each) { return Within(object, dim->name, each); });
     if (spoken_over) groups.emplace_back(NARRATION_BAR);
     if (std::ranges::find(UNDER_THE_DISPLAY, dim->name) != std::end(UNDER_THE_DISPLAY)) continue;
-    for (auto above = dim + 1; above != painted.end() && above->layer == dim->layer; ++above) {
+    for (auto above = dim + 1; above != painted.end(); ++above) {
+      if (AboveByDesign(*dim, *above)) continue;
       if (above->whole_window) groups.push_back(object(above->name).Parent());
       const bool shown =
           std::ranges::any_of(groups, [&](const std::string& group) { return Within(object, above->name, group); });
@@ -244,7 +273,16 @@ void DimCheck::Watch(bool buttons_too) {
     const host::Picture& picture = player_.engine().assets.FindPicture(scene[look.dim].Res());
     if (picture.file.empty()) look.darkness *= picture.stand_in.opacity;
     const auto seen = dims_.find(look.dim);
-    Sighting sighting = seen != dims_.end() ? seen->second : Sighting{player_.Time(), said_before, {}};
+    Sighting sighting = seen != dims_.end() ? seen->second : Sighting{player_.Time(), said_before, {}, {}};
+    if (seen == dims_.end()) {
+      for (const Painted& each : painted) {
+        if (each.layer == host::TRANSPORTER_LAYER) sighting.flying.insert(FlightOf(object, each.name));
+      }
+    }
+    const auto landing = [&](const std::string& escape) {
+      const std::string flight = FlightOf(object, escape);
+      return !flight.empty() && sighting.flying.contains(flight) && player_.Time() - sighting.since < LANDING_TIME;
+    };
     // What the dim presented a moment ago, as the thing a won card gives, may leave it in sight.
     const auto carried = [&](const std::string& escape) {
       return std::ranges::any_of(sighting.presented, [&](const std::string& before) {
@@ -253,7 +291,7 @@ void DimCheck::Watch(bool buttons_too) {
       });
     };
     for (const std::string& escape : look.escapes) {
-      if (!carried(escape)) escapes.push_back(escape + " above " + look.dim);
+      if (!carried(escape) && !landing(escape)) escapes.push_back(escape + " above " + look.dim);
     }
     if (!said.empty() && said == sighting.line_before && player_.Time() - sighting.since > LINE_FADE_TIME) {
       std::ostringstream told;

@@ -1,5 +1,5 @@
-// Whether a dim, the shade laid over the whole window to set apart what comes up on it, leaves everything else of its
-// layer beneath it: what the dim presents is drawn above it, and nothing of the scene it dims.
+// Whether a dim, the shade laid over the whole window to set apart what comes up on it, leaves all else beneath it:
+// what the dim presents is drawn above it, and nothing of the scene it dims, in its own layer or in any above.
 #pragma once
 
 #include <functional>
@@ -15,19 +15,19 @@ namespace playtest {
 class Player;
 
 // Each shown dim presents what its own group holds above it: a close-up's black the close-ups, a window's backdrop
-// the windows, a card's shade the card; and a dim or a curtain above it, its own group over both. The layers above
-// its own, as the heads-up display over the room, are not dimmed by design, nor is the narration bar over a talk or
-// the portraits, which its lines are about, nor are the menu, hint, guide and skip buttons, which stay within reach
-// over the cards beneath them; whatever else of its layer is drawn above it escapes it, unless it is out of sight:
-// beyond the window's edge, or nearly faded. `object` gives an object by its name. Gives each escape as "<object> above
-// <dim>".
+// the windows, a card's shade the card; and a dim or a curtain above it, its own group over both. Not dimmed by design
+// are the heads-up display over a dim of the room, as over a close-up's black (the display stays within reach there),
+// the debug console, the narration bar over a talk or the portraits, which its lines are about, and the menu, hint,
+// guide and skip buttons, which stay within reach over the cards beneath them. Whatever else is drawn above it, in its
+// own layer or in a later one, as what the transporter carries, escapes it, unless it is out of sight: beyond the
+// window's edge, or nearly faded. `object` gives an object by its name. Gives each escape as "<object> above <dim>".
 std::vector<std::string> BrightAboveADim(const std::function<host::Object(const std::string&)>& object,
                                          double window_width);
 
 // Holds it all through a game that is played, after every line and every frame between. There the narration bar is
 // held too: a line that a dim presents is one said while it is up, and a line from before it has to go as it comes.
 // So are the buttons of the display: one drawn bright while a card or a window above it takes its presses must be
-// dimmed by what covers it.
+// dimmed by what covers it. A thing that was already flying to the bar as the dim came may land.
 class DimCheck {
  public:
   explicit DimCheck(const Player& player) : player_(player) {}
@@ -41,6 +41,7 @@ class DimCheck {
     double since = 0;
     std::string line_before;          // What the bar had said for a while as the dim came up, if anything.
     std::set<std::string> presented;  // All that it has presented since.
+    std::set<std::string> flying;     // What the transporter carried as it came, by holder.
   };
 
   void Watch(bool buttons_too);

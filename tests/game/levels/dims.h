@@ -1,5 +1,5 @@
-// Whether a dim, the shade laid over the whole window to set apart what comes up on it, leaves everything else of its
-// layer beneath it. The check is playtest's own, which holds it through whole walkthroughs too.
+// Whether a dim, the shade laid over the whole window to set apart what comes up on it, leaves all else beneath it, in
+// its own layer and in those above. The check is playtest's own, which holds it through whole walkthroughs too.
 #pragma once
 
 #include <gmock/gmock.h>
