@@ -1,8 +1,10 @@
 #include "game/levels/secretroom/location.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "game/framework/collection_records.h"
 #include "game/framework/event_queue.h"
 #include "game/framework/names.h"
 #include "game/framework/saved_state.h"
@@ -22,6 +24,8 @@ constexpr double MISS_RING_ALPHA = 0.9;
 constexpr double MISS_RING_GROWTH = 1.7;
 constexpr double MISS_RING_TIME = 0.35;
 constexpr auto MISS_SOUND = "aud_clk_wrong";
+// Above this a piece that fades in or out can be seen.
+constexpr double PIECE_SEEN_ALPHA = 0.1;
 
 class SecretLocation : public Module {
  public:
@@ -49,13 +53,31 @@ class SecretLocation : public Module {
   }
 
  private:
+  // A piece takes a press only while it is fully shown, but a press on one that is still fading in or out fell on
+  // something plainly there, and is told nothing rather than told it missed.
   void AnswerAMiss() {
+    const host::Vec2 at = cmn.engine.pointer.Position();
+    if (APieceShowsAt(at)) return;
     const host::Object ring = scene[miss_ring_];
-    ring.SetPosition(cmn.engine.pointer.Position()).SetScale(1).SetAlpha(MISS_RING_ALPHA);
+    ring.SetPosition(at).SetScale(1).SetAlpha(MISS_RING_ALPHA);
     ring.AnimateTo(host::Property::Alpha, 0, MISS_RING_TIME, host::Curve::EaseOut);
     ring.AnimateTo(host::Property::ScaleX, MISS_RING_GROWTH, MISS_RING_TIME, host::Curve::EaseOut);
     ring.AnimateTo(host::Property::ScaleY, MISS_RING_GROWTH, MISS_RING_TIME, host::Curve::EaseOut);
     cmn.audio.PlayAudio(Channel::Sfx, MISS_SOUND);
+  }
+
+  bool APieceShowsAt(host::Vec2 at) const {
+    for (const SecretTask& task : SECRET_TASKS) {
+      for (int number = 1; number <= task.pieces; ++number) {
+        const host::Object piece =
+            scene["spr_" + GetObjectName(Name()) + "_" + task.name + "_" + std::to_string(number)];
+        if (!piece.Exists() || !piece.Visible() || piece.Alpha() <= PIECE_SEEN_ALPHA) continue;
+        const host::Vec2 middle = piece.StagePosition();
+        const host::Vec2 half = piece.DrawnSize() * 0.5;
+        if (std::abs(at.x - middle.x) <= half.x && std::abs(at.y - middle.y) <= half.y) return true;
+      }
+    }
+    return false;
   }
 
   void UpdateSparkles() {

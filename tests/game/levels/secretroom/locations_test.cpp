@@ -68,7 +68,7 @@ TEST_F(LocationsTest, AMissIsAnsweredWhereItFalls) {
   // The mask in its false shape is a miss; in its true shape it is taken.
   const std::string mask = "spr_" + room + "_collectors_mask_1";
   const host::Vec2 at = Object("obj_" + room + "_collectors_mask_1").Position();
-  Play("expect " + mask + ".input 0 \n now click " + std::to_string(static_cast<int>(at.x)) + "," +
+  Play("expect " + mask + ".alpha 0 \n now click " + std::to_string(static_cast<int>(at.x)) + "," +
        std::to_string(static_cast<int>(at.y)));
   EXPECT_GT(Object(ring).Alpha(), 0);
   Play("wait 1 \n expect " + mask + ".input 1");
@@ -76,6 +76,43 @@ TEST_F(LocationsTest, AMissIsAnsweredWhereItFalls) {
   Play("now click " + mask);
   EXPECT_EQ(Object(ring).Alpha(), 0);
   EXPECT_THAT(Take(Kind::Sound), Not(Contains(HasSubstr("aud_clk_wrong"))));
+}
+
+// A piece takes a press only while it is fully shown; one still fading in or out is plainly there all the same, so a
+// press on it, by a click or by a tap whose press and release come in one frame, is told no miss, and takes nothing.
+TEST_F(LocationsTest, APressOnAFadingPieceIsNoMiss) {
+  BeginTheHunt();
+  const std::string room = "entrancetoheadquarters_secret";
+  const std::string ring = "spr_" + room + "_miss";
+  const std::string mask = "spr_" + room + "_collectors_mask_1";
+  const host::Vec2 at = Object("obj_" + room + "_collectors_mask_1").Position();
+  const std::string point = std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+  // Lets the game run until the piece is half faded, on its way in or out.
+  const auto half_faded = [&](bool coming_in) {
+    constexpr double STEP = 1.0 / 60;
+    Play(std::string("expect ") + mask + ".alpha " + (coming_in ? "0" : "1"));
+    for (int frame = 0; frame < 600; ++frame) {
+      const double alpha = Object(mask).Alpha();
+      if (alpha > 0.3 && alpha < 0.7 && !Object(mask).Input()) return;
+      Wait(STEP);
+    }
+    FAIL() << "the piece never faded";
+  };
+  for (const std::string press : {"click", "tap"}) {
+    for (const bool coming_in : {true, false}) {
+      SCOPED_TRACE(press + (coming_in ? " as it fades in" : " as it fades out"));
+      half_faded(coming_in);
+      Take(Kind::Sound);
+      Play("now " + press + " " + point);
+      EXPECT_EQ(Object(ring).Alpha(), 0) << "a miss was drawn on a piece in sight";
+      EXPECT_THAT(Take(Kind::Sound), Not(Contains(HasSubstr("aud_clk_wrong"))));
+      EXPECT_TRUE(Object(mask).Exists()) << "a piece was taken before it was fully shown";
+    }
+  }
+  // Beside the piece, a press is still a miss.
+  half_faded(true);
+  Play("now tap " + std::to_string(static_cast<int>(at.x) + 80) + "," + std::to_string(static_cast<int>(at.y)));
+  EXPECT_GT(Object(ring).Alpha(), 0);
 }
 
 }  // namespace
