@@ -16,6 +16,10 @@ namespace {
 using host::Event;
 
 constexpr double ITEM_MOUSE_OVER_ANIM_TIME = 0.15;
+// In hand an item rides a little above the pointer, in its holder's units, so that one taken up by a click, with the
+// pointer resting where it lay, is seen to have left its slot. Its drop is judged where it is drawn.
+constexpr host::Vec2 IN_HAND_LIFT{0, -24};
+constexpr double LIFT_TIME = 0.1;
 
 void Call(const host::Callback& callback) {
   if (callback) callback();
@@ -64,6 +68,7 @@ void SlotDrag::Release(const std::string& item) {
     cmn.cursors.ShowCursor(CURSOR_DEFAULT);
     dragged_.clear();
   }
+  scene[item].StopAnimation(host::Pair::Position).SetPosition({});
   if (const auto released = adopted_.extract(item)) {
     for (const auto& [event, handler] : released.mapped().own_handlers) scene[item].On(event, handler);
   }
@@ -78,7 +83,7 @@ void SlotDrag::StartDrag(const std::string& item) {
   });
   dragged_ = item;
   out_of_slot_ = false;
-  scene[item].SetInput(false);
+  scene[item].SetInput(false).AnimateTo(host::Pair::Position, IN_HAND_LIFT, LIFT_TIME, host::Curve::EaseOut);
   CallOwnHandler(item, Event::DragStart);
 }
 
@@ -124,6 +129,7 @@ void SlotDrag::Click(const std::string& item) {
 
 void SlotDrag::FlyBack(const std::string& item) {
   adopted_.at(item).flying_back = true;
+  scene[item].AnimateTo(host::Pair::Position, {}, LIFT_TIME, host::Curve::EaseIn);
   Call(hooks_.on_fly_back);
   const auto arrive = [this, item] {
     Call(hooks_.on_anim_end);

@@ -20,6 +20,7 @@ using testing::IsEmpty;
 constexpr double UP = 708;
 constexpr double DOWN = 781;
 constexpr double FLIGHT = 2;  // Longer than any.
+constexpr double LIFT = 19;   // How far above the pointer an item rides in hand, about.
 
 class InventoryTest : public GameTest {
  protected:
@@ -173,7 +174,8 @@ TEST_F(InventoryTest, ARefusedItemFliesBackAndAUsedOneLeaves) {
   Play("click spr_hall_key \n wait 2");
   const host::Vec2 slot = Object("inv_key").StagePosition();
   Play("move inv_key \n press \n move 400,600 \n move 500,500 \n wait 0.5");
-  EXPECT_EQ(Object("inv_key").StagePosition(), (host::Vec2{500, 500}));
+  EXPECT_EQ(Object("inv_key").StagePosition().x, 500);
+  EXPECT_NEAR(Object("inv_key").StagePosition().y, 500 - LIFT, LIFT / 2) << "it rides a little above the pointer";
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_NULL);
   EXPECT_THAT(Take(Kind::Sound), Contains(testing::HasSubstr("aud_take_inventory")));
 
@@ -187,6 +189,23 @@ TEST_F(InventoryTest, ARefusedItemFliesBackAndAUsedOneLeaves) {
   EXPECT_EQ(Object("inv_key").Parent(), "int_inventory_items_hub");
   EXPECT_FALSE(Object("itm_int_inventory_key").Exists());
   EXPECT_NE(engine().pointer.CursorNumber(), CURSOR_NULL);
+}
+
+// An item taken up by a click, or a tap whose press and release come in one frame, is seen to leave its slot at once,
+// though the pointer rests where it lay; put down, it comes back into it.
+TEST_F(InventoryTest, AnItemTakenUpByAClickIsSeenToLeaveItsSlot) {
+  Start();
+  Play("click spr_hall_key \n wait 2");
+  const host::Vec2 slot = Object("inv_key").StagePosition();
+  for (const char* press : {"click", "tap"}) {
+    SCOPED_TRACE(press);
+    Play(std::string(press) + " inv_key \n wait 0.5");
+    EXPECT_EQ(engine().pointer.Dragged(), "inv_key");
+    EXPECT_NEAR(Object("inv_key").StagePosition().y, slot.y - LIFT, LIFT / 2) << "it lies where it lay";
+    Play(std::string(press) + " " + std::to_string(slot.x) + "," + std::to_string(slot.y) + " \n wait 2");
+    EXPECT_EQ(engine().pointer.Dragged(), "");
+    EXPECT_EQ(Object("inv_key").StagePosition(), slot);
+  }
 }
 
 // An item put down on the bar, on its own slot, another or the tray between them, or on bare wall, is put back without

@@ -370,15 +370,15 @@ TEST_F(PalaceHallTest, ASolvedTableTakesNoPress) {
   }
 }
 
-// The paper in the bar, which opens, is carried under the pointer by a drag, and comes back from the fire without
-// opening; a click of any length opens it.
+// The paper in the bar, which opens, is carried with the pointer by a drag, riding a little above it, and comes back
+// from the fire without opening; a click of any length opens it.
 TEST_F(PalaceHallTest, ThePaperInTheBarIsCarriedByADragAndOpenedByAClick) {
   StartAt("clk_strangepaper", "rm_palacehall");
   const host::Vec2 slot = Object("inv_strangepaper").StagePosition();
   Play("move inv_strangepaper \n press \n move 500,650 \n move 600,500 \n move 700,420 \n wait 0.5");
   EXPECT_EQ(engine().pointer.Dragged(), "inv_strangepaper");
-  EXPECT_NEAR(Object("inv_strangepaper").StagePosition().x, 700, 1) << "it is under the pointer";
-  EXPECT_NEAR(Object("inv_strangepaper").StagePosition().y, 420, 1);
+  EXPECT_NEAR(Object("inv_strangepaper").StagePosition().x, 700, 1) << "it is with the pointer";
+  EXPECT_NEAR(Object("inv_strangepaper").StagePosition().y, 400, 10);
   EXPECT_EQ(cmn().interface.GetCurrentInv(), "");
   Play("move gzz_palacehall_fireplace \n release \n wait 2");
   EXPECT_EQ(Object("inv_strangepaper").StagePosition(), slot);
