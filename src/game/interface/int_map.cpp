@@ -61,8 +61,19 @@ std::string CityView(const std::string& city) { return CityPicture(city) + "_big
 
 }  // namespace
 
+// The events replayed at the load report visits and locks before the map is built.
+StoryMap::StoryMap(Hub& hub) : Widget(hub) {
+  for (const MapRoom& room : MAP_ROOMS) rooms_.emplace(room.key, Room{room});
+}
+
 // Neither the screen's width nor the game mode changes the map, so it listens to no message.
-void StoryMap::Init(double depth) {
+void StoryMap::Init(double depth) { Hang(depth); }
+
+// Most games never open the map: what it shows is made as it first opens, and stays apart from its root while it is
+// closed.
+void StoryMap::Build() {
+  if (std::exchange(built_, true)) return;
+  scene.Load("assets/interface/" + BODY);
   BindButtons();
   for (const MapRoom& room : MAP_ROOMS) BuildRoom(room);
   for (const char* city : MAP_CITIES) {
@@ -71,8 +82,9 @@ void StoryMap::Init(double depth) {
   }
   StartArrowBob(scene[ARROW]);
   scene.Create(host::Kind::Timer, PRESS_TIMER, BODY);
-  Hang(depth);
-  scene[BODY].Detach();
+  for (const auto& [key, room] : rooms_) {
+    if (room.visit) ShowVisited(room);
+  }
 }
 
 void StoryMap::BindButtons() {
@@ -92,7 +104,6 @@ void StoryMap::BindButtons() {
 }
 
 void StoryMap::BuildRoom(const MapRoom& room) {
-  rooms_.emplace(room.key, Room{room});
   const host::Object spot = scene[Spot(room)];
   scene[MARKER]
       .Clone(Suffix(room))
@@ -116,6 +127,7 @@ void StoryMap::BuildRoom(const MapRoom& room) {
 // Opening and closing.
 
 void StoryMap::Show() {
+  Build();
   phase_ = Phase::Opening;
   scene[BODY].AttachTo(Root().Name());
   scene[ROOM_LAYER].SetEnabled(true);
@@ -224,8 +236,12 @@ void StoryMap::VisitMapRoom(const std::string& key) {
   if (!room) return;
   room->visit = true;
   pos_player_ = &room->place;
-  scene[Spot(room->place)].SetActive(true).SetInput(true);
-  scene[MarkerPart("undiscovered", room->place)].SetVisible(false);
+  if (built_) ShowVisited(*room);
+}
+
+void StoryMap::ShowVisited(const Room& room) {
+  scene[Spot(room.place)].SetActive(true).SetInput(true);
+  scene[MarkerPart("undiscovered", room.place)].SetVisible(false);
 }
 
 void StoryMap::LockMapRoom(const std::string& key, bool lock) {

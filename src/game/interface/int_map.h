@@ -15,7 +15,7 @@ struct MapRoom;
 class StoryMap : public Widget {
  public:
   static constexpr auto ID = InterfaceWidget::Map;
-  using Widget::Widget;
+  explicit StoryMap(Hub& hub);
 
   void Init(double depth) override;
 
@@ -24,7 +24,7 @@ class StoryMap : public Widget {
   // From the start of the opening to the start of the closing.
   bool is_in_map() const { return phase_ == Phase::Opening || phase_ == Phase::Open; }
 
-  // A key that the map lacks is ignored. The flags show at the next opening.
+  // A key that the map lacks is ignored. The flags show at the next opening, which is the first to build the map.
   void VisitMapRoom(const std::string& key);
   void LockMapRoom(const std::string& key, bool lock);
   void ActiveTaskRoom(const std::string& key, bool active);
@@ -39,7 +39,9 @@ class StoryMap : public Widget {
     bool activ = false;  // It holds an open task.
   };
 
+  void Build();
   void BuildRoom(const MapRoom& room);
+  void ShowVisited(const Room& room);
   void BindButtons();
 
   void EndOpening();
@@ -61,6 +63,7 @@ class StoryMap : public Widget {
 
   Room* FindRoom(const std::string& key);
 
+  bool built_ = false;
   Phase phase_ = Phase::Closed;
   std::map<std::string, Room> rooms_;
   const MapRoom* pos_player_ = nullptr;

@@ -288,8 +288,12 @@ TEST_F(ButtonsTest, TheHintAndTheSkipButtonNeverShowAtOnce) {
 // being entered, with its lock held for good.
 TEST_F(ButtonsTest, TheMapTakesNoPressWhileARoomIsBeingLeft) {
   Start();
-  Play("click gmg_hall_safe \n now click obj_int_button_map_button \n now expect int_map_impl.shown false");
-  Play("expect room mg_safe \n now expect int_map_impl.shown false \n click grm_safe_hall \n expect room rm_hall");
+  // The map is made as it first opens.
+  Play("click gmg_hall_safe \n now click obj_int_button_map_button");
+  EXPECT_FALSE(cmn().interface.IsInMap());
+  Play("expect room mg_safe");
+  EXPECT_FALSE(cmn().interface.IsInMap());
+  Play("click grm_safe_hall \n expect room rm_hall");
   Play("click obj_int_button_map_button \n expect int_map_impl.shown true");
 }
 

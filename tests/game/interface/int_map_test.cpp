@@ -1,3 +1,4 @@
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +145,46 @@ TEST_F(MapTest, MarkersShowVisitsLocksAndTasks) {
   OpenMap();  // The city that was left open has collapsed.
   EXPECT_THAT(Reachable("spr_map_screen_"), testing::IsEmpty());
   CloseMap();
+}
+
+// The map is built as it first opens, with the visits and locks that the load's events reported before, object for
+// object as a map that was built beforehand shows them.
+TEST_F(MapTest, AMapBuiltAsItFirstOpensShowsWhatWasReportedBefore) {
+  const auto tree = [this] {
+    std::vector<std::string> rows;
+    for (std::vector<std::string> names{"int_map"}; !names.empty();) {
+      const host::Object object = Object(names.back());
+      names.pop_back();
+      for (const std::string& child : object.Children()) names.push_back(child);
+      // A made-up name is numbered as the objects are made.
+      const auto unnumbered = [](const std::string& name) {
+        return std::regex_replace(name, std::regex("^#[0-9]+@"), "#@");
+      };
+      rows.push_back(unnumbered(object.Name()) + ' ' + unnumbered(object.Parent()) + ' ' +
+                     std::to_string(object.Visible()) + std::to_string(object.Active()) +
+                     std::to_string(object.Input()) + ' ' + std::to_string(object.Alpha()));
+    }
+    return rows;
+  };
+  const auto report = [this] {
+    for (const char* key : {"pier", "complexbuilding"}) cmn().map.VisitMapRoom(key);
+    cmn().map.LockMapRoom("pier", true);
+    cmn().interface.ActiveTaskRoom("complexbuilding", true);
+  };
+  Start();
+  EXPECT_FALSE(Object("int_map_impl").Exists());
+  report();
+  OpenMap();
+  const std::vector<std::string> built_late = tree();
+  CloseMap();
+
+  Enter("level1");
+  OpenMap();
+  CloseMap();
+  report();
+  OpenMap();
+  ASSERT_GT(built_late.size(), 100U);
+  EXPECT_EQ(tree(), built_late);
 }
 
 TEST_F(MapTest, APressLightsOneRoomForTwoSeconds) {

@@ -62,6 +62,7 @@ class LevelDataTest : public GameTest, public testing::WithParamInterface<std::s
 };
 
 TEST_P(LevelDataTest, EveryObjectHasItsTextsAndPictures) {
+  cmn().interface.MapShow();  // The map is made as it first opens.
   for (const host::Inspector::Content& object : Contents()) {
     for (const std::string& id : object.text_ids) {
       EXPECT_TRUE(engine().texts.Has(id)) << object.name << " lacks the text " << id;
