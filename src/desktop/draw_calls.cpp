@@ -575,6 +575,44 @@ void AddRow(const Uint32* from, Uint32* to, int width) {
   }
 }
 
+// Inks pixels as SDL inks them: each channel and the alpha times the ink's, over 255, rounded down; and added, the
+// colours then times that alpha, over 255, with the alpha at full.
+void InkRow(Uint32* pixels, int width, SDL_Color c, bool add) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i by = _mm_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full_alpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  // x / 255, rounded down, for 0 <= x <= 255 * 255.
+  const auto by_255 = [&](__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  const auto spread = [](__m128i channels) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  // Two pixels in 16-bit channels.
+  const auto two = [&](__m128i p) {
+    const __m128i inked = by_255(_mm_mullo_epi16(p, by));
+    if (!add) return inked;
+    const __m128i scaled = by_255(_mm_mullo_epi16(inked, spread(inked)));
+    return _mm_or_si128(_mm_andnot_si128(alpha_lanes, scaled), full_alpha);
+  };
+  for (; x + 4 <= width; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(pixels + x);
+    const __m128i four = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_packus_epi16(two(_mm_unpacklo_epi8(four, zero)), two(_mm_unpackhi_epi8(four, zero))));
+  }
+#endif
+  for (; x < width; ++x) {
+    const Uint32 p = pixels[x];
+    const Uint32 a = (p >> 24) * c.a / 255;
+    const Uint32 r = (p >> 16 & 0xff) * c.r / 255, g = (p >> 8 & 0xff) * c.g / 255, b = (p & 0xff) * c.b / 255;
+    pixels[x] =
+        add ? (r * a / 255) << 16 | (g * a / 255) << 8 | b * a / 255 | 0xff000000 : a << 24 | r << 16 | g << 8 | b;
+  }
+}
+
 // Copies `from` of the texture onto `to` of the surface, scaled from the nearest texels if it is a `nearest` copy, inks
 // each texel as SDL inks, and blends it by its alpha or adds it as SDL does: the very pixels that SDL would set for a
 // copy at its own size of the same texels, scaled and inked beforehand, which is what SDL sets for a copy that it adds
@@ -590,26 +628,33 @@ void OwnInkedCopy(const DrawCalls::Copy& copy, const Uint32* texture, int pitch,
   };
   static thread_local std::vector<int> columns;
   static thread_local std::vector<Uint32> row;
-  columns.resize(area.w), row.resize(area.w);
-  for (int x = 0; x < area.w; ++x) columns[x] = from.x + nearest(area.x + x - to.x, to.w, from.w);
+  // At the same size, each pixel takes the texel where it lies, and rows are read as they are.
+  const bool same_size = to.w == from.w && to.h == from.h;
+  row.resize(area.w);
+  if (!same_size) {
+    columns.resize(area.w);
+    for (int x = 0; x < area.w; ++x) columns[x] = from.x + nearest(area.x + x - to.x, to.w, from.w);
+  }
   const SDL_Color& c = copy.color;
   const bool add = copy.blend == SDL_BLENDMODE_ADD;
   const Uint32 alpha = opaque ? 0xff000000 : 0;
   // Added, the colours are taken by the alpha, which a texture without one has at full.
   const bool as_they_are = (c.r & c.g & c.b & c.a) == 255 && (!add || opaque);
-  const auto ink = [&](Uint32 p) {
-    const Uint32 a = (p >> 24) * c.a / 255;
-    const Uint32 r = (p >> 16 & 0xff) * c.r / 255, g = (p >> 8 & 0xff) * c.g / 255, b = (p & 0xff) * c.b / 255;
-    return add ? (r * a / 255) << 16 | (g * a / 255) << 8 | b * a / 255 | 0xff000000 : a << 24 | r << 16 | g << 8 | b;
-  };
   const auto draw = [&](const SDL_Rect& part) {
     SDL_Rect shown;
     if (!SDL_IntersectRect(&part, &area, &shown)) return;
     const int first = shown.x - area.x;
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
       const Uint32* texels = RowOf(texture, pitch, from.y + nearest(y - to.y, to.h, from.h));
-      for (int x = 0; x < shown.w; ++x) row[x] = texels[columns[first + x]] | alpha;
-      if (!as_they_are) std::ranges::transform(row.begin(), row.begin() + shown.w, row.begin(), ink);
+      if (same_size) {
+        std::copy_n(texels + from.x + shown.x - to.x, shown.w, row.begin());
+        if (alpha != 0) {
+          for (int x = 0; x < shown.w; ++x) row[x] |= alpha;
+        }
+      } else {
+        for (int x = 0; x < shown.w; ++x) row[x] = texels[columns[first + x]] | alpha;
+      }
+      if (!as_they_are) InkRow(row.data(), shown.w, c, add);
       Uint32* below = RowOf(surface->pixels, surface->pitch, y) + shown.x;
       add ? AddRow(row.data(), below, shown.w) : BlendCopy(row.data(), 0, below, 0, shown.w, 1);
     }

@@ -302,6 +302,10 @@ TEST_F(DrawCallsTest, CopiesScaledFromTheNearestTexelsSetWhatSdlSetsForThemScale
       {300, 200, false, {255, 128, 40, 77}, SDL_BLENDMODE_ADD, {200, 260, 480, 240}},
       {120, 90, true, WHITE, SDL_BLENDMODE_ADD, {100, 300, 173, 111}},
       {120, 90, true, {90, 250, 10, 200}, SDL_BLENDMODE_BLEND, {420, 100, 97, 77}},
+      // At their own size.
+      {300, 200, false, {230, 160, 70, 150}, SDL_BLENDMODE_BLEND, {610, 330, 300, 200}},
+      {300, 200, false, {120, 255, 200, 90}, SDL_BLENDMODE_ADD, {-60, 420, 300, 200}},
+      {120, 90, true, {250, 100, 180, 140}, SDL_BLENDMODE_ADD, {530, 20, 120, 90}},
   };
   // The rows of a soft disc that show, as bands of up to 13 rows without their transparent ends.
   const auto bands_of = [](int width, int height) {
