@@ -418,6 +418,7 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
                                    .blend = blend,
                                    .from = SDL_Rect{0, 0, size.width, size.height},
                                    .to = Around(centre, size),
+                                   .bands = sprite.shown,
                                    .nearest = true});
     }
     return Issue(DrawCalls::Copy{

@@ -32,6 +32,9 @@ constexpr long LEAST_SOLID = 16'384;
 // these few pixels costs less than SDL's inking it on the way.
 constexpr long LEAST_INKED = 100'000;
 constexpr long MOST_INKED_BY_TURNS = 160 * 160;
+// In so many frames in a row must a sprite be asked for in one ink, where it can be inked on the way, before that ink
+// is painted in.
+constexpr int INKED_AFTER_FRAMES = 3;
 // Nor is a smaller hole worth more calls.
 constexpr long LEAST_HOLE = 16'384;
 
@@ -323,6 +326,8 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   }
   const bool full = same({255, 255, 255, SDL_ALPHA_OPAQUE}, blend);
   const bool held = same(sprite.asked_color, sprite.asked_blend) && sprite.asked_frame >= frame_ - 1;
+  // Asked again in the same frame, it has been asked for in as many frames in a row.
+  sprite.asked_frames = !held ? 1 : sprite.asked_frame == frame_ - 1 ? sprite.asked_frames + 1 : sprite.asked_frames;
   sprite.asked_color = color, sprite.asked_blend = blend, sprite.asked_frame = frame_;
   // The frame before may have drawn the last ink: its texture must stay, and no other may take its place and seem
   // unchanged.
@@ -338,8 +343,12 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
     if (!never) NoteNotFinal();
     return nullptr;
   }
-  // What would be inked by turns, for this frame alone, is as well inked on the way.
-  if (on_the_way && by_turns && !held && !(blend == SDL_BLENDMODE_ADD && full)) {
+  // An ink that has yet to last a third frame is as well inked on the way, however often the frame asks for it: what
+  // fades slowly takes each of its inks for two or three frames, and painting an ink in costs more than inking it on
+  // the way twice; and a sprite drawn several times in a few inks would have them painted in by turns all the while.
+  // A small one drawn again unchanged keeps being inked on the way, which costs it little; a large one is asked again.
+  if (on_the_way && sprite.asked_frames < INKED_AFTER_FRAMES && !(blend == SDL_BLENDMODE_ADD && full)) {
+    if (!by_turns) NoteNotFinal();
     *on_the_way = true;
     return nullptr;
   }

@@ -71,6 +71,7 @@ struct Sprite {
   mutable SDL_Color asked_color{};
   mutable SDL_BlendMode asked_blend = SDL_BLENDMODE_NONE;
   mutable long asked_frame = -2;
+  mutable int asked_frames = 0;  // In a row, up to that one.
   mutable std::unique_ptr<Inked> inked;
   mutable long inked_frame = -2;
   // Of a small sprite whose ink changes from frame to frame, the ink before, whose texture the frame before may have
@@ -121,7 +122,8 @@ class SpriteCache {
   // The sprite inked so, for this frame, once it has been asked for in that ink in the frame before; or null. Added
   // at full strength, it is inked at once. It is inked anew only once its last ink has not been drawn for a frame. A
   // small sprite, as one that fades in, is inked at once in any ink, by turns in two textures; unless the drawing can
-  // ink it `on_the_way` as it would have been inked beforehand, which is then set, and it is null.
+  // ink it `on_the_way` as it would have been inked beforehand, which is then set, and it is null: where the drawing
+  // can, any sprite is inked on the way until it has been asked for in that ink in the two frames before.
   const Inked* InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, bool* on_the_way = nullptr);
   // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
   // True when it painted.

@@ -457,8 +457,8 @@ TEST_F(Drawing, AGlowAddedAtFullStrengthAddsWhatItWouldWhole) {
   EXPECT_EQ(differing, 0);
 }
 
-// A large picture copied in the same tint and alpha frame after frame is copied with them painted in from the second
-// frame on, and looks as it did.
+// A large picture copied in the same tint and alpha frame after frame is inked on the way by our own code in the
+// second frame, and copied with them painted in from the third on, looking the same; and as it did in the first.
 TEST_F(Drawing, AStillPictureInAStillInkIsCopiedWithItsInkPaintedIn) {
   const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.6, 0.3}}, .size = {600, 400}};
   const std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
@@ -471,14 +471,26 @@ TEST_F(Drawing, AStillPictureInAStillInkIsCopiedWithItsInkPaintedIn) {
       return copy && copy->color.r == 255 && copy->color.g == 255 && copy->color.a == 255 && !copy->bands.empty();
     });
   };
+  const auto on_the_way = [&] {
+    return std::ranges::any_of(issued.calls(), [](const auto& call) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      return copy && copy->nearest && copy->color.a != 255;
+    });
+  };
   const Image first = FilmFrame(items);
   EXPECT_FALSE(inked());
+  EXPECT_FALSE(on_the_way());
   film.Invalidate();
   const Image second = FilmFrame(items);
+  EXPECT_FALSE(inked());
+  EXPECT_TRUE(on_the_way());
+  film.Invalidate();
+  const Image third = FilmFrame(items);
   EXPECT_TRUE(inked());
+  EXPECT_TRUE(std::ranges::equal(second.pixels(), third.pixels()));
   int most = 0;
   for (std::size_t i = 0; i < first.pixels().size(); ++i) {
-    const Pixel a = first.pixels()[i], b = second.pixels()[i];
+    const Pixel a = first.pixels()[i], b = third.pixels()[i];
     most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
   }
   EXPECT_LE(most, 1);
