@@ -549,6 +549,55 @@ TEST_F(Drawing, ASmallPictureThatFadesIsCopiedWithItsInkPaintedIn) {
   EXPECT_EQ(by_sdl, 0);
 }
 
+// Without a surface in memory, as with a graphics device, a small picture that fades, or is drawn in two inks at once,
+// has each ink painted into one of two textures by turns; and there it looks just as our own code draws it on a
+// surface, ink by ink, blended or added. Where both textures are in use, SDL inks it on the way, which rounds
+// otherwise.
+TEST_F(Drawing, WithoutASurfaceASmallPictureInChangingInksLooksAsItDoesOnOne) {
+  const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {0.9, 0.6, 0.3}}, .size = {90, 90}};
+  const Owned<SDL_Surface, SDL_FreeSurface> screen{
+      SDL_CreateRGBSurfaceWithFormat(0, STAGE.width, STAGE.height, 32, SDL_PIXELFORMAT_XRGB8888)};
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> device{SDL_CreateSoftwareRenderer(screen.get())};
+  Renderer by_device{device.get(), fonts, Renderer::Use::Film, Renderer::Redraw::Whole};
+  DrawCalls issued;
+  by_device.Record(&issued);
+  long painted = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    // Each ink lasts one, two or three frames, in turn.
+    const double alpha = 0.15 + 0.03 * (frame - frame / 3);
+    std::vector<DrawItem> items{{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+                                {Whole(disc, disc.size), At({300, 300}), {1, 0.5, 0.8}, alpha}};
+    // Later, the same picture in a second ink at once, which now and then is that of the first; then added.
+    if (frame >= 10) {
+      const double other = frame % 4 == 0 ? alpha : 0.9 - 0.02 * frame;
+      items.push_back({Whole(disc, disc.size), At({600, 300}), {1, 0.5, 0.8}, other, frame >= 20});
+    }
+    const Image ours = FilmFrame(items);
+    by_device.Draw({.items = items});
+    SDL_RenderFlush(device.get());
+    const Image theirs(SDL_DuplicateSurface(screen.get()));
+    std::vector<SDL_Rect> inked_by_sdl;
+    for (const auto& call : issued.calls()) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      if (!copy || copy->to.w != 90) continue;
+      const bool full = (copy->color.r & copy->color.g & copy->color.b & copy->color.a) == 255;
+      full ? ++painted : (inked_by_sdl.push_back(copy->to), 0);
+    }
+    long wrong = 0;
+    for (std::size_t i = 0; i < ours.pixels().size(); ++i) {
+      const Pixel a = ours.pixels()[i], b = theirs.pixels()[i];
+      if (a == b) continue;
+      const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      const SDL_Point point{static_cast<int>(i % STAGE.width), static_cast<int>(i / STAGE.width)};
+      const bool rounded =
+          std::ranges::any_of(inked_by_sdl, [&](const SDL_Rect& r) { return SDL_PointInRect(&point, &r); });
+      wrong += off > (rounded ? 2 : 0);
+    }
+    EXPECT_EQ(wrong, 0) << "at frame " << frame;
+  }
+  EXPECT_GT(painted, 20) << "drawn with its inks painted in";
+}
+
 // Where a darkness has a wide lit hole, nothing of it is drawn; and as it moves, what it lit before and lights still is
 // not drawn again.
 TEST_F(Drawing, ADarknessLeavesOutItsLitHole) {
