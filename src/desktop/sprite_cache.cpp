@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace desktop {
@@ -18,6 +19,10 @@ constexpr long IDLE_FRAMES = 60 * 60;
 // takes to come back to it. A larger one, such as a backdrop that pulses, would cost too much to paint in every size.
 constexpr long WAITING_FRAMES = 2 * 60;
 constexpr long MOST_RECURRING_PIXELS = 160 * 160;
+
+long WaitingFrames(const Pose& pose) {
+  return static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS ? WAITING_FRAMES : 0;
+}
 constexpr std::size_t BUDGET_BYTES = 48 << 20;
 // When the budget is exceeded. Not 0, since a blinking or alternating picture would be painted again and again.
 constexpr long IDLE_FRAMES_WHEN_FULL = 20;
@@ -219,7 +224,7 @@ const Sprite& SpriteCache::Choose(const Artwork& artwork, const Pose& pose, doub
   Slots& slots = artworks_[artwork.key];
   const auto finest = [&]() -> Slot* {
     Slot* best = nullptr;
-    for (Slot& slot : slots) {
+    for (Slot& slot : slots.all) {
       const Size size = slot.pose.size;
       const bool fine_enough =
           size.width * MAX_ENLARGEMENT >= pose.size.width && size.height * MAX_ENLARGEMENT >= pose.size.height;
@@ -231,8 +236,8 @@ const Sprite& SpriteCache::Choose(const Artwork& artwork, const Pose& pose, doub
   };
   // Painting it anew at each size that it takes as it pulses would cost many times what resampling costs.
   if (resampled && pose.IsUpright() && static_cast<long>(pose.size.width) * pose.size.height >= LEAST_RESAMPLED) {
-    const auto exact = std::ranges::find(slots, pose, &Slot::pose);
-    if (exact != slots.end() && exact->sprite) return Ready(*exact, artwork);
+    const auto exact = std::ranges::find(slots.all, pose, &Slot::pose);
+    if (exact != slots.all.end() && exact->sprite) return Ready(*exact, artwork);
     if (Slot* best = finest()) return Ready(*best, artwork);
   }
   Slot& exact = SlotFor(slots, pose);
@@ -279,8 +284,9 @@ bool SpriteCache::MustWait(Slot& slot, const Artwork& artwork) const {
 }
 
 SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
-  const auto found = std::ranges::find(slots, pose, &Slot::pose);
-  Slot& slot = found != slots.end() ? *found : slots.emplace_back(Slot{pose, 0, frame_ - 1});
+  const auto found = std::ranges::find(slots.all, pose, &Slot::pose);
+  if (found == slots.all.end()) slots.looked_at = std::min(slots.looked_at, frame_ + WaitingFrames(pose) + 1);
+  Slot& slot = found != slots.all.end() ? *found : slots.all.emplace_back(Slot{pose, 0, frame_ - 1});
   if (slot.last_frame != frame_) ++slot.frames_asked;
   slot.last_frame = frame_;
   return slot;
@@ -429,7 +435,7 @@ void SpriteCache::SetGamma(double gamma) {
   if (gamma == gamma_) return;
   gamma_ = gamma;
   for (auto& [key, slots] : artworks_) {
-    for (Slot& slot : slots) {
+    for (Slot& slot : slots.all) {
       if (!slot.sprite) continue;
       slot.sprite->texture.reset();
       if (slot.sprite->inked) bytes_ -= slot.sprite->image.pixels().size_bytes();
@@ -441,16 +447,26 @@ void SpriteCache::SetGamma(double gamma) {
 }
 
 void SpriteCache::EndFrame() {
-  const long idle_frames = bytes_ > BUDGET_BYTES ? IDLE_FRAMES_WHEN_FULL : IDLE_FRAMES;
-  const auto forget = [&](const Slot& slot) {
-    const long pixels = static_cast<long>(slot.pose.size.width) * slot.pose.size.height;
-    const long waiting_frames = pixels <= MOST_RECURRING_PIXELS ? WAITING_FRAMES : 0;
-    if (frame_ - slot.last_frame <= (slot.sprite ? idle_frames : waiting_frames) || slot.IsBeingPainted()) return false;
-    if (slot.sprite) bytes_ -= BytesOf(*slot.sprite);
-    return true;
-  };
-  for (auto& [key, slots] : artworks_) slots.remove_if(forget);
-  std::erase_if(artworks_, [](const auto& entry) { return entry.second.empty(); });
+  // Once the budget is exceeded, a sprite is forgotten sooner than any slot was looked at for.
+  const bool full = bytes_ > BUDGET_BYTES;
+  const long idle_frames = full ? IDLE_FRAMES_WHEN_FULL : IDLE_FRAMES;
+  for (auto entry = artworks_.begin(); entry != artworks_.end();) {
+    Slots& slots = entry->second;
+    if (!full && slots.looked_at > frame_) {
+      ++entry;
+      continue;
+    }
+    // A slot stays until it has not been asked for in so many frames; one whose sprite is being painted, until then.
+    slots.looked_at = std::numeric_limits<long>::max();
+    slots.all.remove_if([&](const Slot& slot) {
+      const long kept = slot.last_frame + (slot.sprite ? idle_frames : WaitingFrames(slot.pose));
+      const bool forgotten = frame_ > kept && !slot.IsBeingPainted();
+      if (forgotten && slot.sprite) bytes_ -= BytesOf(*slot.sprite);
+      if (!forgotten) slots.looked_at = std::min(slots.looked_at, std::max(kept, frame_) + 1);
+      return forgotten;
+    });
+    entry = slots.all.empty() ? artworks_.erase(entry) : std::next(entry);
+  }
   ++frame_;
 }
 

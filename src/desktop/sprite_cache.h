@@ -148,7 +148,12 @@ class SpriteCache {
 
     bool IsBeingPainted() const;
   };
-  using Slots = std::list<Slot>;
+  // An artwork's slots, and the first frame in which any of them may be forgotten, or earlier: the frame does not look
+  // through them before then.
+  struct Slots {
+    std::list<Slot> all;
+    long looked_at = 0;
+  };
 
   Slot& SlotFor(Slots& slots, const Pose& pose) const;
   const Sprite& Choose(const Artwork& artwork, const Pose& pose, double usual_scale, bool resampled);

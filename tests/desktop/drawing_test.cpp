@@ -15,6 +15,7 @@
 #include "desktop/fonts.h"
 #include "desktop/renderer.h"
 #include "desktop/screenshot.h"
+#include "desktop/sprite_cache.h"
 
 namespace desktop {
 namespace {
@@ -1133,6 +1134,26 @@ TEST_F(Drawing, AFadingLayerHidesWhatItsOpaquePartsCover) {
     }
     EXPECT_EQ(wrong, 0) << name;
   }
+}
+
+// A large turn that is asked for only every other frame is forgotten in between, however long its picture's other
+// poses are kept, so it never settles: the upright sprite stands in for it. Asked for in a row, it gets its own.
+TEST_F(Drawing, ALargeTurnAskedForEveryOtherFrameIsForgottenInBetween) {
+  SpriteCache cache(target.get(), 3);
+  const Artwork card{.key = "card", .size = {300, 300}, .paint = [](Size size) { return Image(size); }};
+  const Pose upright{{300, 300}}, turned{{380, 380}, 17};
+  ASSERT_EQ(cache.Find(card, upright, 1).pose, upright);
+  cache.EndFrame();
+  for (int frame = 0; frame < 40; ++frame) {
+    const Pose asked = frame % 2 == 0 ? turned : upright;
+    EXPECT_EQ(cache.Find(card, asked, 1).pose, upright) << "at frame " << frame;
+    cache.EndFrame();
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(cache.Find(card, turned, 1).pose, upright);
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.Find(card, turned, 1).pose, turned);
 }
 
 TEST_F(Drawing, ForgetsWhatIsNoLongerDrawn) {
