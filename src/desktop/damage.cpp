@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 
 namespace desktop {
 namespace {
@@ -102,29 +101,33 @@ std::size_t HashOf(const Call& call, const SDL_Rect& clip) {
 
 constexpr std::size_t NONE = -1;
 
-// For each call of `now`, the call of `before` that it repeats, or `NONE`: the first of the same that is left.
+// For each call of `now`, the call of `before` that it repeats, or `NONE`: the first of the same that is left. Those
+// of `before` are sorted by their hash and then their order, and each that is taken leaves the table as `NONE`.
 std::vector<std::size_t> Repeats(const DrawnFrame& before, const DrawnFrame& now) {
-  std::unordered_map<std::size_t, std::vector<std::size_t>> by_hash;
+  std::vector<std::pair<std::size_t, std::size_t>>& by_hash = before.by_hash;
+  by_hash.clear();
   const std::vector<Call>& old_calls = before.calls.calls();
   for (std::size_t j = 0; j < old_calls.size(); ++j) {
     if (!std::holds_alternative<DrawCalls::Clip>(old_calls[j])) {
-      by_hash[HashOf(old_calls[j], before.reaches[j].clip)].push_back(j);
+      by_hash.emplace_back(HashOf(old_calls[j], before.reaches[j].clip), j);
     }
   }
+  std::ranges::sort(by_hash);
   const std::vector<Call>& calls = now.calls.calls();
   std::vector<std::size_t> repeats(calls.size(), NONE);
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (std::holds_alternative<DrawCalls::Clip>(calls[i])) continue;
     const SDL_Rect& clip = now.reaches[i].clip;
-    const auto bucket = by_hash.find(HashOf(calls[i], clip));
-    if (bucket == by_hash.end()) continue;
-    std::vector<std::size_t>& candidates = bucket->second;
-    const auto same = std::ranges::find_if(candidates, [&](std::size_t j) {
-      return Same(before.reaches[j].clip, clip) && std::visit(SameCalls{}, old_calls[j], calls[i]);
-    });
-    if (same == candidates.end()) continue;
-    repeats[i] = *same;
-    candidates.erase(same);
+    const std::size_t hash = HashOf(calls[i], clip);
+    auto candidate = std::ranges::lower_bound(by_hash, std::pair{hash, std::size_t{0}});
+    for (; candidate != by_hash.end() && candidate->first == hash; ++candidate) {
+      const std::size_t j = candidate->second;
+      if (j != NONE && Same(before.reaches[j].clip, clip) && std::visit(SameCalls{}, old_calls[j], calls[i])) {
+        repeats[i] = j;
+        candidate->second = NONE;
+        break;
+      }
+    }
   }
   return repeats;
 }
@@ -159,7 +162,8 @@ class Parts {
   // Returns whether any of `area` was not already in a part.
   bool Add(const SDL_Rect& area) {
     if (AreaOf(area) == 0) return false;
-    std::vector<SDL_Rect> pieces{area}, cut;
+    std::vector<SDL_Rect>&pieces = pieces_, &cut = cut_;
+    pieces.assign(1, area);
     for (const Part& part : parts_) {
       cut.clear();
       for (const SDL_Rect& piece : pieces) {
@@ -242,6 +246,7 @@ class Parts {
   }
 
   std::vector<Part> parts_;
+  std::vector<SDL_Rect> pieces_, cut_;  // Scratch, kept for its capacity.
 };
 
 // The largest opaque areas of the calls of a frame that lie above the one at hand, as the calls are gone through
@@ -255,26 +260,30 @@ class Covers {
     if (covers_.size() > MOST_COVERS) covers_.pop_back();
   }
 
-  // The pieces of `area` that show through them.
-  std::vector<SDL_Rect> Uncovered(const SDL_Rect& area) const {
-    std::vector<SDL_Rect> pieces{area}, cut;
+  // The pieces of `area` that show through them, which stand until it is asked again.
+  const std::vector<SDL_Rect>& Uncovered(const SDL_Rect& area) {
+    pieces_.assign(1, area);
     for (const SDL_Rect& cover : covers_) {
-      cut.clear();
-      for (const SDL_Rect& piece : pieces) {
+      cut_.clear();
+      for (const SDL_Rect& piece : pieces_) {
         if (Overlap(piece, cover)) {
-          AddAround(cut, piece, cover);
+          AddAround(cut_, piece, cover);
         } else {
-          cut.push_back(piece);
+          cut_.push_back(piece);
         }
       }
-      if (cut.size() > MOST_PIECES) return {area};
-      std::swap(pieces, cut);
+      if (cut_.size() > MOST_PIECES) {
+        pieces_.assign(1, area);
+        break;
+      }
+      std::swap(pieces_, cut_);
     }
-    return pieces;
+    return pieces_;
   }
 
  private:
   std::vector<SDL_Rect> covers_;
+  std::vector<SDL_Rect> pieces_, cut_;
 };
 
 // Of each changed call, the part of its reach that it paints as before, if any: none but a fill that only grew or

@@ -1,6 +1,8 @@
 // Where one frame differs from the frame before: the parts of the target that must be drawn again for it to show.
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "desktop/draw_calls.h"
@@ -12,6 +14,9 @@ namespace desktop {
 struct DrawnFrame {
   DrawCalls calls;
   std::vector<DrawCalls::Reach> reaches;
+  // Where the damage looks up the calls of the frame before: theirs by their hash, with their indices. Made anew for
+  // each frame that follows, in the storage of the one before.
+  mutable std::vector<std::pair<std::size_t, std::size_t>> by_hash;
 };
 
 // Parts that do not overlap, few of them, empty when the two paint the same pixels. A call is unchanged when the same
