@@ -22,6 +22,14 @@ struct Brush {
   double layer_alpha = 1;
 };
 
+// The objects of a room lie apart in memory, and the painter is often the first to read them in a frame: it has those
+// a few children ahead fetched while it paints one, their flags and pose, and their alpha and colour.
+constexpr std::size_t FETCHED_AHEAD = 4;
+void Fetch(const Node& node) {
+  __builtin_prefetch(&node.visible);
+  __builtin_prefetch(&node.alpha);
+}
+
 std::array<Vec2, 16> SliceInNine(Vec2 size, Vec2 corner) {
   const Vec2 outer = size * 0.5;
   const Vec2 inner{std::max(0.0, outer.x - corner.x), std::max(0.0, outer.y - corner.y)};
@@ -40,7 +48,11 @@ class Painter {
 
   void PaintChildren(const Node& parent, const Brush& around) {
     std::optional<Pose> parent_pose;
-    for (const Node* node : parent.ChildrenBottomFirst()) {
+    const std::vector<Node*>& children = parent.ChildrenBottomFirst();
+    for (std::size_t i = 0; i < std::min(FETCHED_AHEAD, children.size()); ++i) Fetch(*children[i]);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i + FETCHED_AHEAD < children.size()) Fetch(*children[i + FETCHED_AHEAD]);
+      const Node* node = children[i];
       if (!node->visible || node->scale.x == 0 || node->scale.y == 0) continue;
       const bool transparent = node->alpha <= 0;
       if (transparent && !waiting_) continue;
