@@ -110,15 +110,23 @@ class LivingRoom final : public Room {
                  Settle("anm_strangetoys_ext_open_paper"), Opaque("spr_livingroom_ext_zz_strangetoys_ext_openbox"),
                  Delete("spr_strangetoys_ext_cap", "obj_strangetoys_ext_hint",
                         "spr_livingroom_ext_zz_strangetoys_ext_closebox")}});
+    // The buttons take presses only once the slip lies on them. A player who has read the order on it in the record is
+    // told so, and the record itself tried on the box is told that the slip is to be taken out of it.
     Use("password_ext", toys,
         {.also_place = "obj_strangetoys_ext_use_password_ext_2",
+         .guard = Done("clk_record_2"),
+         .wrong = {{.item = "inv_record_ext",
+                    .text = "bbt_strangetoys_ext_use_password_ext_record_open",
+                    .when = Done("clk_record_2")},
+                   {.item = "inv_record_ext", .text = "bbt_strangetoys_ext_use_password_ext_record"}},
          .sound = UseSound("password_ext"),
          .action = {Opaque("anm_strangetoys_ext_paper"), Play("anm_strangetoys_ext_paper", "paper")},
          .end = {Input("obj_strangetoys_ext_button"), Opaque("anm_strangetoys_ext_open_paper"),
                  Opaque("spr_livingroom_ext_zz_strangetoys_ext_paper"),
                  Delete("anm_strangetoys_ext_paper", "anm_strangetoys_ext_xx_paper")},
          .then = {box},
-         .feedback = {Play("anm_strangetoys_ext_xx_paper", "xx_paper")}});
+         .feedback = {Play("anm_strangetoys_ext_xx_paper", "xx_paper")},
+         .feedback_ready = "bbt_strangetoys_ext_use_password_ext_known"});
 
     // The gear turns nothing out here; it goes in behind the panel.
     OnPress("obj_strangetoys_ext_use_gear_ext",
