@@ -182,10 +182,10 @@ class Porch final : public Room {
                 .end = {Settle("anm_backdoor_ext_insert_hat2"), Opaque("spr_porch_ext_zz_backdoor_ext_hat1")},
                 .feedback = {PlayInstead({"anm_backdoor_ext_hh_hat_1"}, "anm_backdoor_ext_hh_hat_2", "hh_hat_2")}}}},
          .sound = "levelext/sfx/aud_use_hatamulet3_ext_porch_ext",
-         // The hats sit in the lid's slots and come off with it.
+         // The hats sit in the lid's slots and come off with it, all three together.
          .finale = {Transparent(stash_looks[0], stash_looks[1]), Opaque("anm_backdoor_ext_stash_open"),
-                    Play("anm_backdoor_ext_stash_open", "stash_open"), Play(stash_looks[2], "stash_open"),
-                    Play(stash_looks[3], "stash_open")},
+                    Meanwhile({Play("anm_backdoor_ext_stash_open", "stash_open")}),
+                    Meanwhile({Play(stash_looks[2], "stash_open")}), Play(stash_looks[3], "stash_open")},
          .end = {Opaque("spr_backdoor_ext_rubberglove_lvl4_ext"), Takeable("spr_backdoor_ext_rubberglove_lvl4_ext"),
                  NoInput("obj_backdoor_ext_stash"), Opaque("spr_porch_ext_zz_backdoor_ext_glove"),
                  Settle("anm_backdoor_ext_stash_open"), Opaque("spr_porch_ext_zz_backdoor_ext_cap_2"),
