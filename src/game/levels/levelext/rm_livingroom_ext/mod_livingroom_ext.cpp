@@ -308,8 +308,9 @@ class LivingRoom final : public Room {
            .end = {Enable("obj_table_lvl4_ext_use_ritualitem1_ext", "obj_table_lvl4_ext_use_ritualitem2_ext",
                           "obj_table_lvl4_ext_use_ritualitem3_ext"),
                    Settle("anm_table_lvl4_ext_dishes_moving"),
-                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_cup", {426, 456}),
-                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_shard", {398, 460})}});
+                   // In the room too they stand in a row at the table's left end, the cracked one last.
+                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_cup", {433, 458}),
+                   MoveTo("spr_livingroom_ext_zz_table_lvl4_ext_shard", {492, 458})}});
 
     const Condition dishes_moved = Done("clk_ritualitem1_ext");
     UseSet(table, {.uses = {{"ritualitem3_ext",
