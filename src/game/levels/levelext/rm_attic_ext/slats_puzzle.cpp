@@ -68,7 +68,12 @@ class SlatsPuzzle final : public Puzzle {
   void Drop(int n) {
     if (!IsRunning()) return Update();
     const int first = n <= BedSlats::GROUP ? 1 : BedSlats::GROUP + 1;
+    // The slat's drop-test area hears the pointer only for the test: otherwise it would take the press on the number
+    // at the slat's middle, where a player grips it, and the slat would not come up.
+    const host::Object middle = scene[OwnZone(n)];
+    middle.SetInput(true);
     const int target = SlotUnder(OwnZone(n), Slot, first, first + BedSlats::GROUP - 1);
+    middle.SetInput(false);
     if (Slats().Release(n, target)) {
       Run({Sound("levelext/sfx/aud_drop_lane_mg_kidsbad_1")});
       if (target == n) {

@@ -37,7 +37,9 @@ class Backyard final : public Room {
   void Christine() {
     CutScene("backyard_ext_anm_1", here,
              {.area = "obj_backyard_ext_see_backyard_ext_anm_1",
-              .action = {Say("bbt_backyard_ext_anm"), Voice("levelext/voc/aud_christina_2_4lvl_voc"),
+              // The mist is what she is made of: it goes as she takes shape, rather than hanging in front of her.
+              .action = {Transparent("obj_backyard_ext_see_backyard_ext_anm_1"), Say("bbt_backyard_ext_anm"),
+                         Voice("levelext/voc/aud_christina_2_4lvl_voc"),
                          Opaque("anm_backyard_ext_chris_appearance", "anm_backyard_ext_chris_appearance_1"),
                          Start("anm_backyard_ext_chris_appearance", "chris_appearance"),
                          Play("anm_backyard_ext_chris_appearance_1", "chris_appearance_1")},
