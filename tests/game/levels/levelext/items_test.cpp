@@ -31,6 +31,21 @@ class LevelExtItemViewsTest : public LevelExtTest {
   bool IsOpen(const std::string& key) { return cmn().interface.GetCurrentInv() == "deploy_inv_" + key; }
 };
 
+// The gun is opened before the suitcase gives its flare, as a player may: the chamber that it shows then tells the
+// car's bottle, tried on it, that it takes a flare and where one may be; the bottle stays in the bar.
+TEST_F(LevelExtItemViewsTest, TheOpenGunsEmptyChamberSaysWhatItTakes) {
+  StartWith({}, {"inv_flaregun_ext", "inv_luminantliquid_ext"});
+  Open("flaregun_ext");
+  EXPECT_FALSE(Object("anm_deploy_inv_flaregun_ext_hh_patron").Visible()) << "shut, the gun shows no chamber";
+  Play("click obj_deploy_inv_flaregun_ext_clk_flaregun \n wait 1.5 \n expect done clk_flaregun");
+  EXPECT_TRUE(Object("anm_deploy_inv_flaregun_ext_hh_patron").Visible());
+  Take(Kind::Narration);
+  Play(
+      "use inv_luminantliquid_ext obj_deploy_inv_flaregun_ext_use_flare_ext \n wait 1.5 \n "
+      "expect has inv_luminantliquid_ext");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre("bbt_deploy_inv_flaregun_ext_use_flare_ext_wrong_ce"));
+}
+
 TEST_F(LevelExtItemViewsTest, TheFlareGunOpensTakesTheFlareAndIsTakenLoaded) {
   StartWith({}, {"inv_flaregun_ext", "inv_flare_ext"});
   Open("flaregun_ext");

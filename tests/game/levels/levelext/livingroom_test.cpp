@@ -207,6 +207,27 @@ TEST_F(LivingRoomTest, TheHandAndTheStatuesHollowAnswerWhatIsTriedOnThem) {
           now expect has inv_statuepart_ext)");
 }
 
+// The toy box's buttons wait for the record's slip to lie on them. Until the slip is read they ask for the order; once
+// it is read, they say that the slip itself must go on the box, and the record tried on the box says where the slip is.
+TEST_F(LivingRoomTest, TheToyBoxTellsAReaderOfTheSlipToLayItOn) {
+  const auto press_says = [this](const std::string& line) {
+    Play(
+        "click gzz_livingroom_ext_strangetoys_ext \n wait 1.5 \n click obj_strangetoys_ext_use_password_ext_2 \n "
+        "expect txt_int_blackbartext.text_id " +
+        line + "_ce");
+  };
+  StartHere("clk_record_2");
+  press_says("bbt_strangetoys_ext_use_password_ext");
+
+  profile = {};
+  StartHere("get_password_ext");
+  press_says("bbt_strangetoys_ext_use_password_ext_known");
+  Play(R"(use inv_record_ext obj_strangetoys_ext_use_password_ext
+          expect txt_int_blackbartext.text_id bbt_strangetoys_ext_use_password_ext_record_open_ce
+          now expect has inv_record_ext)");
+  EXPECT_FALSE(Done("use_password_ext"));
+}
+
 // The shelf shows the headless doll as its close-up does until the head is back on it, and then the whole doll.
 TEST_F(LivingRoomTest, TheShelfShowsTheDollAsItStands) {
   StartHere("use_dollhead_lvl4_ext", {"inv_dollhead_lvl4_ext"});

@@ -465,7 +465,7 @@ TEST_F(PorchTest, WhatAPlaceShowsAnswersAPressAsItStands) {
       {"use_rubberglove_lvl4_ext", PORCH, "gzz_porch_ext_backdoor_ext", "obj_backdoor_ext_stash",
        "bbt_backdoor_ext_clk_stash_empty"},
       {"use_password_ext", "rm_livingroom_ext", "gzz_livingroom_ext_strangetoys_ext",
-       "obj_strangetoys_ext_use_password_ext_2", "bbt_strangetoys_ext_use_password_ext"},
+       "obj_strangetoys_ext_use_password_ext_2", "bbt_strangetoys_ext_use_password_ext_known"},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.target + " at " + press.at);
