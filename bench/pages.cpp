@@ -14,24 +14,43 @@
 namespace bench {
 namespace {
 
+// Makes a span's pages large at once, where the system can (Linux 6.1 on); older C libraries have no name for it.
+constexpr int COLLAPSE = 25;
+
 struct Span {
   std::uintptr_t begin;
   std::uintptr_t end;
+  // The program asked for large pages there, and had some when the copy was made.
+  bool large = false;
 };
 
 // The private mappings that may be written: those that a write copies.
 std::vector<Span> WritableSpans() {
   std::vector<Span> spans;
-  std::ifstream maps("/proc/self/maps");
+  std::ifstream maps("/proc/self/smaps");
   std::string line;
+  bool writable = false;
+  std::size_t large_kb = 0;
   while (std::getline(maps, line)) {
     std::istringstream fields(line);
-    std::string range, permissions;
-    fields >> range >> permissions;
-    if (permissions.size() < 4 || permissions[1] != 'w' || permissions[3] != 'p') continue;
-    const std::size_t dash = range.find('-');
-    spans.push_back(
-        {std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
+    std::string first;
+    fields >> first;
+    if (first == "AnonHugePages:") {
+      fields >> large_kb;
+    } else if (first == "VmFlags:") {
+      bool advised = false;
+      for (std::string flag; fields >> flag;) advised = advised || flag == "hg";
+      if (writable) spans.back().large = advised && large_kb > 0;
+    } else if (const std::size_t dash = first.find('-'); dash != std::string::npos && !first.ends_with(':')) {
+      std::string permissions;
+      fields >> permissions;
+      writable = permissions.size() >= 4 && permissions[1] == 'w' && permissions[3] == 'p';
+      large_kb = 0;
+      if (writable) {
+        spans.push_back(
+            {std::stoull(first.substr(0, dash), nullptr, 16), std::stoull(first.substr(dash + 1), nullptr, 16)});
+      }
+    }
   }
   return spans;
 }
@@ -52,6 +71,8 @@ void OwnEveryPage() {
       auto* byte = reinterpret_cast<volatile unsigned char*>(span.begin + index * page);
       *byte = *byte;
     }
+    // The first write to a large page that the copy shares splits it into small ones, which the game's never are.
+    if (span.large) madvise(reinterpret_cast<void*>(span.begin), span.end - span.begin, COLLAPSE);
   }
 }
 
