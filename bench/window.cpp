@@ -23,6 +23,7 @@
 #include "host/diagnostics.h"
 #include "host/display.h"
 #include "host/engine.h"
+#include "host/graph/node_store.h"
 
 namespace bench {
 namespace {
@@ -72,9 +73,10 @@ double PeakResidentBytes() {
   return 1024.0 * static_cast<double>(usage.ru_maxrss);
 }
 
+// The tree's objects lie in blocks of their own, outside the heap's count.
 double AllocatedBytes() {
   const auto heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
+  return static_cast<double>(heap.uordblks + heap.hblkhd + host::node_store::BytesInUse());
 }
 
 }  // namespace

@@ -43,17 +43,6 @@ bool Label::Show(std::string new_text, std::string new_id) {
   return true;
 }
 
-void* Node::operator new(std::size_t size, std::align_val_t alignment) {
-  const auto line = static_cast<std::uintptr_t>(alignment);
-  void* block = ::operator new(size + line);
-  // The allocator aligns a block for any scalar, so a pointer fits in front of the object.
-  const std::uintptr_t object = (reinterpret_cast<std::uintptr_t>(block) + line) & ~(line - 1);
-  reinterpret_cast<void**>(object)[-1] = block;
-  return reinterpret_cast<void*>(object);
-}
-
-void Node::operator delete(void* node, std::align_val_t) { ::operator delete(static_cast<void**>(node)[-1]); }
-
 Node::Node(Kind node_kind, std::string node_name) : name(std::move(node_name)) {
   kind = node_kind;
   solid = kind == Kind::Area || kind == Kind::Picture || kind == Kind::Edit || kind == Kind::Frame;

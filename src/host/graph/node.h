@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/draw_list.h"
 #include "host/graph/clock.h"
+#include "host/graph/node_store.h"
 #include "host/graph/picture_ref.h"
 #include "host/graph/playback.h"
 #include "host/graph/track.h"
@@ -93,10 +95,11 @@ struct Traits {
 
 struct Node : Traits {
   Node(Kind kind, std::string name);
-  // A level makes thousands of objects. The allocator serves a plain request from its cache for each thread, but an
-  // aligned one from its shared heap, so the alignment is made by hand, in a block one cache line longer.
-  static void* operator new(std::size_t size, std::align_val_t alignment);
-  static void operator delete(void* node, std::align_val_t alignment);
+  // They lie together: see the store.
+  static void* operator new(std::size_t size, std::align_val_t) { return node_store::Take(size); }
+  static void operator delete(void* place, std::size_t size, std::align_val_t) noexcept {
+    node_store::Give(place, size);
+  }
 
   bool HasGivenName() const { return !name.starts_with(MADE_UP_MARK); }
   bool IsWithin(const Node& ancestor) const;  // Itself counts.
