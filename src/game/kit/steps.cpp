@@ -15,6 +15,7 @@ namespace casebook {
 struct Step::Body {
   Action at_once;
   HoldingAction holding;
+  bool tells = false;
 };
 
 Step::Step(std::shared_ptr<const Body> body) : body_(std::move(body)) {}
@@ -24,6 +25,12 @@ Step::~Step() = default;
 
 Step Step::AtOnce(Action action) { return Step(std::make_shared<const Body>(Body{std::move(action), {}})); }
 Step Step::Holding(HoldingAction action) { return Step(std::make_shared<const Body>(Body{{}, std::move(action)})); }
+Step Step::Telling(Action action) { return Step(std::make_shared<const Body>(Body{std::move(action), {}, true})); }
+Step Step::Tells(bool tells) const {
+  Body body = *body_;
+  body.tells = tells;
+  return Step(std::make_shared<const Body>(std::move(body)));
+}
 Step Step::Calling(host::Callback callback) {
   return AtOnce([callback = std::move(callback)](Hub&) { callback(); });
 }
@@ -44,6 +51,10 @@ Steps operator+(const Steps& first, const Steps& second) {
   Steps both;
   both.list_ = std::move(list);
   return both;
+}
+
+bool Steps::OnlyTell() const {
+  return list_ && std::ranges::all_of(*list_, [](const Step& step) { return step.body_->tells; });
 }
 
 host::Callback Steps::Bound(Hub& cmn) const {
@@ -108,18 +119,20 @@ Condition CollectorsEdition() {
 Step Sequence(const Steps& steps) { return If({}, steps); }
 
 Step If(const Condition& condition, const Steps& then, const Steps& otherwise) {
-  return Step::Holding(
+  Step step = Step::Holding(
       [=](Hub& cmn, host::Callback go_on) { (condition.Holds(cmn) ? then : otherwise).Run(cmn, std::move(go_on)); });
+  return step.Tells((then.Empty() || then.OnlyTell()) && (otherwise.Empty() || otherwise.OnlyTell()));
 }
 
 Step Locked(const Steps& steps) {
   return Step::Holding([=](Hub& cmn, host::Callback go_on) {
-    cmn.items.Lock(true);
-    steps.Run(cmn, [&cmn, go_on = std::move(go_on)] {
-      cmn.items.Lock(false);
-      go_on();
-    });
-  });
+           cmn.items.Lock(true);
+           steps.Run(cmn, [&cmn, go_on = std::move(go_on)] {
+             cmn.items.Lock(false);
+             go_on();
+           });
+         })
+      .Tells(steps.Empty() || steps.OnlyTell());
 }
 
 Step Meanwhile(const Steps& steps) {
@@ -139,7 +152,7 @@ Step Wait(double time) {
 }
 
 Step Nothing() {
-  return [] {};
+  return Step::Telling([](Hub&) {});
 }
 
 }  // namespace casebook

@@ -26,6 +26,10 @@ class Step {
 
   static Step AtOnce(Action action);
   static Step Holding(HoldingAction action);
+  // A step that only tells the player something (a line, a sound) and leaves the story as it stands.
+  static Step Telling(Action action);
+  // The same step, marked as one that only tells or not: for steps made of other steps.
+  Step Tells(bool tells) const;
 
   // Any lambda is a step that acts at once.
   template <class Lambda, class = std::enable_if_t<std::is_invocable_v<Lambda>>>
@@ -55,6 +59,8 @@ class Steps {
   ~Steps();
 
   bool Empty() const { return !list_; }
+  // Whether every step only tells, so that a press bound to them gets a line and nothing more.
+  bool OnlyTell() const;
   friend Steps operator+(const Steps& first, const Steps& second);
   Steps& operator+=(const Steps& more) { return *this = *this + more; }
 

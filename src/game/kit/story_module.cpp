@@ -297,9 +297,9 @@ void StoryModule::Note(NameView small_picture, View& close_up) {
   close_up.OnPreClose({CloseNote(small_picture)});
 }
 
-void StoryModule::OnPress(NameView object, const Steps& steps, Cursor cursor) {
+void StoryModule::OnPress(NameView object, const Steps& steps, std::optional<Cursor> cursor) {
   scene[std::string(object)].OnPress(steps.Bound(cmn));
-  cmn.cursors.ShowOver(std::string(object), cursor);
+  cmn.cursors.ShowOver(std::string(object), cursor.value_or(steps.OnlyTell() ? CURSOR_DIALOG : CURSOR_HAND));
 }
 
 void StoryModule::On(NameView event, const Steps& steps, NameView place) {

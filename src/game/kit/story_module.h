@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,9 @@ class StoryModule : public Module {
   // One that lies in a close-up, and shuts as it closes: left open unseen, it would refuse every drop in the room.
   void Note(NameView small_picture, View& close_up);
 
-  // What a press answers shows the cursor of its kind, unless its scene data gives it a hover of its own.
-  void OnPress(NameView object, const Steps& steps, Cursor cursor = CURSOR_HAND);
+  // What a press answers shows the cursor of its kind, unless its scene data gives it a hover of its own: left out,
+  // the speech bubble where the steps only tell (a line, a sound) and the hand where they work something.
+  void OnPress(NameView object, const Steps& steps, std::optional<Cursor> cursor = {});
   // A handler, replayed at each load even when the event is only started. It waits for the place: this module, unless
   // another one or `INSTANT` is named.
   void On(NameView event, const Steps& steps, NameView place = {});

@@ -31,16 +31,21 @@ Step With(NameView name, std::function<void(Hub&, Text)> action) {
   return Step::AtOnce([name = std::string(name), action = std::move(action)](Hub& cmn) { action(cmn, name); });
 }
 
+// One that only tells the player something.
+Step Telling(NameView name, std::function<void(Hub&, Text)> action) {
+  return With(name, std::move(action)).Tells(true);
+}
+
 Step PlayOnce(Channel channel, NameView path) {
   if (path.empty()) return Nothing();
-  return With(path, [=](Hub& cmn, Text sound) { cmn.audio.PlayAudio(channel, sound); });
+  return Telling(path, [=](Hub& cmn, Text sound) { cmn.audio.PlayAudio(channel, sound); });
 }
 
 }  // namespace
 
 Step Sound(NameView path) { return PlayOnce(Channel::Sfx, path); }
 Step Sound(NameView path, double fade_in) {
-  return With(path, [=](Hub& cmn, Text sound) { cmn.audio.PlayAudio(Channel::Sfx, sound, false, fade_in); });
+  return Telling(path, [=](Hub& cmn, Text sound) { cmn.audio.PlayAudio(Channel::Sfx, sound, false, fade_in); });
 }
 Step Voice(NameView path) { return PlayOnce(Channel::Voc, path); }
 Step StopVoice(NameView path, double fade) {
@@ -57,11 +62,11 @@ Step StopAmbience(NameView path, double fade) {
 
 Step Say(NameView text_id) {
   if (text_id.empty()) return Nothing();
-  return With(text_id, [](Hub& cmn, Text id) { cmn.narration.ShowBbt(id); });
+  return Telling(text_id, [](Hub& cmn, Text id) { cmn.narration.ShowBbt(id); });
 }
 
 Step Unsay() {
-  return Step::AtOnce([](Hub& cmn) { cmn.interface.BBTHide(); });
+  return Step::Telling([](Hub& cmn) { cmn.interface.BBTHide(); });
 }
 
 Step Reaction(const ReactionRow& row) {

@@ -87,6 +87,8 @@ void Cursors::UsePlaceCursor(const std::string& place) {
 void Cursors::ShowOver(const std::string& object, Cursor cursor) {
   const host::Object thing = scene[object];
   answers_.erase(object);  // A name of another level, or bound anew.
+  lines_.erase(object);
+  if (cursor == CURSOR_DIALOG) lines_.insert(object);
   if (thing.Handler(host::Event::Enter)) return;
   if (cursor == CURSOR_HAND || cursor == CURSOR_DIALOG) answers_.insert(object);
   thing.OnHover([this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });

@@ -50,11 +50,14 @@ class Cursors : public Service {
   void ShowOver(const std::string& object, Cursor cursor);
   // Whether `ShowOver` gave it the hand or the bubble of a thing that only answers a press, which a search quiets.
   bool ShowsAnswerOver(const std::string& object) const { return answers_.contains(object); }
+  // Whether a press on it only gets a line, by what it was bound to, whatever hover its scene data gave it.
+  bool OnlyTellsAt(const std::string& object) const { return lines_.contains(object); }
   // For widgets and gates: in every game mode.
   void ShowCursor(Cursor cursor);
 
  private:
   std::set<std::string> answers_;
+  std::set<std::string> lines_;
 };
 
 }  // namespace casebook
