@@ -432,7 +432,8 @@ TEST_F(PorchTest, AClosedCloseUpTakesItsLineWithIt) {
 }
 
 // With nothing in hand, the pointer says what a press does: Ziva, who answers it with a line, shows the cursor of
-// speaking, and so does a place to use an item, which only says what it wants; the leaf shows the hand.
+// speaking, and so does a place to use an item, which only says what it wants, and the leaf, which only says what it
+// is.
 TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
   StartAt("use_pole_ext", PORCH);
   Play("wait 1 \n move obj_porch_ext_person_ziva \n wait 0.5");
@@ -442,7 +443,7 @@ TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
       "move obj_puddle_ext_use_pole_ext \n wait 0.5");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
   Play("move obj_puddle_ext_clk_leaf \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
 }
 
 // What a close-up shows answers a press with a line that fits how it stands, also where nothing is to be done: the
