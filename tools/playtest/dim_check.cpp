@@ -71,10 +71,6 @@ constexpr const char* LINE = "txt_int_blackbartext";
 // How long a line takes to go from the bar once it is told to.
 constexpr double LINE_FADE_TIME = 0.6;
 
-// A thing that was already flying to the bar as a dim came, as one taken just before a talk begins, lands within
-// its flight's time.
-constexpr double LANDING_TIME = 0.8;
-
 constexpr const char* SHADE = "assets/interface/resources/frames/shade";
 constexpr double DARK_COLOUR = 0.25;
 
@@ -120,16 +116,6 @@ std::vector<Painted> PaintedOf(const std::function<host::Object(const std::strin
     Walk(object, layer, layer, window_width, {1, 1}, 1, painted);
   }
   return painted;
-}
-
-// What the transporter carries the object in, if it does: the holder right under its layer.
-std::string FlightOf(const std::function<host::Object(const std::string&)>& object, const std::string& name) {
-  std::string holder;
-  for (std::string above = name; !above.empty(); above = object(above).Parent()) {
-    if (above == host::TRANSPORTER_LAYER) return holder;
-    holder = above;
-  }
-  return {};
 }
 
 // The object, or one that it hangs under, is on its way to another alpha.
@@ -273,16 +259,7 @@ void DimCheck::Watch(bool buttons_too) {
     const host::Picture& picture = player_.engine().assets.FindPicture(scene[look.dim].Res());
     if (picture.file.empty()) look.darkness *= picture.stand_in.opacity;
     const auto seen = dims_.find(look.dim);
-    Sighting sighting = seen != dims_.end() ? seen->second : Sighting{player_.Time(), said_before, {}, {}};
-    if (seen == dims_.end()) {
-      for (const Painted& each : painted) {
-        if (each.layer == host::TRANSPORTER_LAYER) sighting.flying.insert(FlightOf(object, each.name));
-      }
-    }
-    const auto landing = [&](const std::string& escape) {
-      const std::string flight = FlightOf(object, escape);
-      return !flight.empty() && sighting.flying.contains(flight) && player_.Time() - sighting.since < LANDING_TIME;
-    };
+    Sighting sighting = seen != dims_.end() ? seen->second : Sighting{player_.Time(), said_before, {}};
     // What the dim presented a moment ago, as the thing a won card gives, may leave it in sight.
     const auto carried = [&](const std::string& escape) {
       return std::ranges::any_of(sighting.presented, [&](const std::string& before) {
@@ -291,7 +268,7 @@ void DimCheck::Watch(bool buttons_too) {
       });
     };
     for (const std::string& escape : look.escapes) {
-      if (!carried(escape) && !landing(escape)) escapes.push_back(escape + " above " + look.dim);
+      if (!carried(escape)) escapes.push_back(escape + " above " + look.dim);
     }
     if (!said.empty() && said == sighting.line_before && player_.Time() - sighting.since > LINE_FADE_TIME) {
       std::ostringstream told;

@@ -27,7 +27,7 @@ std::vector<std::string> BrightAboveADim(const std::function<host::Object(const 
 // Holds it all through a game that is played, after every line and every frame between. There the narration bar is
 // held too: a line that a dim presents is one said while it is up, and a line from before it has to go as it comes.
 // So are the buttons of the display: one drawn bright while a card or a window above it takes its presses must be
-// dimmed by what covers it. A thing that was already flying to the bar as the dim came may land.
+// dimmed by what covers it. So is a thing flying to the bar: it has landed by the time a dim comes.
 class DimCheck {
  public:
   explicit DimCheck(const Player& player) : player_(player) {}
@@ -41,7 +41,6 @@ class DimCheck {
     double since = 0;
     std::string line_before;          // What the bar had said for a while as the dim came up, if anything.
     std::set<std::string> presented;  // All that it has presented since.
-    std::set<std::string> flying;     // What the transporter carried as it came, by holder.
   };
 
   void Watch(bool buttons_too);

@@ -34,6 +34,8 @@ class PanelOperations : public Service {
   void InventoryItemAdd(const std::string& item, const std::string& from = {}, const std::string& picture = {},
                         host::Callback on_landed = {});
   void InventoryItemRemove(const std::string& item);
+  // Every item still on its way to the bar lands at once: a talk or a card comes up over the display.
+  void InventoryLandFlights();
   void InventoryShowObject(const std::string& item);
   // Inside an item's drop: the pointer takes up this item once the dropped one is on its way back.
   void InventoryTakeAfterDrop(const std::string& item);

@@ -36,6 +36,9 @@ class Inventory : public Widget {
   // While a card is up, what is picked up is in the bar at once, but its picture stays where it lay, beneath the
   // card, and flies in once the last hold is let go.
   void HoldFlights(bool held);
+  // Every copy still on its way to the bar lands at once, as a talk or a card comes up: in the air, it would be drawn
+  // over their shade.
+  void LandFlights();
 
   // Sliding up and down (int_inventory_slide.cpp).
   // Opens a closed bar that has a reason to be up, of which `mouse_over` is one; otherwise it asks for a close.
@@ -78,7 +81,8 @@ class Inventory : public Widget {
   std::map<std::string, Copies> copies_;
   int flights_ = 0;  // Into a slot: pick-ups, and dropped items on their way back.
   int flight_holds_ = 0;
-  std::vector<host::Callback> held_flights_;  // In the order of their pick-ups.
+  std::vector<host::Callback> held_flights_;          // In the order of their pick-ups.
+  std::map<std::string, host::Callback> in_the_air_;  // How each copy that flies in lands, by its name.
   bool objects_moving_ = false;
   bool move_due_ = false;  // The slots move once the level has loaded.
 

@@ -1,6 +1,7 @@
 // How a picked-up object turns into its item and flies into the inventory bar.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/framework/names.h"
 #include "game/interface/int_inventory.h"
@@ -21,6 +22,7 @@ constexpr auto SMOKE = "assets/levels/common/fx/inv/fx_smoke";
 }  // namespace
 
 void Inventory::HoldFlights(bool held) {
+  if (held) LandFlights();
   flight_holds_ = std::max(0, flight_holds_ + (held ? 1 : -1));
   if (flight_holds_ > 0) return;
   for (const host::Callback& flight : std::exchange(held_flights_, {})) flight();
@@ -37,7 +39,11 @@ void Inventory::FlyIn(const std::string& item, const std::string& from, const st
   ++flights_;
   if (first_copy) scene[slot].SetScale(0);  // The landing shows it.
 
-  const auto land = [this, item, from, flyer] {
+  // Once, whether the transporter brings it or it is landed at once.
+  const auto land = [this, item, from, flyer, slot, first_copy] {
+    if (!in_the_air_.erase(flyer)) return;
+    cmn.engine.transporter.Stop(flyer);
+    if (first_copy) scene[slot].SetScale(1);
     AnimEnded();
     scene[from].Delete();
     ExecuteAddEndFunc(item);
@@ -45,8 +51,9 @@ void Inventory::FlyIn(const std::string& item, const std::string& from, const st
     scene[flyer].Delete();
     RequestClose();
   };
+  in_the_air_[flyer] = land;
   const auto fly = [this, flyer, slot, first_copy, land] {
-    cmn.engine.transporter.SceneToSlot(flyer, slot, first_copy, land);
+    if (in_the_air_.contains(flyer)) cmn.engine.transporter.SceneToSlot(flyer, slot, first_copy, land);
   };
   if (header_layout_) {
     fly();
@@ -68,6 +75,13 @@ void Inventory::Morph(const std::string& flyer, const std::string& from, const s
     scene.Create(Kind::Particles, effect + "_bot", flyer).SetRes(SMOKE);
     on_end();
   });
+}
+
+void Inventory::LandFlights() {
+  // Each landing takes itself off the list, and what it picks up anew flies as usual.
+  std::vector<host::Callback> landings;
+  for (const auto& [flyer, land] : in_the_air_) landings.push_back(land);
+  for (const host::Callback& land : landings) land();
 }
 
 void Inventory::ExecuteAddEndFunc(const std::string& item) {

@@ -48,6 +48,10 @@ void PanelOperations::InventoryItemRemove(const std::string& item) {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->DeleteObject(item);
 }
 
+void PanelOperations::InventoryLandFlights() {
+  if (auto* bar = cmn.interface.Find<Inventory>()) bar->LandFlights();
+}
+
 void PanelOperations::InventoryShowObject(const std::string& item) {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->ShowObject(item);
 }

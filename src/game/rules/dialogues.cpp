@@ -34,6 +34,8 @@ void Dialogues::DialogCharacterStart(Dialogue dialogue) {
   running_ = Running{std::move(dialogue), id};
 
   cmn.hud.InterfaceSetVisible(false);
+  // What flies to the bar as the talk begins would be drawn over its shade.
+  cmn.interface.InventoryLandFlights();
   cmn.interface.BBTHide();  // The conversation is the player's next news: a line from before would stay over it.
   cmn.audio.StopAllVoc();
   cmn.audio.StopMusEnv();
