@@ -61,8 +61,8 @@ TEST_F(DimCheckTest, FindsWhatOfTheSceneStandsAboveADim) {
 }
 
 // What lies in a later layer is held to a dim as what lies in its own: a thing that the transporter carries over a
-// card's shade escapes it, unless it was already flying to the bar as the shade came, and lands in a moment. Over a
-// close-up's black, the display and what is carried from the bar stay bright by design.
+// card's shade escapes it, even one that was already flying to the bar as the shade came, since a flight lands as a
+// shade comes up. Over a close-up's black, the display and what is carried from the bar stay bright by design.
 TEST_F(DimCheckTest, LooksAcrossLayers) {
   Start();
   DimCheck check(player());
@@ -87,9 +87,8 @@ TEST_F(DimCheckTest, LooksAcrossLayers) {
 
   shade.Delete();
   EXPECT_EQ(Verdict(check), "");
-  LayShade(1);
-  EXPECT_EQ(Verdict(check), "");  // As the shade comes, the flight is already under way.
-  EXPECT_THAT(WatchFor(check, 1), HasSubstr("fly_test_late_picture above spr_test_shade"));  // It never lands.
+  LayShade(1);  // As the shade comes, the flight is already under way.
+  EXPECT_THAT(Verdict(check), HasSubstr("fly_test_late_picture above spr_test_shade"));
 }
 
 // A line said before the dim came is of the scene it dims, and must go as the dim comes; one said as it comes, or

@@ -170,7 +170,7 @@ TEST_F(LivingRoomTest, ZivaHasOnlyALineBeforeTheFirstRitualItemAndHerDialogueOnl
 
 // The straw man that the room's first line speaks of, as it is drawn and where it answers a press, lies clear of the
 // task note that comes with the line, and of the one that the Task tab opens; it tells its name to the pointer, shows
-// the hand and answers a press.
+// the speech bubble and answers a press with a line.
 TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
   for (const int width : HEADS_UP_WIDTHS) {
     SCOPED_TRACE(width);
@@ -186,7 +186,7 @@ TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
     Play("click obj_int_dialog_task \n wait 1");
   }
   Play("move obj_livingroom_ext_clk_strawman \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);  // A press only gets a line.
   Play(R"(click obj_livingroom_ext_clk_strawman
           expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_strawman_ce)");
 }
