@@ -62,6 +62,36 @@ TEST_F(DeskTest, AWrongPairClosesAgainUnderTheLock) {
   EXPECT_TRUE(Record().found.empty());
 }
 
+// A wrong pair closes at a set time from the press, so what lies under its second cover must be in sight well before.
+TEST_F(DeskTest, AWrongPairShowsWhatItsSecondCoverHidBeforeItCloses) {
+  const auto rect = [this](const std::string& name) {
+    const host::Object object = Object(name);
+    const host::Vec2 half = object.DrawnSize() * (object.Scale().x / 2);
+    return std::pair{object.StagePosition() - half, object.StagePosition() + half};
+  };
+  const auto clear = [&](const std::string& thing, const std::string& cover) {
+    const auto [a, b] = rect(thing);
+    const auto [c, d] = rect(cover);
+    return b.x <= c.x || d.x <= a.x || b.y <= c.y || d.y <= a.y;
+  };
+  Begin();
+  for (const std::string sliding : {"dragonfly_1", "infinity_1", "infinity_2", "note_1", "unicorn_2"}) {
+    SCOPED_TRACE(sliding);
+    EXPECT_FALSE(clear(Spr(sliding), Spr(sliding + "_cover")));
+    Click({"lamp_1_cover", sliding + "_cover"});
+    Wait(0.3);
+    EXPECT_TRUE(clear(Spr(sliding), Spr(sliding + "_cover")));
+    Wait(1);
+  }
+  for (const auto& [lid, box] : {std::pair{"lamp_2", "box3"}, {"note_2", "cap"}, {"unicorn_1", "page"}}) {
+    SCOPED_TRACE(lid);
+    Click({"dragonfly_1_cover", std::string(lid) + "_cover"});
+    Wait(0.25);
+    EXPECT_TRUE(Object(Anm("close_" + std::string(box))).Visible()) << "the lid is still on its way";
+    Wait(1);
+  }
+}
+
 // The counter gives way to the first shadow of a couple: the tab above says what that shadow asks for, and it keeps
 // the rules only until they have been seen at work. It comes back to say that the prize is left to take.
 TEST_F(DeskTest, TheTabSaysWhatToDoWhileTheCounterMakesWayForAShadow) {
