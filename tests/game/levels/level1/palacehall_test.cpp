@@ -236,6 +236,17 @@ TEST_F(PalaceHallTest, AWrongPressInTheTableIsToldByItsLevelsLampsAndInWords) {
 }
 
 // The line at the niche leads past the tongs that lie beside it, and the tongs there say where they belong.
+// The brush is for the dust behind the spider; brought to the spider itself, it says how that one is moved.
+TEST_F(PalaceHallTest, TheBrushOnTheSpiderSaysToSendItOffFirst) {
+  StartAt("use_paintbrush", "rm_palacehall", {"clk_spider"});
+  Take(Kind::Narration);
+  Play("click gzz_palacehall_royalportrait \n use inv_paintbrush obj_royalportrait_clk_spider \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), Contains("bbt_royalportrait_use_paintbrush_spider"));
+  Play(
+      "expect has inv_paintbrush \n expect not done clk_spider \n click obj_royalportrait_clk_spider \n "
+      "expect done clk_spider \n use inv_paintbrush obj_royalportrait_use_paintbrush \n expect done use_paintbrush");
+}
+
 TEST_F(PalaceHallTest, TheTongsAtTheNicheSayTheyAreNotWhatItNeeds) {
   StartAt("use_tongs", "rm_palacehall");
   for (const char* place : {"gzz_palacehall_fireplace", "obj_fireplace_use_fiddlestick"}) {
@@ -270,6 +281,13 @@ TEST_F(PalaceHallTest, EachSuccessInTheHallIsToldInWords) {
        "click gzz_palacehall_chambersdoor \n use inv_royalcrest obj_chambersdoor_use_royalcrest \n "
        "expect done use_royalcrest",
        "bbt_chambersdoor_after_use_royalcrest"},
+      {"clk_spider",
+       "click gzz_palacehall_royalportrait \n click obj_royalportrait_clk_spider \n expect done clk_spider",
+       "bbt_royalportrait_after_clk_spider"},
+      {"use_paintbrush",
+       "click gzz_palacehall_royalportrait \n use inv_paintbrush obj_royalportrait_use_paintbrush \n "
+       "expect done use_paintbrush",
+       "bbt_royalportrait_after_use_paintbrush"},
   };
   for (const auto& success : successes) {
     SCOPED_TRACE(success.event);

@@ -106,13 +106,18 @@ class PalaceHall final : public Room {
            // The web in the room goes with the spider.
            .end = {Delete("anm_royalportrait_spider_stitics", "anm_royalportrait_brush_application",
                           "spr_palacehall_zz_royalportrait_portrait_2"),
-                   Enable("obj_royalportrait_use_sharpcomb", "obj_royalportrait_use_paintbrush")}});
+                   Enable("obj_royalportrait_use_sharpcomb", "obj_royalportrait_use_paintbrush")},
+           .then = {Say("bbt_royalportrait_after_clk_spider")}});
 
     Use("paintbrush", portrait,
         {.guard = Done("clk_spider"),
+         // The spider sits where the brush is wanted: a drop on it says what to do first.
+         .refused = {Say("bbt_royalportrait_use_paintbrush_spider")},
+         .refused_at = "obj_royalportrait_clk_spider",
          .action = {Play("anm_royalportrait_knife", "knife")},
          .end = {Takeable("spr_royalportrait_mosaicpart3", "spr_royalportrait_lionhead1"),
                  Delete("anm_royalportrait_knife", "spr_palacehall_zz_royalportrait_carton")},
+         .then = {Say("bbt_royalportrait_after_use_paintbrush")},
          .feedback = {Play("anm_royalportrait_knife_hh", "hh")}});
     PickUp("mosaicpart3", portrait, {.scene = {Delete("spr_palacehall_zz_royalportrait_mosaic")}});
     PickUp("lionhead1", portrait, {.scene = {Delete("spr_palacehall_zz_royalportrait_lion")}});
