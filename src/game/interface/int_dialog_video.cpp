@@ -13,6 +13,7 @@ namespace {
 
 constexpr double SKIP_X = 465;
 constexpr double SUBTITLE_FADE_TIME = 0.3;
+constexpr host::Vec2 SUBTITLE_MARGIN{18, 6};
 
 }  // namespace
 
@@ -29,7 +30,9 @@ void VideoDialog::Show(const std::string& video, bool block_input, host::Callbac
   on_skip_ = std::move(on_skip);
   Part("obj", "input").SetInput(block_input);
   // A skipped video leaves its line behind.
-  Part("txt", "subtitle").StopAnimation(host::Property::Alpha).SetAlpha(0);
+  for (const host::Object& line : {Part("txt", "subtitle"), Part("spr", "subtitle_back")}) {
+    line.StopAnimation(host::Property::Alpha).SetAlpha(0);
+  }
   OpenWithSkipDelay(video, skip_delay);
 }
 
@@ -40,8 +43,15 @@ void VideoDialog::Hide() {
 
 void VideoDialog::SetSubtitle(const std::string& text_id) {
   const host::Object subtitle = Part("txt", "subtitle");
-  if (!text_id.empty()) subtitle.SetTextId(text_id);
-  FadeByDistance(subtitle, text_id.empty() ? 0 : 1, SUBTITLE_FADE_TIME, {}, host::Curve::EaseInOut);
+  const host::Object back = Part("spr", "subtitle_back");
+  if (!text_id.empty()) {
+    // The band fits the line, which stands on its lower edge.
+    const host::Vec2 size = subtitle.SetTextId(text_id).DrawnSize() + SUBTITLE_MARGIN * 2;
+    back.SetSize(size).SetPosition(subtitle.Position() + host::Vec2{0, SUBTITLE_MARGIN.y - size.y / 2});
+  }
+  for (const host::Object& line : {subtitle, back}) {
+    FadeByDistance(line, text_id.empty() ? 0 : 1, SUBTITLE_FADE_TIME, {}, host::Curve::EaseInOut);
+  }
 }
 
 void VideoDialog::Skip() {

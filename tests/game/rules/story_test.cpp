@@ -227,6 +227,24 @@ TEST_F(StoryTest, QuestionsSlideInAndHoldTheBoxUntilOneIsChosen) {
   EXPECT_EQ(icon.Position().x, -229);
 }
 
+// Whatever the film shows behind it, its line keeps to a dim band that holds the whole of it, and goes with it.
+TEST_F(StoryTest, AFilmsLineStandsOnABandOfItsOwn) {
+  Start();
+  Play("click spr_quay_film \n wait 2");
+  const host::Object line = Object("txt_int_dialog_video_subtitle");
+  const host::Object band = Object("spr_int_dialog_video_subtitle_back");
+  EXPECT_EQ(band.Alpha(), 1);
+  const host::Vec2 line_size = line.DrawnSize();
+  const host::Vec2 line_top = line.StagePosition() - host::Vec2{line_size.x / 2, line_size.y};
+  const host::Vec2 band_top = band.StagePosition() - band.DrawnSize() * 0.5;
+  EXPECT_LT(band_top.x, line_top.x);
+  EXPECT_LT(band_top.y, line_top.y);
+  EXPECT_GT(band_top.x + band.DrawnSize().x, line_top.x + line_size.x);
+  EXPECT_GT(band_top.y + band.DrawnSize().y, line.StagePosition().y);
+  Wait(5);
+  EXPECT_EQ(band.Alpha(), 0);
+}
+
 TEST_F(StoryTest, AVideoSilencesTheRoomUntilItsEnd) {
   Start();
   cmn().audio.EnvPlay({"waves", "gulls"});
