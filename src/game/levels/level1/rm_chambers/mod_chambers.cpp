@@ -70,7 +70,9 @@ class Chambers final : public Room {
                                                            .timer = "tmr_chambers_james_voc"}),
                                                Swap("vid_james_active1", "vid_james_appear1")});
     Use("workingdevice", here,
-        {.bar = {OfferAgentSwitch()},
+        {.wrong = {{.item = "inv_device", .text = "bbt_chambers_use_device_working", .when = Done("clk_device_3")},
+                   {.item = "inv_device", .text = "bbt_chambers_use_device_flat"}},
+         .bar = {OfferAgentSwitch()},
          .begin = {Delete("anm_chambers_james_stand"), Opaque("anm_chambers_james_use_device")},
          .action = {Tutorial(41), Play("anm_chambers_james_use_device", "james_use_device")},
          .end = {Delete("anm_chambers_james_use_device"), Restore("anm_chambers_james_device_static")},

@@ -58,7 +58,8 @@ class Device final : public ItemView {
           {.sound = "level1/sfx/aud_clk_device_2",
            .action = {Start(button, "hh_button"), Play(screen, "screen_on")},
            .end = {Takeable(front), ToEnd(screen)},
-           .then = {StartAmbience(TRACKER_AMBIENCE)}});
+           // The tracker in the bar is still the flat one: the working one is taken from here.
+           .then = {StartAmbience(TRACKER_AMBIENCE), Say("bbt_deploy_inv_device_working")}});
 
     PickUp("workingdevice", here, {.picture = IconPath("inv_workingdevice")});
   }
