@@ -88,7 +88,7 @@ class Chambers final : public Room {
                {.picture = "assets/levels/level1/inv_deploy/inv_device/inv/inv_device", .then = {ropes_fall}});
     const Step hunt = Embed("device_lvl1", here, MakeDevicePuzzle,
                             {.end = {Delete("obj_chambers_mmg_device"), Reveal("spr_chambers_device2")},
-                             .then = {StopAmbience(TRACKER_AMBIENCE), device}});
+                             .then = {StopAmbience(TRACKER_AMBIENCE), device, AnnounceTask()}});
     here.OnPreOpen({IfDone("get_device2", ropes_fall)});
 
     PlayAs("game_for_james",
@@ -99,7 +99,8 @@ class Chambers final : public Room {
             .end = {Delete("anm_chambers_james_replace", "anm_chambers_james_device_static"),
                     Opaque("obj_chambers_mmg_device"), Reveal("obj_chambers_mmg_device"),
                     Restore("anm_chambers_brown_static"), Input("obj_chambers_agent")},
-            .announce = {Say("bbt_chambers_after_see_game_for_james"), NextTask("lvl1_3_find_clue")},
+            // The new task is James's from now, and its note waits for the tracker's hunt, which it would cover.
+            .announce = {Say("bbt_chambers_after_see_game_for_james"), TakeTask("lvl1_3_find_clue")},
             .then = {hunt}});
     OnPress("obj_chambers_agent", {SpokenLine({.area = "obj_chambers_agent",
                                                .text = "bbt_chambers_agent",
