@@ -32,6 +32,9 @@ constexpr host::Vec2 LIONS{730, 310};
 constexpr double LENS_TICK = 0.02;
 constexpr double FADE_TIME = 0.3;
 constexpr double GLIDE_TIME = 0.6;
+// The counter hangs under the lens, and above it once the lens comes so low that the bar would hide it.
+constexpr double COUNTER_DROP = 112;
+constexpr double COUNTER_LOWEST = 590;
 
 std::string Knot(int number) { return "spr_chambers_mmg_device_knot_rope" + std::to_string(number); }
 
@@ -110,6 +113,7 @@ class DevicePuzzle final : public Puzzle {
     const host::Vec2 pointer = cmn.engine.pointer.Position();
     const host::Vec2 origin = pointer + CROP_DELTA;
     scene[LENS].SetPosition(pointer);
+    scene[COUNTER].SetPosition({0, pointer.y + COUNTER_DROP > COUNTER_LOWEST ? -COUNTER_DROP : COUNTER_DROP});
     scene[ROPE_VIEW].SetClip(host::Rect{origin.x, origin.y, CROP_SIDE, CROP_SIDE});
   }
 
