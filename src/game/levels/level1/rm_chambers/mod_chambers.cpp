@@ -175,7 +175,7 @@ class Chambers final : public Room {
                     Play("anm_boudoir_box_open", "box_open")},
          .end = {unlatch, ToEnd("anm_boudoir_box_open"), Takeable("spr_boudoir_battery1", "spr_boudoir_paintbrush"),
                  Opaque("spr_chambers_zz_boudoir_jewel_box_cap")},
-         .then = {fright},
+         .then = {fright, Say("bbt_boudoir_use_swan")},
          .feedback = {Play("anm_boudoir_box_hh", "box_hh")},
          .feedback_text = "bbt_boudoir_use_solverswan",
          .feedback_sound = "level1/sfx/aud_hh_use_solverswan"});
@@ -200,7 +200,7 @@ class Chambers final : public Room {
          .action = {Play("anm_boudoir_mosaic", "mosaic")},
          .end = {Reveal("obj_boudoir_ho_items", "anm_boudoir_animtag_cover"),
                  Opaque("spr_chambers_zz_boudoir_boudoir_cap"), Delete("anm_boudoir_mosaic")},
-         .then = {search},
+         .then = {Say("bbt_boudoir_use_mosaicpart"), search},
          .feedback = {Play("anm_boudoir_mosaic_hh", "mosaic_hh")},
          .feedback_text = "bbt_boudoir_use_mosaicpart1",
          .feedback_sound = "level1/sfx/aud_hh_use_mosaicpart1"});
