@@ -132,6 +132,7 @@ class Chambers final : public Room {
          .feedback_ready = "bbt_piano_use_key_cleared",
          .feedback_area = "obj_piano_use_key_1"});
     PickUp("lionhead2", piano);
+    OnPress("obj_piano_sheet", {Say("bbt_piano_sheet")});
   }
 
   void Clock() {
