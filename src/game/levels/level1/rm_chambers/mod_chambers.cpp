@@ -86,9 +86,13 @@ class Chambers final : public Room {
     const Step device =
         PickUp("device2", here,
                {.picture = "assets/levels/level1/inv_deploy/inv_device/inv/inv_device", .then = {ropes_fall}});
-    const Step hunt = Embed("device_lvl1", here, MakeDevicePuzzle,
-                            {.end = {Delete("obj_chambers_mmg_device"), Reveal("spr_chambers_device2")},
-                             .then = {StopAmbience(TRACKER_AMBIENCE), device, AnnounceTask()}});
+    // Given with his card, James's task is told once the hunt is over, unless its note has been read meanwhile.
+    const Condition james_task_unread(
+        [](Hub& hub) { return hub.ox_global.task_unread && hub.ox_global.task_current == "lvl1_3_find_clue"; });
+    const Step hunt =
+        Embed("device_lvl1", here, MakeDevicePuzzle,
+              {.end = {Delete("obj_chambers_mmg_device"), Reveal("spr_chambers_device2")},
+               .then = {StopAmbience(TRACKER_AMBIENCE), device, If(james_task_unread, {AnnounceTask()})}});
     here.OnPreOpen({IfDone("get_device2", ropes_fall)});
 
     PlayAs("game_for_james",
