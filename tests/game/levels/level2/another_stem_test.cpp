@@ -8,6 +8,8 @@
 #include "game/levels/level2/mg_crest/crest_puzzle.h"
 #include "game/levels/level2/mg_horses/horses_puzzle.h"
 #include "game/levels/level2/mg_insidehothouse/hothouse_puzzle.h"
+#include "host/engine.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -23,6 +25,11 @@ class ReplayStemTest : public BorrowingTest {
 
 TEST_F(ReplayStemTest, ThePipesAreLaidTwiceFromTheirFirstGrid) {
   StartMenu();
+  // The replay's lines, as its level derives them from the story's: the finished pipes' line among them.
+  engine().texts.Derive([](const std::string& id) -> std::string {
+    const std::string story = "bbt_insidehothouse_";
+    return id.starts_with(story) ? "bbt_insidehothouse_scr_" + id.substr(story.size()) + "_sc" : std::string();
+  });
   for (int visit = 0; visit < 2; ++visit) {
     Enter("levelscr");
     Goto("mg_insidehothouse_scr");

@@ -255,10 +255,11 @@ TEST_F(HothouseTest, TwoPiecesEndTheFirstStageAndNineWinTheAcid) {
   Lay({1, 3, 4}, 10, 3);
   Lay({1, 3}, 2, 8);
   Lay({3, 4}, 6, 8);
+  Take(Kind::Narration);
   Lay({2, 3}, 5, 8);
-  Play(
-      "expect done win_insidehothouse \n click spr_insidehothouse_acid \n expect room rm_greenhouse \n expect has "
-      "acid");
+  Play("expect done win_insidehothouse \n expect obj_int_lock.input false");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_insidehothouse_acid"));  // The flask is told.
+  Play("click spr_insidehothouse_acid \n expect room rm_greenhouse \n expect has acid");
   EXPECT_FALSE(Object("gmg_greenhouse_insidehothouse").Exists());
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/kit/story_steps.h"
 #include "game/puzzles/hothouse_pipes.h"
 #include "host/engine.h"
 #include "host/random.h"
@@ -75,7 +76,8 @@ class HothousePuzzle final : public Puzzle {
   bool IsSolved() override { return Pipes().IsSolved(); }
 
   Steps Finale() override {
-    return {Sound("aud_win_mg"), Sound("level2/sfx/ayd_see_win_acid"), Video(Part("vid", "acid"))};
+    return {Sound("aud_win_mg"), Sound("level2/sfx/ayd_see_win_acid"), Video(Part("vid", "acid")),
+            Say(Part("bbt", "acid"))};
   }
 
   Steps SolvedLook() override {

@@ -106,6 +106,7 @@ class Hut2 final : public Room {
          .end = {Takeable("spr_zivazada_mechanismpart"), ToEnd("anm_zivazada_key_use"),
                  Opaque("spr_hut2_zz_zivazada_open_box", "spr_hut2_zz_zivazada_puzzle"),
                  Delete("spr_hut2_zz_zivazada_keyhole")},
+         .then = {Say("bbt_zivazada_use_keywithtrinket_done")},
          .feedback = {Play("anm_zivazada_key_hh", "key_hh")}});
     PickUp("mechanismpart", ziva, {.scene = {Delete("spr_hut2_zz_zivazada_puzzle")}});
 
@@ -188,6 +189,7 @@ class Hut2 final : public Room {
                    if (shadow.Exists()) shadow.SetPosition({shadow.Position().x, CHAIN_SHADOW_RAISED_Y});
                  },
                  Delete("spr_hut2_zz_behindmannequin_jalousie", "anm_behindmannequin_jalousie")},
+         .then = {Say("bbt_behindmannequin_use_mechanismpart_done")},
          .feedback = {PlayInstead({"anm_behindmannequin_jalousie", "anm_behindmannequin_jalousie_hook"},
                                   "anm_behindmannequin_jalousie_hh", "jalousie_hh")}});
 
