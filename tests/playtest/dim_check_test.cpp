@@ -5,6 +5,8 @@
 
 #include "game/fixture/game_test.h"
 #include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
+#include "game/interface/counter_tabs.h"
 #include "game/rules/narration.h"
 #include "host/scene.h"
 #include "playtest/failure.h"
@@ -135,6 +137,30 @@ TEST_F(DimCheckTest, OnlyATalkOrThePortraitsKeepTheBarAboveTheirShade) {
   EXPECT_THAT(WatchFor(check, 1), HasSubstr("txt_int_blackbartext above spr_test_shade"));
   shade.AttachTo("int_dialog_character");
   EXPECT_EQ(WatchFor(check, 1), "");
+}
+
+// Over a close-up's black the display stays bright, but not a counter that only tells of a find: one that is up as
+// the close-up comes tells of the room, and has to go with it. One that tells of a find in the close-up is its own.
+TEST_F(DimCheckTest, ACounterUpAsACloseUpComesGoesWithTheRoom) {
+  using Counter = casebook::Interface::Counter;
+  Start();
+  DimCheck check(player());
+  casebook::Interface& interface = cmn().interface;
+  interface.ShowFound(Counter::Morph, 3);
+  Wait(0.3);  // On its way in.
+  Play("click gzz_hall_desk");
+  EXPECT_EQ(WatchFor(check, 2), "");
+  EXPECT_FALSE(Object("obj_int_button_morph_root").Visible());
+  interface.ShowFound(Counter::Morph, 4);
+  EXPECT_EQ(WatchFor(check, 1), "");
+
+  cmn().subroom.CloseSubRoomAll();
+  Wait(4);
+  interface.ShowFound(Counter::Morph, 4);
+  Wait(0.3);
+  Play("click gzz_hall_desk");
+  interface.Find<casebook::MorphTab>()->Show(4, /*with_group=*/true);  // Kept up, as if the close-up left it be.
+  EXPECT_THAT(WatchFor(check, 2), HasSubstr("(up before it came) above spr_subroom_black_screen"));
 }
 
 // A button of the display drawn bright while something above it takes its presses reads as live: what covers it has

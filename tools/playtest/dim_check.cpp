@@ -71,6 +71,12 @@ constexpr const char* LINE = "txt_int_blackbartext";
 // How long a line takes to go from the bar once it is told to.
 constexpr double LINE_FADE_TIME = 0.6;
 
+// What tells of a find and takes no press is not within reach over a close-up's black, as the rest of the display is:
+// one that is up as the close-up comes tells of the room, and goes in the time that it takes to slide away.
+constexpr const char* CLOSE_UP_BLACK = "spr_subroom_black_screen";
+constexpr const char* NOTICES[] = {"int_button_morph"};
+constexpr double NOTICE_GO_TIME = 0.7;
+
 constexpr const char* SHADE = "assets/interface/resources/frames/shade";
 constexpr double DARK_COLOUR = 0.25;
 
@@ -176,6 +182,18 @@ std::vector<Look> LooksOf(const std::function<host::Object(const std::string&)>&
   return looks;
 }
 
+// The notices in sight, by name.
+std::set<std::string> NoticesOf(const std::function<host::Object(const std::string&)>& object,
+                                const std::vector<Painted>& painted) {
+  std::set<std::string> notices;
+  for (const Painted& each : painted) {
+    const bool notice =
+        std::ranges::any_of(NOTICES, [&](const char* widget) { return Within(object, each.name, widget); });
+    if (notice && each.in_window && each.alpha >= SEEN_BRIGHT) notices.insert(each.name);
+  }
+  return notices;
+}
+
 // Each button of the display that is drawn bright, with nothing dimming it, while a press on it goes elsewhere.
 // `covered` holds since when each has been so.
 std::vector<std::string> CoveredButBright(const Player& player, std::map<std::string, double>& covered_since,
@@ -255,11 +273,19 @@ void DimCheck::Watch(bool buttons_too) {
   std::vector<std::string> escapes;
   if (buttons_too) escapes = CoveredButBright(player_, covered_, object, painted);
   std::map<std::string, Sighting> in_sight;
+  const std::set<std::string> notices = NoticesOf(object, painted);
   for (Look& look : LooksOf(object, painted)) {
     const host::Picture& picture = player_.engine().assets.FindPicture(scene[look.dim].Res());
     if (picture.file.empty()) look.darkness *= picture.stand_in.opacity;
     const auto seen = dims_.find(look.dim);
-    Sighting sighting = seen != dims_.end() ? seen->second : Sighting{player_.Time(), said_before, {}};
+    Sighting sighting = seen != dims_.end() ? seen->second : Sighting{player_.Time(), said_before, {}, {}};
+    if (seen == dims_.end() && look.dim == CLOSE_UP_BLACK) sighting.notices_before = notices;
+    if (player_.Time() - sighting.since > NOTICE_GO_TIME) {
+      for (const std::string& notice : notices) {
+        if (sighting.notices_before.contains(notice))
+          escapes.push_back(notice + " (up before it came) above " + look.dim);
+      }
+    }
     // What the dim presented a moment ago, as the thing a won card gives, may leave it in sight.
     const auto carried = [&](const std::string& escape) {
       return std::ranges::any_of(sighting.presented, [&](const std::string& before) {

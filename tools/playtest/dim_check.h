@@ -27,7 +27,8 @@ std::vector<std::string> BrightAboveADim(const std::function<host::Object(const 
 // Holds it all through a game that is played, after every line and every frame between. There the narration bar is
 // held too: a line that a dim presents is one said while it is up, and a line from before it has to go as it comes.
 // So are the buttons of the display: one drawn bright while a card or a window above it takes its presses must be
-// dimmed by what covers it. So is a thing flying to the bar: it has landed by the time a dim comes.
+// dimmed by what covers it. So is a counter that tells of a find: one up as a close-up comes goes with the room. So is
+// a thing flying to the bar: it has landed by the time a dim comes.
 class DimCheck {
  public:
   explicit DimCheck(const Player& player) : player_(player) {}
@@ -39,8 +40,9 @@ class DimCheck {
  private:
   struct Sighting {
     double since = 0;
-    std::string line_before;          // What the bar had said for a while as the dim came up, if anything.
-    std::set<std::string> presented;  // All that it has presented since.
+    std::string line_before;               // What the bar had said for a while as the dim came up, if anything.
+    std::set<std::string> presented;       // All that it has presented since.
+    std::set<std::string> notices_before;  // What told of a find as it came.
   };
 
   void Watch(bool buttons_too);

@@ -68,9 +68,11 @@ void SubroomStack::GotoSubRoom(const std::string& close_up, const SubRoomLook& l
   AdaptToTouch(false);
   cmn.events.CallRoomEventHandlers(close_up);
 
-  // What lay over the room goes as the close-up comes: an opened item, the hint's glow and a task note left up.
+  // What lay over the room goes as the close-up comes: an opened item, the hint's glow, a task note left up and a
+  // counter that told of a find.
   cmn.deploy.HideDeployInv();
   cmn.interface.DialogTaskHide();
+  cmn.interface.CountersGiveWayToACloseUp();
   SetInputIfPresent(scene[SLIDER_CHECK], false);
   cmn.hints.DeleteHintFx();
   Open(close_up, look);

@@ -35,6 +35,8 @@ class CollectionOperations : public Service {
   // After a find: the counter slides in alone, unless the whole group is open.
   enum class Counter { Collectibles, Collectibles2, Morph };
   void ShowFound(Counter counter, int count);
+  // As a close-up comes up over the room: what only tells of a find goes.
+  void CountersGiveWayToACloseUp();
 
   // The hunt's clock.
   void SecretSetTimer();

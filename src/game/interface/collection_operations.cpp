@@ -72,6 +72,12 @@ void CollectionOperations::ShowFound(Counter counter, int count) {
   if (CounterTab* tab = FindTab(cmn.interface, counter)) tab->Show(count, /*with_group=*/all.open);
 }
 
+void CollectionOperations::CountersGiveWayToACloseUp() {
+  for (const Counter counter : {Counter::Collectibles, Counter::Collectibles2, Counter::Morph}) {
+    if (CounterTab* tab = FindTab(cmn.interface, counter)) tab->GiveWayToACloseUp();
+  }
+}
+
 void CollectionOperations::SecretSetTimer() {
   if (auto* clock = cmn.interface.Find<SecretClock>()) clock->SetTimer();
 }

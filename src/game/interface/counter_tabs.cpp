@@ -38,6 +38,7 @@ void CounterTab::Show(std::optional<int> count, bool with_group) {
   Part("txt", style_.name_text).SetTextId(id + style_.name_id);
   Part("txt", style_.count_text).SetTextId(id + style_.count_text, {count ? std::to_string(*count) : ""});
   StopCountdown();
+  alone_ = !with_group;
   SlideIn(style_.shown_x, [this, with_group] {
     if (!style_.album.empty()) Button().SetInput(true);
     if (!with_group) StartCountdown(STAY_TIME, [this] { Hide(); });
@@ -48,6 +49,7 @@ void CounterTab::Hide() {
   if (!style_.sound.empty()) cmn.audio.PlaySfx(style_.sound);
   if (!style_.album.empty()) Button().SetInput(false);
   StopCountdown();
+  alone_ = false;
   SlideOut(style_.rest_x, [this] {
     Frame().SetVisible(false).SetInput(false);
     // The tab steps back once the last counter has gone: it peeks in where they slide in.
@@ -57,6 +59,10 @@ void CounterTab::Hide() {
 }
 
 bool CounterTab::IsOut() const { return Frame().Visible(); }
+
+void CounterTab::GiveWayToACloseUp() {
+  if (alone_ && style_.album.empty() && IsOut()) Hide();
+}
 
 bool CounterTab::AnyCounterOut() const {
   const auto out = [](const CounterTab* tab) { return tab && tab->IsOut(); };

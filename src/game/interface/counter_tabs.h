@@ -16,6 +16,9 @@ class CounterTab : public SlidingTab {
   void Show(std::optional<int> count, bool with_group);
   void Hide();
   bool IsOut() const;  // On screen, or on its way in or out.
+  // A counter that only tells of a find and came alone goes as a close-up comes up over the room: nothing on it is to
+  // be pressed, and it would stand bright on the close-up's shade, whose view it has nothing to do with.
+  void GiveWayToACloseUp();
 
  protected:
   struct Style {
@@ -36,6 +39,7 @@ class CounterTab : public SlidingTab {
   bool AnyCounterOut() const;
 
   Style style_;
+  bool alone_ = false;  // Shown by itself, to leave again by itself.
 };
 
 class CollectiblesTab : public CounterTab {
