@@ -163,6 +163,23 @@ TEST_F(DimCheckTest, ACounterUpAsACloseUpComesGoesWithTheRoom) {
   EXPECT_THAT(WatchFor(check, 2), HasSubstr("(up before it came) above spr_subroom_black_screen"));
 }
 
+// A message shades the screen exactly when a press beside it closes it, as a puzzle's rules do: the hint's "not yet"
+// leaves the room within reach, and so in sight.
+TEST_F(DimCheckTest, AMessageShadesTheScreenOnlyWhenAPressBesideItClosesIt) {
+  Start();
+  DimCheck check(player());
+  const host::Vec2 key = Object("spr_hall_key").StagePosition();
+  const std::string press_on_the_key = "click " + std::to_string(key.x) + "," + std::to_string(key.y);
+  cmn().interface.DialogShow("hnt_not_ready", host::STAGE_CENTRE, /*close_anywhere=*/true);
+  EXPECT_EQ(WatchFor(check, 1), "");
+  Play(press_on_the_key + "\n wait 1 \n now expect not has inv_key");
+  EXPECT_FALSE(Object("int_dialog").Visible());
+
+  cmn().interface.DialogShow("hnt_not_ready");
+  EXPECT_EQ(WatchFor(check, 1), "");
+  Play("click spr_hall_key \n expect has inv_key");
+}
+
 // A button of the display drawn bright while something above it takes its presses reads as live: what covers it has
 // to dim it, once the moment in which a card fades in has passed. The input lock passes.
 TEST_F(DimCheckTest, AButtonUnderACatcherMustBeDimmed) {
