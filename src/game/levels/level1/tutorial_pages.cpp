@@ -29,7 +29,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
   page(11, {822, 300}, {{{550, 350}, 1.8}});
   page(12, {420, 380}, {{{0, -80}, DOWN, "int_button_map_impl"}});
-  page(13, {512, 632}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
+  page(13, {610, 632}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
   page(16, {402, 142}, {{{360, 620}, DOWN}});
   page(17, {512, 300}, {{{310, 630}, DOWN}});
   page(18, {620, 470}, {{{0, 85}, 0, "obj_int_achievements"}});
