@@ -195,6 +195,24 @@ TEST_F(EntranceTest, WhatTheAlarmsSearchDoesNotAskForAnswersAPress) {
   Play("click obj_alarm_use_rubberglove \n expect txt_int_blackbartext.text_id bbt_alarm_use_rubberglove");
 }
 
+// Once the glove has got the pruners out, the wires are as live as before: a press on them, the pruners that could
+// cut them, and any other item tried on them each get an answer, and the pruners stay in the bar.
+TEST_F(EntranceTest, TheLiveWiresAnswerWhatIsTriedOnThemAfterTheGlove) {
+  StartAt("use_pruners", ENTRANCE);
+  Play(R"(click gzz_entrancetoheadquarters_alarm
+          click obj_alarm_clk_wires
+          expect txt_int_blackbartext.text_id bbt_alarm_clk_wires
+          use inv_pruners obj_alarm_clk_wires
+          expect txt_int_blackbartext.text_id bbt_alarm_wires_pruners
+          expect has inv_pruners)");
+  Take(Kind::Narration);
+  Play("use inv_protectionamulet obj_alarm_clk_wires \n wait 1");
+  const std::vector<std::string> lines = Take(Kind::Narration);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_THAT(lines.front(), testing::StartsWith("bbt_wrongapply_"));
+  Play("expect not done use_pruners");
+}
+
 // Each use of the room and its close-ups that changes what is seen says what it did, the pruners' once the garden
 // door is seen open in the bush.
 TEST_F(EntranceTest, EachUseSaysWhatItDid) {

@@ -142,10 +142,18 @@ class EntranceToHeadquarters final : public Room {
          .begin = {Delete("anm_alarm_glove_hh"), Opaque("vid_alarm_glowe")},
          .sound = UseSound("rubberglove"),
          .action = {Video("vid_alarm_glowe")},
-         .end = {Opaque("spr_alarm_pruners"), Takeable("spr_alarm_pruners"),
+         .end = {Opaque("spr_alarm_pruners"), Takeable("spr_alarm_pruners"), Input("obj_alarm_clk_wires"),
                  Delete("vid_alarm_glowe", "spr_alarm_pruners_behind", "spr_entrancetoheadquarters_zz_alarm_pruner")},
          .then = {Say("bbt_alarm_use_rubberglove_done"), pruners},
          .feedback = {PlayAndVanish("anm_alarm_glove_hh", "glove_hh")}});
+    // The wires are as live as before once the pruners are out: a press says so, anything tried on them is answered,
+    // and the pruners, which a player may well think of cutting them with, get a line of their own.
+    OnPress("obj_alarm_clk_wires", {Reaction({.text = "bbt_alarm_clk_wires"})});
+    cmn.items.AddUse(Name(), "pruners_on_wires", [this, &alarm] {
+      if (!alarm.Dropped("inv_pruners", "obj_alarm_clk_wires")) return false;
+      Run({Say("bbt_alarm_wires_pruners")});
+      return true;
+    });
 
     const Step fuses = Embed(
         "fuses", alarm, MakeFusesPuzzle,
