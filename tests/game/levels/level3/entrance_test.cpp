@@ -634,6 +634,8 @@ TEST_F(EntranceTest, TheShieldShowsTheBadgeSlots) {
   Play("use inv_shield obj_emblem_use_shield \n expect done use_shield \n expect obj_int_lock.input false");
   EXPECT_EQ(Object("obj_emblem_slot_rustybadge_lvl3").Alpha(), 1);
   EXPECT_EQ(Object("obj_emblem_slot_shiningbadge").Alpha(), 1);
+  // The room's picture of the emblem shows them too.
+  EXPECT_EQ(Object("spr_entrancetoheadquarters_zz_emblem_slots").Alpha(), 1);
 }
 
 // The wedge holds the lever arm until the lever is pulled out, and then drops away with it.

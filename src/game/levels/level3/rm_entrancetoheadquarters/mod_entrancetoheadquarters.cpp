@@ -309,7 +309,7 @@ class EntranceToHeadquarters final : public Room {
                  Opaque("obj_emblem_slot_rustybadge_lvl3", "obj_emblem_slot_shiningbadge"),
                  Input("obj_emblem_use_rustybadge_lvl3", "obj_emblem_use_shiningbadge"),
                  Set("spr_entrancetoheadquarters_zz_emblem_slot_shield", host::Property::Y, 164),
-                 Opaque("spr_entrancetoheadquarters_zz_emblem_shield")},
+                 Opaque("spr_entrancetoheadquarters_zz_emblem_shield", "spr_entrancetoheadquarters_zz_emblem_slots")},
          .feedback = {Play("anm_emblem_hh_emblem", "hh_emblem")},
          .feedback_sound = "level3/sfx/aud_hh_use_shield3"});
     PickUp("fuse1", emblem);
