@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::array START_ITEMS{"inv_rustybadge_lvl3", "inv_paper_lvl3", "inv_vessel_lvl3", "inv_device_lvl3"};
 constexpr auto ALARM_LOOP = "level3/env/aud_zz_alarm_env";
+constexpr host::Vec2 NOTE_DROPPED{-62, 150};
 
 // "level3/sfx/aud_use_<item>_entrancetoheadquarters".
 std::string UseSound(const std::string& item) { return "level3/sfx/aud_use_" + item + "_entrancetoheadquarters"; }
@@ -282,7 +283,11 @@ class EntranceToHeadquarters final : public Room {
                         "spr_entrancetoheadquarters_zz_bush_arm1")},
          .then = {Say("bbt_bush_use_spear_done")},
          .feedback = {Play("anm_bush_hh_spear", "hh_spear")}});
-    PickUp("shield", bush, {.scene = {Delete("spr_entrancetoheadquarters_zz_bush_shield")}});
+    // The note that was tucked behind the shield drops with it into the grass at the knight's feet, where it hides
+    // nothing of him.
+    PickUp(
+        "shield", bush,
+        {.scene = {Delete("spr_entrancetoheadquarters_zz_bush_shield"), MoveTo("spr_bush_narrative", NOTE_DROPPED)}});
 
     Use("pruners", bush,
         {.begin = {Transparent("anm_bush_hh_pruner"), Opaque("anm_bush_pruner")},
