@@ -25,6 +25,7 @@ constexpr auto BAR = "spr_int_inventory";
 constexpr std::string_view ITEM_PREFIX = "inv_";
 constexpr std::string_view USE_PLACE_PREFIX = "obj_";
 constexpr std::string_view USE_PLACE_MARK = "_use_";
+constexpr std::string_view CLOSE_UP_BACKING = "obj_int_frame_subroom_backing_";
 constexpr host::Event ANSWERS_TO[] = {host::Event::Press, host::Event::Release, host::Event::Enter, host::Event::Drop};
 
 }  // namespace
@@ -131,10 +132,16 @@ void Items::UseItem(const std::vector<Use>& uses, const std::string& item) {
 }
 
 // Whether the player could have meant to use something on it: a place where an item is used, or anything that
-// answers the pointer. A backdrop or a drawn detail answers nothing.
+// answers the pointer. A backdrop or a drawn detail of a room answers nothing.
 bool Items::Answers(const std::string& object) const {
   if (object.empty()) return false;
   if (object.starts_with(USE_PLACE_PREFIX) && object.find(USE_PLACE_MARK) != std::string::npos) return true;
+  // An item carried into an open close-up is tried on what it shows, even where a use there has left only a picture
+  // behind: the close-up's own ground answers too.
+  if (cmn.subroom.IsInSubRoom()) {
+    const std::string close_up = cmn.subroom.GetCurrentSubRoom();
+    if (object == close_up || object == std::string(CLOSE_UP_BACKING) + close_up) return true;
+  }
   const host::Object hit = scene[object];
   return std::ranges::any_of(ANSWERS_TO, [&](host::Event event) { return static_cast<bool>(hit.Handler(event)); });
 }

@@ -119,6 +119,18 @@ TEST_F(RulesTest, AmbientMusicRotatesUntilItIsStopped) {
   EXPECT_THAT(audio.GetAudio(Channel::MusEnv), IsEmpty());
 }
 
+// In a close-up, all that it shows is there to try things on: an item put down on its bare ground is a wrong use, as
+// in the room it would only go back.
+TEST_F(RulesTest, AnItemPutDownInACloseUpIsAnswered) {
+  Start("levelext");
+  Play("click spr_hall_key \n click gzz_hall_desk \n wait 1");
+  const host::Vec2 desk = Object("zz_desk").StagePosition();
+  Take(Kind::Narration);
+  Play("use inv_key " + std::to_string(desk.x) + "," + std::to_string(desk.y + 150) + " \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), ElementsAre(testing::MatchesRegex("bbt_wrongapply_[123]_ce")));
+  Play("expect has inv_key");
+}
+
 TEST_F(RulesTest, ADropThatNoUseTakesIsAnsweredAndNeverTwiceAlike) {
   Start("levelext");
   Play("click spr_hall_key");
