@@ -45,6 +45,17 @@ TEST_F(ShadeStudyTest, TheCabinetsBoxesWaitForThePassKey) {
 
   Play("use inv_passkey gzz_shadestudy_fillingcabinet \n wait 1");
   EXPECT_EQ(Object("spr_fillingcabinet_lamp_closed").Alpha(), 1) << "its lamp is as red as the room shows it";
+  // Until then each box, pressed or given what opens it, says that the cabinet's lock holds them all.
+  const host::Vec2 cabinet = Object("zz_fillingcabinet").StagePosition();
+  for (const double box : {-200.0, 0.0, 200.0}) {
+    SCOPED_TRACE(box);
+    Take(Kind::Narration);
+    Play("click " + std::to_string(cabinet.x + box) + "," + std::to_string(cabinet.y + 40) + " \n wait 0.5");
+    EXPECT_EQ(Take(Kind::Narration), std::vector<std::string>{"bbt_fillingcabinet_clk_locked"});
+  }
+  Play(R"(use inv_shademonogram obj_fillingcabinet_use_shademonogram
+          expect txt_int_blackbartext.text_id bbt_fillingcabinet_clk_locked
+          expect has inv_shademonogram)");
   Play(R"(use inv_passkey obj_fillingcabinet_use_passkey
           expect done use_passkey
           expect spr_fillingcabinet_lamp_open.alpha 1

@@ -65,8 +65,12 @@ class ShadeStudy final : public Room {
                        "obj_fillingcabinet_clk_shadeshelves"),
                  ToEnd("anm_fillingcabinet_use_card_gate"),
                  Opaque("spr_shadestudy_zz_fillingcabinet_gateopen", "spr_fillingcabinet_lamp_open"),
-                 Delete("spr_shadestudy_zz_fillingcabinet_gateclosed", "spr_fillingcabinet_lamp_closed")},
+                 Delete("spr_shadestudy_zz_fillingcabinet_gateclosed", "spr_fillingcabinet_lamp_closed",
+                        "obj_fillingcabinet_clk_locked")},
          .feedback = {Play("anm_fillingcabinet_hh_gate", "hh_gate")}});
+    // Until then a box answers a press, and what opens it, with the lock that holds them all.
+    const Steps locked{Say("bbt_fillingcabinet_clk_locked")};
+    OnPress("obj_fillingcabinet_clk_locked", locked);
 
     Click("shadeshelves", cabinet,
           {.action = {Play("anm_fillingcabinet_open_box_1", "open_box_1")},
@@ -77,6 +81,8 @@ class ShadeStudy final : public Room {
 
     Use("drawer_handle", cabinet,
         {.guard = Done("use_passkey"),
+         .refused = locked,
+         .refused_at = "obj_fillingcabinet_clk_locked",
          .begin = {Delete("anm_fillingcabinet_hh_box_2"), Opaque("anm_fillingcabinet_use_card_2")},
          .sound = "level3/sfx/aud_use_drawer_handle_shadestudy",
          .action = {Play("anm_fillingcabinet_use_card_2", "use_card_2")},
@@ -87,6 +93,8 @@ class ShadeStudy final : public Room {
 
     Use("shademonogram", cabinet,
         {.guard = Done("use_passkey"),
+         .refused = locked,
+         .refused_at = "obj_fillingcabinet_clk_locked",
          .begin = {Delete("anm_fillingcabinet_hh_box_3"), Opaque("anm_fillingcabinet_use_s_3")},
          .sound = "level3/sfx/aud_use_shademonogram_shadestudy",
          .action = {Play("anm_fillingcabinet_use_s_3", "use_s_3")},
