@@ -46,7 +46,7 @@ class Drugstore final : public Room {
     const View& roses = CloseUp("blueroses", {.emptied_by = {"get_lever_lvl3"}});
     const Condition masked = Done("use_gasmask");
     Use("gasmask", roses,
-        {.begin = {Delete("anm_blueroses_hh_fog")},
+        {.begin = {Delete("anm_blueroses_hh_fog", "spr_drugstore_zz_blueroses_mist")},
          .sound = UseSound("gasmask"),
          .action = {Play("anm_blueroses_use_mask", "use_mask")},
          .end = {Show("spr_blueroses_button_lvl3"), Takeable("spr_blueroses_button_lvl3"),
