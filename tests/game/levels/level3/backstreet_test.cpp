@@ -86,6 +86,8 @@ TEST_F(BackStreetTest, TheArrestEndsTheStoryInTheCredits) {
   StartAt("use_policebadge", BACKSTREET);
   Play(R"(use inv_policebadge gzz_backstreet_kiosk
           wait 1
+          click obj_kiosk_clk_papers
+          expect txt_int_blackbartext.text_id bbt_kiosk_clk_papers
           use inv_policebadge obj_kiosk_use_policebadge
           click spr_kiosk_handmadecuffs
           use inv_handmadecuffs gzz_backstreet_villains

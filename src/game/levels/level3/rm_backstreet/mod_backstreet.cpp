@@ -83,6 +83,7 @@ class BackStreet final : public Room {
   // A news kiosk with two locked doors: the police badge opens the one on the cuffs, the triangle the first-aid one.
   void Kiosk() {
     const View& kiosk = CloseUp("kiosk", {.emptied_by = {"get_medicalamulet2", "get_handmadecuffs"}});
+    OnPress("obj_kiosk_clk_papers", {Reaction({.text = "bbt_kiosk_clk_papers"})});
 
     Use("trianglepiece", kiosk,
         {.begin = {Delete("anm_kiosk_xx_door_medical1"), Opaque("anm_kiosk_open_door_medical")},
