@@ -208,9 +208,10 @@ class Storage final : public Room {
     const Step skull = CutScene(
         "skull_5", here, {.bar = {OfferSkullTalk()}, .then = {ShowSkull(), Say("bbt_storage_after_see_skull_5")}});
     here.OnPreOpen({IfDone("win_device_lvl3", skull)});
-    const Step puzzle =
-        Embed("device_lvl3", here, MakeDevicePuzzle,
-              {.end = {Enable("gzz_storage_stand_lvl3", "gzz_storage_arch"), Delete(DEVICE_PANEL)}, .then = {skull}});
+    const Step puzzle = Embed("device_lvl3", here, MakeDevicePuzzle,
+                              {.end = {Enable("gzz_storage_stand_lvl3", "gzz_storage_arch"),
+                                       Delete(DEVICE_PANEL, "spr_storage_device_place")},
+                               .then = {skull}});
 
     const auto opens = [](Hub& hub, host::Callback go_on) {
       const host::Object panel = hub.scene[DEVICE_PANEL];
