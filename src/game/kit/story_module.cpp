@@ -155,10 +155,10 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
     const Step ready = Reaction({.text = row.feedback_ready, .sound = sound, .action = row.feedback});
     feedback = If(row.guard, {ready}, {feedback});
   }
-  // The empty hand only gets a line of what the place wants, and the pointer says so.
-  OnPress(place, {feedback}, CURSOR_DIALOG);
-  if (!also_place.empty()) OnPress(also_place, {feedback}, CURSOR_DIALOG);
-  if (!row.feedback_area.empty()) OnPress(row.feedback_area, {feedback}, CURSOR_DIALOG);
+  // The empty hand only gets a line of what the place wants, and the pointer asks for something from the bag.
+  OnPress(place, {feedback}, CURSOR_USE);
+  if (!also_place.empty()) OnPress(also_place, {feedback}, CURSOR_USE);
+  if (!row.feedback_area.empty()) OnPress(row.feedback_area, {feedback}, CURSOR_USE);
 }
 
 void StoryModule::UseSet(const View& view, const UseSetRow& set) {

@@ -78,19 +78,21 @@ void Cursors::SetCursor(Cursor cursor) {
 }
 
 // With nothing in hand, a place where an item is used is only part of the scene, unless a press there says what it
-// wants: then the speech bubble, since a press gets a line and nothing more. While an item is carried, the item
-// itself stands in for the cursor.
+// wants: then the pointer with the bag, which asks for something from the bag rather than a press. While an item is
+// carried, the item itself stands in for the cursor.
 void Cursors::UsePlaceCursor(const std::string& place) {
-  SetCursor(scene[place].Handler(host::Event::Press) ? CURSOR_DIALOG : CURSOR_DEFAULT);
+  SetCursor(scene[place].Handler(host::Event::Press) ? CURSOR_USE : CURSOR_DEFAULT);
 }
 
 void Cursors::ShowOver(const std::string& object, Cursor cursor) {
   const host::Object thing = scene[object];
   answers_.erase(object);  // A name of another level, or bound anew.
   lines_.erase(object);
+  wants_.erase(object);
   if (cursor == CURSOR_DIALOG) lines_.insert(object);
+  if (cursor == CURSOR_USE) wants_.insert(object);
   if (thing.Handler(host::Event::Enter)) return;
-  if (cursor == CURSOR_HAND || cursor == CURSOR_DIALOG) answers_.insert(object);
+  if (cursor == CURSOR_HAND || cursor == CURSOR_DIALOG || cursor == CURSOR_USE) answers_.insert(object);
   thing.OnHover([this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
 }
 

@@ -42,22 +42,26 @@ class Cursors : public Service {
 
   // For rooms, scenes and menus: heeds the game mode, and shows the hand of the detective in play.
   void SetCursor(Cursor cursor);
-  // Over a place where an item is used, bound by scene files as `UsePlaceCursor`: the speech bubble where a press
-  // answers with a line, the plain pointer elsewhere.
+  // Over a place where an item is used, bound by scene files as `UsePlaceCursor`: the cursor of a place that wants
+  // something from the bag where a press answers with what it wants, the plain pointer elsewhere.
   void UsePlaceCursor(const std::string& place);
   // Over a thing that a press answers, unless its scene data gave it a hover of its own: CURSOR_GET over a thing to
-  // take, CURSOR_HAND over what a press works, CURSOR_DIALOG over what a press only gets a line from.
+  // take, CURSOR_HAND over what a press works, CURSOR_USE over a place that wants an item brought from the bag, and
+  // CURSOR_DIALOG over what a press only gets a line from.
   void ShowOver(const std::string& object, Cursor cursor);
-  // Whether `ShowOver` gave it the hand or the bubble of a thing that only answers a press, which a search quiets.
+  // Whether `ShowOver` gave it the hand, or the cursor of a thing that only answers a press, which a search quiets.
   bool ShowsAnswerOver(const std::string& object) const { return answers_.contains(object); }
   // Whether a press on it only gets a line, by what it was bound to, whatever hover its scene data gave it.
   bool OnlyTellsAt(const std::string& object) const { return lines_.contains(object); }
+  // Whether it waits for an item from the bag, by what it was bound to, whatever hover its scene data gave it.
+  bool WantsItemAt(const std::string& object) const { return wants_.contains(object); }
   // For widgets and gates: in every game mode.
   void ShowCursor(Cursor cursor);
 
  private:
   std::set<std::string> answers_;
   std::set<std::string> lines_;
+  std::set<std::string> wants_;
 };
 
 }  // namespace casebook

@@ -376,9 +376,14 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
       EXPECT_EQ(shown(), CURSOR_GET) << object.name << " is taken by a press";
       continue;
     }
-    // With nothing in hand, a place to use an item gets only a line of what it wants, and says so; and so does
-    // whatever else a press only gets a line (or a sound) from, whatever hover its scene data gives it.
-    if (object.name.find("_use_") != std::string::npos || cmn().cursors.OnlyTellsAt(object.name)) {
+    // With nothing in hand, a place to use an item gets only a line of what it wants, and the pointer asks for
+    // something from the bag there; whatever else a press only gets a line (or a sound) from shows the speech bubble,
+    // whatever hover its scene data gives it.
+    if (object.name.find("_use_") != std::string::npos || cmn().cursors.WantsItemAt(object.name)) {
+      EXPECT_EQ(shown(), CURSOR_USE) << object.name << " wants an item from the bag";
+      continue;
+    }
+    if (cmn().cursors.OnlyTellsAt(object.name)) {
       EXPECT_EQ(shown(), CURSOR_DIALOG) << object.name << " only answers with a line";
       continue;
     }

@@ -668,17 +668,17 @@ TEST_F(Study2Test, BrownShowsThePointerOfATalk) {
   EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_study2_brown1_info");
 }
 
-// A place to use an item is only a part of the scene to a pointer with nothing in hand: the gadget's place, which a
-// press leaves unanswered, keeps the default cursor, and the niche's cap, whose press is answered with a line, shows
-// the speech bubble. Neither shows the cursor of a use, which would say that something is held.
-TEST_F(Study2Test, APlaceToUseShowsNoUseCursorToAnEmptyHand) {
+// A place to use an item is only a part of the scene to a pointer with nothing in hand where a press leaves it
+// unanswered, as the gadget's place: the default cursor. The niche's cap, whose press is answered with what it wants,
+// shows the cursor that asks for something from the bag, and not the speech bubble of a talk.
+TEST_F(Study2Test, APlaceToUseAsksForAnItemWhereAPressSaysWhatItWants) {
   StartAt("use_device_lvl2_0");
   Play("wait 1 \n move obj_study2_use_device_lvl2_0 \n wait 0.1");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
 
   StartAt("use_wrench");
   Play("click gzz_study2_behindwall \n wait 1.5 \n move obj_behindwall_use_wrench \n wait 0.1");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
 }
 
 // The loose half of the brooch, a thing in the niche and not in the bar, shows that it can be taken as other things do:

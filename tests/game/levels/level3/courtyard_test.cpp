@@ -132,15 +132,15 @@ TEST_F(CourtyardTest, TheRewardCardsButtonShowsTheHand) {
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
 }
 
-// The third floor's door answers a press anywhere round its lock with what opens it, under the speech bubble, as
-// the lock does.
+// The third floor's door answers a press anywhere round its lock with what opens it, under the cursor that asks for
+// something from the bag, as the lock does.
 TEST_F(CourtyardTest, TheThirdFloorsDoorSaysWhatOpensIt) {
   StartAt("get_latchpart", COURTYARD);
   Play("click gzz_courtyard_thirdfloor \n expect obj_int_lock.input false");
   for (const char* part : {"obj_thirdfloor_door", "obj_thirdfloor_use_picklock_lvl3"}) {
     SCOPED_TRACE(part);
     Play(std::string("move ") + part + " \n wait 0.2");
-    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
   }
   Take(Kind::Narration);
   Play("click obj_thirdfloor_door \n wait 1");

@@ -69,10 +69,10 @@ class Courtyard final : public Room {
         });
 
     // Until the lock is picked, a press on the door anywhere round it says what opens it, and shakes its lock: a line
-    // and nothing more, under the speech bubble.
+    // and nothing more, under the cursor that asks for something from the bag, as over the lock itself.
     OnPress("obj_thirdfloor_door",
             {Reaction({.text = "bbt_thirdfloor_door", .action = {Play("anm_thirdfloor_hh_door", "hh_door")}})},
-            CURSOR_DIALOG);
+            CURSOR_USE);
   }
 
   // Twelve things that the rain washed down the slope, asked for in turn, give the wallet; then the wrench opens the
