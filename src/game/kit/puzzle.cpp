@@ -154,9 +154,11 @@ void Puzzle::LetGoOfLock() {
   if (std::exchange(holding_, false)) cmn.items.Lock(false);
 }
 
-void Puzzle::BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light) {
-  const auto hover = [this, light = std::move(light)](bool over) {
-    cmn.cursors.ShowCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+void Puzzle::BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light,
+                       std::function<bool()> tells) {
+  if (tells) cmn.cursors.TellsWhile(piece, std::move(tells));
+  const auto hover = [this, piece, light = std::move(light)](bool over) {
+    cmn.cursors.ShowCursor(over ? cmn.cursors.PressCursor(piece, CURSOR_HAND) : CURSOR_DEFAULT);
     if (light) light(over);
   };
   scene[piece].OnPress(std::move(press)).OnHover([hover] { hover(true); }, [hover] { hover(false); });

@@ -93,8 +93,10 @@ class Puzzle : public Service, protected PartNames {
   Own& State() {
     return frame_.Record().State<Own>();
   }
-  // A piece answers a press, and shows the hand in every game mode. `light` hears the pointer come and go.
-  void BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light = {});
+  // A piece answers a press, and shows the hand in every game mode, or the speech bubble while `tells` holds, when a
+  // press on it only gets a line. `light` hears the pointer come and go.
+  void BindPiece(const std::string& piece, host::Callback press, std::function<void(bool over)> light = {},
+                 std::function<bool()> tells = {});
   // Pieces numbered from 1 that the player drags into slots. Each lies at the depth `lying`, and above the others at
   // `lifted` while it is held; `lifted` answers as it is taken up, and `dropped` once it lies again.
   struct DraggedPieces {

@@ -70,7 +70,8 @@ Step Unsay() {
 }
 
 Step Reaction(const ReactionRow& row) {
-  return Sequence({Say(row.text), Locked(Steps{Sound(row.sound)} + row.action)});
+  const Step reaction = Sequence({Say(row.text), Locked(Steps{Sound(row.sound)} + row.action)});
+  return row.text.empty() ? reaction : reaction.Tells(true);
 }
 
 Step SpokenLine(const SpokenLineRow& row) {

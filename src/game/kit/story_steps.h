@@ -18,7 +18,8 @@ Step StopAmbience(NameView path, double fade = 0);
 Step Say(NameView text_id);  // On the narration bar; an empty one says nothing.
 Step Unsay();                // Takes the line off the narration bar.
 
-// What a press answers with: its text, then its sound and its action under the input lock.
+// What a press answers with: its text, then its sound and its action under the input lock. The action is a gesture
+// that leaves the story as it stands (a shake, a sway, a lamp that blinks), so a reaction with a line only tells.
 struct ReactionRow {
   NameView text;
   NameView sound;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "game/framework/saved_state.h"
 #include "host/data_error.h"
@@ -89,11 +90,26 @@ void Cursors::ShowOver(const std::string& object, Cursor cursor) {
   answers_.erase(object);  // A name of another level, or bound anew.
   lines_.erase(object);
   wants_.erase(object);
+  telling_.erase(object);
   if (cursor == CURSOR_DIALOG) lines_.insert(object);
   if (cursor == CURSOR_USE) wants_.insert(object);
   if (thing.Handler(host::Event::Enter)) return;
   if (cursor == CURSOR_HAND || cursor == CURSOR_DIALOG || cursor == CURSOR_USE) answers_.insert(object);
   thing.OnHover([this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
+}
+
+void Cursors::TellsWhile(const std::string& object, std::function<bool()> tells) {
+  telling_.insert_or_assign(object, std::move(tells));
+}
+
+Cursor Cursors::PressCursor(const std::string& object, Cursor works) const {
+  return OnlyTellsAt(object) ? CURSOR_DIALOG : works;
+}
+
+bool Cursors::OnlyTellsAt(const std::string& object) const {
+  if (lines_.contains(object)) return true;
+  const auto telling = telling_.find(object);
+  return telling != telling_.end() && telling->second();
 }
 
 void Cursors::ShowCursor(Cursor cursor) { cmn.engine.pointer.SetCursor(cursor); }

@@ -1,6 +1,8 @@
 // The cursor's shapes.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,8 +53,13 @@ class Cursors : public Service {
   void ShowOver(const std::string& object, Cursor cursor);
   // Whether `ShowOver` gave it the hand, or the cursor of a thing that only answers a press, which a search quiets.
   bool ShowsAnswerOver(const std::string& object) const { return answers_.contains(object); }
+  // A press bound by hand that only gets a line while `tells` holds says so here, and the hover over it asks
+  // `PressCursor`.
+  void TellsWhile(const std::string& object, std::function<bool()> tells);
+  // Over a thing whose press was bound by hand: `works`, or the speech bubble while a press there only tells.
+  Cursor PressCursor(const std::string& object, Cursor works) const;
   // Whether a press on it only gets a line, by what it was bound to, whatever hover its scene data gave it.
-  bool OnlyTellsAt(const std::string& object) const { return lines_.contains(object); }
+  bool OnlyTellsAt(const std::string& object) const;
   // Whether it waits for an item from the bag, by what it was bound to, whatever hover its scene data gave it.
   bool WantsItemAt(const std::string& object) const { return wants_.contains(object); }
   // For widgets and gates: in every game mode.
@@ -62,6 +69,7 @@ class Cursors : public Service {
   std::set<std::string> answers_;
   std::set<std::string> lines_;
   std::set<std::string> wants_;
+  std::map<std::string, std::function<bool()>, std::less<>> telling_;
 };
 
 }  // namespace casebook

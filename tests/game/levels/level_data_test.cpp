@@ -394,6 +394,30 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   }
 }
 
+// A press that only answers says so before it is pressed, also where it shakes or sways something as it answers or
+// was bound by hand: the speech bubble where it only tells, the cursor of the bag where it says what is wanted.
+TEST_P(LevelDataTest, APressThatOnlyAnswersSaysSoThoughItMovesSomething) {
+  struct Case {
+    const char* level;
+    const char* object;
+    Cursor cursor;
+  };
+  static constexpr Case CASES[] = {
+      {"level2", "obj_coffeetable_globe", CURSOR_USE},          // Shaken; it waits for the activator.
+      {"level2", "obj_horse_zone_hh_1", CURSOR_USE},            // Pressed in and out; it waits for the card of symbols.
+      {"level3", "obj_arch_zone_1", CURSOR_DIALOG},             // Bound by hand; deaf until the papers lie on the wall.
+      {"levelext", "obj_hangman_ext_clk_hand", CURSOR_DIALOG},  // Swayed; it holds nothing.
+  };
+  for (const Case& one : CASES) {
+    if (GetParam() != one.level) continue;
+    SCOPED_TRACE(one.object);
+    cmn().cursors.ShowCursor(CURSOR_DEFAULT);
+    ASSERT_TRUE(Object(one.object).Handler(host::Event::Enter));
+    engine().Run(Object(one.object).Handler(host::Event::Enter));
+    EXPECT_EQ(engine().pointer.CursorNumber(), one.cursor);
+  }
+}
+
 // In every list scene the pointer says what a press does there: the take hand over each thing that a press finds now,
 // and the plain pointer over the rest, over what waits for its turn, what is found and whatever only answers. Each
 // thing that takes input is hovered and then pressed, in the state that the presses before it have left.

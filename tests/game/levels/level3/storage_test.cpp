@@ -8,6 +8,7 @@
 #include "game/hud/mod_interface.h"
 #include "game/levels/insets.h"
 #include "game/levels/level3/level3_test.h"
+#include "game/rules/cursors.h"
 #include "game/rules/progress.h"
 #include "host/engine.h"
 #include "host/pointer.h"
@@ -345,6 +346,20 @@ TEST_F(StorageTest, TheArchsPapersWaitForWhatLiesInTheArch) {
           use inv_paper_lvl3 obj_arch_use_paper_lvl3
           expect done use_paper_lvl3)");
   EXPECT_EQ(Object("anm_arch_use_number_4").Alpha(), 1);
+}
+
+// Until both papers lie on the wall, a press on a button of the arch only gets a line, and the pointer over it is the
+// speech bubble; once they lie there, the buttons are pressed for the code, under the hand.
+TEST_F(StorageTest, TheArchsButtonsShowTheBubbleUntilThePapersShowTheCode) {
+  for (const bool papers_laid : {false, true}) {
+    SCOPED_TRACE(papers_laid ? "papers laid" : "no papers yet");
+    StartAt(papers_laid ? "win_arch" : "use_hint_lvl3", "rm_storage");
+    Open("arch");
+    Play("move obj_arch_zone_4 \n wait 0.2");
+    EXPECT_EQ(engine().pointer.CursorNumber(), papers_laid ? CURSOR_HAND : CURSOR_DIALOG);
+    Play("move obj_arch_zone_2 \n wait 0.2");
+    EXPECT_EQ(engine().pointer.CursorNumber(), papers_laid ? CURSOR_HAND : CURSOR_DIALOG);
+  }
 }
 
 TEST_F(StorageTest, FourTwoSixOpensTheArchsCapAndAWrongPressStartsAgain) {

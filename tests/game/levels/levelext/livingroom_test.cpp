@@ -191,12 +191,13 @@ TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
           expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_strawman_ce)");
 }
 
-// The straw man's arm by the door answers a press with a line and a swing, and the statue's own piece, dropped on the
-// little door's flat hollow, says that it does not fit there and stays in the bar.
+// The straw man's arm by the door answers a press with a line and a swing, and nothing more, under the speech bubble;
+// the statue's own piece, dropped on the little door's flat hollow, says that it does not fit there and stays in the
+// bar.
 TEST_F(LivingRoomTest, TheHandAndTheStatuesHollowAnswerWhatIsTriedOnThem) {
   StartHere("get_signpart2_ext");
   Play("click gzz_livingroom_ext_hangman_ext \n move obj_hangman_ext_clk_hand \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
   Play(R"(click obj_hangman_ext_clk_hand
           now expect anm_hangman_ext_hand.playing 1
           expect txt_int_blackbartext.text_id bbt_hangman_ext_clk_hand_ce

@@ -124,10 +124,12 @@ class SecondFloor final : public Room {
           {.action = {Play("anm_coffeetable_button_3", "press"), Play("anm_coffeetable_click_3", "click_3")},
            .end = {Takeable("spr_coffeetable_wrenchpart"), Opaque("spr_coffeetable_wrenchpart"),
                    ToEnd("anm_coffeetable_button_3"), ToEnd("anm_coffeetable_click_3")}});
-    // Until the activator wakes it, the globe only answers.
-    OnPress("obj_coffeetable_globe", {Reaction({.text = "bbt_coffeetable_globe",
-                                                .sound = "level2/sfx/aud_hh_use_activatorpart",
-                                                .action = {Play("anm_coffeetable_hh_glob", "hh_glob")}})});
+    // Until the activator wakes it, the globe only answers, and the pointer asks for something from the bag.
+    OnPress("obj_coffeetable_globe",
+            {Reaction({.text = "bbt_coffeetable_globe",
+                       .sound = "level2/sfx/aud_hh_use_activatorpart",
+                       .action = {Play("anm_coffeetable_hh_glob", "hh_glob")}})},
+            CURSOR_USE);
     PickUp("wrenchpart", table);
   }
 

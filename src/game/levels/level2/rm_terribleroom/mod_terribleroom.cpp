@@ -126,8 +126,9 @@ class TerribleRoom final : public Room {
          .feedback_sound = "level2/sfx/aud_hh_use_brown_horse"});
     // A statue whose symbols were laid before its record knew of them is played from where it stands.
     horse.OnPreOpen({If(Done("use_hintswithsymbols") && !Started("win_horsestatue"), {statue})});
+    // Until the card of symbols lies on it, a button only answers, as the place of that use does.
     for (int button = 1; button <= 6; ++button)
-      OnPress("obj_horse_zone_hh_" + std::to_string(button), {Untried(button)});
+      OnPress("obj_horse_zone_hh_" + std::to_string(button), {Untried(button)}, CURSOR_USE);
     PickUp("dollhead", horse, {.scene = {Delete("spr_terribleroom_zz_horse_dollhead")}});
 
     Use("chesspiece", horse,

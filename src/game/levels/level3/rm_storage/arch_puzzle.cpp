@@ -28,8 +28,10 @@ class ArchPuzzle final : public Puzzle {
   using Puzzle::Puzzle;
 
   void Bind() override {
+    // Until both papers lie on the wall, a press on a button only gets a line, and the pointer says so.
     for (int button = 1; button <= ArchCode::BUTTONS; ++button)
-      BindPiece(Zone(button), [this, button] { Press(button); });
+      BindPiece(
+          Zone(button), [this, button] { Press(button); }, {}, [this] { return !IsRunning(); });
   }
 
   // The buttons of the code that this try has pressed stay in and deaf; the hint waits under the next one.

@@ -286,7 +286,8 @@ class LivingRoom final : public Room {
           cover,
           {Reaction({.text = "bbt_table_lvl4_ext_use_numberset_ext",
                      .sound = "levelext/sfx/aud_hh_use_numberset_ext",
-                     .action = Steps{Meanwhile({Play(press, number + "_button")})} + rattle + Steps{Rewind(press)}})});
+                     .action = Steps{Meanwhile({Play(press, number + "_button")})} + rattle + Steps{Rewind(press)}})},
+          CURSOR_USE);
     }
     Use("numberset_ext", table,
         {.begin = unlocked,
