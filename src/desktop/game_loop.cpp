@@ -86,15 +86,16 @@ void GameLoop::RunFrames(std::optional<WallClock::TimePoint> end) {
     const Seconds elapsed = std::min<Seconds>(now - last, meant_to_wait + LONGEST_HITCH);
     last = now;
     const Seconds frame = window_.FrameTime();
-    if (!paused_) {
-      // A frame after a wait for the next change tells nothing of the pace that the machine can keep.
-      if (meant_to_wait <= frame) {
-        usual_frame += (elapsed - usual_frame) * FRAME_TIME_SMOOTHING;
-        engine_.display.SetFrameRate(1 / usual_frame.count());
-      }
-      engine_.Advance(elapsed.count());
-    }
-    HandleEvents();
+    PlayFrame([this] { HandleEvents(); },
+              [&] {
+                if (paused_) return;
+                // A frame after a wait for the next change tells nothing of the pace that the machine can keep.
+                if (meant_to_wait <= frame) {
+                  usual_frame += (elapsed - usual_frame) * FRAME_TIME_SMOOTHING;
+                  engine_.display.SetFrameRate(1 / usual_frame.count());
+                }
+                engine_.Advance(elapsed.count());
+              });
     Show();
     meant_to_wait = WaitForNextFrame(now, frame, end);
   }

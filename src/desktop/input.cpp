@@ -76,4 +76,9 @@ void FeedInput(const SDL_Event& event, const Viewport& viewport, host::Engine& e
   }
 }
 
+void PlayFrame(const std::function<void()>& take_input, const std::function<void()>& move_on) {
+  move_on();
+  take_input();
+}
+
 }  // namespace desktop

@@ -144,6 +144,11 @@ void Player::Move(const Target& target) {
 
 void Player::WindowFrame(const std::vector<WindowEvent>& events) {
   RequireRunning();
+  desktop::PlayFrame([&] { FeedWindowEvents(events); }, [this] { Advance(FRAME_TIME); });
+  AfterFrame();
+}
+
+void Player::FeedWindowEvents(const std::vector<WindowEvent>& events) {
   const desktop::Viewport viewport({options_.window_width, options_.window_height}, engine().display.StageWidth());
   for (const WindowEvent& event : events) {
     SDL_Event sdl{};
@@ -161,7 +166,6 @@ void Player::WindowFrame(const std::vector<WindowEvent>& events) {
     }
     desktop::FeedInput(sdl, viewport, engine());
   }
-  Step();
 }
 
 void Player::Press() {
@@ -262,7 +266,16 @@ void Player::Step(double seconds) {
     time_outside_run_ += seconds;
     return;
   }
+  Advance(seconds);
+  AfterFrame();
+}
+
+void Player::Advance(double seconds) {
   if (!engine().QuitRequested()) engine().Advance(seconds);
+}
+
+// The frame is shown.
+void Player::AfterFrame() {
   run_->screenshots.Serve();
   if (watcher_) watcher_();
   if (engine().QuitRequested()) Close();

@@ -68,8 +68,8 @@ class Player {
   void Drag(const Target& from, const Target& to);         // The second need only be shown.
   void Use(const std::string& item, const Target& place);  // "inv_rake", or "rake".
   void Move(const Target& target);
-  // Events that the window takes in one frame, through the window's own input code: a trace of the real window's mouse
-  // ("debug.pointer") played again, in its order and with its pixels.
+  // Events that the window takes in one frame, through the window's own input code and in the window's own order of a
+  // frame: a trace of the real window's mouse ("debug.pointer") played again, in its order and with its pixels.
   void WindowFrame(const std::vector<WindowEvent>& events);
   void Press();
   void Release();
@@ -111,7 +111,10 @@ class Player {
   using SpotFinder = host::Inspector::Spot (host::Inspector::*)(const std::string&) const;
 
   void Launch();
-  void Step(double seconds = FRAME_TIME);
+  void Step(double seconds = FRAME_TIME);  // Time moves on, and the frame is shown.
+  void Advance(double seconds);
+  void AfterFrame();
+  void FeedWindowEvents(const std::vector<WindowEvent>& events);
   void RequireRunning() const;
   host::Vec2 AwaitSpot(const Target& target, SpotFinder find = &host::Inspector::FindHitSpot);
   void BringIntoView(const std::string& item);
