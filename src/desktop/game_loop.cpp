@@ -86,16 +86,16 @@ void GameLoop::RunFrames(std::optional<WallClock::TimePoint> end) {
     const Seconds elapsed = std::min<Seconds>(now - last, meant_to_wait + LONGEST_HITCH);
     last = now;
     const Seconds frame = window_.FrameTime();
-    PlayFrame([this] { HandleEvents(); },
-              [&] {
-                if (paused_) return;
-                // A frame after a wait for the next change tells nothing of the pace that the machine can keep.
-                if (meant_to_wait <= frame) {
-                  usual_frame += (elapsed - usual_frame) * FRAME_TIME_SMOOTHING;
-                  engine_.display.SetFrameRate(1 / usual_frame.count());
-                }
-                engine_.Advance(elapsed.count());
-              });
+    // A frame after a wait for the next change tells nothing of the pace that the machine can keep.
+    if (!paused_ && meant_to_wait <= frame) {
+      usual_frame += (elapsed - usual_frame) * FRAME_TIME_SMOOTHING;
+      engine_.display.SetFrameRate(1 / usual_frame.count());
+    }
+    PlayFrame(
+        paused_ ? 0 : elapsed.count(), still_.count(), [this] { HandleEvents(); },
+        [this](double seconds) {
+          if (!paused_) engine_.Advance(seconds);
+        });
     Show();
     meant_to_wait = WaitForNextFrame(now, frame, end);
   }
@@ -113,6 +113,7 @@ std::chrono::duration<double> GameLoop::WaitForNextFrame(WallClock::TimePoint fr
   const Seconds due = paused_                      ? PAUSED_FRAME
                       : screenshots_.IsRequested() ? frame
                                                    : std::min(Seconds(engine_.TimeToNextChange()), LONGEST_WAIT);
+  still_ = paused_ || screenshots_.IsRequested() ? Seconds(0) : due;
   if (due <= frame) return frame;
   clock_.WaitForEvent(at(due));
   return due;

@@ -65,6 +65,7 @@ class GameLoop {
   host::DrawList frame_;
   bool paused_ = false;
   bool closed_ = false;
+  std::chrono::duration<double> still_{0};  // How long the frame on screen stands as it is, as the game said.
 };
 
 }  // namespace desktop

@@ -76,9 +76,18 @@ void FeedInput(const SDL_Event& event, const Viewport& viewport, host::Engine& e
   }
 }
 
-void PlayFrame(const std::function<void()>& take_input, const std::function<void()>& move_on) {
-  move_on();
+// The player acted on the frame that was on screen, so the input goes to what it showed: the time moves on first only
+// for as long as that frame stood still, which keeps a click after a long rest at its own time, and the rest of the
+// frame's time after the input. A window that closes, or a lock that lifts, in this frame does so for the presses of
+// the next one: were the whole time moved on first, a press made on the last frame of a closing close-up would fall
+// on what it uncovers, which the player never saw there.
+void PlayFrame(double seconds, double still, const std::function<void()>& take_input,
+               const std::function<void(double)>& advance) {
+  constexpr double SHORT_OF_THE_CHANGE = 1e-6;
+  const double at_rest = std::clamp(still - SHORT_OF_THE_CHANGE, 0.0, seconds);
+  if (at_rest > 0) advance(at_rest);
   take_input();
+  advance(seconds - at_rest);
 }
 
 }  // namespace desktop

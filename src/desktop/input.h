@@ -16,8 +16,10 @@ namespace desktop {
 // Other kinds of event are ignored.
 void FeedInput(const SDL_Event& event, const Viewport& viewport, host::Engine& engine);
 
-// One frame in the order that the window keeps, which the test driver's window frames keep too: `take_input` hands
-// over what came since the last frame was shown, and `move_on` takes the game's time on to the frame to be shown.
-void PlayFrame(const std::function<void()>& take_input, const std::function<void()>& move_on);
+// One frame of `seconds` in the order that the window keeps, which the test driver's window frames keep too.
+// `take_input` hands over what came since the last frame was shown, and `advance` takes the game's time on; `still`
+// is how long the game said, as that frame was shown, that nothing would change.
+void PlayFrame(double seconds, double still, const std::function<void()>& take_input,
+               const std::function<void(double)>& advance);
 
 }  // namespace desktop

@@ -93,7 +93,8 @@ TEST_F(ScriptTest, ATapPressesAndReleasesInOneFrame) {
 }
 
 // A window frame gives the game what the desktop window would: its pixels are the window's, around the stage in the
-// middle of it, and the window's own rules hold, such as a second press of a button that is down going nowhere.
+// middle of it, and the window's own rules hold, such as a second press of a button that is down going nowhere. Over a
+// scene that stands still, the input comes at the frame's own time, as a click in the window's wait does.
 TEST_F(ScriptTest, AWindowFramePlaysTheWindowsOwnEvents) {
   AddRoom("rm_garden", R"(<area name="obj_button" at="400 300" size="50 50"/>)");
   plan.start_room = "rm_garden";
@@ -104,7 +105,7 @@ TEST_F(ScriptTest, AWindowFramePlaysTheWindowsOwnEvents) {
       .On(host::Event::Release, [&] { heard.push_back("release " + FormatNumber(engine().Now())); });
   // The stage of 1366 by 768 lies 171 pixels in from the window's left edge.
   Play("window motion 571,300 press 571,300 press 571,300 release 571,300 release 571,300");
-  const std::string at = FormatNumber(engine().Now() - FRAME_TIME);
+  const std::string at = FormatNumber(engine().Now());
   EXPECT_THAT(heard, ElementsAre("press " + at, "release " + at));
   heard.clear();
   Play("window press 400,300 release 400,300");

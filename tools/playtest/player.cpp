@@ -144,7 +144,9 @@ void Player::Move(const Target& target) {
 
 void Player::WindowFrame(const std::vector<WindowEvent>& events) {
   RequireRunning();
-  desktop::PlayFrame([&] { FeedWindowEvents(events); }, [this] { Advance(FRAME_TIME); });
+  desktop::PlayFrame(
+      FRAME_TIME, engine().TimeToNextChange(), [&] { FeedWindowEvents(events); },
+      [this](double seconds) { Advance(seconds); });
   AfterFrame();
 }
 

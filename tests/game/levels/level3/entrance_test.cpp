@@ -244,6 +244,28 @@ TEST_F(EntranceTest, EachUseSaysWhatItDid) {
   }
 }
 
+// The bush's close-up closes by itself once the thorns are cut. A click made while it is still on screen, closing,
+// reaches nothing under it, also in the frames as it finishes closing and with its press and release in one frame,
+// as the window hands them over; the gate below answers only a click made once the room is seen again.
+TEST_F(EntranceTest, AClickWhileTheBushClosesByItselfDoesNotReachTheGateBelow) {
+  StartAt("use_pruners", ENTRANCE);
+  Hand("inv_pruners");
+  Play("click gzz_entrancetoheadquarters_bush \n use inv_pruners obj_bush_use_pruners \n expect done use_pruners");
+  ASSERT_TRUE(cmn().subroom.IsAnim()) << "the close-up closes as the use ends";
+  Take(Kind::Narration);
+  constexpr int FRAMES = 120;
+  bool answered = false;
+  for (int frame = 0; frame < FRAMES && !answered; ++frame) {
+    const bool closing = cmn().subroom.IsAnim();  // As the frame on screen shows it.
+    // The gate lies at 560,300 of the stage, which starts 171 pixels in from the window's left edge.
+    Play("window press 731,300 release 731,300");
+    const std::vector<std::string> lines = Take(Kind::Narration);
+    answered = std::ranges::find(lines, "bbt_entrancetoheadquarters_clk_gate") != lines.end();
+    EXPECT_FALSE(answered && closing) << "a click made while the close-up was closing reached the gate";
+  }
+  EXPECT_TRUE(answered) << "the gate answers once the room is seen again";
+}
+
 // The crowbar dropped on the drain's grate in the room opens the drain and goes back to the bar, and a line says that
 // it is to be used up close.
 TEST_F(EntranceTest, AnItemDroppedOnTheDrainsGateSaysItIsForUpClose) {
