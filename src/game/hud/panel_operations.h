@@ -60,7 +60,8 @@ class PanelOperations : public Service {
   void DeployInvAdd(double depth);
   void DeployInvShow(const std::string& item);
   void DeployInvHide();
-  std::string GetCurrentInv() const;  // "deploy_inv_<key>" until the fade-out has ended, else empty.
+  std::string GetCurrentInv() const;              // "deploy_inv_<key>" until the fade-out has ended, else empty.
+  void DeployInvWhenClosed(host::Callback then);  // At once while none is on screen, else at the fade-out's end.
   // The room for which a minigame is left when an item is opened in it.
   void DeployPreviousLoc(const std::string& minigame, const std::string& room);
   std::optional<std::string> DeployCheckPreviousLoc(const std::string& minigame) const;

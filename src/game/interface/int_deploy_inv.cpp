@@ -73,6 +73,12 @@ void DeployInv::FinishHide() {
       .AttachTo(cmn.ox_global.Common().chapter + "_inv_deploy")
       .SetInput(false)
       .SetActive(false);
+  for (const host::Callback& then : std::exchange(waiting_, {})) then();
+}
+
+void DeployInv::WhenClosed(host::Callback then) {
+  if (!on_screen_) return then();
+  waiting_.push_back(std::move(then));
 }
 
 void DeployInv::FadeRoot(double from, double to, host::Callback on_end) {

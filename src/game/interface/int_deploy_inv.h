@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/hud/widget.h"
 
@@ -20,6 +21,8 @@ class DeployInv : public Widget {
   void Show(const std::string& item);  // No other view may be open.
   void Hide();
   bool IsOnScreen() const { return on_screen_; }  // From the start of the fade-in to the end of the fade-out.
+  // At once while none is on screen, else once its fade-out has ended.
+  void WhenClosed(host::Callback then);
   const std::string& GetCurrentName() const { return view_; }
   double ExitTop() const;  // The top edge of the way out, on the stage.
 
@@ -35,6 +38,7 @@ class DeployInv : public Widget {
   std::string key_;
   std::string view_;
   std::map<std::string, std::string> previous_loc_;
+  std::vector<host::Callback> waiting_;
 };
 
 }  // namespace casebook

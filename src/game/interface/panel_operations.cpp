@@ -122,6 +122,11 @@ void PanelOperations::DeployInvHide() {
   if (auto* close_up = cmn.interface.Find<DeployInv>()) close_up->Hide();
 }
 
+void PanelOperations::DeployInvWhenClosed(host::Callback then) {
+  if (auto* close_up = cmn.interface.Find<DeployInv>()) return close_up->WhenClosed(std::move(then));
+  then();
+}
+
 std::string PanelOperations::GetCurrentInv() const {
   const auto* close_up = cmn.interface.Find<DeployInv>();
   return close_up != nullptr && close_up->IsOnScreen() ? close_up->GetCurrentName() : std::string();
