@@ -5,6 +5,7 @@
 
 #include "game/framework/names.h"
 #include "game/rules/collectibles.h"
+#include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
 #include "game/rules/progress.h"
 #include "host/engine.h"
@@ -149,6 +150,10 @@ Step Wait(double time) {
       go_on();
     });
   });
+}
+
+Step AfterItemView() {
+  return Step::Holding([](Hub& cmn, host::Callback go_on) { cmn.deploy.WhenItemViewClosed(std::move(go_on)); });
 }
 
 Step Nothing() {

@@ -121,6 +121,8 @@ Step Locked(const Steps& steps);  // Under the input lock.
 Step Meanwhile(const Steps& steps);
 // Holds, on a timer of its own.
 Step Wait(double time);
+// Holds while an item's close-up is on screen, until it has closed, so that what follows is not played under it.
+Step AfterItemView();
 Step Nothing();
 
 }  // namespace casebook

@@ -1,5 +1,7 @@
 #include "game/rules/deploy_inventory.h"
 
+#include <utility>
+
 #include "game/framework/event_queue.h"
 #include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
@@ -43,6 +45,8 @@ void DeployInventory::HideDeployInv(bool for_map) {
   cmn.interface.BBTHide();  // What was said of the item goes with it, and would stand over what comes next.
   cmn.interface.DeployInvHide();
 }
+
+void DeployInventory::WhenItemViewClosed(host::Callback then) { cmn.interface.DeployInvWhenClosed(std::move(then)); }
 
 std::string DeployInventory::OpenItemKey() const { return GetObjectName(GetObjectName(cmn.interface.GetCurrentInv())); }
 

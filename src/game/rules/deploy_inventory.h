@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/framework/service.h"
+#include "host/callback.h"
 
 namespace casebook {
 
@@ -18,6 +19,8 @@ class DeployInventory : public Service {
   void HideDeployInv(bool for_map = false);
   // The key of the item whose close-up is on screen, "device"; empty for none.
   std::string OpenItemKey() const;
+  // At once while no item's close-up is on screen, else once it has closed: what would play under it waits.
+  void WhenItemViewClosed(host::Callback then);
 
   // The glow of an item's plus mark, which says that something new can be done inside.
   void SetInvPlusRGB(const std::string& key, bool on);

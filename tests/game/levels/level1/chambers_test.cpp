@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/rules/cursors.h"
 #include "game/rules/dialogues.h"
 #include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -110,6 +114,21 @@ TEST_F(ChambersTest, TheStoneHoldsNoLockWhenAnItemClosesTheBoudoir) {
           click obj_deploy_inv_device_clk_device_1
           click int_deploy_inv_exit
           click spr_chambers_stone_nar)");
+}
+
+// The tracker opened from the bar closes the boudoir, whose closing brings the stone; the stone waits until the
+// tracker's view has closed, rather than flying in unseen behind it, and then comes in full view, with its line.
+TEST_F(ChambersTest, TheStoneWaitsForTheTrackersViewToClose) {
+  WinSearch();
+  Take(Kind::Narration);
+  Play("click inv_device \n wait 2");
+  ASSERT_EQ(cmn().interface.GetCurrentInv(), "deploy_inv_device");
+  EXPECT_FALSE(cmn().progress.IsEventDone("see_chambers_window"));
+  EXPECT_EQ(Object("anm_chambers_stone").Alpha(), 0) << "nothing flies in behind the view";
+  EXPECT_THAT(Take(Kind::Narration), testing::Not(testing::Contains("bbt_chambers_window")));
+  Play("click int_deploy_inv_exit \n expect anm_chambers_stone.alpha 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_chambers_window"));
+  Play("expect done see_chambers_window \n click spr_chambers_stone_nar");
 }
 
 TEST_F(ChambersTest, TheStoneHoldsNoLockWhenTheRoomIsLeftFromTheBoudoir) {

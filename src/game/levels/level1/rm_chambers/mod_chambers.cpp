@@ -162,7 +162,8 @@ class Chambers final : public Room {
     Cabinet(boudoir);
     Drawer(boudoir);
 
-    const Step stone = IfDone("get_battery2", StoneThroughWindow());
+    // An item's close-up that the player opens from the bar closes the boudoir, and the stone waits for it to close.
+    const Step stone = IfDone("get_battery2", AfterItemView(), StoneThroughWindow());
     boudoir.OnClose({stone});
     here.OnPreOpen({stone});
   }
