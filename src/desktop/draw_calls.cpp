@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #ifdef __SSE2__
@@ -345,17 +346,26 @@ void BlendCopy(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, int
   }
 }
 
-// Of a copy, what our own code can draw: a texture with alpha blended at its own size, uninked and unturned, in
-// memory that can be read. Returns where its pixels are, or null.
+// Sets the pixels of `to` to those of `from`, as SDL copies pixels of the same kind, but a row at a time.
+void CopyRows(const Uint32* from, int from_pitch, Uint32* to, int to_pitch, int width, int height) {
+  const std::size_t bytes = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) std::memcpy(RowOf(to, to_pitch, y), RowOf(from, from_pitch, y), bytes);
+}
+
+// Of a copy, what our own code can draw: uninked and unturned, at its own size, in memory that can be read, a texture
+// with alpha blended, or one without copied as it is onto the target, which has no alpha either. Returns where its
+// pixels are, or null.
 const Uint32* OwnCopySource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& size) {
   const SDL_Color& c = copy.color;
-  if (copy.blend != SDL_BLENDMODE_BLEND || copy.turned || copy.nearest || (c.r & c.g & c.b & c.a) != 255)
+  if ((copy.blend != SDL_BLENDMODE_BLEND && copy.blend != SDL_BLENDMODE_NONE) || copy.turned || copy.nearest ||
+      (c.r & c.g & c.b & c.a) != 255)
     return nullptr;
   Uint32 format = 0;
   int access = 0;
   size = {};
   SDL_QueryTexture(copy.texture, &format, &access, &size.w, &size.h);
-  if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
+  const Uint32 wanted = copy.blend == SDL_BLENDMODE_BLEND ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+  if (format != wanted || access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
   // SDL scales what lies within the texture of a part that reaches past it onto the whole of `to`.
   const auto within = [&](const SDL_Rect& part) {
     SDL_Rect inside;
@@ -372,9 +382,9 @@ const Uint32* OwnCopySource(const DrawCalls::Copy& copy, int& pitch, SDL_Rect& s
 }
 
 // Copies `from` of the texture's pixels, which lies within it, onto `to` on the surface, at the same size, within
-// `within`.
-void OwnCopy(const Uint32* texture, int pitch, const SDL_Rect& from, const SDL_Rect& to, SDL_Surface* surface,
-             const SDL_Rect& within) {
+// `within`: blended by their alpha, or as they are.
+void OwnCopy(const Uint32* texture, int pitch, const SDL_Rect& from, const SDL_Rect& to, SDL_BlendMode blend,
+             SDL_Surface* surface, const SDL_Rect& within) {
   SDL_Rect shown;
   if (!SDL_IntersectRect(&to, &within, &shown)) return;
   const auto* above = reinterpret_cast<const Uint8*>(texture) +
@@ -382,8 +392,9 @@ void OwnCopy(const Uint32* texture, int pitch, const SDL_Rect& from, const SDL_R
                       static_cast<std::ptrdiff_t>(from.x + shown.x - to.x) * 4;
   auto* below = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(shown.y) * surface->pitch +
                 static_cast<std::ptrdiff_t>(shown.x) * 4;
-  BlendCopy(reinterpret_cast<const Uint32*>(above), pitch, reinterpret_cast<Uint32*>(below), surface->pitch, shown.w,
-            shown.h);
+  (blend == SDL_BLENDMODE_NONE ? CopyRows : BlendCopy)(reinterpret_cast<const Uint32*>(above), pitch,
+                                                       reinterpret_cast<Uint32*>(below), surface->pitch, shown.w,
+                                                       shown.h);
 }
 
 // Of a turned copy, one scaled from the nearest texels, or one added at its own size, what our own code can draw: a
@@ -896,9 +907,10 @@ void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
     if (SDL_Rect area; fill && SDL_IntersectRect(&fill->rect, &within, &area)) BlendFill(pixels, area, fill->color);
     if (!texture) continue;
     for (const SDL_Rect& band : copy->bands) {
-      OwnCopy(texture, pitch, band, {copy->to.x + band.x, copy->to.y + band.y, band.w, band.h}, pixels, within);
+      OwnCopy(texture, pitch, band, {copy->to.x + band.x, copy->to.y + band.y, band.w, band.h}, copy->blend, pixels,
+              within);
     }
-    if (copy->bands.empty()) OwnCopy(texture, pitch, copy->from.value_or(size), copy->to, pixels, within);
+    if (copy->bands.empty()) OwnCopy(texture, pitch, copy->from.value_or(size), copy->to, copy->blend, pixels, within);
   }
 }
 

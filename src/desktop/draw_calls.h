@@ -97,10 +97,10 @@ class DrawCalls {
   void LeaveOutCovered(SDL_Rect target);
   // Given `pixels`, the surface in memory that the renderer draws on, translucent fills, and copies blended by their
   // alpha at their own size, are drawn there by our own code, which sets the very pixels that SDL's would, several
-  // times as fast; and so are turned copies that are blended or added, smoothed as SDL's are, in one pass that makes
-  // no turned picture first; and so are copies scaled from the nearest texels, in one pass that makes no scaled picture
-  // first, and copies added at their own size, inked on the way as SDL inks them. The renderer must draw on that
-  // surface.
+  // times as fast; so are opaque copies at their own size of a texture without alpha, a row at a time; and so are
+  // turned copies that are blended or added, smoothed as SDL's are, in one pass that makes no turned picture first; and
+  // so are copies scaled from the nearest texels, in one pass that makes no scaled picture first, and copies added at
+  // their own size, inked on the way as SDL inks them. The renderer must draw on that surface.
   void Issue(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;
   // Issues them all again, and flushes.
   void Replay(SDL_Renderer* target, SDL_Surface* pixels = nullptr) const;

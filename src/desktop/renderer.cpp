@@ -239,15 +239,24 @@ std::size_t Renderer::UpdateBase(bool anew) {
   const std::size_t wanted = std::min(steady_calls_, static_cast<std::size_t>(own - now.begin()));
   steady_frames_ = 0;
   if (wanted <= base_calls_ || wanted < LEAST_BASE_CALLS) return base_calls_;
+  // Drawn on a texture of its own, and kept where our own code can copy it from, as it copies no texture that SDL
+  // draws on.
   if (!base_) {
-    base_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, whole_.w, whole_.h));
+    base_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, whole_.w, whole_.h));
     if (!base_) return base_calls_ = 0;
   }
-  SDL_SetRenderTarget(target_, base_.get());
+  const Owned<SDL_Texture, SDL_DestroyTexture> drawn(
+      SDL_CreateTexture(target_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, whole_.w, whole_.h));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!drawn || SDL_LockTexture(base_.get(), nullptr, &pixels, &pitch) != 0) return base_calls_ = 0;
+  SDL_SetRenderTarget(target_, drawn.get());
   for (std::size_t i = 0; i < wanted; ++i) DrawCalls::Issue(target_, now[i]);
   SDL_RenderSetClipRect(target_, nullptr);
+  const bool read = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_XRGB8888, pixels, pitch) == 0;
+  SDL_UnlockTexture(base_.get());
   SDL_SetRenderTarget(target_, nullptr);
-  return base_calls_ = wanted;
+  return base_calls_ = read ? wanted : 0;
 }
 
 std::size_t Renderer::BeginLayer() {

@@ -161,9 +161,9 @@ TEST_F(DrawCallsTest, TranslucentFillsBlendedOnTheSurfaceSetWhatSdlWould) {
 }
 
 // So do copies blended by their alpha at their own size: whole, in part, in bands, past the edges and through clips,
-// among copies that are inked or scaled, which SDL draws; and so do copies added at their own size, inked or not, with
-// alpha or without.
-TEST_F(DrawCallsTest, CopiesBlendedOnTheSurfaceSetWhatSdlWould) {
+// among copies that are inked or scaled, which SDL draws; so do copies added at their own size, inked or not, with
+// alpha or without; and opaque copies, which set the pixels as they are.
+TEST_F(DrawCallsTest, CopiesBlendedOrOpaqueOnTheSurfaceSetWhatSdlWould) {
   const std::vector<SDL_Rect> bands{{0, 0, 300, 10}, {7, 10, 50, 33}, {290, 43, 10, 157}};
   const auto copies = [&](const std::vector<Texture>& t) {
     DrawCalls calls = CallsWith(t, false);
@@ -191,6 +191,12 @@ TEST_F(DrawCallsTest, CopiesBlendedOnTheSurfaceSetWhatSdlWould) {
                               .blend = SDL_BLENDMODE_ADD,
                               .to = {-40, 250, 300, 200},
                               .bands = bands});
+    // Opaque, as they are, through a clip, whole, in part and past the edge.
+    calls.Add(DrawCalls::Clip{SDL_Rect{100, 50, 400, 300}});
+    calls.Add(DrawCalls::Copy{t[4].get(), WHITE, SDL_BLENDMODE_NONE, {}, {60, 40, 320, 240}});
+    calls.Add(DrawCalls::Copy{t[4].get(), WHITE, SDL_BLENDMODE_NONE, SDL_Rect{30, 20, 120, 90}, {420, 290, 120, 90}});
+    calls.Add(DrawCalls::Clip{WHOLE});
+    calls.Add(DrawCalls::Copy{t[4].get(), WHITE, SDL_BLENDMODE_NONE, SDL_Rect{3, 7, 50, 60}, {610, -20, 50, 60}});
     calls.Add(DrawCalls::Clip{});
     return calls;
   };
