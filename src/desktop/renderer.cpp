@@ -137,7 +137,7 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   // The items convert as before in the same window, gamma and stage, whether or not the target kept its pixels.
   const bool reuse = SDL_RectEquals(&whole, &whole_) && gamma == gamma_ && list.stage_width == stage_width_;
   if (!SDL_RectEquals(&whole, &whole_) || gamma != gamma_) Invalidate();
-  if (!SDL_RectEquals(&whole, &whole_)) base_.reset(), layer_.reset();
+  if (!SDL_RectEquals(&whole, &whole_)) base_.reset(), base_pixels_.Release(), layer_.reset();
   whole_ = whole;
   viewport_ = Viewport(window, list.stage_width);
   gamma_ = gamma;
@@ -193,13 +193,17 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
 
   const std::size_t below = UpdateBase(anew);
   issued_.Forget();
+  bool restored = false;  // Whether the parts start from the base that our own code keeps.
   if (!parts.empty()) {
     if (redraw_ == Redraw::Changes && !(parts.size() == 1 && SDL_RectEquals(&parts[0], &whole))) {
       if (below > 0) {
         // The base, then the calls above it through the clip that they were given.
         const std::vector<DrawCalls::Call>& calls = shown_.calls.calls();
+        restored = !base_pixels_.empty();
         issued_.Add(DrawCalls::Clip{});
-        issued_.Add(DrawCalls::Copy{base_.get(), {255, 255, 255, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_NONE, {}, whole});
+        if (!restored) {
+          issued_.Add(DrawCalls::Copy{base_.get(), {255, 255, 255, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_NONE, {}, whole});
+        }
         const auto clip = std::find_if(calls.rend() - static_cast<std::ptrdiff_t>(below), calls.rend(),
                                        [](const auto& call) { return std::holds_alternative<DrawCalls::Clip>(call); });
         if (clip != calls.rend()) issued_.Add(*clip);
@@ -212,6 +216,10 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
       issued_ = shown_.calls;
     }
     issued_.LeaveOutCovered(whole);
+    if (restored) {
+      SDL_RenderFlush(target_);
+      for (const SDL_Rect& part : parts) base_pixels_.CopyTo(pixels_, part);
+    }
     issued_.Issue(target_, pixels_);
   }
   if (recording_) *recording_ = issued_;
@@ -227,7 +235,8 @@ std::size_t Renderer::UpdateBase(bool anew) {
   while (shared < std::min(now.size(), before.size()) && SameCall(now[shared], before[shared])) ++shared;
   // The sprites may have been painted again, into textures that lie where the old ones lay.
   if (anew) shared = 0;
-  if (shared < base_calls_) base_calls_ = 0;
+  // Nor can a base kept for a target of the other kind be copied.
+  if (shared < base_calls_ || base_pixels_.empty() == DrawsOnSurface()) base_calls_ = 0;
   steady_calls_ = steady_frames_ == 0 ? shared : std::min(steady_calls_, shared);
   if (++steady_frames_ < FRAMES_FOR_A_BASE) return base_calls_;
   // The bottom calls have stayed the same for a while: the base holds them all, up to the first that only our own code
@@ -239,22 +248,31 @@ std::size_t Renderer::UpdateBase(bool anew) {
   const std::size_t wanted = std::min(steady_calls_, static_cast<std::size_t>(own - now.begin()));
   steady_frames_ = 0;
   if (wanted <= base_calls_ || wanted < LEAST_BASE_CALLS) return base_calls_;
-  // Drawn on a texture of its own, and kept where our own code can copy it from, as it copies no texture that SDL
-  // draws on.
-  if (!base_) {
-    base_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, whole_.w, whole_.h));
-    if (!base_) return base_calls_ = 0;
+  // Drawn on a texture of its own, and read back where our own code can copy it from, as it copies no texture that
+  // SDL draws on: into memory of our own when it draws on the target too, or else into a texture.
+  base_calls_ = 0;
+  const bool in_memory = DrawsOnSurface();
+  if (in_memory) {
+    base_.reset();
+    if (base_pixels_.size() != Size{whole_.w, whole_.h} && !base_pixels_.Resize({whole_.w, whole_.h})) return 0;
+  } else {
+    base_pixels_.Release();
+    if (!base_) {
+      base_.reset(
+          SDL_CreateTexture(target_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, whole_.w, whole_.h));
+      if (!base_) return 0;
+    }
   }
   const Owned<SDL_Texture, SDL_DestroyTexture> drawn(
       SDL_CreateTexture(target_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, whole_.w, whole_.h));
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (!drawn || SDL_LockTexture(base_.get(), nullptr, &pixels, &pitch) != 0) return base_calls_ = 0;
+  void* pixels = base_pixels_.pixels();
+  int pitch = base_pixels_.pitch();
+  if (!drawn || (!in_memory && SDL_LockTexture(base_.get(), nullptr, &pixels, &pitch) != 0)) return 0;
   SDL_SetRenderTarget(target_, drawn.get());
   for (std::size_t i = 0; i < wanted; ++i) DrawCalls::Issue(target_, now[i]);
   SDL_RenderSetClipRect(target_, nullptr);
   const bool read = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_XRGB8888, pixels, pitch) == 0;
-  SDL_UnlockTexture(base_.get());
+  if (!in_memory) SDL_UnlockTexture(base_.get());
   SDL_SetRenderTarget(target_, nullptr);
   return base_calls_ = read ? wanted : 0;
 }

@@ -5,6 +5,7 @@
 
 #include "desktop/damage.h"
 #include "desktop/draw_calls.h"
+#include "desktop/large_pixels.h"
 #include "desktop/sprite_cache.h"
 #include "desktop/viewport.h"
 #include "host/draw_list.h"
@@ -115,7 +116,10 @@ class Renderer {
   // The target's pixels after the bottom calls of the frame, those that have not changed for a while: a part that is
   // drawn again starts from them, and only the calls above them are issued there. Most of what changes in a quiet
   // place, sparkles and the like, lies above most of what it shows.
+  // On a surface in memory, our own code keeps it and copies it into the parts; elsewhere it is a texture that SDL
+  // copies.
   Owned<SDL_Texture, SDL_DestroyTexture> base_;
+  LargePixels base_pixels_;
   std::size_t base_calls_ = 0;    // How many it holds.
   std::size_t steady_calls_ = 0;  // The least that the frames have shared with the frame before them, of late.
   int steady_frames_ = 0;         // For how many frames.

@@ -884,9 +884,11 @@ TEST_F(Drawing, WhatChangesOverAStillBottomIsDrawnOverItsKeptPicture) {
   DrawCalls issued;
   film.Record(&issued);
   const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
-  for (int i = 0; i < 100; ++i) {
+  // Halfway, the renderer no longer draws on the surface itself, and keeps the picture where SDL copies it from.
+  for (int i = 0; i < 200; ++i) {
     SCOPED_TRACE(i);
-    film.Draw({.items = frame(i)});
+    if (i == 100) film.DrawOn(nullptr);
+    film.Draw({.items = frame(i % 100)});
     SDL_RenderFlush(target.get());
     const Image partly(SDL_DuplicateSurface(canvas.get()));
     const std::size_t calls = issued.size();
@@ -897,7 +899,7 @@ TEST_F(Drawing, WhatChangesOverAStillBottomIsDrawnOverItsKeptPicture) {
     for (std::size_t j = 0; j < whole.pixels().size(); ++j) wrong += differ(partly.pixels()[j], whole.pixels()[j]);
     ASSERT_EQ(wrong, 0);
     // The flat ground and veil beneath the disc, each a fill, are in the kept picture.
-    if (i >= 70) {
+    if (i % 100 >= 70) {
       EXPECT_FALSE(std::ranges::any_of(issued.calls(), [](const DrawCalls::Call& call) {
         return std::holds_alternative<DrawCalls::Fill>(call);
       })) << calls;
