@@ -60,8 +60,17 @@ void Pointer::State::Press() {
   press_point_ = position;
   strayed_ = false;
   pressed_ = {};
-  dropped_by_press_ = Dragged() != nullptr;
-  if (dropped_by_press_) return Drop();
+  dropped_by_press_ = false;
+  if (Dragged()) {
+    // A thing on the pointer after a click is put down by the next press, unless that press comes where it was taken
+    // up: a player who clicked it and then drags it with the button held carries it on, and puts it down on release.
+    if (!drag_->moved) {
+      drag_->regripped = true;
+      return UpdateHover();
+    }
+    dropped_by_press_ = true;
+    return Drop();
+  }
 
   const NodeRef pressed = pressed_ = hovered_;
   if (Node* node = Find(pressed); node && node->kind == Kind::Edit) {
@@ -78,7 +87,7 @@ void Pointer::State::Press() {
 void Pointer::State::Release() {
   Prepare();
   if (!std::exchange(down, false) || dropped_by_press_) return;
-  if (Dragged() && drag_->moved) return Drop();
+  if (Dragged() && (drag_->moved || drag_->regripped)) return Drop();
   if (Dragged()) {
     Notify(drag_->object, Event::Release);
   } else if (strayed_ || hovered_.id == pressed_.id) {

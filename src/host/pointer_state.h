@@ -44,6 +44,8 @@ class Pointer::State {
     Vec2 start;
     Vec2 grip;  // From the pointer to where the object is drawn, beside the motion since the start.
     bool moved = false;
+    // Taken up by a click and pressed again before the pointer has left it: the press's own release puts it down.
+    bool regripped = false;
     NodeRef over;
   };
 

@@ -363,6 +363,34 @@ TEST_F(PointerTest, DragsWithTheButtonHeldOrByTwoClicks) {
                                  "drop tool", "leave tool", "enter lock"));
 }
 
+// A player who clicks a thing up and then drags it with the button held carries it on: a press where it was taken up
+// puts it down only at its release, wherever the pointer is by then. A second click in place puts it down there.
+TEST_F(PointerTest, AThingClickedUpIsCarriedOnByAPressWhereItWasTaken) {
+  Show("<area name='tool' size='50' drag='returns' " + NOTES_ALL + "/><area name='lock' at='200 0' size='50' " +
+       NOTES_ALL + "/>");
+  const Object tool = scene["tool"];
+  Vec2 at_drop{-1, -1};
+  tool.On(Event::Drop, [&] {
+    notes.push_back("drop tool");
+    at_drop = tool.StagePosition();
+  });
+  Click({0, 0});
+  TakeNotes();
+  pointer.Press();
+  EXPECT_EQ(pointer.Dragged(), "tool");
+  pointer.Move({100, 0});
+  pointer.Move({200, 0});
+  EXPECT_THAT(TakeNotes(), ElementsAre("move tool", "move tool", "over lock"));
+  pointer.Release();
+  EXPECT_THAT(TakeNotes(), ElementsAre("drop tool", "leave tool", "enter lock"));
+  EXPECT_THAT(at_drop, IsAt(200, 0));
+
+  Click({0, 0});
+  Click({2, 0});
+  EXPECT_EQ(pointer.Dragged(), "");
+  EXPECT_THAT(at_drop, IsAt(2, 0));
+}
+
 TEST(Pointer, TheSceneSaysHowAnObjectDrags) {
   const struct {
     std::string mode;

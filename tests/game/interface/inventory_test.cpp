@@ -208,6 +208,21 @@ TEST_F(InventoryTest, AnItemTakenUpByAClickIsSeenToLeaveItsSlot) {
   }
 }
 
+// An item clicked up and then dragged on with the button held, as a mouse does it, is used where the button comes up.
+TEST_F(InventoryTest, AnItemClickedUpAndThenDraggedIsUsedWhereTheButtonComesUp) {
+  Start();
+  Play(R"(click spr_hall_key
+          wait 2
+          click inv_key
+          wait 0.5
+          press
+          move 600,500
+          move 720,420
+          release
+          expect done use_key)");
+  EXPECT_THAT(ui().InventoryItems(), IsEmpty());
+}
+
 // An item put down on the bar, on its own slot, another or the tray between them, or on bare wall, is put back without
 // a word: dragged there, or taken up by a click (which names it) and put down by the next, also when press and release
 // come in one frame. Put down on something in the room that does not take it, it is a wrong use.

@@ -604,6 +604,20 @@ TEST_F(Study2Test, TheLooseBroochIsSeenInHandAndItsPlacingIsTold) {
           now expect txt_behindwall_panel_ho_count.text 0/1)");
 }
 
+// A player who clicks the brooch up and then drags it with the button held, as with a mouse, carries it to the ring.
+TEST_F(Study2Test, TheBroochClickedUpAndThenDraggedIsLaidInItsRing) {
+  StartAt("win_behindwall");
+  Play(R"(click gzz_study2_behindwall
+          wait 1.5
+          click spr_behindwall_broochpart2
+          wait 1
+          press
+          move obj_behindwall_use_bird_patch
+          release
+          expect spr_behindwall_ho_bird_1.visible true
+          expect txt_int_blackbartext.text_id bbt_behindwall_brooch_whole)");
+}
+
 // Taken by a press off its middle, the brooch comes under the pointer in that frame, before any motion, whether the
 // release follows a frame later or in the same frame; a further press puts it back where it lay.
 TEST_F(Study2Test, TheBroochTakenWithoutAMotionIsAtThePointerAtOnce) {
