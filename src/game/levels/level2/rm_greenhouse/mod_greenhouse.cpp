@@ -29,7 +29,7 @@ class Greenhouse final : public Room {
 
     Use("latch", window,
         {.begin = {Delete("anm_smallwindow_hh_window"), Opaque("anm_smallwindow_grip_using", "anm_smallwindow_grip")},
-         .action = {Start("anm_smallwindow_grip", "grip"), Play("anm_smallwindow_grip_using", "grip_using")},
+         .action = {Play("anm_smallwindow_grip", "grip"), Play("anm_smallwindow_grip_using", "grip_using")},
          .end = {Takeable("spr_smallwindow_decorativebracelet"),
                  ToEnd("anm_smallwindow_grip_using", "anm_smallwindow_grip"),
                  Opaque("spr_greenhouse_zz_smallwindow_window2"), Delete("spr_greenhouse_zz_smallwindow_window")},
@@ -70,19 +70,22 @@ class Greenhouse final : public Room {
     const Step fold_door = Inset(statue, {.folded = {-180, 90}, .open = {0, 120}, .until = "get_knob"});
 
     Use("vaseline", statue,
-        {.begin = {Delete("anm_statue_lvl2_hh_lefthand"), Opaque("anm_statue_lvl2_openlefthand")},
+        {.begin = {Delete("anm_statue_lvl2_hh_lefthand"),
+                   Opaque("anm_statue_lvl2_openlefthand", "spr_statue_lvl2_left_palm")},
          .action = {Play("anm_statue_lvl2_openlefthand", "openlefthand")},
          .end = {Takeable("spr_statue_lvl2_herbicide"), ToEnd("anm_statue_lvl2_openlefthand"),
-                 Opaque("spr_greenhouse_zz_statue_lvl2_right_palm"),
+                 Opaque("spr_statue_lvl2_left_palm", "spr_greenhouse_zz_statue_lvl2_right_palm"),
                  Delete("spr_greenhouse_zz_statue_lvl2_right_fist")},
          .feedback = {Play("anm_statue_lvl2_hh_lefthand", "hh_lefthand")}});
     PickUp("herbicide", statue, {.scene = {Delete("spr_greenhouse_zz_statue_lvl2_herbicide")}});
 
     Use("decorativebracelet", statue,
-        {.begin = {Delete("anm_statue_lvl2_hh_righthand"), Opaque("spr_statue_lvl2_bracelet_on")},
+        {.begin = {Delete("anm_statue_lvl2_hh_righthand"),
+                   Opaque("spr_statue_lvl2_bracelet_on", "spr_statue_lvl2_right_palm")},
          .action = {Play("anm_statue_lvl2_openrighthand", "openrighthand")},
          .end = {Takeable("spr_statue_lvl2_blackswan2"), ToEnd("anm_statue_lvl2_openrighthand"),
-                 Opaque("spr_statue_lvl2_bracelet_on", "spr_greenhouse_zz_statue_lvl2_left_palm"),
+                 Opaque("spr_statue_lvl2_bracelet_on", "spr_statue_lvl2_right_palm",
+                        "spr_greenhouse_zz_statue_lvl2_left_palm"),
                  Delete("spr_greenhouse_zz_statue_lvl2_left_fist")},
          .then = {Say("bbt_statue_lvl2_use_decorativebracelet_done")},
          .feedback = {Play("anm_statue_lvl2_hh_righthand", "hh_righthand")}});
