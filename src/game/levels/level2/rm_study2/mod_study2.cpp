@@ -326,10 +326,10 @@ class Study2 final : public Room {
 
     Use("knob", desk,
         {.begin = {Delete("anm_underdesk_drawer_opening1", "anm_underdesk_reflection"),
-                   Opaque("anm_underdesk_drawer_opening")},
+                   Opaque("anm_underdesk_drawer_opening", "spr_underdesk_drawer_knob")},
          .sound = "level2/sfx/aud_use_knob_study2",
          .action = {Play("anm_underdesk_drawer_opening", "drawer_opening")},
-         .end = {Opaque("spr_underdesk_collect2_item_6", "spr_underdesk_wrench"),
+         .end = {Opaque("spr_underdesk_collect2_item_6", "spr_underdesk_wrench", "spr_underdesk_drawer_knob"),
                  Input("spr_underdesk_collect2_item_6"), Takeable("spr_underdesk_wrench"),
                  ToEnd("anm_underdesk_drawer_opening"), Delete("spr_study2_zz_underdesk_cap")},
          .feedback = {Play("anm_underdesk_drawer_opening1", "drawer_opening1")}});
