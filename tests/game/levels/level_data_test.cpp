@@ -347,7 +347,9 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   };
   // The device's lens stands in for the pointer while it runs; its own test holds that. A hunt's room answers a miss
   // where it falls and keeps the pointer plain over it, since the pointer must not tell where the pieces are.
-  const std::set<std::string> lens{"obj_chambers_mmg_device_area_enter_stage"};
+  const std::set<std::string> lens{
+      "obj_chambers_mmg_device_area_enter_stage", "obj_chambers_mmg_device_area_left_of_way_back",
+      "obj_chambers_mmg_device_area_right_of_way_back", "obj_chambers_mmg_device_area_below_way_back"};
   // Before the detective who can act there takes over, the whole headquarters' yard only says who can: nothing in it
   // can be used yet, and the pointer stays plain.
   const std::set<std::string> not_yet{"obj_entrancetoheadquarters_clk_after_intro"};

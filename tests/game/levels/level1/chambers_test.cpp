@@ -171,6 +171,21 @@ TEST_F(ChambersTest, ThePointerComesBackWheneverTheLensStops) {
   Play("expect has inv_device2 \n click gzz_chambers_lions");
 }
 
+// The lens shows wherever the room shows down to the bar, low on the rug too, beside and below the way back; over the
+// way back the lens goes, and a press there leaves the room.
+TEST_F(ChambersTest, TheLensShowsDownToTheBarAndTheWayBackStaysFree) {
+  StartHunt();
+  for (const char* low : {"600,600", "40,620", "240,660", "900,665"}) {
+    Play(std::string("move ") + low + " \n wait 1.5");
+    EXPECT_EQ(Cursor(), CURSOR_NULL) << low;
+    EXPECT_GT(Object("spr_chambers_mmg_device_tracker").Alpha(), 0.9) << low;
+  }
+  Play("move grm_chambers_palacehall \n wait 1.5");
+  EXPECT_NE(Cursor(), CURSOR_NULL);
+  EXPECT_LT(Object("spr_chambers_mmg_device_tracker").Alpha(), 0.1);
+  Play("click grm_chambers_palacehall \n expect room rm_palacehall");
+}
+
 TEST_F(ChambersTest, TheHuntCanBeResetAndSkipped) {
   StartHunt();
   FindKnots(1, 2);

@@ -1,5 +1,7 @@
 #include "game/levels/level1/rm_chambers/device_puzzle.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/levels/level1/rm_chambers/tracker.h"
@@ -16,7 +18,10 @@ using host::Property;
 using puzzles::KnotHunt;
 
 const std::string STAGE = "obj_chambers_mmg_device_stage";
-const std::string AREA = "obj_chambers_mmg_device_area_enter_stage";
+// The input area, and the areas that take the lens on down to the bar around the room's way back.
+const std::array<std::string, 4> AREAS{
+    "obj_chambers_mmg_device_area_enter_stage", "obj_chambers_mmg_device_area_left_of_way_back",
+    "obj_chambers_mmg_device_area_right_of_way_back", "obj_chambers_mmg_device_area_below_way_back"};
 const std::string LENS = "spr_chambers_mmg_device_tracker";
 const std::string LENS_CENTRE = "obj_chambers_mmg_device_center";
 const std::string ROPE_VIEW = "obj_chambers_mmg_device_rope_crop";
@@ -53,7 +58,9 @@ class DevicePuzzle final : public Puzzle {
 
   void Bind() override {
     // A dialog that pauses the level stops the lens before its next tick.
-    scene[AREA].OnPress([this] { Press(); }).OnHover({}, [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+    for (const std::string& area : AREAS) {
+      scene[area].OnPress([this] { Press(); }).OnHover({}, [this] { cmn.cursors.ShowCursor(CURSOR_DEFAULT); });
+    }
   }
 
   void Update() override {
@@ -103,7 +110,7 @@ class DevicePuzzle final : public Puzzle {
   void Tick() {
     scene[TIMER].StartTimer(LENS_TICK, [this] { Tick(); });
     FollowPointer();
-    const bool over = cmn.engine.pointer.Hovered() == AREA;
+    const bool over = std::ranges::find(AREAS, cmn.engine.pointer.Hovered()) != AREAS.end();
     cmn.cursors.ShowCursor(over ? CURSOR_NULL : CURSOR_DEFAULT);
     const double alpha = scene[LENS].Alpha();
     Run({Meanwhile({Fade(LENS, alpha, over, FADE_TIME)}), Fade(ROPE_VIEW, alpha, over, FADE_TIME)});
