@@ -115,7 +115,8 @@ class Hut2 final : public Room {
                    Opaque("anm_zivazada_tuningfork_use", "anm_zivazada_tuningfork_use_2")},
          .action = {Meanwhile({Play("anm_zivazada_tuningfork_use_2", "tuningfork_use_2")}),
                     Play("anm_zivazada_tuningfork_use", "tuningfork_use")},
-         .end = {Delete("spr_hut2_zz_zivazada_ziva"), Restore("anm_hut2_ziva"), Blacken(Name())},
+         .end = {Delete("spr_hut2_zz_zivazada_ziva", "spr_hut2_zz_zivazada_spell"), Restore("anm_hut2_ziva"),
+                 Blacken(Name())},
          .feedback = {Play("anm_zivazada_tuningfork_hh", "tuningfork_hh")}});
 
     const Step card = PickUp("businesscard", here, {.bar = {Glow("device_lvl2")}});
