@@ -81,6 +81,7 @@ class OutsideHotel final : public Room {
          .action = {Opaque("anm_outsidehotel_az_stairs"), Start("anm_outsidehotel_az_stairs", "az_stairs"),
                     Play("anm_outsidehotel_az_umbrella", "az_umbrella")},
          .end = {Enable("gzz_outsidehotel_balconydoor"), Settle("anm_outsidehotel_az_stairs")},
+         .then = {Say("bbt_outsidehotel_use_caneumbrella_done")},
          .feedback = {Play("anm_outsidehotel_az_stairs_hh", "az_stairs_hh")}});
   }
 
@@ -94,6 +95,7 @@ class OutsideHotel final : public Room {
          .action = {Play("anm_balconydoor_open_door", "open_door")},
          .end = {OpenPassage("grm_outsidehotel_secondfloor"), ToEnd("anm_balconydoor_open_door"),
                  Opaque("spr_outsidehotel_zz_balconydoor_opendoor")},
+         .then = {Say("bbt_balconydoor_use_keycopy_done")},
          .feedback = {Transparent("anm_balconydoor_light_hand", "anm_balconydoor_light_opener"),
                       Play("anm_balconydoor_hh_door", "hh_door"),
                       Restore("anm_balconydoor_light_hand", "anm_balconydoor_light_opener")}});
@@ -110,6 +112,7 @@ class OutsideHotel final : public Room {
          .action = {Play("anm_sign_lvl2_opener", "opener")},
          .end = {Takeable("spr_sign_lvl2_millet"), Opaque("spr_sign_lvl2_millet"), ToEnd("anm_sign_lvl2_opener"),
                  Opaque("spr_outsidehotel_zz_sign_cap")},
+         .then = {Say("bbt_sign_lvl2_use_opener_done")},
          .feedback = {Play("anm_sign_lvl2_hhopener", "hhopener")}});
     PickUp("millet", sign);
 
@@ -143,6 +146,7 @@ class OutsideHotel final : public Room {
         {.begin = {Delete("anm_well_zz_hh"), Opaque("anm_well_zz_umbrella")},
          .action = {Play("anm_well_zz_umbrella", "umbrella")},
          .end = {Takeable("spr_well_caneumbrella"), ToEnd("anm_well_zz_umbrella")},
+         .then = {Say("bbt_well_use_umbrellahandle_done")},
          .feedback = {Play("anm_well_zz_hh", "hh")},
          .feedback_sound = "level2/sfx/aud_hh_use_gear"});
     PickUp("caneumbrella", well,
@@ -156,6 +160,7 @@ class OutsideHotel final : public Room {
                  Opaque("spr_outsidehotel_zz_well_wheel", "spr_outsidehotel_zz_well_bucket",
                         "spr_outsidehotel_zz_well_ho_patch"),
                  Opaque("vid_well_mechanism"), Delete("spr_outsidehotel_zz_well_chain", "vid_well_gear")},
+         .then = {Say("bbt_well_use_gear_done")},
          .feedback = {Start("anm_well_hh", "hh"), Video("vid_well_mechanism_hh")},
          .feedback_sound = "level2/sfx/aud_hh_well_chain"});
   }
@@ -176,6 +181,7 @@ class OutsideHotel final : public Room {
          .end = {Takeable("spr_feeder_gear"), Restore("anm_feeder_chick_gear_static"),
                  Enable("anm_outsidehotel_zz_feeder_chick_resting"),
                  Delete("anm_feeder_chick_use_millet", "anm_outsidehotel_zz_feeder_chick_hungry")},
+         .then = {Say("bbt_feeder_use_millet_done")},
          .feedback = {StopAmbience(CHICK), Opaque("anm_feeder_chick_gear_hh"), Transparent("anm_feeder_chick_static"),
                       Play("anm_feeder_chick_gear_hh", "chick_gear_hh"), StartAmbience(CHICK),
                       Transparent("anm_feeder_chick_gear_hh"), Restore("anm_feeder_chick_static")}});
