@@ -41,6 +41,7 @@ class SecondFloor final : public Room {
                          "anm_secondfloor_zz_fallenchandeliers_anm_chand"),
                  Delete("spr_secondfloor_zz_fallenchandelier_door_closed",
                         "anm_secondfloor_zz_fallenchandeliers_anm_chains", "anm_fallenchandelier_open2")},
+         .then = {Say("bbt_fallenchandelier_use_doublehook_done")},
          .feedback = {Play("anm_fallenchandelier_hh", "hh")}});
   }
 
@@ -104,6 +105,7 @@ class SecondFloor final : public Room {
          .begin = {Delete("anm_coffeetable_wick_hh"), Opaque("anm_coffeetable_shard_using")},
          .action = {Play("anm_coffeetable_shard_using", "shard_using")},
          .end = {Takeable("spr_coffeetable_fuse"), ToEnd("anm_coffeetable_shard_using")},
+         .then = {Say("bbt_coffeetable_use_sharpshard_done")},
          .feedback = {Play("anm_coffeetable_wick_hh", "wick_hh")}});
     PickUp("fuse", table, {.bar = {Glow("dynamitestick")}});
 
@@ -113,6 +115,7 @@ class SecondFloor final : public Room {
          .action = {Play("anm_coffeetable_key_using", "key_using")},
          .end = {Input("obj_coffeetable_clk_globthing1"), ToEnd("anm_coffeetable_key_using"),
                  Opaque("spr_secondfloor_zz_coffeetable_globe2"), Delete("spr_secondfloor_zz_coffeetable_globe")},
+         .then = {Say("bbt_coffeetable_use_activatorpart_done")},
          .feedback = {Play("anm_coffeetable_hh_glob", "hh_glob")}});
     Click("globthing1", table,
           {.action = {Play("anm_coffeetable_click_1", "click_1")},
@@ -143,6 +146,7 @@ class SecondFloor final : public Room {
          .action = {Play("anm_window_open_cap", "open_cap")},
          .end = {Takeable("spr_window_hotellogopart2"), Opaque("spr_window_hotellogopart2"),
                  ToEnd("anm_window_open_cap"), Opaque("spr_secondfloor_zz_window_balerina")},
+         .then = {Say("bbt_window_use_boxpommel_done")},
          .feedback = {Play("anm_window_hh_cap", "hh_cap")}});
     PickUp("hotellogopart2", window);
 
@@ -150,6 +154,7 @@ class SecondFloor final : public Room {
         {.begin = {Delete("anm_window_hh_wrech"), Opaque("spr_window_wrench2", "anm_window_use_part_wrench")},
          .action = {Play("anm_window_use_part_wrench", "use_part_wrench")},
          .end = {Takeable("spr_window_wrench2"), Input("spr_window_wrench2_2"), ToEnd("anm_window_use_part_wrench")},
+         .then = {Say("bbt_window_use_wrenchpart_done")},
          .feedback = {Play("anm_window_hh_wrech", "hh_wrech")}});
     // The wrench lies in two pictures, and either takes it.
     const Step wrench = PickUp("wrench2", window, {.scene = {Delete("spr_window_wrench2_2")}});
@@ -163,6 +168,7 @@ class SecondFloor final : public Room {
          .action = {Video("vid_secondfloor_dynamite")},
          .end = {Opaque("vid_secondfloor_explosion"), Input("obj_secondfloor_use_matchesreal"),
                  Delete("vid_secondfloor_dynamite")},
+         .then = {Say("bbt_secondfloor_use_dynamite_done")},
          .feedback = {Play("anm_secondfloor_hh", "hh")}});
     Use("matchesreal", here,
         {.guard = Done("use_dynamite"),
