@@ -50,22 +50,13 @@ TEST_F(Hut2Test, TheCabinetSaysWhereItLeadsOnceItSwingsAside) {
 
 // The key opens Ziva's box and the cog raises the jalousie, each with a line that tells what came of it.
 TEST_F(Hut2Test, AnOpenedBoxAndARaisedJalousieSayWhatTheyShow) {
-  struct Case {
-    std::string use, gate, item, place, text;
-  };
-  for (const Case& each : {
-           Case{"use_keywithtrinket", "gzz_hut2_zivazada", "inv_keywithtrinket", "obj_zivazada_use_keywithtrinket",
-                "bbt_zivazada_use_keywithtrinket_done"},
-           Case{"use_mechanismpart", "gzz_hut2_behindmannequin", "inv_mechanismpart",
-                "obj_behindmannequin_use_mechanismpart", "bbt_behindmannequin_use_mechanismpart_done"},
-       }) {
-    SCOPED_TRACE(each.use);
-    StartAt(each.use, "rm_hut2");
-    Play("click " + each.gate + " \n expect obj_int_lock.input false \n wait 1");
-    Take(Kind::Narration);
-    Play("use " + each.item + " " + each.place + " \n expect done " + each.use + " \n wait 0.5");
-    EXPECT_THAT(Take(Kind::Narration), testing::Contains(each.text));
-  }
+  EachUseSaysWhatItDid("rm_hut2",
+                       {
+                           {"use_keywithtrinket", "gzz_hut2_zivazada", "inv_keywithtrinket",
+                            "obj_zivazada_use_keywithtrinket", "bbt_zivazada_use_keywithtrinket_done"},
+                           {"use_mechanismpart", "gzz_hut2_behindmannequin", "inv_mechanismpart",
+                            "obj_behindmannequin_use_mechanismpart", "bbt_behindmannequin_use_mechanismpart_done"},
+                       });
 }
 
 // What the speakers play, by file.

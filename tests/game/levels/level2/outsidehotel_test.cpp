@@ -34,29 +34,21 @@ TEST_F(OutsideHotelTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
 
 // Each thing that an item mends or opens here says what it did.
 TEST_F(OutsideHotelTest, EachUseSaysWhatItDid) {
-  struct Case {
-    std::string use, gate, item, place, text;
-  };
-  for (const Case& each : {
-           Case{"use_umbrellahandle", "gzz_outsidehotel_well", "inv_umbrellahandle", "obj_well_use_umbrellahandle",
-                "bbt_well_use_umbrellahandle_done"},
-           Case{"use_caneumbrella", "", "inv_caneumbrella", "obj_outsidehotel_use_caneumbrella",
-                "bbt_outsidehotel_use_caneumbrella_done"},
-           Case{"use_opener", "gzz_outsidehotel_sign_lvl2", "inv_opener", "obj_sign_lvl2_use_opener",
-                "bbt_sign_lvl2_use_opener_done"},
-           Case{"use_millet", "gzz_outsidehotel_feeder", "inv_millet", "obj_feeder_use_millet",
-                "bbt_feeder_use_millet_done"},
-           Case{"use_gear", "gzz_outsidehotel_well", "inv_gear", "obj_well_use_gear", "bbt_well_use_gear_done"},
-           Case{"use_keycopy", "gzz_outsidehotel_balconydoor", "inv_keycopy", "obj_balconydoor_use_keycopy",
-                "bbt_balconydoor_use_keycopy_done"},
-       }) {
-    SCOPED_TRACE(each.use);
-    StartAt(each.use, "rm_outsidehotel");
-    if (!each.gate.empty()) Play("click " + each.gate + " \n expect obj_int_lock.input false \n wait 1");
-    Take(Kind::Narration);
-    Play("use " + each.item + " " + each.place + " \n expect done " + each.use + " \n wait 0.5");
-    EXPECT_THAT(Take(Kind::Narration), testing::Contains(each.text));
-  }
+  EachUseSaysWhatItDid(
+      "rm_outsidehotel",
+      {
+          {"use_umbrellahandle", "gzz_outsidehotel_well", "inv_umbrellahandle", "obj_well_use_umbrellahandle",
+           "bbt_well_use_umbrellahandle_done"},
+          {"use_caneumbrella", "", "inv_caneumbrella", "obj_outsidehotel_use_caneumbrella",
+           "bbt_outsidehotel_use_caneumbrella_done"},
+          {"use_opener", "gzz_outsidehotel_sign_lvl2", "inv_opener", "obj_sign_lvl2_use_opener",
+           "bbt_sign_lvl2_use_opener_done"},
+          {"use_millet", "gzz_outsidehotel_feeder", "inv_millet", "obj_feeder_use_millet",
+           "bbt_feeder_use_millet_done"},
+          {"use_gear", "gzz_outsidehotel_well", "inv_gear", "obj_well_use_gear", "bbt_well_use_gear_done"},
+          {"use_keycopy", "gzz_outsidehotel_balconydoor", "inv_keycopy", "obj_balconydoor_use_keycopy",
+           "bbt_balconydoor_use_keycopy_done"},
+      });
 }
 
 // The gear goes into the winch while the cold water still lies on the well's rim: the well stays open for it, also

@@ -43,35 +43,23 @@ TEST_F(SecondFloorTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
       });
 }
 
-// Each thing that an item frees, cuts, wakes, opens or mends here says what it did. The cases go in the chapter's
-// order, as each save holds all that comes before its own use.
+// Each thing that an item frees, cuts, wakes, opens or mends here says what it did.
 TEST_F(SecondFloorTest, EachUseSaysWhatItDid) {
-  struct Case {
-    std::string use, gate, item, place, text;
-    bool handed = false;
-  };
-  for (const Case& each : {
-           Case{"use_doublehook", "gzz_secondfloor_fallenchandelier", "inv_doublehook",
-                "obj_fallenchandelier_use_doublehook", "bbt_fallenchandelier_use_doublehook_done"},
-           Case{"use_boxpommel", "gzz_secondfloor_window", "inv_boxpommel", "obj_window_use_boxpommel",
-                "bbt_window_use_boxpommel_done", true},
-           Case{"use_sharpshard", "gzz_secondfloor_coffeetable", "inv_sharpshard", "obj_coffeetable_use_sharpshard",
-                "bbt_coffeetable_use_sharpshard_done"},
-           Case{"use_dynamite", "", "inv_dynamite", "obj_secondfloor_use_dynamite",
-                "bbt_secondfloor_use_dynamite_done"},
-           Case{"use_activatorpart", "gzz_secondfloor_coffeetable", "inv_activatorpart",
-                "obj_coffeetable_use_activatorpart", "bbt_coffeetable_use_activatorpart_done"},
-           Case{"use_wrenchpart", "gzz_secondfloor_window", "inv_wrenchpart", "obj_window_use_wrenchpart",
-                "bbt_window_use_wrenchpart_done"},
-       }) {
-    SCOPED_TRACE(each.use);
-    StartAt(each.use, "rm_secondfloor");
-    if (each.handed) Hand(each.item);  // From a room not played here.
-    if (!each.gate.empty()) Play("click " + each.gate + " \n expect obj_int_lock.input false \n wait 1");
-    Take(Kind::Narration);
-    Play("use " + each.item + " " + each.place + " \n expect done " + each.use + " \n wait 0.5");
-    EXPECT_THAT(Take(Kind::Narration), testing::Contains(each.text));
-  }
+  EachUseSaysWhatItDid(
+      "rm_secondfloor",
+      {
+          {"use_doublehook", "gzz_secondfloor_fallenchandelier", "inv_doublehook",
+           "obj_fallenchandelier_use_doublehook", "bbt_fallenchandelier_use_doublehook_done"},
+          {"use_boxpommel", "gzz_secondfloor_window", "inv_boxpommel", "obj_window_use_boxpommel",
+           "bbt_window_use_boxpommel_done", true},
+          {"use_sharpshard", "gzz_secondfloor_coffeetable", "inv_sharpshard", "obj_coffeetable_use_sharpshard",
+           "bbt_coffeetable_use_sharpshard_done"},
+          {"use_dynamite", "", "inv_dynamite", "obj_secondfloor_use_dynamite", "bbt_secondfloor_use_dynamite_done"},
+          {"use_activatorpart", "gzz_secondfloor_coffeetable", "inv_activatorpart", "obj_coffeetable_use_activatorpart",
+           "bbt_coffeetable_use_activatorpart_done"},
+          {"use_wrenchpart", "gzz_secondfloor_window", "inv_wrenchpart", "obj_window_use_wrenchpart",
+           "bbt_window_use_wrenchpart_done"},
+      });
 }
 
 // The crest's gate goes only with the second part of the logo.
