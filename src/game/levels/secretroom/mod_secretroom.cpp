@@ -36,7 +36,8 @@ std::map<std::string, TutorialPage> TutorialPages() {
   constexpr double DOWN = 3.14;
   // The task counter and the clock keep to the left edge of a wide window, so the arrows that point at them go
   // with them. The badges and the cells of the panel lie where their arrows point, one arrow for each of the four
-  // badges that the badges page speaks of.
+  // badges that the badges page speaks of, and one for the first task's cell, which that page's box comes up for
+  // as it lights.
   return {
       {WELCOME_PAGE, {.noskip = true, .position = {512, 200}}},
       {"tutorial_page_2_secret", {.position = {650, 325}, .arrows = {{{180, -15}, LEFT, "obj_int_morph_secret"}}}},
@@ -45,7 +46,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
        {.position = {512, 384},
         .arrows = {{{248, 600}, DOWN}, {{319, 600}, DOWN}, {{681, 600}, DOWN}, {{752, 600}, DOWN}}}},
       {"tutorial_page_5_secret", {.position = {650, 325}, .arrows = {{{-100, -85}, DOWN, "obj_int_morph_secret"}}}},
-      {"tutorial_page_6_secret", {.position = {512, 384}, .arrows = {{{512, 600}, DOWN}}}},
+      {"tutorial_page_6_secret", {.position = {512, 384}, .arrows = {{{380, 600}, DOWN}}}},
   };
 }
 
