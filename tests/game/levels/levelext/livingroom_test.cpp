@@ -191,7 +191,7 @@ TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
           expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_strawman_ce)");
 }
 
-// The straw man's arm by the door answers a press with a line and a swing, and nothing more, under the speech bubble;
+// The straw man over the door answers a press with a line and a swing, and nothing more, under the speech bubble;
 // the statue's own piece, dropped on the little door's flat hollow, says that it does not fit there and stays in the
 // bar.
 TEST_F(LivingRoomTest, TheHandAndTheStatuesHollowAnswerWhatIsTriedOnThem) {

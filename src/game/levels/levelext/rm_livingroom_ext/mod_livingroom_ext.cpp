@@ -53,7 +53,7 @@ class LivingRoom final : public Room {
            {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_signboard")},
             .then = {Start("anm_hangman_ext_hand", "hand")}});
     PickUp("statuepart_ext", hangman, {.scene = {Delete("spr_livingroom_ext_zz_hangman_ext_partstatue")}});
-    // The straw man's arm on its rope sways when pressed, and says that it holds nothing.
+    // The straw man on his rope sways when pressed, and says that he hides nothing.
     OnPress("obj_hangman_ext_clk_hand",
             {Reaction({.text = "bbt_hangman_ext_clk_hand", .action = {Play("anm_hangman_ext_hand", "hand")}})});
     PickUp("record_ext", hangman, {.opens = true, .scene = {Delete("spr_livingroom_ext_zz_hangman_ext_paper")}});
