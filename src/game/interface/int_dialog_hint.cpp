@@ -1,6 +1,7 @@
 #include "game/interface/int_dialog_hint.h"
 
 #include <string>
+#include <utility>
 
 #include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
@@ -17,6 +18,9 @@ namespace casebook {
 namespace {
 
 constexpr double SHOW_ANIM_TIME = 0.3;
+const std::string VIEW = "obj_int_dialog_hint_view";
+const std::string COPY_SUFFIX = "_int_dialog_hint";
+constexpr host::Rect ROOM_STAGE{0, 0, host::STAGE_WIDTH, host::STAGE_HEIGHT};  // What the card has room for.
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void TeleportDialog::Init(double depth) {
   scene["obj_int_dialog_hint_teleport_frame"].OnPress([this] { Travel(); });
   BindGlow(cmn, "obj_int_dialog_hint_teleport", {}, EASED_GLOW);
   BindGlow(cmn, "obj_int_dialog_hint_teleport_close", {}, EASED_GLOW);
+  scene[VIEW].SetClip(ROOM_STAGE);
 }
 
 void TeleportDialog::Show(const std::string& room) {
@@ -38,6 +43,7 @@ void TeleportDialog::Show(const std::string& room) {
   scene["spr_int_dialog_hint"].SetRes("assets/levels/" + state.Common().chapter + "/" + room + "/miniback");
   scene["txt_int_dialog_hint_room_name"].SetTextId("pop_" + GetObjectName(room) +
                                                    (state.currentprogress == ProgressType::Std ? "" : "_ce"));
+  ShowRoomAsItStands(room);
   Fade(Card().SetEnabled(true).SetAlpha(0), 1, SHOW_ANIM_TIME, {}, host::Curve::EaseOut);
 }
 
@@ -46,9 +52,23 @@ void TeleportDialog::Hide() {
     cmn.hints.EndTeleportOffer();
     cmn.hints.DeleteHintFx();
     Card().SetEnabled(false);
+    DropRoomCopy();
   };
   // Active, or the fade of a dialog that is not on screen would never end.
   Fade(Card().SetInput(false).SetActive(true).SetAlpha(1), 0, SHOW_ANIM_TIME, clear_up, host::Curve::EaseOut);
+}
+
+// The copy is frozen and deaf: it keeps the handlers of what it copies, and must neither run a timer of the room
+// nor take a press meant for the card. A room that the level has not made yet leaves the small picture alone.
+void TeleportDialog::ShowRoomAsItStands(const std::string& room) {
+  DropRoomCopy();
+  if (room.empty() || !scene[room].Exists()) return;
+  copy_ = scene[room].Clone(COPY_SUFFIX).Name();
+  scene[copy_].AttachTo(VIEW).SetPosition({}).SetScale(1).SetAlpha(1).SetVisible(true).SetActive(true).SetInput(false);
+}
+
+void TeleportDialog::DropRoomCopy() {
+  if (!copy_.empty()) scene[std::exchange(copy_, {})].Delete();
 }
 
 void TeleportDialog::Travel() {

@@ -20,8 +20,12 @@ class TeleportDialog : public Widget {
  private:
   host::Object Card() const { return scene["obj_int_dialog_hint_root"]; }
   void Travel();
+  // The room's small picture is drawn as it was made; a copy of the room itself shows what has changed there since.
+  void ShowRoomAsItStands(const std::string& room);
+  void DropRoomCopy();
 
   std::string room_;
+  std::string copy_;  // Of the room on the card; empty when there is none.
 };
 
 }  // namespace casebook

@@ -48,6 +48,29 @@ TEST_F(StoryButtonsTest, AHintForAnotherRoomOffersTheWayThere) {
   EXPECT_FALSE(Object("obj_int_dialog_hint_root").Visible());
 }
 
+// The card shows the room as it stands, not as its small picture was made: what has gone from it is gone on the
+// card too. The copy takes no press, the card's own area does, and the copy goes with the card.
+TEST_F(StoryButtonsTest, TheTeleportCardShowsTheRoomAsItStandsNow) {
+  Start();
+  Play("click grm_hall_garden \n expect room rm_garden");
+  Object("spr_hall_key").SetAlpha(0);  // As a pick-up leaves it.
+  Play("click obj_int_button_hint_button \n wait 0.5");
+
+  const host::Object key = Object("spr_hall_key_int_dialog_hint");
+  ASSERT_TRUE(key.Exists());
+  EXPECT_EQ(key.Alpha(), 0);
+  const host::Object door = Object("obj_hall_door_int_dialog_hint");
+  const host::Vec2 card = Object("spr_int_dialog_hint").StagePosition();
+  const host::Vec2 drawn = door.StagePosition();
+  EXPECT_NEAR(drawn.x, card.x + (720 - 512) * 0.3125, 1);
+  EXPECT_NEAR(drawn.y, card.y + (420 - 384) * 0.3125, 1);
+  EXPECT_FALSE(Try("now click " + door.Name()));
+
+  Play("click obj_int_dialog_hint_teleport \n expect room rm_hall \n wait 0.5");
+  EXPECT_FALSE(Object("rm_hall_int_dialog_hint").Exists());
+  EXPECT_FALSE(Object("spr_hall_key_int_dialog_hint").Exists());
+}
+
 TEST_F(StoryButtonsTest, HidingTheUnseenTeleportDialogStillClearsTheHints) {
   Start();
   Play("click obj_int_button_hint_button");
