@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/framework/event_queue.h"
 #include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
 #include "game/framework/names.h"
@@ -60,9 +61,12 @@ void TeleportDialog::Hide() {
 
 // The copy is frozen and deaf: it keeps the handlers of what it copies, and must neither run a timer of the room
 // nor take a press meant for the card. A room that the level has not made yet leaves the small picture alone.
+// What the story has done to the room since the player was last there waits for the room to be entered, after a
+// relaunch all of it; those handlers only set how the room looks, and run now as they would on the way in.
 void TeleportDialog::ShowRoomAsItStands(const std::string& room) {
   DropRoomCopy();
   if (room.empty() || !scene[room].Exists()) return;
+  cmn.events.CallRoomEventHandlers(room);
   copy_ = scene[room].Clone(COPY_SUFFIX).Name();
   scene[copy_].AttachTo(VIEW).SetPosition({}).SetScale(1).SetAlpha(1).SetVisible(true).SetActive(true).SetInput(false);
 }

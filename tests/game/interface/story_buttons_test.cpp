@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/event_queue.h"
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/interface/int_slider.h"
@@ -49,11 +50,15 @@ TEST_F(StoryButtonsTest, AHintForAnotherRoomOffersTheWayThere) {
 }
 
 // The card shows the room as it stands, not as its small picture was made: what has gone from it is gone on the
-// card too. The copy takes no press, the card's own area does, and the copy goes with the card.
+// card too, also what the story did to it while the player was away, which waits for the room to be entered. The
+// copy takes no press, the card's own area does, and the copy goes with the card.
 TEST_F(StoryButtonsTest, TheTeleportCardShowsTheRoomAsItStandsNow) {
   Start();
+  cmn().events.AddSubscriber(
+      "taken_far_away", [this] { Object("spr_hall_key").SetAlpha(0); }, "rm_hall");
   Play("click grm_hall_garden \n expect room rm_garden");
-  Object("spr_hall_key").SetAlpha(0);  // As a pick-up leaves it.
+  cmn().events.CallEventHandler("taken_far_away");
+  ASSERT_EQ(Object("spr_hall_key").Alpha(), 1);
   Play("click obj_int_button_hint_button \n wait 0.5");
 
   const host::Object key = Object("spr_hall_key_int_dialog_hint");
