@@ -1,6 +1,7 @@
 // The final fight, with a plain backyard around it that has the gate in, and the credits after it.
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/framework/mod_room.h"
@@ -11,6 +12,8 @@
 #include "game/rules/audio.h"
 #include "game/rules/hints.h"
 #include "game/rules/hud_rules.h"
+#include "host/draw_list.h"
+#include "host/engine.h"
 
 namespace casebook {
 namespace {
@@ -59,6 +62,26 @@ TEST_F(FinalFightTest, TheFirstOpeningSpeaksThenMakesTheSignBeforeStageOneTakesC
   Play("click " + Area(1, 2, 2) + " \n wait 1");
   EXPECT_EQ(Board().found_items[0].size(), 2u);
   EXPECT_FALSE(Object(Area(1, 2, 1)).Input());
+}
+
+// The runes are in sight while a stage is in play: nothing is drawn over them, the outro's picture least of all, which
+// belongs to the film that the win plays.
+TEST_F(FinalFightTest, TheRunesOfAStageInPlayAreDrawnWithNothingOverThem) {
+  Play("click " + Area(1, 2, 1) + " \n wait 0.5");
+  host::DrawList list;
+  engine().Draw(list);
+  const host::Vec2 rune = Object(Area(1, 1, 1)).StagePosition();
+  std::string last_over_rune;
+  for (const host::DrawItem& item : list.items) {
+    const auto* drawn = std::get_if<host::DrawPicture>(&item.what);
+    if (drawn == nullptr || item.alpha <= 0) continue;
+    const host::Vec2 near = item.to_stage.Apply(drawn->corners[0]);
+    const host::Vec2 far = item.to_stage.Apply(drawn->corners[3]);
+    if (host::Rect{near.x, near.y, far.x - near.x, far.y - near.y}.Contains(rune)) {
+      last_over_rune = drawn->picture->path;
+    }
+  }
+  EXPECT_THAT(last_over_rune, testing::EndsWith("runes/rune_1"));
 }
 
 TEST_F(FinalFightTest, AWrongPickUndoesTheStageAndARuneClickedTwiceIsNoPair) {
