@@ -57,6 +57,34 @@ TEST_F(BackyardTest, TheTalismanStartsTheFinalFightWhoseGateStays) {
   Play("click gmg_backyard_ext_bossfight_lvl4_ext \n expect room mg_bossfight_lvl4_ext");
 }
 
+// What each step in the backyard does is told: the bolts off, the lock turned, the bird down and in its nest; and what
+// only looks at the player, the empty nest, the husks and the opened gates, answers with a line of its own.
+TEST_F(BackyardTest, EachStepAndEachThingThatOnlyLooksSaysSomething) {
+  const auto said = [this] { return Object("txt_int_blackbartext").TextId(); };
+  StartAt("use_wrench_lvl4_2_ext", BACKYARD);
+  Play("wait 1");
+  Hand("inv_wrench_lvl4_ext");
+  PlayStretch("backyard_wrench");
+  EXPECT_EQ(said(), "bbt_shed_ext_wrench_lvl4_2_ext_done_ce");
+  Hand("inv_lockknob_ext");
+  Play(
+      "wait 1 \n use inv_lockknob_ext gzz_backyard_ext_shed_ext \n use inv_lockknob_ext obj_shed_ext_use_lockknob_ext "
+      "\n expect done use_lockknob_ext \n wait 1.5");
+  EXPECT_EQ(said(), "bbt_shed_ext_lockknob_ext_done_ce");
+
+  StartAt("use_bird_lvl4_ext", BACKYARD);
+  Play("wait 1");
+  Play("click obj_backyard_ext_clk_gates \n wait 0.5");
+  EXPECT_EQ(said(), "bbt_backyard_ext_clk_gates_ce");
+  Play("click anm_backyard_ext_seeds_lastframe \n wait 0.5");
+  EXPECT_EQ(said(), "bbt_backyard_ext_clk_husks_ce");
+  Hand("inv_bird_lvl4_ext");
+  Play("click gzz_backyard_ext_terrace_ext \n wait 1.2 \n click obj_terrace_ext_use_bird_lvl4_ext \n wait 0.5");
+  EXPECT_EQ(said(), "bbt_terrace_ext_use_bird_lvl4_ext_ce");
+  Play("use inv_bird_lvl4_ext obj_terrace_ext_use_bird_lvl4_ext \n expect done use_bird_lvl4_ext \n wait 1");
+  EXPECT_EQ(said(), "bbt_terrace_ext_bird_lvl4_ext_done_ce");
+}
+
 // The lock knob is refused on the shed, its gate too, until the wrench has taken the bolts off.
 TEST_F(BackyardTest, TheLockKnobWaitsForTheBolts) {
   StartAt("use_wrench_lvl4_2_ext", BACKYARD);

@@ -60,6 +60,8 @@ class Backyard final : public Room {
                                                    "arm_up", {"anm_backyard_ext_arm_static_up"})}}},
                            .end = {Takeable("spr_backyard_ext_brittleamulet_ext"), Enable("obj_backyard_ext_gates")},
                            .then = {amulet}});
+    // The gates that the ghost has opened only say so: the way out is no use while James is tied.
+    OnPress("obj_backyard_ext_clk_gates", {Say("bbt_backyard_ext_clk_gates")});
   }
 
   // The shed's door: the wrench takes off its bolts, the lock knob turns its lock, and the door then leads into the
@@ -76,6 +78,7 @@ class Backyard final : public Room {
          .action = {Video("vid_shed_ext_wrench")},
          .end = {Delete("vid_shed_ext_wrench", "anm_shed_ext_doorclosed"), Opaque("anm_shed_ext_opendoor"),
                  Input("obj_shed_ext_use_lockknob_ext")},
+         .then = {Say("bbt_shed_ext_wrench_lvl4_2_ext_done")},
          .feedback = {Play("anm_shed_ext_hhbolts", "hhbolts")},
          .feedback_sound = "levelext/sfx/aud_hh_use_wrench2"});
 
@@ -85,6 +88,7 @@ class Backyard final : public Room {
          .action = {Play("anm_shed_ext_opendoor", "opendoor")},
          .end = {Opaque("spr_shed_ext_door_lock_lever"), Enable("gho_backyard_ext_scaryshed_ext"),
                  Opaque("spr_backyard_ext_zz_shed_ext_door_open"), Delete("spr_shed_ext_door_lock_close")},
+         .then = {Say("bbt_shed_ext_lockknob_ext_done")},
          .feedback = {Play("anm_shed_ext_hhturntables", "hhturntables")},
          .feedback_sound = "levelext/sfx/aud_hh_use_lockknob"});
   }
@@ -111,7 +115,10 @@ class Backyard final : public Room {
                  Opaque("spr_backyard_ext_zz_terrace_ext_am2"), Show("anm_terrace_ext_bird_all"),
                  Restore("anm_terrace_ext_bird_all"),
                  Delete("anm_terrace_ext_fall", "obj_terrace_ext_zz", "anm_terrace_ext_leave1",
-                        "anm_terrace_ext_leave2", "anm_terrace_ext_bird2")}});
+                        "anm_terrace_ext_leave2", "anm_terrace_ext_bird2")},
+         .then = {Say("bbt_terrace_ext_bird_lvl4_ext_done")}});
+    // The nest in its bubble says what it waits for.
+    OnPress("obj_terrace_ext_use_bird_lvl4_ext", {Say("bbt_terrace_ext_use_bird_lvl4_ext")});
     PickUp("crystal_ext", terrace,
            {.bar = {Glow("brittleamulet_ext")},
             .scene = {Delete("anm_terrace_ext_add", "spr_backyard_ext_zz_terrace_ext_am2")}});
@@ -126,10 +133,12 @@ class Backyard final : public Room {
          .action = {Play("anm_backyard_ext_use_seeds", "use_seeds")},
          .end = {Takeable("spr_backyard_ext_bird_lvl4_ext"), Restore("anm_backyard_ext_bird_static"),
                  Show("anm_backyard_ext_seeds_lastframe"), Delete("anm_backyard_ext_use_seeds")},
+         .then = {Say("bbt_backyard_ext_seeds_ext_done")},
          .feedback = {PlayInstead({"anm_backyard_ext_bird"}, "anm_backyard_ext_hh_bird", "hh_bird")},
          .feedback_sound = "levelext/sfx/aud_hh_use_seeds_ext"});
     // The bird that sat still on the seeds goes with it.
     PickUp("bird_lvl4_ext", here, {.scene = {Delete("anm_backyard_ext_bird_static")}});
+    OnPress("anm_backyard_ext_seeds_lastframe", {Say("bbt_backyard_ext_clk_husks")});
 
     Use("talisman_ext", here,
         {.sound = UseSound("talisman_ext"),
