@@ -128,8 +128,9 @@ TEST_F(AtticTest, TheWallSpeaksOnlyAtItsFirstOpening) {
   EXPECT_THAT(cmn().audio.GetAudio(Channel::Voc), testing::IsEmpty());
 }
 
-// The win closes the slats and opens the bed's cap below them. The input stays locked until the cap is open and the
-// win is marked, also after the slats' zoom-out has ended; then the pincers can be taken and the slats' gate is gone.
+// The win closes the slats, opens the bed's cap below them and says so. The input stays locked until the cap is open
+// and the win is marked, also after the slats' zoom-out has ended; then the pincers can be taken and the slats' gate is
+// gone.
 TEST_F(AtticTest, TheSlatsKeepTheLockUntilTheCapHasOpened) {
   StartAt("win_kidsbed_ext_2", ATTIC);
   OpenTheSlats();
@@ -141,8 +142,9 @@ TEST_F(AtticTest, TheSlatsKeepTheLockUntilTheCapHasOpened) {
   EXPECT_FALSE(Done("win_kidsbed_ext_2"));
   EXPECT_TRUE(Object("anm_kidsbed_ext_cap_open").Exists());
 
-  Play("expect done win_kidsbed_ext_2");
+  Play("expect done win_kidsbed_ext_2 \n wait 0.5");
   EXPECT_FALSE(Locked());
+  EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_kidsbed_ext_2_solved_ce");  // The win is told.
   EXPECT_FALSE(Object("gzz_kidsbed_ext_kidsbed_ext_2").Exists());
   EXPECT_FALSE(Object("anm_kidsbed_ext_cap_open").Exists());
   Play("click spr_kidsbed_ext_pincers_ext \n expect has inv_pincers_ext");

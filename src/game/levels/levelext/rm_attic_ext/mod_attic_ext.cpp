@@ -199,7 +199,8 @@ class Attic final : public Room {
         Embed("kidsbed_ext_2", lattice, MakeSlatsPuzzle,
               {.hint = "zz_kidsbed_ext_2",
                .end = {Takeable("spr_kidsbed_ext_pincers_ext"),
-                       Delete("anm_kidsbed_ext_cap_open", "anm_kidsbed_ext_cap", "gzz_kidsbed_ext_kidsbed_ext_2")}});
+                       Delete("anm_kidsbed_ext_cap_open", "anm_kidsbed_ext_cap", "gzz_kidsbed_ext_kidsbed_ext_2")},
+               .then = {Say("bbt_kidsbed_ext_2_solved")}});
     lattice.OnPreOpen({If(Done("use_girlsign_ext") && !Started(win), {start})});
     return [this] { cmn.gates.GotoZz("zz_kidsbed_ext_2"); };
   }
