@@ -75,6 +75,64 @@ Inspector::Spot FindOpenPoint(const HitArea& target, std::span<const HitArea> ab
   return covers.empty() ? Inspector::Spot{std::nullopt, "lies outside the window"} : covered_by(*covers.front());
 }
 
+// What a player sees at a stage point: the topmost object that draws there at half strength or more, in the order in
+// which the painter lays them down, and whether anything within `target` draws there at all. A picture may be clear
+// in places, which only its pixels tell, so only a film, which fills its frame, is taken to hide what lies beneath.
+struct Sight {
+  const Node* top = nullptr;
+  bool target_drawn = false;
+};
+constexpr double SEEN_ALPHA = 0.5;
+
+bool DrawsSomething(const Layout& layout, const Node& node) {
+  switch (node.kind) {
+    case Kind::Picture:
+    case Kind::Animation:
+    case Kind::Video:
+    case Kind::Frame: return layout.PictureOf(node) != nullptr;
+    case Kind::Text:
+    case Kind::Edit: return !layout.TextOf(node).empty();
+    default: return false;
+  }
+}
+
+// A frame is seen by its border only: what it frames shows through its middle.
+bool DrawnAt(const Layout& layout, const Node& node, const Transform& to_stage, Vec2 point) {
+  const Layout::Placed drawn{layout.DrawnRect(node), to_stage * layout.PictureToOwn(node)};
+  if (!drawn.Contains(point)) return false;
+  if (node.kind != Kind::Frame) return true;
+  const Rect& rect = drawn.rect;
+  const Rect middle{rect.x + node.corner.x, rect.y + node.corner.y, rect.width - 2 * node.corner.x,
+                    rect.height - 2 * node.corner.y};
+  return IsEmpty(middle) || !Layout::Placed{middle, drawn.to_stage}.Contains(point);
+}
+
+void LookAt(const Layout& layout, const Node& parent, const Transform& to_stage, double alpha, Vec2 point,
+            const Node& target, Sight& sight) {
+  for (const Node* node : parent.ChildrenBottomFirst()) {
+    if (!node->visible || node->alpha <= 0 || node->scale.x == 0 || node->scale.y == 0) continue;
+    const Transform own = layout.ToStage(*node, to_stage);
+    const double strength = alpha * std::min(node->alpha, 1.0) * layout.PoseOf(*node).fade;
+    // What is added as light, a glow or a sheen, shows what lies beneath it.
+    if (strength >= SEEN_ALPHA && !node->additive && DrawsSomething(layout, *node) &&
+        DrawnAt(layout, *node, own, point)) {
+      const bool within = node->IsWithin(target);
+      if (within || node->kind == Kind::Video) sight.top = node;
+      sight.target_drawn = sight.target_drawn || within;
+    }
+    LookAt(layout, *node, own, strength, point, target, sight);
+  }
+}
+
+// Empty when the target, where it draws at the point, is what is seen there.
+std::string WhatHides(const Engine& engine, const Node& target, Vec2 point) {
+  const Scene::Graph& graph = engine.scene.graph();
+  Sight sight;
+  LookAt(graph.layout, graph.Stage(), {}, 1, point, target, sight);
+  if (!sight.target_drawn || sight.top->IsWithin(target)) return {};
+  return "is drawn over by " + Mention(*sight.top);
+}
+
 std::vector<HitArea> ListAreas(const Engine& engine) {
   return ListHitAreas(engine.scene.graph(), engine.pointer.state().Dragged());
 }
@@ -119,7 +177,11 @@ Inspector::Spot Inspector::FindHitSpot(const std::string& name) const {
   Spot failure{std::nullopt, "has no area"};
   for (const HitArea* candidate : candidates) {
     Spot spot = FindOpenPoint(*candidate, {areas.data(), candidate}, Window(engine_));
-    if (spot.point) return spot;
+    // A pointer may reach what a picture above hides: the player would not know to press there.
+    if (spot.point) {
+      if (std::string hidden = WhatHides(engine_, *node, *spot.point); !hidden.empty()) return {std::nullopt, hidden};
+      return spot;
+    }
     if (candidate == candidates.front()) failure = std::move(spot);
   }
   return failure;

@@ -23,7 +23,8 @@ class Inspector {
     std::optional<Vec2> point;
     std::string obstacle;
   };
-  // Where in the window the hit test gives the object or a descendant, as near to its middle as can be.
+  // Where in the window the hit test gives the object or a descendant, as near to its middle as can be, and, where the
+  // object or a descendant draws there, it is what is seen there: "is drawn over by vid_outro" else.
   Spot FindHitSpot(const std::string& name) const;
   // The middle of an object that need only be shown, such as the target of a drop.
   Spot FindShownSpot(const std::string& name) const;

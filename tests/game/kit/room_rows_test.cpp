@@ -117,12 +117,12 @@ class RoomRowsTest : public GameTest {
         <plate name="gzz_lab_shelf" at="800 450" caption="Shelf" press="GotoZz(zz_shelf)"/>
         <anim name="anm_lab_lightning" playing="1"><sequence name="flash" time="1" fade_from="0.4" fade="0"/></anim>
         <picture name="obj_lab_see_news" at="150 250" size="80 80" shape="rect" color="#444444"/>
-        <video name="vid_lab_news" at="512 384" emoji="📺" size="400 400" time="6"/>
         <picture name="obj_lab_see_spark" at="900 650" size="60 60" shape="rect" color="#aa4444"/>
         <anim name="anm_lab_spark" sequences="spark:2"/>
         <picture name="spr_lab_paperclosed" at="900 500" emoji="📄" size="60 60"/>
         <picture name="spr_lab_paperopen_big" at="512 384" emoji="📃" size="300 300" alpha="0" input="0"/>)x",
-            R"x(<picture name="zz_shelf" size="400 300" shape="rect" color="#9a7a4a">
+            R"x(<video name="vid_lab_news" at="512 384" emoji="📺" size="400 400" time="6"/>
+               <picture name="zz_shelf" size="400 300" shape="rect" color="#9a7a4a">
                  <group name="obj_shelf_ho"><picture name="spr_shelf_thing_a_1" at="-100 0" emoji="🔔" size="50 50"/>
                    <picture name="spr_shelf_thing_b_1" at="0 0" emoji="🔑" size="50 50"/></group>
                  <group name="obj_shelf_ho_items"/>
