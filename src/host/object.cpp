@@ -304,6 +304,14 @@ bool Object::Intersects(const std::string& other) const {
   });
 }
 
+Rect Object::StageBounds() const {
+  return Read([&](const Node& node) {
+    if (node.zone == Zone::OffStage) return Rect{};
+    const Quad corners = scene_->graph().layout.Extent(node).Corners();
+    return Bounds(corners);
+  });
+}
+
 bool Object::DroppedOn(const std::string& target, const std::string& within) const {
   return Read([&](const Node& node) {
     Scene::Graph& graph = scene_->graph();

@@ -157,6 +157,8 @@ class Object {
   }
   Callback Handler(Event event) const;  // Empty when there is none.
   bool Intersects(const std::string& other) const;
+  // The upright box on the stage around what the overlap test sees; empty off the stage.
+  Rect StageBounds() const;
   // The drop test: true only inside the drop handler, for the dropped object or a child of it.
   bool DroppedOn(const std::string& target, const std::string& within = {}) const;
 
