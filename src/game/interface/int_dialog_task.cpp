@@ -1,6 +1,7 @@
 #include "game/interface/int_dialog_task.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ namespace {
 constexpr double NARROW_X = 171;
 constexpr double WIDE_X = 0;
 constexpr double FADE_TIME = 0.5;
+// How far the note keeps from what it must leave free: an area's edge is seldom its picture's.
+constexpr double MARGIN = 16;
 
 // Where the note may lie, by preference: beside the task button above the bar, else at the bar's other end, else
 // along the top, else in the middle. Each is the middle of the note on the 1024-wide stage, kept as far from its edge
@@ -28,16 +31,25 @@ struct Spot {
 constexpr Spot SPOTS[]{{0, {284, 568}}, {0, {740, 568}}, {-1, {176, 101}}, {1, {848, 101}},
                        {0, {512, 101}}, {0, {736, 229}}, {0, {544, 341}}};
 
-// What a player must be able to reach in a room: its ways on, and the places to use an item. Also those that are
-// hidden yet, which open where they lie.
+// What a player must be able to reach in a room: its ways on and the places to use an item, also those that are
+// hidden yet, which open where they lie; and, after them, the people and things to look at that move the story on.
 bool MustStayInView(const std::string& name) {
   return name.starts_with("gzz_") || name.starts_with("grm_") || name.starts_with("gho_") || name.starts_with("gmg_") ||
          name.find("_use_") != std::string::npos;
 }
+bool StoryInView(const std::string& name) { return name.find("_see_") != std::string::npos; }
+
+// How much of a box another one hides, from 0 to 1.
+double CoveredShare(const host::Rect& hidden, const host::Rect& over) {
+  if (hidden.width <= 0 || hidden.height <= 0) return 0;
+  const double width = std::min(hidden.x + hidden.width, over.x + over.width) - std::max(hidden.x, over.x);
+  const double height = std::min(hidden.y + hidden.height, over.y + over.height) - std::max(hidden.y, over.y);
+  return width > 0 && height > 0 ? width * height / (hidden.width * hidden.height) : 0;
+}
 
 void CollectInView(host::Scene& scene, const std::string& name, std::vector<std::string>& found) {
   const host::Object object = scene[name];
-  if (MustStayInView(name) && object.Handler(host::Event::Press)) found.push_back(name);
+  if ((MustStayInView(name) || StoryInView(name)) && object.Handler(host::Event::Press)) found.push_back(name);
   for (const std::string& child : object.Children()) CollectInView(scene, child, found);
 }
 
@@ -69,20 +81,37 @@ void TaskDialog::Place() {
   std::vector<std::string> in_view;
   if (const std::string& room = cmn.room.GetCurrentRoom(); !room.empty()) CollectInView(scene, room, in_view);
   const double root_x = Root().Position().x;
+  // A spot that leaves all of them free, margin and all, is taken at once. Else the one that covers fewest ways and
+  // places of use, then fewest story clicks, then the one whose margin covers least of them, each counted by the
+  // share of it that lies under the margin: the note keeps clear of their areas wherever a spot allows, and as far
+  // from them as it can.
+  struct Cover {
+    long ways = 0;
+    long story = 0;
+    double near = 0;
+    auto operator<=>(const Cover&) const = default;
+  };
   const auto covered = [&](const Spot& spot) {
     body.SetPosition({spot.at.x + spot.edge * WideOffset() - root_x, spot.at.y});
-    return std::ranges::count_if(in_view, [&](const std::string& name) { return scene[name].Intersects(body.Name()); });
-  };
-  // Where every spot covers something, the one that covers least.
-  const Spot* best = &SPOTS[0];
-  long least = -1;
-  for (const Spot& spot : SPOTS) {
-    const long count = covered(spot);
-    if (least < 0 || count < least) {
-      best = &spot;
-      least = count;
+    const host::Rect note = body.StageBounds();
+    const host::Rect around{note.x - MARGIN, note.y - MARGIN, note.width + 2 * MARGIN, note.height + 2 * MARGIN};
+    Cover cover;
+    for (const std::string& name : in_view) {
+      const host::Rect area = scene[name].StageBounds();
+      if (scene[name].Intersects(body.Name())) ++(StoryInView(name) ? cover.story : cover.ways);
+      cover.near += CoveredShare(area, around);
     }
-    if (count == 0) break;
+    return cover;
+  };
+  const Spot* best = &SPOTS[0];
+  std::optional<Cover> least;
+  for (const Spot& spot : SPOTS) {
+    const Cover cover = covered(spot);
+    if (!least || cover < *least) {
+      best = &spot;
+      least = cover;
+    }
+    if (cover == Cover{}) break;
   }
   covered(*best);
 }

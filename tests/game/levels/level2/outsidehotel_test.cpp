@@ -88,6 +88,13 @@ TEST_F(OutsideHotelTest, EarlyDropsAndPressesChangeNothing) {
   EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_wrong_button_portrait"));
 }
 
+// The task that the arrival gives comes up clear of Zere Ruvi, who is the next to talk to.
+TEST_F(OutsideHotelTest, TheTaskNoteLeavesZereRuviInView) {
+  StartAt("opn_outsidehotel", "rm_outsidehotel");
+  Play("expect done see_outsidehotel_gotohotel \n expect obj_int_dialog_task.alpha 1");
+  EXPECT_FALSE(Object("obj_outsidehotel_see_gameziva").Intersects("obj_int_dialog_task"));
+}
+
 // The ladle on the fire is empty until the tin soldier is put into it: the soldier in it shows only with that use.
 TEST_F(OutsideHotelTest, TheLadleShowsTheSoldierOnlyOnceItIsPutIn) {
   StartAt("clk_scoop", "rm_outsidehotel");
