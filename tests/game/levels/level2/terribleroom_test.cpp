@@ -51,6 +51,19 @@ TEST_F(TerribleRoomTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
       });
 }
 
+// Each thing that an item cuts or opens in the bed says what it did.
+TEST_F(TerribleRoomTest, EachUseSaysWhatItDid) {
+  EachUseSaysWhatItDid("rm_terribleroom",
+                       {
+                           {"use_matches2", "gzz_terribleroom_monsterbed", "inv_sharpshard",
+                            "obj_monsterbed_use_matches2", "bbt_monsterbed_use_matches2_done"},
+                           {"use_woodenpattern", "gzz_terribleroom_monsterbed", "inv_woodenpattern",
+                            "obj_monsterbed_use_woodenpattern", "bbt_monsterbed_use_woodenpattern_done", true},
+                           {"use_amuletgun", "gzz_terribleroom_monsterbed", "inv_amuletgun",
+                            "obj_monsterbed_use_amuletgun", "bbt_monsterbed_open", true},
+                       });
+}
+
 // A wrong press lets every pressed button come up and starts the order again; the hint waits under button 6.
 TEST_F(TerribleRoomTest, AWrongPressOnTheStatueStartsItsOrderAgain) {
   OpenStatue();

@@ -39,6 +39,7 @@ class TerribleRoom final : public Room {
          .action = {Play("anm_monsterbed_cut", "cut")},
          .end = {Input("obj_monsterbed_use_amuletgun", "obj_monsterbed_use_woodenpattern"),
                  Delete("anm_monsterbed_cut", "spr_terribleroom_zz_mosterbed_patch1")},
+         .then = {Say("bbt_monsterbed_use_matches2_done")},
          .feedback = {Play("anm_monsterbed_hh_1", "hh_1")}});
     Use("woodenpattern", bed,
         {.guard = Done("use_matches2"),
@@ -46,6 +47,7 @@ class TerribleRoom final : public Room {
          .action = {Play("anm_monsterbed_open_1", "open_1")},
          .end = {Takeable("spr_monsterbed_tweezers"), Opaque("spr_monsterbed_tweezers"), ToEnd("anm_monsterbed_open_1"),
                  Opaque("spr_terribleroom_zz_mosterbed_cap2"), Delete("spr_terribleroom_zz_mosterbed_cap1")},
+         .then = {Say("bbt_monsterbed_use_woodenpattern_done")},
          .feedback = {Play("anm_monsterbed_hh_2", "hh_2")},
          .feedback_area = "obj_monsterbed_cap"});
     PickUp("tweezers", bed, {.scene = {Delete("spr_terribleroom_zz_mosterbed_nippers")}});
