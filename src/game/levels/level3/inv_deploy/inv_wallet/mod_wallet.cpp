@@ -1,6 +1,8 @@
 // The wallet from the courtyard's slope. The latch part opens its clasp on a shining badge and a photo.
 #include "game/kit/item_view.h"
+#include "game/kit/story_steps.h"
 #include "game/levels/level3/modules.h"
+#include "game/rules/notes.h"
 
 namespace casebook::level3 {
 namespace {
@@ -14,6 +16,7 @@ class Wallet final : public ItemView {
     EmptiedBy({"get_shiningbadge"});
     const std::string clasp = Anm("button");
     const std::string photo = Spr("photo");
+    const std::string big = photo + "_big";
 
     Use("latchpart", here,
         {.begin = {Icon("inv_wallet_2"), Delete(Anm("hh"))},
@@ -21,9 +24,24 @@ class Wallet final : public ItemView {
          .end = {Takeable(Spr("shiningbadge")), Show(Spr("shiningbadge")), ToEnd(clasp), Input(photo)},
          .feedback = {Play(Anm("hh"), "hh")}});
     PickUp("shiningbadge", here);
+
+    const Step look = [this, photo, big] {
+      photo_seen_ = true;
+      cmn.notes.NoteScale(photo, big);
+    };
+    OnPress(photo, {look});
+    OnPress(big, {look});
     // Whenever the wallet closes, its photo is left small and ready to be looked at.
-    Note(photo, here);
+    here.OnPreClose({CloseNote(photo)});
+    // The wallet goes with its badge: a photo that was never looked at is shown first, and the wallet closes as it
+    // is put back.
+    here.before_leaving = {If(Condition([this](Hub&) { return !photo_seen_; }),
+                              {Step::Holding([photo, big](Hub& hub, host::Callback go_on) {
+                                hub.notes.NoteScale(photo, big, std::move(go_on));
+                              })})};
   }
+
+  bool photo_seen_ = false;
 };
 
 }  // namespace
