@@ -65,6 +65,7 @@ void HoScene::OnContainerShut(const Holder& holder) {
   Dim(DIMMED, 0);
   for (const std::string& object : std::exchange(frozen_, {})) Offer(object);
   SettleContainer(holder);
+  Run(std::exchange(after_container_, {}));
 }
 
 void HoScene::SettleContainer(const Holder& holder) {
@@ -74,6 +75,16 @@ void HoScene::SettleContainer(const Holder& holder) {
     cmn.ho.SetMarkedTask(frame_.Key(), task);
     cmn.interface.TaskPanelTaskMark(frame_.Key(), task);
   }
+}
+
+Step HoScene::AfterContainer(const Steps& steps) {
+  return [this, steps] {
+    if (open_container_) {
+      after_container_ += steps;
+    } else {
+      Run(steps);
+    }
+  };
 }
 
 void HoScene::ShutEmptiedContainer() {

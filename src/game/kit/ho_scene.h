@@ -100,6 +100,8 @@ class HoScene : public Service, protected PartNames {
   void Offer(const std::string& object);
   Step Uncover(const std::string& object);  // Shows it, and offers it.
   Step Unmark(NameView task);
+  // Runs them once no container is open: at once, or as the open one shuts, so that the room does not change under it.
+  Step AfterContainer(const Steps& steps);
 
   bool IsFound(const std::string& task) const;  // Every object of it.
   bool IsUnmarked(const std::string& task) const;
@@ -163,6 +165,7 @@ class HoScene : public Service, protected PartNames {
   std::vector<std::string> note_bigs_;  // Beside them.
   std::vector<Holder> containers_;
   std::optional<Holder> open_container_;
+  Steps after_container_;             // For when it shuts.
   std::vector<std::string> guarded_;  // All that an open container takes the input from.
   std::vector<std::string> frozen_;   // Those of them that get it back.
   std::optional<Panel> panel_;
