@@ -67,18 +67,19 @@ class AgencyGarden final : public HoScene {
   }
 
   // The gnome in the box shows once its lid is lifted; from then on the box is drawn open, and says so, and until the
-  // gnome is taken the garden shows it in the open box.
+  // gnome is taken the garden shows it in the open box once the zoom has closed.
   void Box() {
     const std::string lid = Obj("clk_box_big");
     const std::string opening = Anm("open_box");
     const std::string gnome = Spr(Item(1, GROUPS[0].size));
     Container("box", {.holds = {Item(1, GROUPS[0].size)}});
-    OnPress(lid, {MarkedStep(Item(1, GROUPS[0].size),
-                             {.begin = {Delete(lid)},
-                              .sound = "level3/sfx/aud_clk_wood_box_agencygarden",
-                              .action = {Play(opening, "open_box"), Say(Part("bbt", "box_open"))},
-                              .end = {ToEnd(opening), Uncover(gnome), Res(Spr("box"), OPEN_BOX),
-                                      If(!Found(Item(1, GROUPS[0].size)), {Opaque(Spr("box_peek"))})}})});
+    OnPress(lid,
+            {MarkedStep(Item(1, GROUPS[0].size),
+                        {.begin = {Delete(lid)},
+                         .sound = "level3/sfx/aud_clk_wood_box_agencygarden",
+                         .action = {Play(opening, "open_box"), Say(Part("bbt", "box_open"))},
+                         .end = {ToEnd(opening), Uncover(gnome), Res(Spr("box"), OPEN_BOX),
+                                 AfterContainer({If(!Found(Item(1, GROUPS[0].size)), {Opaque(Spr("box_peek"))})})}})});
   }
 
   // The last rune lies under the newspaper, which a press on the opened paper lifts aside, and with it the line
@@ -90,12 +91,14 @@ class AgencyGarden final : public HoScene {
     const std::string lifted = Spr("paper_big_2");
     const std::string rune = Spr(Item(2, GROUPS[1].size));
     Container("paper", {.holds = {Item(2, GROUPS[1].size)}});
-    OnPress(corner, {MarkedStep(Item(2, GROUPS[1].size),
-                                {.begin = {Delete(corner), Unsay()},
-                                 .sound = "level3/sfx/aud_clk_news_paper_agencygarden",
-                                 .action = {CrossFade(lying, lifted, PAPER_LIFT_TIME)},
-                                 .end = {Delete(lying), Opaque(lifted), Uncover(rune), Res(Spr("paper"), LIFTED_PAPER),
-                                         If(!Found(Item(2, GROUPS[1].size)), {Opaque(Spr("paper_peek"))})}})});
+    OnPress(
+        corner,
+        {MarkedStep(Item(2, GROUPS[1].size),
+                    {.begin = {Delete(corner), Unsay()},
+                     .sound = "level3/sfx/aud_clk_news_paper_agencygarden",
+                     .action = {CrossFade(lying, lifted, PAPER_LIFT_TIME)},
+                     .end = {Delete(lying), Opaque(lifted), Uncover(rune), Res(Spr("paper"), LIFTED_PAPER),
+                             AfterContainer({If(!Found(Item(2, GROUPS[1].size)), {Opaque(Spr("paper_peek"))})})}})});
   }
 
   // The dog lies on the knight. Pressed without the bone it only growls; the bone makes it get up and eat. Before
