@@ -145,7 +145,8 @@ class EntranceToHeadquarters final : public Room {
          .action = {Video("vid_alarm_glowe")},
          .end = {Opaque("spr_alarm_pruners"), Takeable("spr_alarm_pruners"), Input("obj_alarm_clk_wires"),
                  Delete("vid_alarm_glowe", "spr_alarm_pruners_behind", "spr_entrancetoheadquarters_zz_alarm_pruner")},
-         .then = {Say("bbt_alarm_use_rubberglove_done"), pruners},
+         // The take clears what the bar says, so the line follows it.
+         .then = {pruners, Say("bbt_alarm_use_rubberglove_done")},
          .feedback = {PlayAndVanish("anm_alarm_glove_hh", "glove_hh")}});
     // The wires are as live as before once the pruners are out: a press says so, anything tried on them is answered,
     // and the pruners, which a player may well think of cutting them with, get a line of their own.
@@ -327,6 +328,7 @@ class EntranceToHeadquarters final : public Room {
                        .sound = UseSound("rustybadge_lvl3"),
                        .action = {Play("anm_emblem_badge2", "badge2")},
                        .end = {ToEnd("anm_emblem_badge2"), Opaque("spr_entrancetoheadquarters_zz_emblem_rust_bage")},
+                       .then = {Unless("use_shiningbadge", Say("bbt_emblem_use_rustybadge_lvl3_done"))},
                        .feedback = {Play("anm_emblem_hh_rust_badge", "hh_badge2")}}},
                      {"shiningbadge",
                       {.guard = Done("use_shield"),
@@ -334,6 +336,7 @@ class EntranceToHeadquarters final : public Room {
                        .sound = UseSound("shiningbadge"),
                        .action = {Play("anm_emblem_badge1", "badge1")},
                        .end = {ToEnd("anm_emblem_badge1"), Opaque("spr_entrancetoheadquarters_zz_emblem_bage")},
+                       .then = {Unless("use_rustybadge_lvl3", Say("bbt_emblem_use_shiningbadge_done"))},
                        .feedback = {Play("anm_emblem_hh_badge", "hh_badge")}}}},
             .sound = "level3/sfx/aud_opn_stonedoor_entrancetoheadquarters",
             .finale = {Play("anm_emblem_wall", "wall")},
