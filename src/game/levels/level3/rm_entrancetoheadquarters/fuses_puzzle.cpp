@@ -14,6 +14,7 @@ using puzzles::AlarmFuses;
 constexpr int CLICK_SOUNDS = 3;
 constexpr double LIFTED_DEPTH = 10;
 constexpr double LYING_DEPTH = 0;
+constexpr auto WRONG_PLACE_LINE = "bbt_alarm_puz_wrong_place";
 
 // The segments keep the names of the alarm that they mend.
 const PartNames ALARM{"alarm"};
@@ -67,11 +68,12 @@ class FusesPuzzle final : public Puzzle {
     Run({Sound(SegmentSound("use_segment"))});
   }
 
-  // The segment must come down on a place; only the place of its number keeps it.
+  // The segment must come down on a place; only the place of its number keeps it, and another's says why not.
   void Drop(int n) {
     const int landed = SlotUnder(OwnZone(n), Place, 1, AlarmFuses::SEGMENTS);
     if (!IsRunning() || !Fuses().Drop(n, landed)) {
       Run({Sound("level3/sfx/aud_unuse_segment_mmg puzzle")});
+      if (IsRunning() && landed != 0) Run({Say(WRONG_PLACE_LINE)});
       scene[Shadow(n)].SetAlpha(1);
       return;
     }
