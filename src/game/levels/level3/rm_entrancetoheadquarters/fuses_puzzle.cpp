@@ -14,6 +14,7 @@ using puzzles::AlarmFuses;
 constexpr int CLICK_SOUNDS = 3;
 constexpr double LIFTED_DEPTH = 10;
 constexpr double LYING_DEPTH = 0;
+constexpr auto GEARS = "anm_alarm_gears";
 constexpr auto WRONG_PLACE_LINE = "bbt_alarm_puz_wrong_place";
 
 // The segments keep the names of the alarm that they mend.
@@ -33,9 +34,11 @@ class FusesPuzzle final : public Puzzle {
         [this](int n) { Lift(n); }, [this](int n) { Drop(n); });
   }
 
-  // Seated segments stay put and deaf; the loose ones lie where they began, over their shadows.
+  // Seated segments stay put and deaf; the loose ones lie where they began, over their shadows. The gears behind the
+  // board only come into sight as it wins and sets them turning: before that, one would read as a piece to place.
   void Update() override {
     Fuses().Mend();
+    scene[GEARS].SetAlpha(Fuses().IsSolved() ? 1 : 0);
     for (int n = 1; n <= AlarmFuses::SEGMENTS; ++n) {
       const bool seated = Fuses().IsSeated(n);
       const auto [x, y] = (seated ? AlarmFuses::SEATED : AlarmFuses::START)[n - 1];
@@ -49,7 +52,7 @@ class FusesPuzzle final : public Puzzle {
   bool IsSolved() override { return Fuses().IsSolved(); }
 
   Steps Finale() override {
-    return {Sound("aud_win_mmg"), Sound("level3/sfx/aud_win_mmg_puzzle"), Play("anm_alarm_gears", "gears")};
+    return {Sound("aud_win_mmg"), Sound("level3/sfx/aud_win_mmg_puzzle"), Opaque(GEARS), Play(GEARS, "gears")};
   }
   Steps SolvedLook() override {
     return {[this] { Update(); }};
