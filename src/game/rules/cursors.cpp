@@ -78,11 +78,11 @@ void Cursors::SetCursor(Cursor cursor) {
   ShowCursor(cursor);
 }
 
-// With nothing in hand, a place where an item is used is only part of the scene, unless a press there says what it
-// wants: then the pointer with the bag, which asks for something from the bag rather than a press. While an item is
-// carried, the item itself stands in for the cursor.
+// With nothing in hand, the pointer with the bag over a place where an item is used asks for something to bring there
+// rather than a press. A place bound only in scene data, which nothing marked, says so only when a press there answers.
+// While an item is carried, the item itself stands in for the cursor.
 void Cursors::UsePlaceCursor(const std::string& place) {
-  SetCursor(scene[place].Handler(host::Event::Press) ? CURSOR_USE : CURSOR_DEFAULT);
+  SetCursor(scene[place].Handler(host::Event::Press) || wants_.contains(place) ? CURSOR_USE : CURSOR_DEFAULT);
 }
 
 void Cursors::ShowOver(const std::string& object, Cursor cursor) {

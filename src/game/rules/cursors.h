@@ -45,8 +45,11 @@ class Cursors : public Service {
   // For rooms, scenes and menus: heeds the game mode, and shows the hand of the detective in play.
   void SetCursor(Cursor cursor);
   // Over a place where an item is used, bound by scene files as `UsePlaceCursor`: the cursor of a place that wants
-  // something from the bag where a press answers with what it wants, the plain pointer elsewhere.
+  // something brought there where a press answers with what it wants or where `Wants` marked it; the plain pointer
+  // elsewhere.
   void UsePlaceCursor(const std::string& place);
+  // A place where an item from the bag, or a tool lying in a search, is used: the pointer asks for it there.
+  void Wants(const std::string& place) { wants_.insert(place); }
   // Over a thing that a press answers, unless its scene data gave it a hover of its own: CURSOR_GET over a thing to
   // take, CURSOR_HAND over what a press works, CURSOR_USE over a place that wants an item brought from the bag, and
   // CURSOR_DIALOG over what a press only gets a line from.
