@@ -61,6 +61,7 @@ void HoScene::Tool(NameView name, const ToolRow& row) {
   const std::string shadow = tool.Name() + "_shadow";
   const std::string top = Obj("overall");
   guarded_.insert(guarded_.end(), {tool.Name(), place});
+  cmn.cursors.Wants(place);
 
   const auto hand = std::make_shared<Carried>(cmn, tool);
   const Steps lift{Sound("aud_take_inventory"), Depth(tool.Name(), row.depth), [hand] { hand->TakeUp(); },

@@ -147,6 +147,9 @@ void StoryModule::Use(NameView name, const View& view, const UseRow& row) {
   hint.use_place = place;
   cmn.hints.Set(event, hint);
 
+  // The pointer asks for something from the bag over the place, whether or not a press there says what it wants.
+  cmn.cursors.Wants(place);
+  if (!also_place.empty()) cmn.cursors.Wants(also_place);
   if (row.feedback.Empty()) return;
   const std::string text = Or(row.feedback_text, "bbt_" + GetObjectName(place));
   const std::string sound = Or(row.feedback_sound, SoundOf("hh_" + event));
