@@ -394,6 +394,19 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
       EXPECT_NE(shown(), CURSOR_GET) << object.name << " is not taken by a press";
     }
   }
+  // A place to use something asks for it in searches and item views as well, also where the tool lies in the search
+  // itself and a press on the place does nothing.
+  for (const host::Inspector::Content& object : Contents()) {
+    const host::Object place = Object(object.name);
+    const host::Callback enter = place.Handler(host::Event::Enter);
+    if (in_a_place(object.name) || !object.name.starts_with("obj_") || object.name.find("_use_") == std::string::npos ||
+        !enter) {
+      continue;
+    }
+    cmn().cursors.ShowCursor(CURSOR_DEFAULT);
+    engine().Run(enter);
+    EXPECT_EQ(shown(), CURSOR_USE) << object.name << " wants something brought there";
+  }
 }
 
 // A press that only answers says so before it is pressed, also where it shakes or sways something as it answers or

@@ -8,6 +8,7 @@
 #include "game/kit/ho_scene.h"
 #include "game/kit/replay.h"
 #include "game/levels/level2/modules.h"
+#include "game/rules/cursors.h"
 #include "game/rules/items.h"
 #include "game/rules/narration.h"
 
@@ -123,6 +124,7 @@ class Shackles final : public HoScene {
     const std::string lock = Obj("use_key");
     const std::string room = frame().Place();
     Line({.name = "coil", .count = 1, .hint = {{key.Name(), lock}}});
+    cmn.cursors.Wants(lock);
 
     key.On(host::Event::DragStart, Steps{Sound("aud_take_inventory"), Attach(key.Name(), room),
                                          Depth(key.Name(), KEY_LIFTED_DEPTH), Transparent(shadow)}

@@ -220,7 +220,8 @@ class Study2 final : public Room {
   void LooseBrooch(View& wall, const Condition& whole) {
     const Steps gone{Delete(BROOCH_PART, BROOCH_PATCH, BROOCH_PATCH_PICTURE)};
     wall.OnPreOpen({If(whole, gone)});
-    OnPress(BROOCH_PATCH, {Reaction({.text = "bbt_behindwall_use_bird_patch"})});  // As the other places of a use.
+    // As the other places of a use.
+    OnPress(BROOCH_PATCH, {Reaction({.text = "bbt_behindwall_use_bird_patch"})}, CURSOR_USE);
     const host::Object part = scene[BROOCH_PART];
     const auto hand = std::make_shared<Carried>(cmn, part);
     // Taken up like anything else to take: with its sound and a line that says what it is.
