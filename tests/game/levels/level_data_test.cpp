@@ -407,6 +407,17 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
     engine().Run(enter);
     EXPECT_EQ(shown(), CURSOR_USE) << object.name << " wants something brought there";
   }
+  // So does every place the hint names for a use there, whatever it is called.
+  for (const ProgressRow& row : cmn().game.progress_names_room) {
+    const HintEntry* hint = row.event.starts_with("use_") ? cmn().hints.Find(row.event) : nullptr;
+    if (!hint || hint->inv_obj.empty() || hint->use_place.empty() || !Object(hint->use_place).Exists() ||
+        in_a_place(hint->use_place)) {
+      continue;
+    }
+    cmn().cursors.ShowCursor(CURSOR_DEFAULT);
+    if (const host::Callback enter = Object(hint->use_place).Handler(host::Event::Enter)) engine().Run(enter);
+    EXPECT_EQ(shown(), CURSOR_USE) << hint->use_place << " wants " << hint->inv_obj;
+  }
 }
 
 // A press that only answers says so before it is pressed, also where it shakes or sways something as it answers or

@@ -682,13 +682,13 @@ TEST_F(Study2Test, BrownShowsThePointerOfATalk) {
   EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_study2_brown1_info");
 }
 
-// A place to use an item is only a part of the scene to a pointer with nothing in hand where a press leaves it
-// unanswered, as the gadget's place: the default cursor. The niche's cap, whose press is answered with what it wants,
-// shows the cursor that asks for something from the bag, and not the speech bubble of a talk.
-TEST_F(Study2Test, APlaceToUseAsksForAnItemWhereAPressSaysWhatItWants) {
+// A place to use an item asks for something from the bag to a pointer with nothing in hand, whether a press there
+// leaves it unanswered, as the gadget's place, or answers with what it wants, as the niche's cap: the cursor of the
+// bag, and neither the plain pointer nor the speech bubble of a talk.
+TEST_F(Study2Test, APlaceToUseAsksForAnItemWhetherOrNotAPressAnswers) {
   StartAt("use_device_lvl2_0");
   Play("wait 1 \n move obj_study2_use_device_lvl2_0 \n wait 0.1");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
 
   StartAt("use_wrench");
   Play("click gzz_study2_behindwall \n wait 1.5 \n move obj_behindwall_use_wrench \n wait 0.1");

@@ -6,6 +6,7 @@
 
 #include "game/kit/item_view.h"
 #include "game/levels/level1/modules.h"
+#include "game/rules/cursors.h"
 #include "game/rules/narration.h"
 
 namespace casebook::level1 {
@@ -109,6 +110,7 @@ class VillainDiary final : public ItemView {
         .On(host::Event::Drop,
             [this, sprite, target, paste] { here.Dropped(sprite, target) ? Run(paste) : Miss(scene[sprite]); });
 
+    cmn.cursors.Wants(target);  // Its outline asks for the cutting, as other places of a use do.
     HintEntry hint = here.Hint(HintType::Use);
     hint.inv_obj = sprite;
     hint.use_place = target;
