@@ -102,11 +102,19 @@ void Pointer::State::Release() {
 void Pointer::State::UpdateHover() {
   if (Dragged()) return UpdateDragOver();
   drag_.reset();
-  if (!placed_ || Topmost(position) == Hovered()) return;
-  Notify(std::exchange(hovered_, {}), Event::Leave);
+  if (!placed_) return;
+  const Node* hovered = Hovered();
+  if (Topmost(position) == hovered && (hovered || hovered_.id == 0)) return;
+  // What was under a still pointer and is gone has left it as well: its leave, as it stood when it was entered, takes
+  // away the cursor and the name that it showed.
+  const Callback leave = hovered ? hovered->GetHandler(Event::Leave) : std::exchange(entered_leave_, {});
+  hovered_ = {};
+  entered_leave_ = {};
+  engine_.Deliver(leave);
   if (Hovered()) return;  // The leave handler has moved the pointer.
   hovered_ = NodeRef(Topmost(position));
   Notify(hovered_, Event::Enter);
+  if (const Node* entered = Find(hovered_)) entered_leave_ = entered->GetHandler(Event::Leave);
 }
 
 void Pointer::State::UpdateDragOver() {
@@ -163,6 +171,7 @@ void Pointer::State::Drop() {
 
 void Pointer::State::EndLevel() {
   drag_.reset();
+  entered_leave_ = {};
   cursors.clear();
   cursor_number = 0;
 }

@@ -63,6 +63,7 @@ class Pointer::State {
   Vec2 press_point_;
   bool strayed_ = false;
   NodeRef hovered_;
+  Callback entered_leave_;  // The hovered object's leave, kept for when the object goes before the pointer leaves it.
   NodeRef dropped_;
   std::optional<Drag> drag_;
   mutable HitFinder hits_;

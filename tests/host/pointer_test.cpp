@@ -172,7 +172,7 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
     std::function<void(Object)> change;
     const char* object = "top";    // What is changed.
     const char* now_over = "low";  // What the pointer enters instead of "top".
-    bool left = true;              // Whether "top" is told: not once it has gone with its handlers.
+    bool left = true;              // Whether "top" is told; also when it has gone, with the handlers it had.
     std::function<void(Scene&)> before = [](Scene&) {};  // In the same frame.
   } cases[] = {
       {"moved away", [](Object top) { top.SetX(200); }},
@@ -190,7 +190,8 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
       {"hidden", [](Object top) { top.SetVisible(false); }},
       {"its holder hidden", [](Object holder) { holder.SetVisible(false); }, "holder"},
       {"without input", [](Object top) { top.SetInput(false); }},
-      {"deleted", [](Object top) { top.Delete(); }, "top", "low", false},
+      {"deleted", [](Object top) { top.Delete(); }},
+      {"its holder deleted", [](Object holder) { holder.Delete(); }, "holder"},
       {"its holder detached", [](Object holder) { holder.Detach(); }, "holder"},
       {"a text above grown", [](Object label) { label.SetText("a line long enough to reach"); }, "label", "label"},
       {"the low one raised", [](Object low) { low.SetDepth(1); }, "low"},
@@ -230,6 +231,20 @@ TEST(Pointer, AStillPointerFindsWhatComesGoesOrRestacksUnderIt) {
     if (test.left) expected.insert(expected.begin(), "leave top");
     EXPECT_THAT(stage.notes, testing::ElementsAreArray(expected));
   }
+}
+
+// What goes from under a still pointer takes what its enter showed with it, also where nothing lies beneath: its leave
+// comes, as it stood when the pointer entered, and only once.
+TEST(Pointer, WhatIsDeletedUnderAStillPointerIsLeft) {
+  Stage stage;
+  stage.Show(R"x(<area name='a' size='40' enter="Note(enter)" leave="Note(leave)"/>)x");
+  stage.scene["room"].SetPosition({100, 100});
+  stage.pointer.Move({110, 110});
+  stage.engine.Advance(1.0 / 60);
+  stage.scene["a"].Delete();
+  for (int frame = 0; frame < 3; ++frame) stage.engine.Advance(1.0 / 60);
+  stage.pointer.Move({112, 110});
+  EXPECT_THAT(stage.notes, ElementsAre("enter a", "leave a"));
 }
 
 // A change where nothing has an area, whatever its flags, cannot change what the pointer finds: the pointer keeps its

@@ -147,6 +147,7 @@ void SlotDrag::FlyBack(const std::string& item) {
 // more.
 void SlotDrag::Hover(const std::string& item, Event event, double scale) {
   if (dragged_.empty()) cmn.cursors.ShowCursor(event == Event::Enter ? CURSOR_GET : CURSOR_DEFAULT);
+  if (!adopted_.contains(item)) return;  // The leave of an item that has left the bar under the pointer.
   strip_.Holder(item).AnimateTo(host::Pair::Scale, {scale, scale}, ITEM_MOUSE_OVER_ANIM_TIME, host::Curve::EaseInOut,
                                 hooks_.on_anim_end);
   CallOwnHandler(item, event);
