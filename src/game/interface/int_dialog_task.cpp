@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "game/framework/mod_room.h"
+#include "game/framework/mod_subroom.h"
 #include "game/hud/fades.h"
 #include "game/rules/deploy_inventory.h"
 #include "game/rules/items.h"
+#include "host/geometry.h"
 
 namespace casebook {
 namespace {
@@ -19,6 +21,8 @@ constexpr double WIDE_X = 0;
 constexpr double FADE_TIME = 0.5;
 // How far the note keeps from what it must leave free: an area's edge is seldom its picture's.
 constexpr double MARGIN = 16;
+// What covers more of the stage than this is a backdrop, not a piece of play.
+constexpr double BACKDROP_SHARE = 0.4;
 
 // Where the note may lie, by preference: beside the task button above the bar, else at the bar's other end, else
 // along the top, else in the middle. Each is the middle of the note on the 1024-wide stage, kept as far from its edge
@@ -53,6 +57,17 @@ void CollectInView(host::Scene& scene, const std::string& name, std::vector<std:
   for (const std::string& child : object.Children()) CollectInView(scene, child, found);
 }
 
+// In a puzzle or an open close-up, all that is drawn is play: its pieces and what a press answers, all but the
+// backdrop behind them.
+void CollectPlay(host::Scene& scene, const std::string& name, double stage_area, std::vector<std::string>& found) {
+  const host::Object object = scene[name];
+  if (!object.Visible() || object.Alpha() <= 0) return;
+  const host::Rect bounds = object.StageBounds();
+  const bool drawn = object.GetKind() != host::Kind::Group && object.GetKind() != host::Kind::Timer;
+  if (drawn && bounds.width * bounds.height < BACKDROP_SHARE * stage_area) found.push_back(name);
+  for (const std::string& child : object.Children()) CollectPlay(scene, child, stage_area, found);
+}
+
 std::string HeaderId(TaskState state) {
   if (state == TaskState::New) return "str_dialog_task_header_new_task";
   return state == TaskState::Done ? "str_dialog_task_header_done_task" : "str_dialog_task_header_current_task";
@@ -79,7 +94,15 @@ void TaskDialog::Show(const std::string& task, TaskState state, host::Callback o
 void TaskDialog::Place() {
   const host::Object body = scene["obj_int_dialog_task"];
   std::vector<std::string> in_view;
-  if (const std::string& room = cmn.room.GetCurrentRoom(); !room.empty()) CollectInView(scene, room, in_view);
+  // An open close-up lies over its room, whose ways wait until it closes.
+  constexpr double STAGE_AREA = host::STAGE_WIDTH * host::STAGE_HEIGHT;
+  if (const std::string& zz = cmn.subroom.GetCurrentSubRoom(); !zz.empty()) {
+    CollectPlay(scene, zz, STAGE_AREA, in_view);
+  } else if (const std::string& room = cmn.room.GetCurrentRoom(); room.starts_with("mg_")) {
+    CollectPlay(scene, room, STAGE_AREA, in_view);
+  } else if (!room.empty()) {
+    CollectInView(scene, room, in_view);
+  }
   const double root_x = Root().Position().x;
   // A spot that leaves all of them free, margin and all, is taken at once. Else the one that covers fewest ways and
   // places of use, then fewest story clicks, then the one whose margin covers least of them, each counted by the

@@ -410,5 +410,19 @@ TEST_F(PalaceHallTest, ThePaperInTheBarIsCarriedByADragAndOpenedByAClick) {
   }
 }
 
+// The task note called up in a close-up keeps clear of what the close-up shows, not of the hall's ways beneath it.
+TEST_F(PalaceHallTest, TheTaskNoteInACloseUpLeavesItsPictureInView) {
+  StartAt("use_guardsmanfigurine", "rm_palacehall");
+  cmn().interface.KeyTaskAdd("lvl1_1_after_intro");
+  Play(R"(wait 1
+          click obj_int_dialog_task
+          expect obj_int_dialog_task.alpha 0
+          click gzz_palacehall_royalportrait
+          wait 1.5
+          click obj_int_button_task
+          expect obj_int_dialog_task.alpha 1)");
+  EXPECT_FALSE(Object("anm_royalportrait_picture").Intersects("obj_int_dialog_task"));
+}
+
 }  // namespace
 }  // namespace casebook

@@ -781,5 +781,35 @@ TEST_F(EntranceTest, TheSkipSeatsEverySegmentAndOpensTheGate) {
           expect grm_entrancetoheadquarters_courtyard.visible true)");
 }
 
+// The task note called up in the emblem's game lies where it hides least of the emblem: none of its links and at most
+// a corner of one piece, not a row of pieces beside the bar.
+TEST_F(EntranceTest, TheTaskNoteInTheEmblemsGameLeavesTheEmblemInView) {
+  StartAt("use_rustybadge_lvl3", "rm_courtyard");
+  Hand("inv_shiningbadge");
+  cmn().interface.KeyTaskAdd("lvl3_1_get_into");
+  Play("wait 2 \n click obj_int_dialog_task \n expect obj_int_dialog_task.alpha 0");
+  PlayStretch("entrance_emblem");
+  Play("wait 2 \n click obj_int_button_task \n expect obj_int_dialog_task.alpha 1");
+  const host::Rect note = Object("obj_int_dialog_task").StageBounds();
+  const auto hidden_share = [&note](const host::Rect& piece) {
+    const double width = std::min(piece.x + piece.width, note.x + note.width) - std::max(piece.x, note.x);
+    const double height = std::min(piece.y + piece.height, note.y + note.height) - std::max(piece.y, note.y);
+    return width > 0 && height > 0 ? width * height / (piece.width * piece.height) : 0;
+  };
+  for (int link = 1; link <= 21; ++link) {
+    const std::string zone = "obj_mgemblem_zone_" + std::to_string(link);
+    ASSERT_TRUE(Object(zone).Exists());
+    EXPECT_FALSE(Object(zone).Intersects("obj_int_dialog_task")) << zone;
+  }
+  int touched = 0;
+  for (int number = 1; number <= 19; ++number) {
+    const std::string piece = "spr_mgemblem_puz_" + std::to_string(number);
+    const double share = hidden_share(Object(piece).StageBounds());
+    EXPECT_LT(share, 0.2) << piece;
+    touched += share > 0;
+  }
+  EXPECT_LE(touched, 1);
+}
+
 }  // namespace
 }  // namespace casebook
