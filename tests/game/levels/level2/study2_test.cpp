@@ -372,6 +372,35 @@ TEST_F(Study2Test, TheRitualOpensThePortalForGood) {
   EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/level2/env/aud_study2_portal_env"));
 }
 
+// The circle holds an empty holder until the rite sets the list's candle in it and lights it: then the room's circle
+// shows the candle burning, after a relaunch too, and both the holder and the candle answer a press.
+TEST_F(Study2Test, TheCircleShowsTheCandleOnlyOnceTheRiteSetsItAndLightsIt) {
+  StartAt("use_listandritualstuff");
+  LevelInventory::Of(cmn()).Give("inv_listandritualstuff", "", "");  // The list's own view fills it.
+  EXPECT_EQ(Object("spr_study2_zz_drawncircle_candle").Alpha(), 0) << "no candle before the rite";
+  Play("click gzz_study2_drawncircle \n wait 1 \n move obj_drawncircle_clk_holder \n wait 0.1");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+  Take(Kind::Narration);
+  Play("click obj_drawncircle_clk_holder \n wait 0.2");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_drawncircle_holder"));
+  for (const char* unlit : {"anm_drawncircle_ritual_candle", "anm_drawncircle_ritual_flame"}) {
+    EXPECT_EQ(Object(unlit).Frame(), 0) << unlit << " rests unseen at its first frame";
+  }
+  Play(R"(use inv_listandritualstuff obj_drawncircle_use_listandritualstuff
+          expect done use_listandritualstuff
+          expect room rm_study2
+          wait 1)");
+  for (const bool relaunched : {false, true}) {
+    SCOPED_TRACE(relaunched ? "after a relaunch" : "as the rite ends");
+    if (relaunched) Restart();
+    Play("expect spr_study2_zz_drawncircle_candle.alpha 1 \n wait 1");
+    Take(Kind::Narration);
+    Play("click obj_study2_clk_candle \n wait 0.2");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_study2_candle"));
+    Play("now expect room rm_study2");
+  }
+}
+
 // The wrench and the puzzle piece are the desk's last business; whichever is taken second closes it for good.
 TEST_F(Study2Test, TheDeskStaysOpenUntilBothTheWrenchAndThePieceAreTaken) {
   StartAt("use_knob");

@@ -149,6 +149,9 @@ class Study2 final : public Room {
     PickUp("lever1", circle, {.scene = {Delete("spr_study2_zz_drawncircle_2"), ritual_ready}});
     PickUp("feather1", circle, {.scene = {Delete("spr_study2_zz_drawncircle_3"), ritual_ready}});
 
+    OnPress("obj_drawncircle_clk_holder", {Reaction({.text = "bbt_drawncircle_holder"})});
+    OnPress("obj_study2_clk_candle", {Reaction({.text = "bbt_study2_candle"})});
+
     here.OnPreOpen({IfDone("use_listandritualstuff", StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME))});
     // The list is laid here only once it is taken up from its page, full; laid as it is, it says what it still needs.
     const Condition list_full = Done("use_runestones", "use_ancientcandles", "use_losttimeclock");
@@ -156,10 +159,15 @@ class Study2 final : public Room {
         {.wrong = {{.item = "inv_list", .text = "bbt_drawncircle_use_list_untaken", .when = list_full},
                    {.item = "inv_list", .text = "bbt_drawncircle_use_list_unready"}},
          .begin = {Delete("anm_drawncircle_candles_hh", "anm_drawncircle_candles")},
-         .action = {Play("anm_drawncircle_inv_list", "inv_list"), Play("anm_drawncircle_portal_open", "portal_open")},
-         .end = {ToEnd("anm_drawncircle_inv_list"), Restore("anm_drawncircle_portal"), Enable("anm_study2_drawncircle"),
-                 Opaque("spr_study2_zz_drawncircle_1"), OpenPassage("grm_study2_hut2"),
-                 Delete("anm_drawncircle_portal_open")},
+         // The list's candle is set in the empty holder as the list is laid, and lit as the portal opens.
+         .action = {Meanwhile({Play("anm_drawncircle_ritual_candle", "set")}),
+                    Play("anm_drawncircle_inv_list", "inv_list"),
+                    Meanwhile({Play("anm_drawncircle_ritual_flame", "flare")}),
+                    Play("anm_drawncircle_portal_open", "portal_open")},
+         .end = {ToEnd("anm_drawncircle_inv_list", "anm_drawncircle_ritual_candle", "anm_drawncircle_ritual_flame"),
+                 Restore("anm_drawncircle_portal"), Enable("anm_study2_drawncircle"),
+                 Opaque("spr_study2_zz_drawncircle_1", "spr_study2_zz_drawncircle_candle"),
+                 Input("obj_study2_clk_candle"), OpenPassage("grm_study2_hut2"), Delete("anm_drawncircle_portal_open")},
          .then = {StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME), Say("bbt_drawncircle_use_listandritualstuff_done")},
          .feedback = {Play("anm_drawncircle_candles_hh", "candles_hh")}});
   }
