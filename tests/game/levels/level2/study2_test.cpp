@@ -2,6 +2,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -869,6 +870,31 @@ TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
     }
     EXPECT_EQ(seen, story.poses) << "at " << story.at;
   }
+}
+
+// Wherever Brown stands he answers a press, with the pointer of a talk: by the circle in his voice, at the desk and by
+// the shelves with a line of what he is doing.
+TEST_F(Study2Test, BrownAnswersAPressInEachOfHisPoses) {
+  const std::map<int, std::string> said{
+      {1, "bbt_study2_brown1_info"}, {2, "bbt_study2_brown2_info"}, {3, "bbt_study2_brown3_info"}};
+  std::set<int> answered;
+  // Before the portal he may stand by the circle; only once the wrench is taken, by the shelves.
+  StartAt("get_lever1");
+  for (int look = 0; look < 60 && answered.size() < said.size(); ++look) {
+    if (look == 30) StartAt("use_wrench");
+    Play("click gzz_study2_underdesk \n click obj_int_frame_subroom_button_zz_underdesk \n wait 0.6");
+    const int pose = Pose();
+    if (answered.contains(pose)) continue;
+    SCOPED_TRACE(pose);
+    const std::string area = "obj_study2_brown" + std::to_string(pose);
+    Play("move " + area + " \n wait 0.1");
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+    Take(Kind::Narration);
+    Play("click " + area + " \n wait 0.2");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(said.at(pose)));
+    answered.insert(pose);
+  }
+  EXPECT_EQ(answered.size(), said.size());
 }
 
 // Wherever Brown stands, his figure stands clear of the buttons of the display beside him, the portraits' too, in a

@@ -25,6 +25,7 @@ constexpr std::array START_ITEMS{"inv_device_lvl2_0", "inv_rustybadge_lvl2", "in
 constexpr std::array BROWN_POSES{"anm_study2_brown1", "anm_study2_brown2", "anm_study2_brown3"};
 constexpr int POSE_BY_THE_CIRCLE = 1;  // Gone once the portal is open.
 constexpr int POSE_AT_THE_DESK = 2;
+constexpr int POSE_BY_THE_SHELVES = 3;
 
 constexpr auto DEVICE_PANEL = "obj_study2_device_lvl2_mmg";
 constexpr auto DEVICE_DUSK = "spr_study2_device_lvl2_dusk";
@@ -358,11 +359,14 @@ class Study2 final : public Room {
                                               .time = BROWN_REMARK_TIME,
                                               .timer = "tmr_study2_brown1",
                                               .restart_fade = 0})});
+    // Away from the circle he is busy with the room, and a press on him says so.
+    OnPress("obj_study2_brown2", {Reaction({.text = "bbt_study2_brown2_info"})});
+    OnPress("obj_study2_brown3", {Reaction({.text = "bbt_study2_brown3_info"})});
   }
 
   // By the circle only until the portal opens, and in his third pose only once the wrench is taken.
   void AnimBroun() {
-    std::vector<int> poses{POSE_BY_THE_CIRCLE, POSE_AT_THE_DESK, 3};
+    std::vector<int> poses{POSE_BY_THE_CIRCLE, POSE_AT_THE_DESK, POSE_BY_THE_SHELVES};
     if (IsDone("use_listandritualstuff")) poses.erase(poses.begin());
     const int range = static_cast<int>(poses.size()) - (IsDone("get_wrench") ? 0 : 1);
     const int pose = poses.at(cmn.engine.random.Between(1, range) - 1);
@@ -372,6 +376,7 @@ class Study2 final : public Room {
     }
     scene["obj_study2_brown1"].SetVisible(pose == POSE_BY_THE_CIRCLE).SetInput(pose == POSE_BY_THE_CIRCLE);
     scene["obj_study2_brown2"].SetInput(pose == POSE_AT_THE_DESK);
+    scene["obj_study2_brown3"].SetInput(pose == POSE_BY_THE_SHELVES);
   }
 };
 
