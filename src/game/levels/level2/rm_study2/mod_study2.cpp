@@ -302,7 +302,7 @@ class Study2 final : public Room {
            .action = {Play(sitting, "open_3_" + number),
                       IfDone(other, Swap("spr_swans_drawer", "anm_swans_open3"), Play("anm_swans_open3", "open3"))},
            // The drawer drawn open takes the shut one's place, here and on the room's relief.
-           .end = {ToEnd(sitting),
+           .end = {ToEnd(sitting), Opaque("spr_study2_zz_swans_blackswan" + number),
                    IfDone(other, Opaque("anm_swans_open3", "spr_swans_vaseline"), ToEnd("anm_swans_open3"),
                           Transparent("spr_swans_drawer"), Opaque("spr_study2_zz_swans_drawer_open"),
                           Takeable("spr_swans_vaseline"), Delete("obj_swans_clk_drawer"))},
