@@ -54,6 +54,24 @@ TEST_F(GreenhouseTest, TheBraceletStaysOnTheStatuesWristAndItsSwanIsTold) {
   Play("click gzz_greenhouse_statue_lvl2 \n wait 1 \n expect spr_statue_lvl2_bracelet_on.alpha 1");
 }
 
+// The way through the cabinet ends in the greenhouse, which a line tells of on the first arrival only.
+TEST_F(GreenhouseTest, TheFirstArrivalSaysWhereTheCabinetLed) {
+  StartAt("opn_greenhouse", "rm_hut2");
+  Take(Kind::Narration);
+  Play("click grm_hut2_greenhouse \n expect room rm_greenhouse \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_greenhouse_opn"));
+  Play(
+      "click grm_greenhouse_hut2 \n expect room rm_hut2 \n click grm_hut2_greenhouse \n expect room rm_greenhouse \n "
+      "wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::IsEmpty());
+}
+
+// The latch opens the small window with a line that says what lies behind it.
+TEST_F(GreenhouseTest, TheLatchSaysWhatTheWindowOpensOn) {
+  EachUseSaysWhatItDid("rm_greenhouse", {{"use_latch", "gzz_greenhouse_smallwindow", "inv_latch",
+                                          "obj_smallwindow_use_latch", "bbt_smallwindow_use_latch_done", true}});
+}
+
 // The lamp's stretch ends in the workshop, where the minigame's own stretch goes on.
 TEST_F(GreenhouseTest, TheLampLightsTheHothouseAndLeadsIntoItsWorkshop) {
   StartAt("use_lamp", "rm_hut2");

@@ -13,6 +13,7 @@ class Greenhouse final : public Room {
 
  private:
   void Script() override {
+    FirstVisit({Say("bbt_greenhouse_opn")});
     Morph(10);
     Collectible(5);
     Ambient({"obj_greenhouse_anim", "obj_greenhouse_anim_1", "anm_greenhouse_sky"});
@@ -33,6 +34,7 @@ class Greenhouse final : public Room {
          .end = {Takeable("spr_smallwindow_decorativebracelet"),
                  ToEnd("anm_smallwindow_grip_using", "anm_smallwindow_grip"),
                  Opaque("spr_greenhouse_zz_smallwindow_window2"), Delete("spr_greenhouse_zz_smallwindow_window")},
+         .then = {Say("bbt_smallwindow_use_latch_done")},
          .feedback = {Play("anm_smallwindow_hh_window", "hh_window")}});
     PickUp("decorativebracelet", window);
   }
