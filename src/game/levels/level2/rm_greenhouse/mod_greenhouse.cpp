@@ -57,7 +57,8 @@ class Greenhouse final : public Room {
         {.begin = {Delete("anm_hothouse_lamp_hh"), Opaque("anm_hothouse_lamp_use")},
          .action = {Play("anm_hothouse_lamp_use", "lamp_use")},
          .end = {Reveal("gmg_greenhouse_insidehothouse"), ToEnd("anm_hothouse_lamp_use"),
-                 Restore("anm_greenhouse_zz_hothouse_light"), Delete("anm_greenhouse_zz_hothouse_dark")},
+                 Restore("anm_greenhouse_zz_hothouse_light"), Opaque("spr_greenhouse_zz_hothouse_lamp"),
+                 Delete("anm_greenhouse_zz_hothouse_dark")},
          .then = {Goto("mg_insidehothouse")},
          .feedback = {Nothing()}});
   }
