@@ -67,7 +67,7 @@ class Greenhouse final : public Room {
   // stands out in a bubble until the knob behind it is taken.
   void Statue() {
     View& statue = CloseUp(
-        "statue_lvl2", {.look = UnderFrame(host::Vec2{282, 296}, host::Vec2{412, 350}), .emptied_by = {"get_knob"}});
+        "statue_lvl2", {.look = UnderFrame(host::Vec2{282, 296}, host::Vec2{412, 360}), .emptied_by = {"get_knob"}});
     Ambient({"anm_greenhouse_zz_statue_lvl2_grass", "anm_statue_lvl2_zz_back", "anm_statue_lvl2_fon",
              "anm_statue_lvl2_add", "anm_statue_lvl2_zz_add"});
     const Step fold_door = Inset(statue, {.folded = {-180, 90}, .open = {0, 120}, .until = "get_knob"});
