@@ -341,13 +341,13 @@ TEST_F(ItemsTest, TheCoilLosesItsOldHookBeforeItTakesTheNewOne) {
   Play("expect not has inv_coil");
 }
 
-// A wooden pattern with one of its two pieces cannot be dragged, and a press on it says that it is not whole; once
-// both are in, the same press takes it up and says nothing.
+// A wooden pattern with one of its two pieces cannot be dragged, and a press on it says that the other piece is still
+// to be found; once both are in, the same press takes it up and says nothing.
 TEST_F(ItemsTest, AnItemInPiecesSaysItIsNotWholeUntilItsLastPieceIsIn) {
   StartAt("get_woodenpattern2", "rm_distortedhall");
   Take(Kind::Narration);
   Play("click inv_woodenpattern \n wait 1");
-  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_item_unfinished"));
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_item_unfinished_woodenpattern2"));
   EXPECT_THAT(Take(Kind::Sound), testing::Contains("assets/audio/aud_clk_wrong"));
   EXPECT_FALSE(Done("use_woodenpattern"));
 
