@@ -195,7 +195,7 @@ class PalaceHall final : public Room {
          .end = {Delete("anm_fireplace_use_bow", "spr_fireplace_blow"), Takeable("spr_fireplace_windingkey"),
                  Opaque("spr_fireplace_windingkey")},
          .feedback = {Play("anm_fireplace_key_hh", "key_hh")}});
-    PickUp("windingkey", fireplace);
+    PickUp("windingkey", fireplace, {.scene = {Delete("spr_palacehall_zz_fireplace_windingkey")}});
   }
 
   void Table() {
@@ -213,6 +213,8 @@ class PalaceHall final : public Room {
                               {.end = {Reveal("gho_palacehall_hermajestydesk"),
                                        Opaque("spr_palacehall_zz_table_open_ho"), Delete("obj_table_use_cipher_1")},
                                .then = {Say("bbt_table_after_win_table"), Unless("win_hermajestydesk", Tutorial(6))}});
+    // The searched drawer shows emptied in the room.
+    On("win_hermajestydesk", {IfDone("win_hermajestydesk", Opaque("spr_palacehall_zz_table_searched_ho"))});
     // Before the cipher lies in its frame, the buttons take no press, and what lies under them says why, under the
     // speech bubble of the scene data.
     OnPress("obj_table_buttons_idle", {Say("bbt_table_buttons_idle")});
