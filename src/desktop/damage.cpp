@@ -104,18 +104,25 @@ constexpr std::size_t NONE = -1;
 // For each call of `now`, the call of `before` that it repeats, or `NONE`: the first of the same that is left. Those
 // of `before` are sorted by their hash and then their order, and each that is taken leaves the table as `NONE`.
 std::vector<std::size_t> Repeats(const DrawnFrame& before, const DrawnFrame& now) {
+  const std::vector<Call>& old_calls = before.calls.calls();
+  const std::vector<Call>& calls = now.calls.calls();
+  std::vector<std::size_t> repeats(calls.size(), NONE);
+  // Most of a frame repeats the frame before call for call, from the bottom up: each of those calls is the first of
+  // the same that is left, since all before it are taken, and need not be looked up.
+  std::size_t same = 0;
+  for (const std::size_t end = std::min(calls.size(), old_calls.size()); same < end; ++same) {
+    if (!Same(before.reaches[same].clip, now.reaches[same].clip) || !SameCall(old_calls[same], calls[same])) break;
+    if (!std::holds_alternative<DrawCalls::Clip>(calls[same])) repeats[same] = same;
+  }
   std::vector<std::pair<std::size_t, std::size_t>>& by_hash = before.by_hash;
   by_hash.clear();
-  const std::vector<Call>& old_calls = before.calls.calls();
-  for (std::size_t j = 0; j < old_calls.size(); ++j) {
+  for (std::size_t j = same; j < old_calls.size(); ++j) {
     if (!std::holds_alternative<DrawCalls::Clip>(old_calls[j])) {
       by_hash.emplace_back(HashOf(old_calls[j], before.reaches[j].clip), j);
     }
   }
   std::ranges::sort(by_hash);
-  const std::vector<Call>& calls = now.calls.calls();
-  std::vector<std::size_t> repeats(calls.size(), NONE);
-  for (std::size_t i = 0; i < calls.size(); ++i) {
+  for (std::size_t i = same; i < calls.size(); ++i) {
     if (std::holds_alternative<DrawCalls::Clip>(calls[i])) continue;
     const SDL_Rect& clip = now.reaches[i].clip;
     const std::size_t hash = HashOf(calls[i], clip);
