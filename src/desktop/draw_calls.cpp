@@ -680,9 +680,13 @@ void OwnInkedCopy(const DrawCalls::Copy& copy, const Uint32* texture, int pitch,
 
 void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issuer{target}, call); }
 
-std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const {
+std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const { return Reaches(target, {}, {}); }
+
+std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target, std::span<const Run> runs,
+                                                 std::span<const Reach> there) const {
   std::vector<Reach> reaches(calls_.size());
   SDL_Rect clip = target, outside = target;
+  auto run = runs.begin();
   for (std::size_t i = 0; i < calls_.size(); ++i) {
     if (const auto* change = std::get_if<Clip>(&calls_[i])) {
       clip = change->rect ? Intersection(*change->rect, target) : target;
@@ -690,7 +694,12 @@ std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const {
     // A layer's clips are the layer's own: the target's comes back at its end.
     if (std::holds_alternative<BeginLayer>(calls_[i])) outside = clip;
     if (std::holds_alternative<EndLayer>(calls_[i])) clip = outside;
-    reaches[i] = std::visit(Reacher{target, clip}, calls_[i]);
+    while (run != runs.end() && run->first + run->count <= i) ++run;
+    if (run != runs.end() && run->first <= i) {
+      reaches[i] = there[run->there + (i - run->first)];
+    } else {
+      reaches[i] = std::visit(Reacher{target, clip}, calls_[i]);
+    }
   }
   return reaches;
 }

@@ -84,6 +84,14 @@ class DrawCalls {
   Call& operator[](std::size_t i) { return calls_[i]; }
   // One for each call, on a target of that size.
   std::vector<Reach> Reaches(SDL_Rect target) const;
+  // Calls that another list of calls on the same target held too, in a run that begins with its clip.
+  struct Run {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    std::size_t there = 0;  // Where the run begins in the other list.
+  };
+  // The same, where the runs, in order, take the reaches that they had in the other list: they are the same.
+  std::vector<Reach> Reaches(SDL_Rect target, std::span<const Run> runs, std::span<const Reach> there) const;
   // All that the calls from `first` up to the end may change, on a target of that size. The first must be a clip.
   SDL_Rect ReachFrom(std::size_t first, SDL_Rect target) const;
   bool HasLayers() const;

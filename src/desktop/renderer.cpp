@@ -152,6 +152,7 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   converted_.resize(list.items.size());
   std::size_t next = 0;
   const std::vector<DrawCalls::Call>& before = shown_.calls.calls();
+  reused_.clear();
   unsigned layer = 0;
   std::size_t layer_begins = 0;
   bool any_layer = false;
@@ -173,6 +174,8 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
       std::swap(now.item, same->item);
       now.count = same->count;
       for (std::size_t c = same->first; c < same->first + same->count; ++c) next_.calls.Add(before[c]);
+      // Each item's calls begin with its clip, so they reach just as far as they did.
+      if (now.count > 0) reused_.push_back({now.first, now.count, same->first});
       continue;
     }
     now.item = item;
@@ -182,7 +185,7 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
     sprites_.NoteInto(nullptr);
     now.count = next_.calls.size() - now.first;
   }
-  next_.reaches = next_.calls.Reaches(whole);
+  next_.reaches = next_.calls.Reaches(whole, reused_, shown_.reaches);
   // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
   // A frame with a layer, or the one after it, is drawn whole.
   const bool layered = std::exchange(layered_, any_layer) || any_layer;

@@ -111,6 +111,7 @@ class Renderer {
   DrawCalls issued_;                  // Of those, what is drawn.
   std::vector<Converted> converted_;  // The items of the frame on the target.
   std::vector<Converted> converting_;
+  std::vector<DrawCalls::Run> reused_;  // The calls that the frame being drawn takes over from the one before.
   double stage_width_ = 0;
   std::vector<SDL_Rect> changed_;
   // The target's pixels after the bottom calls of the frame, those that have not changed for a while: a part that is

@@ -1004,6 +1004,25 @@ int MostDifference(const Image& a, const Image& b) {
   return most;
 }
 
+// The calls of an item drawn as before are taken over from the frame before, with how far they reach, wherever they
+// now lie among the frame's calls: once something new comes in below it, and then once it moves, what it drew before
+// is drawn again where it was, and not where the calls in its old place in the list reach.
+TEST_F(Drawing, AnItemDrawnAsBeforeReachesWhereItDidAfterSomethingComesInBelowIt) {
+  const Picture red{.stand_in = {.shape = Shape::Rect, .color = {0.9, 0.1, 0.1}}, .size = {10, 10}};
+  const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
+  const DrawItem newcomer{Whole(red, {40, 40}), At({500, 600})};
+  const DrawItem left{Whole(red, {60, 60}), At({150, 200})};
+  const DrawItem right{Whole(red, {60, 60}), At({850, 200})};
+  DrawItem moved = left;
+  moved.to_stage.origin = {150, 500};
+  const std::vector<std::vector<DrawItem>> frames = {
+      {ground, left, right}, {ground, left, right}, {ground, newcomer, left, right}, {ground, newcomer, moved, right}};
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    film.Draw({.items = frames[frame]});
+    EXPECT_EQ(WrongPixels(film, target.get(), canvas.get()), 0) << "frame " << frame;
+  }
+}
+
 // A picture that stays as it is beside the same picture fading: the two inks take turns in the sprite's textures, and
 // the texture of the still one's ink must not be painted over with the other's while it is still shown.
 TEST_F(Drawing, AStillPictureBesideTheSamePictureFadingKeepsItsInk) {
