@@ -25,18 +25,6 @@ bool IsSeparatedBySideOf(const Quad& a, const Quad& b) {
 
 }  // namespace
 
-Transform Placement(Vec2 position, double angle, Vec2 scale) {
-  if (angle == 0) return {{scale.x, 0}, {0, scale.y}, position};
-  const double cos = std::cos(angle);
-  const double sin = std::sin(angle);
-  return {Vec2{cos, -sin} * scale.x, Vec2{sin, cos} * scale.y, position};
-}
-
-Transform operator*(const Transform& outer, const Transform& inner) {
-  const auto turn = [&](Vec2 v) { return outer.x_axis * v.x + outer.y_axis * v.y; };
-  return {turn(inner.x_axis), turn(inner.y_axis), outer.Apply(inner.origin)};
-}
-
 std::optional<Vec2> Unapply(const Transform& transform, Vec2 point) {
   const double area = Cross(transform.x_axis, transform.y_axis);
   if (std::abs(area) < FLAT_AREA) return std::nullopt;

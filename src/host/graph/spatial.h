@@ -16,10 +16,19 @@ using Quad = std::array<Vec2, 4>;
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, double share) { return from + (to - from) * share; }
 inline double Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
-// Scales, then turns counter-clockwise, then moves.
-Transform Placement(Vec2 position, double angle, Vec2 scale);
+// Scales, then turns counter-clockwise, then moves. Both are inline: the painter and the pointer place every object
+// with them, in every frame.
+inline Transform Placement(Vec2 position, double angle, Vec2 scale) {
+  if (angle == 0) return {{scale.x, 0}, {0, scale.y}, position};
+  const double cos = std::cos(angle);
+  const double sin = std::sin(angle);
+  return {Vec2{cos, -sin} * scale.x, Vec2{sin, cos} * scale.y, position};
+}
 // `inner` first, then `outer`.
-Transform operator*(const Transform& outer, const Transform& inner);
+constexpr Transform operator*(const Transform& outer, const Transform& inner) {
+  const auto turn = [&](Vec2 v) { return outer.x_axis * v.x + outer.y_axis * v.y; };
+  return {turn(inner.x_axis), turn(inner.y_axis), outer.Apply(inner.origin)};
+}
 // Nothing when the transform flattens the plane, as a scale of 0 does.
 std::optional<Vec2> Unapply(const Transform& transform, Vec2 point);
 
