@@ -23,6 +23,9 @@ constexpr int FRAMES_TO_SETTLE = 3;
 constexpr int FRAMES_FOR_A_BASE = 30;
 constexpr std::size_t LEAST_BASE_CALLS = 4;
 constexpr std::size_t WAITING_A_FRAME = 8;
+// How far ahead of the items of the frame before that are matched, what keeping their answers reads is fetched.
+constexpr std::size_t LIST_FETCHED_AHEAD = 8;
+constexpr std::size_t HELD_FETCHED_AHEAD = 4;
 constexpr double HALF_PIXEL = 0.5;
 constexpr double FAR_AWAY = 1e6;  // Pixels; keeps coordinates within an int.
 constexpr Rect WHOLE{0, 0, 1, 1};
@@ -167,6 +170,8 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
     const host::DrawItem& item = list.items[i];
     Converted& now = converted_[i];
     now.first = next_.calls.size();
+    if (next + LIST_FETCHED_AHEAD < converting_.size()) converting_[next + LIST_FETCHED_AHEAD].answers.FetchList();
+    if (next + HELD_FETCHED_AHEAD < converting_.size()) converting_[next + HELD_FETCHED_AHEAD].answers.FetchHeld();
     // The frame before is done with: what it holds for an item drawn again is moved on.
     Converted* same = SameBefore(item, next);
     if (same && same->answers.final() && sprites_.Keep(same->answers)) {

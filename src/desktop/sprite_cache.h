@@ -91,6 +91,17 @@ class SpriteCache {
   class Answers {
    public:
     bool final() const { return final_; }
+    // Keeping answers reads what they hold, which a frame that follows the drawing of the one before finds in no
+    // cache: a few items ahead, the list of what they hold is fetched, and then, once it is there, all that it names.
+    void FetchList() const { __builtin_prefetch(held_.data()); }
+    void FetchHeld() const {
+      for (const Held& held : held_) {
+        if (held.slot) __builtin_prefetch(held.slot);
+        __builtin_prefetch(&held.sprite->texture);
+        __builtin_prefetch(&held.sprite->inked_frame);
+        if (held.inked) __builtin_prefetch(&held.inked->texture);
+      }
+    }
     void Clear() {
       held_.clear();
       final_ = true;

@@ -23,11 +23,18 @@ struct Brush {
 };
 
 // The objects of a room lie apart in memory, and the painter is often the first to read them in a frame: it has those
-// a few children ahead fetched while it paints one, their flags and pose, and their alpha and colour.
+// a few children ahead fetched while it paints one, all that it reads of them: their flags and pose, their size and
+// crop, their alpha, colour and picture, their children, and what they play.
 constexpr std::size_t FETCHED_AHEAD = 4;
 void Fetch(const Node& node) {
   __builtin_prefetch(&node.visible);
+  __builtin_prefetch(&node.offset);
+  __builtin_prefetch(&node.crop);
   __builtin_prefetch(&node.alpha);
+  __builtin_prefetch(&node.res);
+  __builtin_prefetch(&node.children);
+  __builtin_prefetch(&node.stacking);
+  __builtin_prefetch(&node.playback);
 }
 
 std::array<Vec2, 16> SliceInNine(Vec2 size, Vec2 corner) {
