@@ -297,7 +297,8 @@ class EntranceToHeadquarters final : public Room {
                     Wait(0.6)},
          .end = {Enable("gho_entrancetoheadquarters_agencygarden"), Settle("anm_bush_pruner", "anm_bush_door_open"),
                  Opaque("spr_entrancetoheadquarters_zz_bush_door1"),
-                 Delete("anm_bush_hh_pruner", "spr_entrancetoheadquarters_zz_bush_doorclosed")},
+                 Delete("anm_bush_hh_pruner", "spr_entrancetoheadquarters_zz_bush_doorclosed",
+                        "spr_entrancetoheadquarters_zz_bush_thorns")},
          .then = {Say("bbt_bush_use_pruners_done")},
          .feedback = {Play("anm_bush_hh_pruner", "hh_pruner")}});
   }
@@ -314,7 +315,7 @@ class EntranceToHeadquarters final : public Room {
                  Takeable("spr_emblem_fuse1", "spr_emblem_rubberglove"), ToEnd("anm_emblem_emblem"),
                  Opaque("obj_emblem_slot_rustybadge_lvl3", "obj_emblem_slot_shiningbadge"),
                  Input("obj_emblem_use_rustybadge_lvl3", "obj_emblem_use_shiningbadge"),
-                 Set("spr_entrancetoheadquarters_zz_emblem_slot_shield", host::Property::Y, 164),
+                 Delete("spr_entrancetoheadquarters_zz_emblem_slot_shield"),
                  Opaque("spr_entrancetoheadquarters_zz_emblem_shield", "spr_entrancetoheadquarters_zz_emblem_slots")},
          .feedback = {Play("anm_emblem_hh_emblem", "hh_emblem")},
          .feedback_sound = "level3/sfx/aud_hh_use_shield3"});
@@ -350,13 +351,15 @@ class EntranceToHeadquarters final : public Room {
     const View& pedestal =
         CloseUp("pedestal", {.look = Frameless({595, 421}, {512, 384}, {180, -136}), .emptied_by = {"get_fuse2"}});
     Use("knightfigurine1", pedestal,
-        {.begin = {Delete("anm_pedestal_hh"), Opaque("anm_pedestal_figures_using")},
+        {.begin = {Opaque("anm_pedestal_figures_using")},
          .sound = UseSound("knightfigurine1"),
          .action = {Play("anm_pedestal_figures_using", "figures_using")},
-         .end = {Opaque("spr_pedestal_fuse2", "anm_pedestal_lf", "spr_entrancetoheadquarters_zz_pedestal_horse_open",
+         .end = {Opaque("spr_pedestal_fuse2", "anm_pedestal_lf", "spr_pedestal_side_open",
+                        "spr_entrancetoheadquarters_zz_pedestal_horse_open",
                         "spr_entrancetoheadquarters_zz_pedestal_riders"),
                  Takeable("spr_pedestal_fuse2"),
-                 Delete("anm_pedestal_figures_using", "spr_entrancetoheadquarters_zz_pedestal_horse_closed")},
+                 Delete("anm_pedestal_figures_using", "spr_pedestal_side_closed",
+                        "spr_entrancetoheadquarters_zz_pedestal_horse_closed")},
          .feedback = {Play("anm_pedestal_hh", "hh")}});
     PickUp("fuse2", pedestal);
   }
