@@ -63,7 +63,8 @@ class Courtyard final : public Room {
             .sound = UseSound("picklock_lvl3"),
             .action = {Play("anm_thirdfloor_use_lockpick", "use_lockpick")},
             .end = {Enable("gmg_courtyard_labyrinths"),
-                    Delete("spr_courtyard_zz_thirdfloor_door", "obj_thirdfloor_door")},
+                    Delete("spr_courtyard_zz_thirdfloor_door", "spr_courtyard_zz_thirdfloor_door_lock",
+                           "obj_thirdfloor_door")},
             .then = {Goto("mg_labyrinths")},
             .feedback = {Play("anm_thirdfloor_hh_door", "hh_door")},
         });
@@ -110,7 +111,7 @@ class Courtyard final : public Room {
          .feedback = {Play("anm_slope_hh_door", "hh_door")}});
   }
 
-  // Behind a barred gate: a box with a file-cut padlock, a box that a hungry dog guards, and the wrench on the wall.
+  // Behind a barred gate: a box with a file-cut padlock, a box that a cat sleeps on, and the wrench on the wall.
   void Boxes() {
     const View& boxes = CourtyardCloseUp("boxes", {"get_cheese", "get_collect2_item_13", "get_wrench_lvl3",
                                                    "get_passkey", "get_ornamentalvase1", "get_mitten1"});
@@ -120,7 +121,7 @@ class Courtyard final : public Room {
          .action = {Play("anm_boxes_use_heandle", "use_heandle")},
          .end = {Input("spr_boxes_collect2_item_13", "obj_boxes_use_foodamulet", "obj_boxes_use_file_lvl3"),
                  Takeable("spr_boxes_wrench_lvl3"), Settle("anm_boxes_use_heandle"),
-                 Opaque("spr_courtyard_zz_boxes_heandle"), Delete("spr_courtyard_zz_boxes_gate")},
+                 Delete("spr_courtyard_zz_boxes_gate")},
          .feedback = {Play("anm_boxes_hh_gate", "hh_gate")},
          .feedback_area = "obj_boxes_bars"});
     PickUp("wrench_lvl3", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_key")}});
@@ -136,18 +137,19 @@ class Courtyard final : public Room {
                  Settle("anm_boxes_use_file"), Opaque("spr_courtyard_zz_boxes_box1_open2"),
                  Delete("spr_courtyard_zz_boxes_box1_closed1")},
          .feedback = {Play("anm_boxes_hh_safe", "hh_safe")}});
-    PickUp("passkey", boxes);
-    PickUp("ornamentalvase1", boxes);
-    PickUp("mitten1", boxes);
+    PickUp("passkey", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_passkey")}});
+    PickUp("ornamentalvase1", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_ornamentalvase1")}});
+    PickUp("mitten1", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_mitten1")}});
 
     Use("foodamulet", boxes,
         {.begin = {Delete("anm_boxes_hh_box"), Opaque("anm_boxes_use_legchicken")},
          .sound = UseSound("foodamulet"),
          .action = {Play("anm_boxes_use_legchicken", "use_legchicken")},
          .end = {Reveal("spr_boxes_cheese"), Opaque("spr_boxes_cheese"), Takeable("spr_boxes_cheese"),
-                 Settle("anm_boxes_use_legchicken"), Opaque("spr_courtyard_zz_boxes_box2_open")},
+                 Settle("anm_boxes_use_legchicken"), Opaque("spr_courtyard_zz_boxes_box2_open"),
+                 Delete("spr_courtyard_zz_boxes_cat")},
          .feedback = {Play("anm_boxes_hh_box", "hh_box")}});
-    PickUp("cheese", boxes);
+    PickUp("cheese", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_box2_open")}});
   }
 
   // The banner is nailed flat over a hollow in the wall; a sharp shard cuts it open on three things.
