@@ -14,7 +14,8 @@ class Emblem final : public Minigame {
   void Script() override {
     Host(MakeEmblemPuzzle,
          {.parent = "entrancetoheadquarters",
-          .in_parent = {Opaque("spr_entrancetoheadquarters_mg_3"), Delete("spr_entrancetoheadquarters_mg_1")},
+          .in_parent = {Opaque("spr_entrancetoheadquarters_mg_3", "spr_entrancetoheadquarters_mg_wedge"),
+                        Delete("spr_entrancetoheadquarters_mg_1")},
           .win_hint = "spr_mgemblem_back"});
     Reward("wedge", {.in_parent = {Delete("spr_entrancetoheadquarters_mg_wedge")}});
   }

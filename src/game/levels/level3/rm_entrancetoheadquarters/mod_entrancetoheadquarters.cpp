@@ -322,28 +322,34 @@ class EntranceToHeadquarters final : public Room {
     PickUp("fuse1", emblem);
     PickUp("rubberglove", emblem);
 
-    UseSet(emblem,
-           {.uses = {{"rustybadge_lvl3",
-                      {.guard = Done("use_shield"),
-                       .wrong = {{.item = "inv_shiningbadge", .text = "bbt_emblem_use_shiningbadge_wrong"}},
-                       .sound = UseSound("rustybadge_lvl3"),
-                       .action = {Play("anm_emblem_badge2", "badge2")},
-                       .end = {ToEnd("anm_emblem_badge2"), Opaque("spr_entrancetoheadquarters_zz_emblem_rust_bage")},
-                       .then = {Unless("use_shiningbadge", Say("bbt_emblem_use_rustybadge_lvl3_done"))},
-                       .feedback = {Play("anm_emblem_hh_rust_badge", "hh_badge2")}}},
-                     {"shiningbadge",
-                      {.guard = Done("use_shield"),
-                       .wrong = {{.item = "inv_rustybadge_lvl3", .text = "bbt_emblem_use_rustybadge_lvl3_wrong"}},
-                       .sound = UseSound("shiningbadge"),
-                       .action = {Play("anm_emblem_badge1", "badge1")},
-                       .end = {ToEnd("anm_emblem_badge1"), Opaque("spr_entrancetoheadquarters_zz_emblem_bage")},
-                       .then = {Unless("use_rustybadge_lvl3", Say("bbt_emblem_use_shiningbadge_done"))},
-                       .feedback = {Play("anm_emblem_hh_badge", "hh_badge")}}}},
-            .sound = "level3/sfx/aud_opn_stonedoor_entrancetoheadquarters",
-            .finale = {Play("anm_emblem_wall", "wall")},
-            .end = {Enable("gmg_entrancetoheadquarters_mgemblem"),
-                    Delete("spr_emblem_secret_wall", "spr_entrancetoheadquarters_zz_emblem_secret_wall")},
-            .then = {Goto("mg_mgemblem")}});
+    UseSet(
+        emblem,
+        {.uses = {{"rustybadge_lvl3",
+                   {.guard = Done("use_shield"),
+                    .wrong = {{.item = "inv_shiningbadge", .text = "bbt_emblem_use_shiningbadge_wrong"}},
+                    .sound = UseSound("rustybadge_lvl3"),
+                    .action = {Play("anm_emblem_badge2", "badge2")},
+                    .end = {ToEnd("anm_emblem_badge2"), Opaque("spr_entrancetoheadquarters_zz_emblem_rust_bage")},
+                    .then = {Unless("use_shiningbadge", Say("bbt_emblem_use_rustybadge_lvl3_done"))},
+                    .feedback = {Play("anm_emblem_hh_rust_badge", "hh_badge2")}}},
+                  {"shiningbadge",
+                   {.guard = Done("use_shield"),
+                    .wrong = {{.item = "inv_rustybadge_lvl3", .text = "bbt_emblem_use_rustybadge_lvl3_wrong"}},
+                    .sound = UseSound("shiningbadge"),
+                    .action = {Play("anm_emblem_badge1", "badge1")},
+                    .end = {ToEnd("anm_emblem_badge1"), Opaque("spr_entrancetoheadquarters_zz_emblem_bage")},
+                    .then = {Unless("use_rustybadge_lvl3", Say("bbt_emblem_use_shiningbadge_done"))},
+                    .feedback = {Play("anm_emblem_hh_badge", "hh_badge")}}}},
+         .sound = "level3/sfx/aud_opn_stonedoor_entrancetoheadquarters",
+         .finale = {Play("anm_emblem_wall", "wall")},
+         .end = {Enable("gmg_entrancetoheadquarters_mgemblem"),
+                 // The emblem and its badges go with the wall that they are set in.
+                 Delete("spr_emblem_secret_wall", "anm_emblem_emblem", "anm_emblem_badge1", "anm_emblem_badge2",
+                        "obj_emblem_slot_rustybadge_lvl3", "obj_emblem_slot_shiningbadge",
+                        "spr_entrancetoheadquarters_zz_emblem_secret_wall",
+                        "spr_entrancetoheadquarters_zz_emblem_shield", "spr_entrancetoheadquarters_zz_emblem_slots",
+                        "spr_entrancetoheadquarters_zz_emblem_rust_bage", "spr_entrancetoheadquarters_zz_emblem_bage")},
+         .then = {Goto("mg_mgemblem")}});
   }
 
   // A horse on a pedestal, with three empty places for the knights; whole, they open its side on the second fuse.
