@@ -231,7 +231,7 @@ class EntranceToHeadquarters final : public Room {
          .sound = UseSound("cheese"),
          .action = {Play("anm_sewerage_cheese", "cheese")},
          .end = {Takeable("spr_sewerage_spring"), Restore("anm_sewerage_cheesstatical"),
-                 Delete("anm_sewerage_mouse", "anm_sewerage_cheese")},
+                 Delete("anm_sewerage_mouse", "anm_sewerage_cheese", "spr_entrancetoheadquarters_zz_sewerage_mouse")},
          .feedback = {PlayInstead({"anm_sewerage_mouse"}, "anm_sewerage_hhmouse", "hhmouse")}});
     PickUp("spring", sewer);
   }
