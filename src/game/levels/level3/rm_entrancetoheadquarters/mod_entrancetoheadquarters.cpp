@@ -202,7 +202,7 @@ class EntranceToHeadquarters final : public Room {
     PickUp("knightfigurine1", sewer, {.scene = {Delete("spr_entrancetoheadquarters_zz_sewerage_soldier")}});
 
     Use("crowbar", sewer,
-        {.begin = {Transparent("anm_sewerage_web"), Opaque("anm_sewerage_mounting")},
+        {.begin = {Transparent("anm_sewerage_web", "obj_sewerage_gate"), Opaque("anm_sewerage_mounting")},
          .sound = UseSound("crowbar"),
          .action = {Play("anm_sewerage_mounting", "mounting")},
          .end = {Takeable("spr_sewerage_slingshot"), Enable("obj_sewerage_use_cheese", "obj_sewerage_use_wedge"),
