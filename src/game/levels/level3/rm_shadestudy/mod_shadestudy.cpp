@@ -117,8 +117,10 @@ class ShadeStudy final : public Room {
          .sound = "level3/sfx/aud_use_weight_shadestudy",
          .action = {Play("anm_stashinwall_weight", "weight")},
          .end = {Show("spr_stashinwall_turningknob"), Takeable("spr_stashinwall_turningknob"),
-                 Frame("anm_stashinwall_weight", host::LAST_FRAME), Opaque("spr_shadestudy_zz_stashinwall_door"),
-                 Delete("anm_stashinwall_hookstatical", "anm_stashinwall_hhhook", "obj_stashinwall_clk_hole")},
+                 Frame("anm_stashinwall_weight", host::LAST_FRAME),
+                 Opaque("spr_shadestudy_zz_stashinwall_door", "spr_shadestudy_zz_stashinwall_heandle"),
+                 Delete("anm_stashinwall_hookstatical", "anm_stashinwall_hhhook", "obj_stashinwall_clk_hole",
+                        "spr_shadestudy_zz_stashinwall_hook")},
          .feedback = {PlayInstead({"anm_stashinwall_hookstatical"}, "anm_stashinwall_hhhook", "hhhook")}});
     // Until the weight pulls the hook, the dark hole below it only tells what is missing.
     OnPress("obj_stashinwall_clk_hole", {Say("bbt_stashinwall_clk_hole")});
@@ -165,7 +167,8 @@ class ShadeStudy final : public Room {
          .sound = "level3/sfx/aud_use_detectivefigurine_shadestude",
          .action = {Play("anm_table_lvl3_figure_using", "figure_using")},
          .end = {Frame("anm_table_lvl3_figure_using", host::LAST_FRAME), Enable("gho_shadestudy_shadedesk"),
-                 Opaque("spr_shadestudy_ho_shadedesk"), Delete("anm_table_lvl3_figure_hh")},
+                 Opaque("spr_shadestudy_ho_shadedesk", "spr_shadestudy_zz_table_lvl3_figure"),
+                 Delete("anm_table_lvl3_figure_hh")},
          .feedback = {Play("anm_table_lvl3_figure_hh", "figure_hh")}});
   }
 };
