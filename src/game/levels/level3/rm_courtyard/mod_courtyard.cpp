@@ -51,7 +51,8 @@ class Courtyard final : public Room {
          .action = {Start("anm_thirdfloor_zz_use_glass_cutter", "use_glass_cutter"),
                     Play("anm_thirdfloor_zz_use_glass_cutter1", "use_glass_cutter1")},
          .end = {Delete("anm_thirdfloor_zz_use_glass_cutter", "anm_thirdfloor_zz_use_glass_cutter1"),
-                 Opaque("spr_thirdfloor_shard_lvl3", "spr_courtyard_zz_thirdfloor_door_hole"),
+                 Opaque("spr_thirdfloor_shard_lvl3", "spr_thirdfloor_door_hole",
+                        "spr_courtyard_zz_thirdfloor_door_hole"),
                  Takeable("spr_thirdfloor_shard_lvl3"), Restore("anm_thirdfloor_zz_use_glass_cutter_static")},
          .feedback = {Play("anm_thirdfloor_zz_hh_glass", "hh_glass")}});
     PickUp("shard_lvl3", floor,
