@@ -165,7 +165,7 @@ class Courtyard final : public Room {
                  Restore("anm_banner_back2"), Opaque("anm_courtyard_zz_banner_back2"),
                  Delete("anm_banner_back", "anm_banner_splinter", "anm_courtyard_zz_banner_back1")},
          .feedback = {PlayInstead({"anm_banner_back"}, "anm_banner_hh", "hh")}});
-    PickUp("flashlight", banner);
+    PickUp("flashlight", banner, {.scene = {Delete("spr_courtyard_zz_banner_flashlight")}});
     PickUp("file_lvl3", banner, {.scene = {Delete("spr_courtyard_zz_banner_rasp")}});
     PickUp("badgepart2", banner, {.scene = {Delete("spr_courtyard_zz_banner_badge")}});
   }
