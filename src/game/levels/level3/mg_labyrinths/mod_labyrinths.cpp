@@ -35,7 +35,9 @@ class Labyrinths final : public Minigame {
                     Animate("spr_labyrinths_dark", Property::Alpha,
                             {{0, Curve::Linear, 0.8}, {0.1, Curve::Linear, 0.6}, {0.3, Curve::Linear, 0}})},
          .end = {Delete("spr_labyrinths_dark"), Set("spr_labyrinths_shadow_over", Property::Alpha, 0.8),
-                 Input("obj_labyrinths_use_map")}});
+                 Input("obj_labyrinths_use_map")},
+         // A press in the dark says what is wanted, as does one in the light until the plan is out.
+         .feedback = {Nothing()}});
     Use("map", here,
         {.guard = Done("use_flashlight"),
          .sound = "level3/sfx/aud_use_map_labyrinths",
@@ -43,7 +45,8 @@ class Labyrinths final : public Minigame {
                             {{0, Curve::Linear, MAP_HIDDEN}, {0.3, Curve::EaseInOut, MAP_CLOSED}})},
          .end = {Input("spr_labyrinths_map"), Set("spr_labyrinths_map", Property::Y, MAP_CLOSED),
                  Input("obj_labyrinths_back")},
-         .then = {play}});
+         .then = {play},
+         .feedback = {Nothing()}});
   }
 };
 
