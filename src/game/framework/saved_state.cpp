@@ -156,7 +156,19 @@ TutorialState* SavedState::FindTutorial(ProgressType type) {
 
 void SavedState::MakeTutorial(ProgressType type, std::map<std::string, TutorialPage> pages) {
   const auto [record, is_new] = progress[type].events.try_emplace(TutorialEvent(type));
-  if (is_new) record->second.State<TutorialRecord>().state.pages = std::move(pages);
+  std::map<std::string, TutorialPage>& kept = record->second.State<TutorialRecord>().state.pages;
+  if (is_new) {
+    kept = std::move(pages);
+    return;
+  }
+  // Where a page stands and what it points at are the game's, not the player's: a save made before they moved takes
+  // the new places, and keeps whether each page was shown.
+  for (auto& [name, page] : pages) {
+    if (const auto saved = kept.find(name); saved != kept.end()) {
+      saved->second.position = page.position;
+      saved->second.arrows = std::move(page.arrows);
+    }
+  }
 }
 
 // `Save` and `Load` add the progress and its current type, which are stored by the types' names. In the order of the

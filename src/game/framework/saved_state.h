@@ -96,7 +96,8 @@ struct SavedState {
   // Whether the game mode has this help switched on.
   bool IsOn(Help help) const { return IsHelpOn(help, gamemode, gamemode_custom); }
 
-  // Null until `MakeTutorial` has made the record, which it does only when it is missing.
+  // Null until `MakeTutorial` has made the record, which it does only when it is missing; a record already there
+  // takes the places and arrows of its pages from `pages`.
   TutorialState* FindTutorial(ProgressType type);
   void MakeTutorial(ProgressType type, std::map<std::string, TutorialPage> pages = {});
 

@@ -264,5 +264,24 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   }
 }
 
+// A save keeps each page of the tutorial with its place and arrows: one made before a page moved shows it where it
+// stands now, and a page it has shown stays shown.
+TEST_F(TutorialNotesTest, ASaveFromBeforeAPageMovedShowsItInItsNewPlace) {
+  StartAt("get_fiddlestick", "rm_chambers");
+  TakeTheTutorial();
+  std::map<std::string, TutorialPage>& pages = ox_global().FindTutorial(ProgressType::Std)->pages;
+  const TutorialPage now = pages["tutorial_page_22"];
+  pages["tutorial_page_22"].position = {512, 630};
+  pages["tutorial_page_22"].arrows.clear();
+  pages["tutorial_page_2"].shown = true;
+  Restart();
+
+  Play("click gzz_chambers_piano \n wait 1.5");
+  ShowPage(22);
+  EXPECT_EQ(Object("int_tutorial_impl").StagePosition(), now.position);
+  EXPECT_TRUE(Object("spr_int_tutorial_arrow_1").Exists());
+  EXPECT_TRUE(ox_global().FindTutorial(ProgressType::Std)->pages["tutorial_page_2"].shown);
+}
+
 }  // namespace
 }  // namespace casebook
