@@ -17,6 +17,9 @@ std::map<std::string, TutorialPage> TutorialPages() {
     return TutorialArrow{{-80, 0}, RIGHT, "spr_int_button_" + key + "_icon"};
   };
 
+  // Pages that say "open the map" point at its button.
+  const TutorialArrow to_map{{0, -80}, DOWN, "int_button_map_impl"};
+
   page(1, {512, 300}).noskip = true;
   page(2, {560, 240}, {{{-150, 0}, RIGHT, "gzz_palacehall_royalportrait"}});
   page(3, {200, 180}, {{{504, 376}, -2.2}});
@@ -28,14 +31,17 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(9, {512, 610}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});
   page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
   page(11, {822, 300}, {{{550, 350}, 1.8}});
-  page(12, {420, 380}, {{{0, -80}, DOWN, "int_button_map_impl"}});
+  page(12, {420, 380}, {to_map});
   page(13, {610, 632}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
   page(16, {402, 142}, {{{360, 620}, DOWN}});
   page(17, {512, 300}, {{{310, 630}, DOWN}});
-  page(18, {620, 470}, {{{0, 85}, 0, "obj_int_achievements"}});
+  // Prizes come at any moment, in a search or a close-up: at the left, under the prize's own card and above the map
+  // that the page sends the player to, clear of the right-hand page of an item's search, where new finds come.
+  page(18, {284, 312}, {to_map});
   page(19, {330, 300}, {{{0, 70}, 0, "obj_palacehall_collect"}});
-  page(20, {400, 440}, {beside_counter("collectibles")});
-  page(22, {512, 630}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
+  page(20, {560, 420}, {to_map});
+  // Below the piano's things and above the bar, over the lid that waits for a key much later.
+  page(22, {616, 516}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
   page(23, {400, 500}, {beside_counter("collectibles2")});
   page(25, {512, 460}, {{{0, 70}, 0, "obj_chambers_morph"}});
   page(26, {400, 500}, {beside_counter("morph")});

@@ -166,8 +166,8 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 // stand clear of what they speak of (the crest's note of the crest's plate and the fireplace, the puzzle's note of the
 // cipher sheet, its lamps and its letters, the pairs' note of the board's middle, the achievement's of the search's
 // panel, the puzzle piece's of the things on the piano, the map's of both cities, the room list's of the city's name,
-// its rooms and its legend), and each arrow points at one of those things: the line ahead of its tip crosses the
-// thing's box. In a wide window, a narrow one and a larger one.
+// its rooms and its legend, a page that says "open the map" of the map's button), and each arrow points at one of those
+// things: the line ahead of its tip crosses the thing's box. In a wide window, a narrow one and a larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -203,13 +203,41 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
        {"spr_int_taskpanel", "spr_hermajestydesk_note_1_cover", "spr_hermajestydesk_unicorn_1_cover",
         "spr_hermajestydesk_ring_2_cover", "anm_hermajestydesk_letter", "spr_hermajestydesk_knife"},
        "ho_hermajestydesk"},
-      {18, "win_hermajestydesk", "", {"obj_int_achievements_button", "spr_int_taskpanel"}, "ho_hermajestydesk"},
-      // The piano's note comes at its first opening, while the bow, the pencil and the swan lie on it; its lid waits
-      // for a key that comes much later.
+      {18,
+       "win_hermajestydesk",
+       "",
+       {"obj_int_achievements_button", "spr_int_taskpanel", "obj_int_button_map_button"},
+       "ho_hermajestydesk"},
+      // A prize won by quick finds in James's file comes as a page turns: the new page, its finds and its dents.
+      {18,
+       "see_james_memories",
+       R"(click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          click obj_int_dialog_task
+          wait 1
+          click inv_jamesinfo
+          wait 2
+          click obj_deploy_inv_jamesinfo_clk_jamesinfo_1
+          click spr_jamesinfo_butterly
+          click spr_jamesinfo_bird
+          drag 336,546 obj_deploy_inv_jamesinfo_use_elephant
+          click spr_jamesinfo_mark
+          click spr_jamesinfo_symbol
+          click spr_jamesinfo_xy
+          click spr_jamesinfo_feather
+          expect done clk_jamesinfo_5
+          wait 2)",
+       {"spr_jamesinfo_sign", "spr_jamesinfo_percent", "obj_deploy_inv_jamesinfo_use_pencil",
+        "obj_int_button_map_button"},
+       "rm_chambers"},
+      {20, "get_tongs", "", {"obj_int_button_map_button"}},
+      // The piano's note comes at its first opening, while the bow, the pencil and the swan lie on it, over the bar
+      // and its task button; its lid waits for a key that comes much later.
       {22,
        "get_fiddlestick",
        "click gzz_chambers_piano",
-       {"spr_piano_collect2_item_4", "spr_piano_fiddlestick", "spr_piano_pencil", "spr_piano_goldenswan"},
+       {"spr_piano_collect2_item_4", "spr_piano_fiddlestick", "spr_piano_pencil", "spr_piano_goldenswan",
+        "obj_piano_sheet", "spr_int_inventory", "obj_int_button_task"},
        "rm_chambers"},
       {131,
        "clk_strangepaper",
