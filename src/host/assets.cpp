@@ -40,29 +40,42 @@ struct Assets::State {
     const Picture* current = nullptr;
     std::vector<const Picture*> stand_ins;  // Declaring the same again, as every start of a level does, adds none.
   };
-  using Listing = std::unordered_map<std::string, std::string>;  // From a file's name to the file.
+  // The names that a folder holds, sorted, each with the first assets folder that holds it.
+  using Listing = std::vector<std::pair<std::string, std::size_t>>;
 
   // A folder is listed once: most pictures have no file, and asking the disk for each would slow every load.
   const Listing& List(const std::string& folder) {
     const auto [listing, is_new] = listings.try_emplace(folder);
     if (!is_new) return listing->second;
-    for (const std::string& dir : dirs) {
-      std::error_code error;
-      for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(dir) / folder, error)) {
-        listing->second.try_emplace(entry.path().filename().string(), entry.path().string());
-      }
+    Listing& names = listing->second;
+    for (std::size_t dir = 0; dir < dirs.size(); ++dir) {
+      for (std::string& name : ListFolder(InDir(dir, folder))) names.emplace_back(std::move(name), dir);
     }
-    return listing->second;
+    // Of two folders that hold one name, the first is taken.
+    std::ranges::stable_sort(names, {}, &Listing::value_type::first);
+    const auto repeats = std::ranges::unique(names, {}, &Listing::value_type::first);
+    names.erase(repeats.begin(), repeats.end());
+    return names;
+  }
+
+  // As the paths of the filesystem join: an absolute folder stands for itself.
+  std::string InDir(std::size_t dir, const std::string& below) const {
+    if (below.starts_with('/')) return below;
+    const std::string& root = dirs[dir];
+    return root.ends_with('/') ? root + below : root + '/' + below;
   }
 
   const Picture* FindPictureFile(const std::string& path) {
     const std::string below = BelowRoot(path);
     const std::size_t name_at = below.rfind('/') + 1;
-    const Listing& listing = List(below.substr(0, name_at));
+    const std::string folder = below.substr(0, name_at);
+    const Listing& listing = List(folder);
     for (const char* extension : {".png", ".svg"}) {
-      const auto file = listing.find(below.substr(name_at) + extension);
-      if (file == listing.end()) continue;
-      if (const auto size = ReadPictureSize(file->second)) return &Keep({path, file->second, {}, *size});
+      const std::string name = below.substr(name_at) + extension;
+      const auto file = std::ranges::lower_bound(listing, name, {}, &Listing::value_type::first);
+      if (file == listing.end() || file->first != name) continue;
+      std::string found = InDir(file->second, folder) + name;
+      if (const auto size = ReadPictureSize(found)) return &Keep({path, std::move(found), {}, *size});
     }
     return nullptr;
   }

@@ -1,10 +1,12 @@
 #include "host/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -19,6 +21,17 @@ struct OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
 
   int descriptor;
+};
+
+struct OpenFolder {
+  explicit OpenFolder(const std::string& path) : folder(opendir(path.c_str())) {}
+  ~OpenFolder() {
+    if (folder) closedir(folder);
+  }
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+
+  DIR* folder;
 };
 
 }  // namespace
@@ -37,6 +50,19 @@ std::optional<std::string> ReadFile(const std::string& path) {
     done += static_cast<std::size_t>(count);
   }
   return bytes;
+}
+
+// Straight from the system as well: a level lists some fifty folders, and each entry of a directory iterator makes
+// several paths.
+std::vector<std::string> ListFolder(const std::string& path) {
+  std::vector<std::string> names;
+  const OpenFolder open(path);
+  if (!open.folder) return names;
+  while (const dirent* entry = readdir(open.folder)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  return names;
 }
 
 FileReader::FileReader(const std::string& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,6 +127,44 @@ TEST_F(SceneFileTest, APictureIsAPngElseAnSvgElseAStandInElseACard) {
   EXPECT_EQ(engine.assets.FindPicture(scene["spr_old_key"].Res()).stand_in.caption, "key");
   EXPECT_TRUE(engine.assets.FallsBackToCard(scene["spr_old_key"].Res()));
   EXPECT_EQ(scene["blank"].Res(), "");
+}
+
+// Each assets folder stands for "assets/", and for each name of a file the first folder that holds it wins: a PNG in a
+// later folder still goes before an SVG of the same name in an earlier one.
+TEST(AssetsTest, TheFirstFolderThatHoldsAFileGivesIt) {
+  using namespace std::string_literals;
+  std::string root = std::filesystem::temp_directory_path() / "casebook-assets-XXXXXX";
+  root = mkdtemp(root.data());
+  const auto write = [&](const std::string& path, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(root + '/' + path).parent_path());
+    std::ofstream(root + '/' + path, std::ios::binary) << content;
+  };
+  const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x02\0\0\0\x03"s;
+  for (const char* path : {"first/rooms/a.svg", "first/rooms/b.svg", "first/top.svg"})
+    write(path, "<svg width='9' height='9'/>");
+  for (const char* path : {"second/rooms/a.svg", "second/rooms/c.svg", "second/top.svg"})
+    write(path, "<svg width='4' height='4'/>");
+  write("second/rooms/b.png", png);
+  write("second/rooms/d.svg/x", "a folder of that name");
+
+  Assets assets({root + "/first", root + "/second/"});
+  const struct {
+    std::string path, file;
+    Vec2 size;
+  } cases[] = {
+      {"assets/rooms/a", root + "/first/rooms/a.svg", {9, 9}},
+      {"assets/rooms/b", root + "/second/rooms/b.png", {258, 3}},
+      {"assets/rooms/c", root + "/second/rooms/c.svg", {4, 4}},
+      {"assets/top", root + "/first/top.svg", {9, 9}},
+      {"assets/rooms/d", "", {96, 96}},
+      {"assets/nowhere/e", "", {96, 96}},
+  };
+  for (const auto& [path, file, size] : cases) {
+    const Picture& picture = assets.FindPicture(path);
+    EXPECT_EQ(picture.file, file) << path;
+    EXPECT_THAT(picture.size, IsAt(size.x, size.y)) << path;
+  }
+  std::filesystem::remove_all(root);
 }
 
 // The size comes from the root's start tag alone, wherever the head puts it and whatever the drawing holds after it.
