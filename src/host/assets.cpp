@@ -49,7 +49,7 @@ struct Assets::State {
     if (!is_new) return listing->second;
     Listing& names = listing->second;
     for (std::size_t dir = 0; dir < dirs.size(); ++dir) {
-      for (std::string& name : ListFolder(InDir(dir, folder))) names.emplace_back(std::move(name), dir);
+      for (std::string& name : FilesInFolder(InDir(dir, folder))) names.emplace_back(std::move(name), dir);
     }
     // Of two folders that hold one name, the first is taken.
     std::ranges::stable_sort(names, {}, &Listing::value_type::first);

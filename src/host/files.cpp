@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string_view>
 
 namespace host {
 namespace {
@@ -53,14 +52,21 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 // Straight from the system as well: a level lists some fifty folders, and each entry of a directory iterator makes
-// several paths.
-std::vector<std::string> ListFolder(const std::string& path) {
+// several paths. Most systems say what an entry is; a link, or an entry that the system leaves untold, is asked after
+// by its path, and a link counts as what it leads to.
+std::vector<std::string> FilesInFolder(const std::string& path) {
   std::vector<std::string> names;
   const OpenFolder open(path);
   if (!open.folder) return names;
+  const std::string folder = path.ends_with('/') ? path : path + '/';
   while (const dirent* entry = readdir(open.folder)) {
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
+    if (entry->d_type != DT_REG) {
+      if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+      struct stat status {};
+      if (stat((folder + entry->d_name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    }
+    names.emplace_back(name);
   }
   return names;
 }

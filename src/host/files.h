@@ -11,8 +11,9 @@ namespace host {
 // Nothing when it is no regular file, or cannot be read to its end.
 std::optional<std::string> ReadFile(const std::string& path);
 
-// The names of what a folder holds, in no order and without "." and "..". Nothing when it is no folder.
-std::vector<std::string> ListFolder(const std::string& path);
+// The names of the regular files that a folder holds, and of its links to them, in no order. Nothing when it is no
+// folder.
+std::vector<std::string> FilesInFolder(const std::string& path);
 
 // A file kept open to read parts of: they all come from the file that was opened, even once another takes its name.
 class FileReader {

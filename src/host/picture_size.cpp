@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/files.h"
 #include "host/scene_file/words.h"
 
 namespace host {
@@ -129,8 +130,8 @@ Vec2 ReadSvgSize(const std::string& file) {
   pugi::xml_document document;
   if (const std::optional<std::string> head = ReadSvgHead(file)) {
     document.load_buffer(head->data(), head->size(), pugi::parse_minimal);
-  } else {
-    document.load_file(file.c_str(), pugi::parse_minimal);
+  } else if (const std::optional<std::string> whole = ReadFile(file)) {
+    document.load_buffer(whole->data(), whole->size(), pugi::parse_minimal);
   }
   const pugi::xml_node svg = document.child("svg");
   const std::vector<std::string_view> view_box = Words(svg.attribute("viewBox").value());

@@ -146,6 +146,16 @@ TEST(AssetsTest, TheFirstFolderThatHoldsAFileGivesIt) {
     write(path, "<svg width='4' height='4'/>");
   write("second/rooms/b.png", png);
   write("second/rooms/d.svg/x", "a folder of that name");
+  // A folder named like a picture is none, and the next folder's file of that name is taken.
+  write("first/rooms/e.svg/x", "a folder of that name");
+  write("second/rooms/e.svg", "<svg width='4' height='4'/>");
+  // A link counts as what it leads to.
+  write("elsewhere/f.svg", "<svg width='7' height='7'/>");
+  std::filesystem::create_symlink(root + "/elsewhere/f.svg", root + "/first/rooms/f.svg");
+  std::filesystem::create_directories(root + "/elsewhere/g.svg");
+  std::filesystem::create_symlink(root + "/elsewhere/g.svg", root + "/first/rooms/g.svg");
+  std::filesystem::create_symlink(root + "/elsewhere/none.svg", root + "/first/rooms/h.svg");
+  write("second/rooms/h.svg", "<svg width='4' height='4'/>");
 
   Assets assets({root + "/first", root + "/second/"});
   const struct {
@@ -157,6 +167,10 @@ TEST(AssetsTest, TheFirstFolderThatHoldsAFileGivesIt) {
       {"assets/rooms/c", root + "/second/rooms/c.svg", {4, 4}},
       {"assets/top", root + "/first/top.svg", {9, 9}},
       {"assets/rooms/d", "", {96, 96}},
+      {"assets/rooms/e", root + "/second/rooms/e.svg", {4, 4}},
+      {"assets/rooms/f", root + "/first/rooms/f.svg", {7, 7}},
+      {"assets/rooms/g", "", {96, 96}},
+      {"assets/rooms/h", root + "/second/rooms/h.svg", {4, 4}},
       {"assets/nowhere/e", "", {96, 96}},
   };
   for (const auto& [path, file, size] : cases) {
@@ -164,6 +178,9 @@ TEST(AssetsTest, TheFirstFolderThatHoldsAFileGivesIt) {
     EXPECT_EQ(picture.file, file) << path;
     EXPECT_THAT(picture.size, IsAt(size.x, size.y)) << path;
   }
+  // Nor is a folder read for a size when it is asked for by its path.
+  EXPECT_EQ(ReadPictureSize(root + "/second/rooms/d.svg"), std::nullopt);
+  EXPECT_EQ(ReadPictureSize(root + "/first/rooms/e.svg"), std::nullopt);
   std::filesystem::remove_all(root);
 }
 
