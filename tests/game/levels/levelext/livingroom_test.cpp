@@ -229,7 +229,8 @@ TEST_F(LivingRoomTest, TheToyBoxTellsAReaderOfTheSlipToLayItOn) {
   EXPECT_FALSE(Done("use_password_ext"));
 }
 
-// The shelf shows the headless doll as its close-up does until the head is back on it, and then the whole doll.
+// The shelf shows the headless doll as its close-up does until the head is back on it, and then the whole doll, which
+// lets the key fall with a line.
 TEST_F(LivingRoomTest, TheShelfShowsTheDollAsItStands) {
   StartHere("use_dollhead_lvl4_ext", {"inv_dollhead_lvl4_ext"});
   Play(R"(now expect spr_livingroom_ext_zz_strangetoys_ext_headless.alpha 1
@@ -237,6 +238,8 @@ TEST_F(LivingRoomTest, TheShelfShowsTheDollAsItStands) {
           use inv_dollhead_lvl4_ext gzz_livingroom_ext_strangetoys_ext
           use inv_dollhead_lvl4_ext obj_strangetoys_ext_use_dollhead_lvl4_ext
           expect done use_dollhead_lvl4_ext
+          expect txt_int_blackbartext.text_id bbt_strangetoys_ext_dollhead_back_ce
+          now expect spr_strangetoys_ext_carkey_ext.alpha 1
           now expect spr_livingroom_ext_zz_strangetoys_ext_headless.exists false
           now expect spr_livingroom_ext_zz_strangetoys_ext_doll.alpha 1)");
   Restart();

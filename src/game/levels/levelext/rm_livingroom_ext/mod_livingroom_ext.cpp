@@ -99,6 +99,7 @@ class LivingRoom final : public Room {
          .end = {Opaque("spr_strangetoys_ext_carkey_ext"), Takeable("spr_strangetoys_ext_carkey_ext"),
                  Settle("anm_strangetoys_ext_dool"), Opaque("spr_livingroom_ext_zz_strangetoys_ext_doll"),
                  Delete("spr_livingroom_ext_zz_strangetoys_ext_headless")},
+         .then = {Say("bbt_strangetoys_ext_dollhead_back")},
          .feedback = {Play("anm_strangetoys_ext_xx_dool", "xx_dool")},
          .feedback_sound = "levelext/sfx/aud_hh_use_dollhead_ext"});
 
