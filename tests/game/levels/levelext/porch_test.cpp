@@ -447,7 +447,8 @@ TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
 }
 
 // What a close-up shows answers a press with a line that fits how it stands, also where nothing is to be done: the
-// front door, its fern, the stash on the car's wall and the toy box's buttons.
+// front door, its fern, the stash on the car's wall, the puddle's duck, the sign's little door before the battery and
+// the toy box's buttons.
 TEST_F(PorchTest, WhatAPlaceShowsAnswersAPressAsItStands) {
   struct Press {
     std::string at, room, gate, target, line;
@@ -465,6 +466,9 @@ TEST_F(PorchTest, WhatAPlaceShowsAnswersAPressAsItStands) {
        "bbt_backdoor_ext_clk_stash_half"},
       {"use_rubberglove_lvl4_ext", PORCH, "gzz_porch_ext_backdoor_ext", "obj_backdoor_ext_stash",
        "bbt_backdoor_ext_clk_stash_empty"},
+      {"use_pole_ext", PORCH, "gzz_porch_ext_puddle_ext", "obj_puddle_ext_clk_duck", "bbt_puddle_ext_clk_duck"},
+      {"use_chargedbattery_ext", PORCH, "gzz_porch_ext_sign_lvl4_ext", "obj_sign_lvl4_ext_clk_door",
+       "bbt_sign_lvl4_ext_clk_door"},
       {"use_password_ext", "rm_livingroom_ext", "gzz_livingroom_ext_strangetoys_ext",
        "obj_strangetoys_ext_use_password_ext_2", "bbt_strangetoys_ext_use_password_ext_known"},
   };

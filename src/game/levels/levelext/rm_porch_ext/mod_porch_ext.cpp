@@ -249,6 +249,8 @@ class Porch final : public Room {
     PickUp("gear1_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_mechanism")}});
     PickUp("lever_lvl4_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_lever")}});
 
+    // The little door that the battery opens only says so until it does.
+    OnPress("obj_sign_lvl4_ext_clk_door", {Say("bbt_sign_lvl4_ext_clk_door")});
     Use("chargedbattery_ext", sign,
         {.sound = UseSound("chargedbattery_ext"),
          // The charged battery takes the flat one's place in the holder.
@@ -259,7 +261,8 @@ class Porch final : public Room {
                  Settle("anm_sign_lvl4_ext_use_battery"), Delete("spr_sign_lvl4_ext_flatbattery"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_battery", "spr_porch_ext_zz_sign_lvl4_ext_dooropen",
                         "spr_porch_ext_zz_sign_lvl4_ext_cassete"),
-                 Delete("anm_sign_lvl4_ext_door", "spr_porch_ext_zz_sign_lvl4_ext_doorclosed")},
+                 Delete("anm_sign_lvl4_ext_door", "obj_sign_lvl4_ext_clk_door",
+                        "spr_porch_ext_zz_sign_lvl4_ext_doorclosed")},
          .feedback = {Play("anm_sign_lvl4_ext_hh_battery", "hh_battery")}});
     PickUp("tape_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_cassete")}});
     PuzzlePiece(17, sign);
@@ -272,6 +275,7 @@ class Porch final : public Room {
     View& puddle = CloseUp("puddle_ext", {.emptied_by = {"use_tape_ext"}});
     Inset(puddle, {.folded = {23, 241}, .open = {-326, -150}, .until = "use_tape_ext"});
     OnPress("obj_puddle_ext_clk_leaf", {Say("bbt_puddle_ext_clk_leaf")});
+    OnPress("obj_puddle_ext_clk_duck", {Say("bbt_puddle_ext_clk_duck")});
 
     Use("pole_ext", puddle,
         {.begin = {Delete("anm_puddle_ext_box_floating", "anm_puddle_ext_box_hh")},
