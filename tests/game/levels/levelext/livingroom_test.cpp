@@ -382,13 +382,35 @@ TEST_F(LivingRoomTest, TheOpenBoxShowsItsCandleClearOfTheButtons) {
   Play("click " + candle + " \n expect has inv_ritualitem1_ext");
 }
 
-// Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does; the gear gives
-// the track's presses to its junctions. Opened by a press or by the gear, the track lies over the toys.
+// The portrait answers a press for the lever's slot beside it, under the speech bubble: only the slot takes the lever.
+TEST_F(LivingRoomTest, ThePortraitSpeaksForItsSlotAndOnlyTheSlotAsksForTheLever) {
+  StartHere("use_lever_lvl4_ext", {"inv_lever_lvl4_ext"});
+  Play(R"(click gzz_livingroom_ext_portrait_lvl4_ext
+          wait 1.5
+          move obj_portrait_lvl4_ext_info_portrait
+          wait 0.5)");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+  Play(R"(click obj_portrait_lvl4_ext_info_portrait
+          expect txt_int_blackbartext.text_id bbt_portrait_lvl4_ext_use_lever_lvl4_ext_ce
+          move obj_portrait_lvl4_ext_use_lever_lvl4_ext
+          wait 0.5)");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
+}
+
+// Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does, under the speech
+// bubble, since the track takes no gear itself; the gear gives the track's presses to its junctions. Opened by a press
+// or by the gear, the track lies over the toys.
 TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
   StartHere("use_gear_ext");
   Play(R"(click gzz_livingroom_ext_strangetoys_ext
           click gzz_strangetoys_ext_strangetoys_ext_2
-          click obj_strangetoys_ext_2_clk_track
+          move obj_strangetoys_ext_2_clk_track
+          wait 0.5)");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DIALOG);
+  Play(R"(move obj_strangetoys_ext_2_use_gear_ext
+          wait 0.5)");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
+  Play(R"(click obj_strangetoys_ext_2_clk_track
           wait 1
           expect txt_int_blackbartext.text_id bbt_strangetoys_ext_2_use_gear_ext_ce)");
   ExpectTheTrackOverTheToys();

@@ -147,8 +147,12 @@ class LivingRoom final : public Room {
                  Delete("anm_strangetoys_ext_2_gear")},
          .then = {run},
          .feedback = {Play("anm_strangetoys_ext_2_xx_gear", "xx_gear")},
-         .feedback_sound = "levelext/sfx/aud_hh_use_gear2_ext",
-         .feedback_area = "obj_strangetoys_ext_2_clk_track"});
+         .feedback_sound = "levelext/sfx/aud_hh_use_gear2_ext"});
+    // The still track gives the axle's answer, but takes no gear itself: the pointer over it only offers a line.
+    OnPress("obj_strangetoys_ext_2_clk_track",
+            {Reaction({.text = "bbt_strangetoys_ext_2_use_gear_ext",
+                       .sound = "levelext/sfx/aud_hh_use_gear2_ext",
+                       .action = {Play("anm_strangetoys_ext_2_xx_gear", "xx_gear")}})});
 
     Ziva(toys);
   }
@@ -242,8 +246,12 @@ class LivingRoom final : public Room {
                  Opaque("spr_livingroom_ext_zz_portrait_ext_portrait_up", "spr_portrait_lvl4_ext_lever_in"),
                  Delete("anm_portrait_lvl4_ext_lever_using", "anm_portrait_lvl4_ext_lever_hh",
                         "spr_livingroom_ext_zz_portrait_ext_portrait")},
-         .feedback = {Play("anm_portrait_lvl4_ext_lever_hh", "lever_hh")},
-         .feedback_area = "obj_portrait_lvl4_ext_info_portrait"});
+         .feedback = {Play("anm_portrait_lvl4_ext_lever_hh", "lever_hh")}});
+    // The portrait gives the slot's answer, but takes no lever itself: the pointer over it only offers a line.
+    OnPress("obj_portrait_lvl4_ext_info_portrait",
+            {Reaction({.text = "bbt_portrait_lvl4_ext_use_lever_lvl4_ext",
+                       .sound = "levelext/sfx/aud_hh_use_lever_lvl4_ext",
+                       .action = {Play("anm_portrait_lvl4_ext_lever_hh", "lever_hh")}})});
     Use("valve_lvl4_ext", portrait,
         {.guard = Done("get_dollhead_lvl4_ext"),
          .sound = UseSound("valve_lvl4_ext"),
