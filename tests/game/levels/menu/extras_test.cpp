@@ -194,6 +194,23 @@ TEST_F(ExtrasTest, TheBonusChapterLooksLockedUntilTheStoryIsWon) {
   }
 }
 
+// The replays' play buttons, locked until the bonus chapter is won, are greyed and unlit under the pointer as the bonus
+// chapter's own is.
+TEST_F(ExtrasTest, TheReplaysPlayButtonsLookLockedUntilTheBonusChapterIsWon) {
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won);
+    profile.progress[Std].common.gamewin = true;
+    profile.progress[Ext].common.gamewin = won;
+    OpenExtras();
+    for (const std::string key : {"replayho", "replaymg"}) {
+      Play("click btn_extra_" + key + " \n wait 1 \n move btn_extra_" + key + "_button \n wait 0.5");
+      EXPECT_EQ(Object("spr_extra_" + key + "_button_focus").Alpha() > 0, won) << key;
+      EXPECT_EQ(Object("btn_extra_" + key + "_button").GetColor() == host::Color{}, won) << key;
+      Play("move 100,100 \n wait 0.5");
+    }
+  }
+}
+
 TEST_F(ExtrasTest, AWonBonusChapterBeginsAgainOnRequestAndThenGoesOnUnasked) {
   WinBothStories();
   profile.progress[Ext].events["opn_porch"].done = true;

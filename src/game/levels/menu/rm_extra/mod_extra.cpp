@@ -68,6 +68,8 @@ class Extras : public Module {
       for (const char* lock : {"_frame_lock", "_button_lock"}) {
         scene["spr_extra_" + screen->key + lock].SetVisible(!entries_.IsBonusChapterWon());
       }
+      // Greyed as the bonus chapter's locked button is.
+      Button(screen->key + "_button").SetColor(entries_.IsBonusChapterWon() ? host::Color{} : LOCKED_TINT);
     }
     jukebox_.PlayInBackground();
     const std::string& platform = cmn.engine.platform.Name();
@@ -122,11 +124,17 @@ class Extras : public Module {
   void Bind(const std::string& key, const std::string& highlight, Hover hover, Callback action) {
     const std::string glow = "spr_extra_" + highlight;
     const auto enter = [this, key, glow, hover] {
-      if (key == "play" && play_locked_) return cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+      if (IsLocked(key)) return cmn.cursors.ShowCursor(CURSOR_DEFAULT);
       GlowEnter(cmn, glow);
       if (hover == Hover::Sounding) cmn.audio.PlaySfx("aud_menter_menu");
     };
     Button(key).OnPress(std::move(action)).OnHover(enter, [this, glow] { GlowLeave(cmn, glow); });
+  }
+
+  // A locked play button still answers a press with what opens it, but lights up for no hover.
+  bool IsLocked(const std::string& key) const {
+    if (key == "play") return play_locked_;
+    return key.ends_with("_button") && !entries_.IsBonusChapterWon();
   }
 
   // Reopens the replay list that was shown last, at the scene that was played last.
