@@ -128,6 +128,17 @@ TEST_F(AtticTest, TheWallSpeaksOnlyAtItsFirstOpening) {
   EXPECT_THAT(cmn().audio.GetAudio(Channel::Voc), testing::IsEmpty());
 }
 
+// The slats' view comes to rest off to the bed's right, with its close button drawn over the bed's: one close button
+// shows, and a press there closes the slats.
+TEST_F(AtticTest, TheSlatsCloseButtonLiesOverTheBeds) {
+  StartAt("win_kidsbed_ext_2", ATTIC);
+  OpenTheSlats();
+  EXPECT_EQ(Object("obj_int_frame_subroom_button_zz_kidsbed_ext_2").StageBounds(),
+            Object("obj_int_frame_subroom_button_zz_kidsbed_ext").StageBounds());
+  Play("click obj_int_frame_subroom_button_zz_kidsbed_ext_2 \n wait 1");
+  EXPECT_THAT(CloseUps(), testing::ElementsAre("zz_kidsbed_ext"));
+}
+
 // The win closes the slats, opens the bed's cap below them and says so. The input stays locked until the cap is open
 // and the win is marked, also after the slats' zoom-out has ended; then the pincers can be taken and the slats' gate is
 // gone.

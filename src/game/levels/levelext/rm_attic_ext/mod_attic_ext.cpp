@@ -193,7 +193,10 @@ class Attic final : public Room {
   // The slats' own close-up, over the bed. Answers with the step that opens it; the puzzle starts as it first opens.
   Step Slats(View& bed) {
     const std::string win = "win_kidsbed_ext_2";
-    View& lattice = CloseUp("kidsbed_ext_2", {.inside = &bed, .look = {.to = host::Vec2{622, 363}}});
+    // It comes to rest off to the bed's right, with its close button on its top edge where the bed's own is, so that
+    // of the two only one shows.
+    View& lattice = CloseUp("kidsbed_ext_2",
+                            {.inside = &bed, .look = {.to = host::Vec2{622, 363}, .button = host::Vec2{260, -278}}});
     // Its gate goes at the win, while the bed stays open on the pincers.
     const Step start =
         Embed("kidsbed_ext_2", lattice, MakeSlatsPuzzle,
