@@ -40,10 +40,13 @@ class PalaceHall final : public Room {
     Table();
   }
 
-  // Of several pages, the last stays on screen.
+  // Of several pages, the last stays on screen. The first question is asked at the end of the door's scene, which is
+  // kept as seen at once, while the question counts only once answered: a game closed before the answer asks it again
+  // here, or the pages that wait for that answer would never come.
   void TutorialReminders() {
     const Condition has_hints([](Hub& hub) { return hub.ox_global.IsOn(Help::Hint); });
-    here.OnOpen({If(Started("see_tutorial"), {Unless("get_strangepaper", Tutorial(2)),
+    here.OnOpen({If(!Started("see_tutorial") && Done("see_palacehall_1"), {Tutorial(1)}),
+                 If(Started("see_tutorial"), {Unless("get_strangepaper", Tutorial(2)),
                                               If(Done("get_strangepaper") && !Done("clk_strangepaper"), {Tutorial(10)}),
                                               If(Done("get_strangepaper") && has_hints, {Tutorial(4)}),
                                               If(Done("win_table") && !Done("win_hermajestydesk"), {Tutorial(6)}),
