@@ -20,7 +20,10 @@ class Chambers final : public Room {
     Morph(2);
     Ambient({"anm_chambers_light", "anm_chambers_2_plan", "anm_chambers_1_plan", "anm_chambers_tape_static",
              "anm_chambers_dust"});
-    here.OnOpen({If(Done("win_royalstash") && MorphIsLeft(), {Tutorial(25)}), PointOutMap()});
+    // The page on switching detectives is asked for as the device is used, which is kept at once; until the player
+    // has switched, an opening asks for it again, so that a game closed before its answer does not lose it.
+    here.OnOpen({If(Done("win_royalstash") && MorphIsLeft(), {Tutorial(25)}), PointOutMap(),
+                 If(Done("use_workingdevice") && !Done("see_game_for_james"), {Tutorial(41)})});
 
     Tracker();
     James();
