@@ -11,6 +11,7 @@
 #include "game/framework/mod_subroom.h"
 #include "game/framework/names.h"
 #include "game/framework/saved_state.h"
+#include "game/hud/mod_interface.h"
 #include "game/rules/notes.h"
 #include "host/engine.h"
 #include "playtest/words.h"
@@ -30,6 +31,7 @@ constexpr double EARLY = LOOK_TIME;
 const std::string NO_TASK = "none";
 const std::string TASK_DIALOG = "obj_int_dialog_task";
 const std::string NEW_TASK_HEADER = "str_dialog_task_header_new_task";
+const std::string TUTORIAL_ANSWER = "obj_int_tutorial_buttons_left";
 
 enum class Ending { Close, Kill };
 
@@ -71,9 +73,10 @@ class QuitPoint {
   std::string QuitAfter(double delay, Ending ending) {
     recorder_.Wait(delay);
     const bool announcing = IsAnnouncingTask();
+    const bool asking = IsAskingFirstQuestion();
     const bool is_new = Relaunch(ending);
     hand_.Settle();
-    CheckPromises(ending == Ending::Close && announcing);
+    CheckPromises(ending == Ending::Close && announcing, ending == Ending::Close && asking);
     return Finish(is_new);
   }
 
@@ -83,7 +86,7 @@ class QuitPoint {
     const std::optional<Standing> before = over ? std::nullopt : std::optional<Standing>(sight_);
     const bool is_new = Relaunch(ending);
     hand_.Settle();
-    CheckPromises(false);
+    CheckPromises(false, false);
     if (before) Compare(*before, Standing(sight_), ending);
     return Finish(is_new);
   }
@@ -104,13 +107,25 @@ class QuitPoint {
            sight_["txt_int_dialog_task_header"].TextId() == NEW_TASK_HEADER;
   }
 
+  // Until its first answer, a tutorial shows no page but its question, which the rest of it waits for.
+  bool IsAskingFirstQuestion() const {
+    const casebook::SavedState& saved = sight_.cmn().ox_global;
+    const casebook::ProgressStore& store = saved.progress[saved.currentprogress];
+    const auto tutorial = store.events.find(casebook::TutorialEvent(saved.currentprogress));
+    return tutorial != store.events.end() && !tutorial->second.start && sight_.cmn().interface.IsTutorialActive();
+  }
+
   // What holds after any relaunch, at any moment and however the game ended. A new task whose dialog was up as the
-  // game was closed is announced again.
-  void CheckPromises(bool task_was_announced) {
+  // game was closed is announced again, and so is the tutorial's question.
+  void CheckPromises(bool task_was_announced, bool question_was_asked) {
     const std::vector<std::string> dismissed = hand_.TakeDismissed();
     if (task_was_announced && std::ranges::find(dismissed, TASK_DIALOG) == dismissed.end()) {
       recorder_.Fail("the new task's dialog was open as the game was closed, and is not shown again",
                      "now expect " + TASK_DIALOG + "_root.input true");
+    }
+    if (question_was_asked && std::ranges::find(dismissed, TUTORIAL_ANSWER) == dismissed.end()) {
+      recorder_.Fail("the tutorial's question was on screen as the game was closed, and is not asked again",
+                     "now expect " + TUTORIAL_ANSWER + ".input true");
     }
     if (!sight_.IsIn(chapter_) || sight_.HasHandedOver(chapter_)) return;
     const casebook::SavedState& saved = sight_.cmn().ox_global;
@@ -223,13 +238,17 @@ void QuitAnywhere(Workers& workers, const host::Options& options, const Chapter&
       };
     };
     const std::string length = workers.Ask(in_copy([&] { return point.MeasureAnimation(); }));
-    const double half_way = playtest::ParseNumber(length).value_or(SHORTEST_ANIMATION) / 2;
+    const double whole = playtest::ParseNumber(length).value_or(SHORTEST_ANIMATION);
+    const double half_way = whole / 2;
     for (const Ending ending : {Ending::Close, Ending::Kill}) {
       const std::string name = line.place + (ending == Ending::Close ? " closed" : " killed");
       workers.Start(name + " early", in_copy([&, ending] { return point.QuitAfter(EARLY, ending); }));
       workers.Start(name + " half-way", in_copy([&, ending] { return point.QuitAfter(half_way, ending); }));
       workers.Start(name + " at rest", in_copy([&, ending] { return point.QuitAtRest(ending); }));
     }
+    // As the effect ends, before anything that it has put up is answered: what a close keeps of it is all there.
+    workers.Start(line.place + " closed as it ends",
+                  in_copy([&, whole] { return point.QuitAfter(whole, Ending::Close); }));
   }
 }
 
