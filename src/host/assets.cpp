@@ -111,6 +111,21 @@ std::optional<std::string> Assets::FindFile(const std::string& path) const {
   return std::nullopt;
 }
 
+std::optional<Assets::FileRead> Assets::ReadFile(const std::string& path) const {
+  // Most files lie in the first folder, where one open asks the system for what a look and then an open would. Found
+  // anywhere else, or nowhere, the file goes the way of `FindFile`, so that no later folder stands in for one that is
+  // there but does not read.
+  if (!state_->dirs.empty()) {
+    std::string file = state_->dirs.front() + '/' + BelowRoot(path);
+    if (std::optional<std::string> bytes = host::ReadFile(file)) return FileRead{std::move(file), std::move(*bytes)};
+  }
+  std::optional<std::string> file = FindFile(path);
+  if (!file) return std::nullopt;
+  std::optional<std::string> bytes = host::ReadFile(*file);
+  if (!bytes) return std::nullopt;
+  return FileRead{std::move(*file), std::move(*bytes)};
+}
+
 std::vector<std::string> Assets::ListFiles(const std::string& folder, const std::string& extension) const {
   std::map<std::string, std::string> by_path;
   for (const std::string& dir : state_->dirs) {
@@ -137,7 +152,7 @@ bool Assets::FallsBackToCard(const std::string& path) {
 }
 
 bool Assets::DeclarePictureFile(const std::string& path, const std::string& file) {
-  const std::optional<std::string> bytes = ReadFile(file);
+  const std::optional<std::string> bytes = host::ReadFile(file);
   const std::optional<Vec2> size = bytes ? WholePngSize(*bytes) : std::nullopt;
   if (!size) return false;
   state_->EntryOf(path).current = &state_->Keep({path, file, {}, *size});

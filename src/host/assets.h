@@ -17,6 +17,12 @@ class Assets {
 
   // The path comes with its extension.
   std::optional<std::string> FindFile(const std::string& path) const;
+  struct FileRead {
+    std::string file;
+    std::string bytes;
+  };
+  // The file that `FindFile` finds, and its bytes: nothing when there is none, or when it cannot be read.
+  std::optional<FileRead> ReadFile(const std::string& path) const;
   // Every file with that extension in the folder and below it, sorted.
   std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension) const;
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -177,6 +178,17 @@ TEST(AssetsTest, TheFirstFolderThatHoldsAFileGivesIt) {
     const Picture& picture = assets.FindPicture(path);
     EXPECT_EQ(picture.file, file) << path;
     EXPECT_THAT(picture.size, IsAt(size.x, size.y)) << path;
+  }
+  // A file read straight away is the one that is found, folders, links and all.
+  for (const char* path : {"assets/rooms/a.svg", "assets/rooms/c.svg", "assets/rooms/d.svg", "assets/rooms/e.svg",
+                           "assets/rooms/f.svg", "assets/rooms/g.svg", "assets/rooms/h.svg", "assets/nowhere/e.svg"}) {
+    const std::optional<std::string> found = assets.FindFile(path);
+    const std::optional<Assets::FileRead> read = assets.ReadFile(path);
+    ASSERT_EQ(read.has_value(), found.has_value()) << path;
+    if (!read) continue;
+    EXPECT_EQ(read->file, *found) << path;
+    std::ifstream stream(*found, std::ios::binary);
+    EXPECT_EQ(read->bytes, std::string(std::istreambuf_iterator<char>(stream), {})) << path;
   }
   // Nor is a folder read for a size when it is asked for by its path.
   EXPECT_EQ(ReadPictureSize(root + "/second/rooms/d.svg"), std::nullopt);

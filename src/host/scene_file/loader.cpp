@@ -121,22 +121,26 @@ void Scene::Loader::Load(const std::string& module_path, const Rename& rename) {
 }
 
 Scene::Loader::Library Scene::Loader::Open(const std::string& path, const Origin* importer) {
-  const std::optional<std::string> file = engine_.assets.FindFile(path + ".xml");
-  if (!file && importer) throw DataError(importer->Where(), "there is no scene file \"" + path + ".xml\"");
-  if (!file) throw DataError(path + ".xml", "there is no such scene file");
-  std::optional<std::string> bytes = ReadFile(*file);
-  if (!bytes) throw DataError(*file, "cannot be read");
+  std::optional<Assets::FileRead> read = engine_.assets.ReadFile(path + ".xml");
+  if (!read) {
+    const std::optional<std::string> file = engine_.assets.FindFile(path + ".xml");
+    if (!file && importer) throw DataError(importer->Where(), "there is no scene file \"" + path + ".xml\"");
+    if (!file) throw DataError(path + ".xml", "there is no such scene file");
+    throw DataError(*file, "cannot be read");
+  }
+  const std::string& file = read->file;
+  std::string& bytes = read->bytes;
 
-  Library opened{path, std::make_unique<const std::string>(*file)};
+  Library opened{path, std::make_unique<const std::string>(file)};
   const PreRead::Entry* entry = pre_read_->Find(path);
   std::vector<Source::Import> imports;
-  if (entry && entry->hash == HashOfBytes(*bytes)) {
+  if (entry && entry->hash == HashOfBytes(bytes)) {
     opened.entry = entry;
     for (const PreRead::Import& import : entry->imports) {
       imports.push_back({std::string(import.path), {opened.file.get(), import.line, import.offset}});
     }
   } else {
-    opened.source = std::make_unique<Source>(path, *file, std::move(*bytes));
+    opened.source = std::make_unique<Source>(path, file, std::move(bytes));
     imports = opened.source->Imports();
   }
 
@@ -149,7 +153,7 @@ Scene::Loader::Library Scene::Loader::Open(const std::string& path, const Origin
     opened.absent_names.insert(opened.absent_names.end(), imported.absent_names.begin(), imported.absent_names.end());
   }
   opening_.pop_back();
-  if (!opened.fresh && !opened.source) opened.source = std::make_unique<Source>(path, *file, std::move(*bytes));
+  if (!opened.fresh && !opened.source) opened.source = std::make_unique<Source>(path, file, std::move(bytes));
   return opened;
 }
 
