@@ -10,9 +10,10 @@
 namespace host {
 namespace {
 
-// Closes the file however the reading ends.
+// Closes the file however the reading ends. Opened without waiting, so that a pipe of that name, which is no regular
+// file and is turned away, cannot hold the game until something writes to it; a regular file reads the same.
 struct OpenFile {
-  explicit OpenFile(const std::string& path) : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  explicit OpenFile(const std::string& path) : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
   ~OpenFile() {
     if (descriptor >= 0) close(descriptor);
   }
