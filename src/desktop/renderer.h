@@ -40,7 +40,11 @@ class Renderer {
   // Keeps the SDL calls that each frame issues there from now on, or stops with null.
   void Record(DrawCalls* calls) { recording_ = calls; }
   // The surface in memory that the target draws on, if it is one, which our own code may then draw on too; or null.
-  void DrawOn(SDL_Surface* pixels) { pixels_ = pixels; }
+  // Our own code and SDL do not draw every call alike, so the next frame is drawn whole when that changes.
+  void DrawOn(SDL_Surface* pixels) {
+    if (pixels != pixels_) Invalidate();
+    pixels_ = pixels;
+  }
 
  private:
   // Top left, top right, bottom left, bottom right.

@@ -867,8 +867,9 @@ TEST_F(Drawing, WhatChangesIsDrawnAsTheWholeFrameWouldBe) {
 
 // Once the bottom of a frame has stayed the same for a while, what changes above it is drawn over a picture of that
 // bottom, kept from before, instead of over the calls that drew it; and the frames still look as if drawn whole, with a
-// turned picture and a glow at another size than its sprite's among the bottom, which our own code draws otherwise
-// than SDL would draw them in that picture.
+// turned picture, a glow at another size than its sprite's and a small picture in two inks among the bottom, which our
+// own code draws otherwise than SDL would draw them in that picture; and when the renderer stops drawing on the surface
+// itself, the frame after looks as SDL draws it whole.
 TEST_F(Drawing, WhatChangesOverAStillBottomIsDrawnOverItsKeptPicture) {
   const Picture veil{.stand_in = {.shape = Shape::Rect, .color = {0.1, 0.2, 0.6}, .opacity = 0.4}, .size = {600, 400}};
   const Picture disc{.stand_in = {.shape = Shape::Ellipse, .color = {1, 0.9, 0.5}, .opacity = 0.8}, .size = {40, 40}};
@@ -879,6 +880,8 @@ TEST_F(Drawing, WhatChangesOverAStillBottomIsDrawnOverItsKeptPicture) {
                                  {Whole(veil, veil.size), At({400, 350})},
                                  {Whole(glow, glow.size), At({330, 320}, 0, 1.13), {}, 1, true},
                                  {plain, At({500, 320}, 0.3)},
+                                 {Whole(disc, disc.size), At({540, 300}), {1, 0.2, 0.2}},
+                                 {Whole(disc, disc.size), At({580, 320}), {0.2, 0.2, 1}},
                                  {Whole(disc, disc.size), At({300 + 3.0 * i, 310}), {}, 1, true}};
   };
   DrawCalls issued;
