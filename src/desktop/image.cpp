@@ -13,6 +13,8 @@ namespace {
 
 constexpr Uint32 FORMAT = SDL_PIXELFORMAT_BGRA32;
 constexpr int OPAQUE = 255;
+// Around a picture that is turned, so that the filter has something transparent to soften its edges with.
+constexpr int RIM = 2;
 
 // Filters must work on premultiplied pixels, or the colour of the transparent ones would bleed into the edges.
 Image Premultiplied(const Image& image) {
@@ -109,11 +111,13 @@ Image Image::Resized(Size size) const {
   return image;
 }
 
-Image Image::Turned(double degrees, bool mirrored) const {
-  // A transparent rim gives the filter something to soften the edges with.
-  constexpr int RIM = 2;
-  const Image source = Premultiplied(*this).Cropped({-RIM, -RIM, surface_->w + 2 * RIM, surface_->h + 2 * RIM});
-  const auto [width, height] = source.size();
+Image Image::Turned(double degrees, bool mirrored) const { return Turnable(*this).Turned(degrees, mirrored); }
+
+Turnable::Turnable(const Image& image)
+    : source_(Premultiplied(image).Cropped({-RIM, -RIM, image.size().width + 2 * RIM, image.size().height + 2 * RIM})) {}
+
+Image Turnable::Turned(double degrees, bool mirrored) const {
+  const auto [width, height] = source_.size();
   const double cos = std::abs(std::cos(degrees * std::numbers::pi / 180));
   const double sin = std::abs(std::sin(degrees * std::numbers::pi / 180));
   const host::Vec2 span{width * cos + height * sin, width * sin + height * cos};
@@ -122,7 +126,7 @@ Image Image::Turned(double degrees, bool mirrored) const {
   {
     const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
         Require(SDL_CreateSoftwareRenderer(result.surface()), "cannot turn a picture"));
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.get(), source.surface());  // Dies with the renderer.
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.get(), source_.surface());  // Dies with the renderer.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_RenderCopyEx(renderer.get(), texture, nullptr, &place, degrees, nullptr,

@@ -75,4 +75,15 @@ class Image {
   std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
+// A picture made ready to be turned, which one turned into many poses keeps: each is turned as `Image::Turned` turns it.
+class Turnable {
+ public:
+  explicit Turnable(const Image& image);
+  Image Turned(double degrees, bool mirrored) const;
+  std::size_t Bytes() const { return source_.pixels().size_bytes(); }
+
+ private:
+  Image source_;  // Premultiplied, in a transparent rim.
+};
+
 }  // namespace desktop

@@ -194,7 +194,7 @@ Image Paint(const Artwork& artwork, Size size, std::future<Image> painting) {
 // The picture and its textures.
 std::size_t BytesOf(const Sprite& sprite) {
   const std::size_t copies = 2 + (sprite.inked ? 1 : 0) + (sprite.inked_before ? 1 : 0);
-  return copies * sprite.image.pixels().size_bytes();
+  return copies * sprite.image.pixels().size_bytes() + (sprite.turnable ? sprite.turnable->Bytes() : 0);
 }
 
 Image WithGamma(const Image& image, double gamma) {
@@ -296,7 +296,12 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork, const Sprit
   slot.last_frame = frame_;
   ready_ = &slot;
   if (!slot.sprite && upright) {
-    slot.sprite = MadeFrom(upright->image.Turned(slot.pose.degrees, slot.pose.mirrored), slot.pose, artwork.soft);
+    if (!upright->turnable) {
+      const std::size_t had = BytesOf(*upright);
+      upright->turnable = std::make_unique<Turnable>(upright->image);
+      bytes_ += BytesOf(*upright) - had;
+    }
+    slot.sprite = MadeFrom(upright->turnable->Turned(slot.pose.degrees, slot.pose.mirrored), slot.pose, artwork.soft);
     bytes_ += BytesOf(*slot.sprite);
   }
   if (!slot.sprite) {

@@ -78,6 +78,8 @@ struct Sprite {
   // drawn: the two take turns.
   mutable std::unique_ptr<Inked> inked_before;
   mutable long inked_before_frame = -2;
+  // Of an upright sprite whose turns are painted from it, what each turn starts from.
+  mutable std::unique_ptr<Turnable> turnable;
 };
 
 class SpriteCache {
