@@ -1,37 +1,12 @@
 #include "host/graph/track.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <type_traits>
 #include <utility>
 
-#include "host/graph/clock.h"
-
 namespace host {
-namespace {
-
-// The remainder that `fmod` gives, to the last bit, at a fraction of its cost: with the true number of whole turns the
-// remainder is exact, and a quotient that rounded to one turn too many or too few leaves it outside the turn.
-double Wrap(double elapsed, double length) {
-  const double turns = std::trunc(elapsed / length);
-  const double left = std::fma(-turns, length, elapsed);
-  return left >= 0 && left < length ? left : std::fmod(elapsed, length);
-}
-
-}  // namespace
-
-double Ease(Curve curve, double share) {
-  switch (curve) {
-    case Curve::EaseIn: return share * share;
-    case Curve::EaseOut: return share * (2 - share);
-    case Curve::EaseInOut: return share * share * (3 - 2 * share);
-    case Curve::Linear: break;
-  }
-  return share;
-}
-
 namespace {
 
 // A track without a key at 0 s sets out from where the property stands.
@@ -113,26 +88,6 @@ void Track::Drop(Property dropped) {
   for (std::size_t key = 0; key < many_keys_storage_.size(); ++key) {
     many_keys_storage_[key].value = many_seconds_storage_[key];
   }
-}
-
-double Course::Turned(double elapsed) const {
-  elapsed = std::max(elapsed, 0.0);
-  return loop && length_ > 0 ? Wrap(elapsed, length_) : elapsed;
-}
-
-// Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
-std::size_t Course::KeyAt(double elapsed) const {
-  const std::size_t count = KeyCount();
-  std::size_t next = 1;
-  while (next < count && Time(next) <= elapsed + 2 * INSTANT) ++next;
-  return next;
-}
-
-double Course::Value(bool second, std::size_t next, double elapsed) const {
-  const std::size_t last = next - 1;
-  if (next == KeyCount() || elapsed <= Time(last)) return KeyValue(second, last);
-  const double share = (elapsed - Time(last)) / (Time(next) - Time(last));
-  return std::lerp(KeyValue(second, last), KeyValue(second, next), Ease(CurveOf(next), share));
 }
 
 double Course::TimeToChange(double elapsed) const {

@@ -1,7 +1,9 @@
 // A key-frame track: the course of one property of one object, or of the two halves of a pair on the same keys.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,12 +11,21 @@
 #include <vector>
 
 #include "host/callback.h"
+#include "host/graph/clock.h"
 #include "host/object.h"
 
 namespace host {
 
 // The share of the way that a curve has covered after a share of the time.
-double Ease(Curve curve, double share);
+inline double Ease(Curve curve, double share) {
+  switch (curve) {
+    case Curve::EaseIn: return share * share;
+    case Curve::EaseOut: return share * (2 - share);
+    case Curve::EaseInOut: return share * share * (3 - 2 * share);
+    case Curve::Linear: break;
+  }
+  return share;
+}
 
 // The way that a track runs through its keys: all that moving an object along it reads. It is copied as it is, so that
 // whatever moves many objects can keep the courses of their tracks side by side; the keys of a long course stay with
@@ -63,6 +74,7 @@ class Course {
   std::size_t many_count_ = 0;
 
  private:
+  static double Wrap(double elapsed, double length);
   double Turned(double elapsed) const;
   std::size_t KeyAt(double elapsed) const;  // The one being approached, or the last.
   std::size_t KeyCount() const { return key_count_ > 0 ? key_count_ : many_count_; }
@@ -76,6 +88,37 @@ class Course {
   }
   double Value(bool second, std::size_t key, double elapsed) const;
 };
+
+// What a frame reads of each course that is under way lies here, inline, so that the scheduler's walk over its movers
+// drives each course whole without a call.
+
+// The remainder that `fmod` gives, to the last bit, at a fraction of its cost: with the true number of whole turns the
+// remainder is exact, and a quotient that rounded to one turn too many or too few leaves it outside the turn.
+inline double Course::Wrap(double elapsed, double length) {
+  const double turns = std::trunc(elapsed / length);
+  const double left = std::fma(-turns, length, elapsed);
+  return left >= 0 && left < length ? left : std::fmod(elapsed, length);
+}
+
+inline double Course::Turned(double elapsed) const {
+  elapsed = std::max(elapsed, 0.0);
+  return loop && length_ > 0 ? Wrap(elapsed, length_) : elapsed;
+}
+
+// Twice the instant: whatever the scheduler takes for ended has surely reached its last value.
+inline std::size_t Course::KeyAt(double elapsed) const {
+  const std::size_t count = KeyCount();
+  std::size_t next = 1;
+  while (next < count && Time(next) <= elapsed + 2 * INSTANT) ++next;
+  return next;
+}
+
+inline double Course::Value(bool second, std::size_t next, double elapsed) const {
+  const std::size_t last = next - 1;
+  if (next == KeyCount() || elapsed <= Time(last)) return KeyValue(second, last);
+  const double share = (elapsed - Time(last)) / (Time(next) - Time(last));
+  return std::lerp(KeyValue(second, last), KeyValue(second, next), Ease(CurveOf(next), share));
+}
 
 // A key-frame track: the course of one property of one object, or of the two halves of a pair on the same keys. Every
 // frame reads the course of each track that is under way, which comes first and begins a cache line; what only its end
