@@ -357,6 +357,24 @@ TEST_F(Study2Test, TheListNotYetTakenUpFromItsPageSaysSoOnTheCircle) {
   }
 }
 
+// What the list asks for, brought to the circle one by one, on the holder or on the circle, is sent to the list's page
+// with a line of its own, and stays in the bar.
+TEST_F(Study2Test, ARitualThingBroughtToTheCircleAloneIsSentToTheListsPage) {
+  StartAt("use_listandritualstuff",
+          {"get_listandritualstuff", "use_runestones", "use_ancientcandles", "use_losttimeclock"});
+  Play("click gzz_study2_drawncircle \n wait 1");
+  for (const char* item : {"inv_runestones", "inv_ancientcandles", "inv_losttimeclock"}) {
+    for (const char* place : {"obj_drawncircle_clk_holder", "obj_drawncircle_use_listandritualstuff"}) {
+      SCOPED_TRACE(std::string(item) + " on " + place);
+      Take(Kind::Narration);
+      Play("use " + std::string(item) + " " + place + " \n wait 0.5");
+      EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_drawncircle_ritual_item_alone"));
+      Play("expect has " + std::string(item));
+    }
+  }
+  Play("expect not done use_listandritualstuff");
+}
+
 TEST_F(Study2Test, TheRitualOpensThePortalForGood) {
   StartAt("use_listandritualstuff");
   LevelInventory::Of(cmn()).Give("inv_listandritualstuff", "", "");  // The list's own view fills it.

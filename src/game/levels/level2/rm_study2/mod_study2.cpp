@@ -1,5 +1,6 @@
 // The study, where chapter 2 begins. Rizuzad's ghost hands over a list of what a ritual needs, a broken gadget wants
 // its seventeen tiles put right, and the drawn circle on the floor opens a portal to the hut.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/kit/story_steps.h"
 #include "game/levels/level2/modules.h"
 #include "game/levels/level2/rm_study2/device_puzzle.h"
+#include "game/rules/items.h"
 #include "game/rules/narration.h"
 #include "game/rules/progress.h"
 #include "host/engine.h"
@@ -38,6 +40,7 @@ constexpr auto BROWN_VOICE = "level2/voc/aud_dbrown_1_2lvl_voc";
 constexpr double BROWN_VOICE_FADE_TIME = 1;
 constexpr double BROWN_REMARK_TIME = 6.38;
 constexpr double WING_TIME = 0.8;  // Within the swan's own sequence.
+constexpr std::array RITUAL_ITEMS{"inv_runestones", "inv_ancientcandles", "inv_losttimeclock"};
 
 // The skull button comes with the chapter, at once and without its show.
 Step SkullAtOnce() {
@@ -151,6 +154,17 @@ class Study2 final : public Room {
     PickUp("feather1", circle, {.scene = {Delete("spr_study2_zz_drawncircle_3"), ritual_ready}});
 
     OnPress("obj_drawncircle_clk_holder", {Reaction({.text = "bbt_drawncircle_holder"})});
+    // What the rite needs is laid on the list's page, and the list is laid here with it: brought here one by one, each
+    // of them gets a line that says so rather than a bare refusal.
+    cmn.items.AddUse(Name(), "ritual_item_on_circle", [this, &circle] {
+      const auto brought = [&](const char* item) {
+        return circle.Dropped(item, "obj_drawncircle_clk_holder") ||
+               circle.Dropped(item, "obj_drawncircle_use_listandritualstuff");
+      };
+      if (!std::ranges::any_of(RITUAL_ITEMS, brought)) return false;
+      Run({Say("bbt_drawncircle_ritual_item_alone")});
+      return true;
+    });
     OnPress("obj_study2_clk_candle", {Reaction({.text = "bbt_study2_candle"})});
 
     here.OnPreOpen({IfDone("use_listandritualstuff", StartAmbience(PORTAL_AMBIENCE, PORTAL_FADE_TIME))});
