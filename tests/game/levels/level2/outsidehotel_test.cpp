@@ -88,6 +88,16 @@ TEST_F(OutsideHotelTest, EarlyDropsAndPressesChangeNothing) {
   EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_wrong_button_portrait"));
 }
 
+// The curved handle tried on the ladder, as the ladder's own line invites, says what it lacks rather than refusing
+// with a bare line, and stays in the bar.
+TEST_F(OutsideHotelTest, TheHandleAloneOnTheLadderSaysItIsTooShort) {
+  StartAt("use_umbrellahandle", "rm_outsidehotel");
+  Take(Kind::Narration);
+  Play("use inv_umbrellahandle obj_outsidehotel_use_caneumbrella \n wait 0.5");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_outsidehotel_use_umbrellahandle_short"));
+  Play("expect has inv_umbrellahandle \n expect not done use_caneumbrella");
+}
+
 // The task that the arrival gives comes up clear of Zere Ruvi, who is the next to talk to.
 TEST_F(OutsideHotelTest, TheTaskNoteLeavesZereRuviInView) {
   StartAt("opn_outsidehotel", "rm_outsidehotel");

@@ -76,8 +76,10 @@ class OutsideHotel final : public Room {
 
   // The fire escape's ladder hangs out of reach until the cane umbrella hooks it down.
   void Stairs() {
+    // The curved handle is a hook too, but too short: the line says what to fit it to.
     Use("caneumbrella", here,
-        {.begin = {Delete("anm_outsidehotel_az_stairs_hh")},
+        {.wrong = {{.item = "inv_umbrellahandle", .text = "bbt_outsidehotel_use_umbrellahandle_short"}},
+         .begin = {Delete("anm_outsidehotel_az_stairs_hh")},
          .action = {Opaque("anm_outsidehotel_az_stairs"), Start("anm_outsidehotel_az_stairs", "az_stairs"),
                     Play("anm_outsidehotel_az_umbrella", "az_umbrella")},
          .end = {Enable("gzz_outsidehotel_balconydoor"), Settle("anm_outsidehotel_az_stairs")},
