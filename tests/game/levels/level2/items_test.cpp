@@ -304,6 +304,24 @@ TEST_F(ItemsTest, TheMouldTakesTheTinThenTheWaterAndAShutMouldWaitsForTheWaterAf
           expect not has inv_mould)");
 }
 
+// The molten tin poured into the lifted cap's pour hole is poured into the mould, as into its hollow; the cap, lifted
+// again once the tin has set, leaves the key's bit in view.
+TEST_F(ItemsTest, TheMouldTakesTheTinAtTheCapsPourHoleAndShowsTheWholeKey) {
+  StartAt("clk_mould_cap", "rm_study2");
+  for (const char* item : {"inv_mould", "inv_fierytin", "inv_coldwater"}) Hand(item);
+  Open("mould");
+  Play(R"(click obj_deploy_inv_mould_clk_cap
+          expect done clk_mould_cap
+          wait 1)");
+  EXPECT_TRUE(Object("obj_deploy_inv_mould_use_fierytin_hole").Intersects("anm_deploy_inv_mould_mould_close"));
+  Play(R"(use inv_fierytin obj_deploy_inv_mould_use_fierytin_hole
+          expect done use_fierytin
+          use inv_coldwater obj_deploy_inv_mould_use_coldwater
+          expect done use_coldwater
+          wait 2)");
+  EXPECT_FALSE(Object("spr_deploy_inv_mould_keycopy").Intersects("anm_deploy_inv_mould_mould_open_2"));
+}
+
 TEST_F(ItemsTest, TheStickOpensUnderItsOwnNameAndGlowsOnceItsDynamiteWaits) {
   StartAt("clk_dynamite_cup", "rm_study2", {"get_gunpowder"});
   Hand("inv_dynamitestick");

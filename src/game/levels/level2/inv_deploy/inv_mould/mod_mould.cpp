@@ -5,6 +5,8 @@
 namespace casebook::level2 {
 namespace {
 
+constexpr auto POUR_HOLE = "obj_deploy_inv_mould_use_fierytin_hole";
+
 class Mould final : public ItemView {
  public:
   using ItemView::ItemView;
@@ -24,10 +26,12 @@ class Mould final : public ItemView {
           {.area = Obj("clk_cap"),
            .begin = {Icon("inv_mould2"), MarkerRule()},
            .action = {Play(opening, "mould_open")},
-           .end = {Enable(Obj("use_fierytin")), Opaque(closing), Delete(opening)}});
+           .end = {Enable(Obj("use_fierytin"), Obj("use_fierytin_hole")), Opaque(closing), Delete(opening)}});
 
+    // The tin may be poured into the lifted cap's pour hole as well as into the hollow: the cap comes down over it.
     Use("fierytin", here,
-        {.guard = Done("clk_mould_cap"),
+        {.also_place = POUR_HOLE,
+         .guard = Done("clk_mould_cap"),
          .begin = {Opaque(lava), Icon("inv_mould3"), MarkerRule()},
          .action = {Video(lava), Play(closing, "mould_close"), Opaque(heating), Video(heating)},
          .end = {Enable(Obj("use_coldwater")), Opaque(water), Show(key), Delete(lava, Anm("hh"), heating, closing)}});
