@@ -213,11 +213,14 @@ class ToysTest : public SceneTest {
   }
 };
 
+// The satchel says that its flap is buckled down until the flap is lifted; then that line goes.
 TEST_F(ToysTest, TheSoldierWaitsUnderTheSatchelsFlap) {
   Click({"bag"});
   EXPECT_FALSE(CanReach(Spr("soldier")));
   EXPECT_FALSE(CanReach(Spr("anchor")));
+  Play("expect txt_int_blackbartext.text_id bbt_collectorchildrenstuff_bag");
   Play("click obj_collectorchildrenstuff_clk_big_bag \n wait 0.6");
+  EXPECT_EQ(Object("int_blackbartext_impl").Alpha(), 0);
   Click({"soldier"});
   Play("wait 0.5");
   EXPECT_FALSE(CanReach(Spr("bag")));

@@ -41,7 +41,8 @@ class CollectorChildrenStuff final : public BoxesScene {
     const std::string flap = Obj("clk_big_bag");
     const std::string top = Spr("bag_top");
     Container("bag", {.holds = {"soldier"}});
-    OnPress(flap, {MarkedStep("soldier", {.begin = {Delete(flap)},
+    // The satchel's line says the flap is buckled down: it goes as the flap is lifted.
+    OnPress(flap, {MarkedStep("soldier", {.begin = {Unsay(), Delete(flap)},
                                           .sound = "level2/sfx/aud_use_skin_bag",
                                           .action = {Fade(top, 1, 0, TOP_OPENING_TIME)},
                                           .end = {Delete(top), Uncover(Spr("soldier"))}})});
