@@ -82,5 +82,17 @@ TEST_F(GreenhouseTest, TheLampLightsTheHothouseAndLeadsIntoItsWorkshop) {
   EXPECT_FALSE(Object("gzz_greenhouse_hothouse").Exists());
 }
 
+// The acid eats the plinth's padlock: by the time the little door swings open, no lock is drawn over it or the knob.
+TEST_F(GreenhouseTest, TheAcidEatsThePadlockBeforeTheDoorOpens) {
+  StartAt("use_acid", "rm_greenhouse");
+  Hand("inv_acid");
+  Play(R"(click gzz_greenhouse_statue_lvl2
+          wait 1.5
+          use inv_acid obj_statue_lvl2_use_acid
+          wait 1.3)");
+  EXPECT_EQ(Object("anm_statue_lvl2_zz_back_lock").Alpha(), 0) << "as the door opens";
+  Play("expect done use_acid");
+}
+
 }  // namespace
 }  // namespace casebook

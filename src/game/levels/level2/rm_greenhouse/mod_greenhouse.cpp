@@ -7,6 +7,8 @@
 namespace casebook::level2 {
 namespace {
 
+constexpr double ACID_TIME = 1.2;  // The acid's own video.
+
 class Greenhouse final : public Room {
  public:
   using Room::Room;
@@ -96,7 +98,9 @@ class Greenhouse final : public Room {
 
     Use("acid", statue,
         {.begin = {Delete("anm_statue_lvl2_zz_hh_door"), Opaque("vid_statue_lvl2_acid")},
-         .action = {Video("vid_statue_lvl2_acid"), Delete("vid_statue_lvl2_acid"),
+         // The acid eats the padlock away as it works, so that the door swings open with nothing over it.
+         .action = {Meanwhile({Fade("anm_statue_lvl2_zz_back_lock", 1, 0, ACID_TIME)}), Video("vid_statue_lvl2_acid"),
+                    Delete("vid_statue_lvl2_acid"),
                     Play("anm_statue_lvl2_zz_open_door", "open_door")},
          .end = {Takeable("spr_statue_lvl2_knob"), ToEnd("anm_statue_lvl2_zz_open_door"),
                  Opaque("spr_greenhouse_zz_statue_lvl2_cap_2"),
