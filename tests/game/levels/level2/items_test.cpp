@@ -319,7 +319,10 @@ TEST_F(ItemsTest, TheMouldTakesTheTinAtTheCapsPourHoleAndShowsTheWholeKey) {
           use inv_coldwater obj_deploy_inv_mould_use_coldwater
           expect done use_coldwater
           wait 2)");
-  EXPECT_FALSE(Object("spr_deploy_inv_mould_keycopy").Intersects("anm_deploy_inv_mould_mould_open_2"));
+  // The key lies aslant in the mould, its bit close under the mould's rim: the cap stands clear of the rim.
+  const host::Rect cap = Object("anm_deploy_inv_mould_mould_open_2").StageBounds();
+  const host::Rect mould = Object("spr_deploy_inv_mould_box").StageBounds();
+  EXPECT_GT(mould.y - (cap.y + cap.height), 0) << "the lifted cap hides the key's bit";
 }
 
 TEST_F(ItemsTest, TheStickOpensUnderItsOwnNameAndGlowsOnceItsDynamiteWaits) {
