@@ -44,6 +44,21 @@ TEST_F(SecondFloorTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
 }
 
 // Each thing that an item frees, cuts, wakes, opens or mends here says what it did.
+// The task that the arrival gives comes up in a corner, as in the other rooms, and clear of the table and its globe in
+// the middle of the room and of every way on.
+TEST_F(SecondFloorTest, TheTaskNoteComesUpInACornerClearOfTheRoom) {
+  StartAt("opn_secondfloor", "rm_secondfloor");
+  Play("expect obj_int_dialog_task.alpha 1");
+  const host::Rect note = Object("obj_int_dialog_task").StageBounds();
+  EXPECT_TRUE(note.y > host::STAGE_HEIGHT / 2 || note.y + note.height < host::STAGE_HEIGHT / 3)
+      << "the note lies at " << note.y << " over the middle of the room";
+  for (const char* way : {"gzz_secondfloor_coffeetable", "gzz_secondfloor_hotelcrest", "gzz_secondfloor_window",
+                          "gzz_secondfloor_stainedglasswindow", "gzz_secondfloor_fallenchandelier",
+                          "obj_secondfloor_use_dynamite"}) {
+    EXPECT_FALSE(Object(way).Intersects("obj_int_dialog_task")) << way;
+  }
+}
+
 TEST_F(SecondFloorTest, EachUseSaysWhatItDid) {
   EachUseSaysWhatItDid(
       "rm_secondfloor",
