@@ -98,6 +98,21 @@ TEST_F(OutsideHotelTest, TheHandleAloneOnTheLadderSaysItIsTooShort) {
   Play("expect has inv_umbrellahandle \n expect not done use_caneumbrella");
 }
 
+// The box under the sign answers a press before the mould is off it as after: its lid is nailed down, then it is full
+// of millet.
+TEST_F(OutsideHotelTest, TheStallsBoxAnswersAPress) {
+  for (const auto& [at, said] : {std::pair{"get_mould", "bbt_sign_lvl2_use_opener"},
+                                 std::pair{"get_millet", "bbt_sign_lvl2_box_millet"}}) {
+    SCOPED_TRACE(at);
+    profile = {};
+    StartAt(at, "rm_outsidehotel");
+    Play("click gzz_outsidehotel_sign_lvl2 \n wait 1");
+    Take(Kind::Narration);
+    Play("click spr_sign_lvl2_box \n wait 0.3");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(said));
+  }
+}
+
 // The task that the arrival gives comes up clear of Zere Ruvi, who is the next to talk to.
 TEST_F(OutsideHotelTest, TheTaskNoteLeavesZereRuviInView) {
   StartAt("opn_outsidehotel", "rm_outsidehotel");

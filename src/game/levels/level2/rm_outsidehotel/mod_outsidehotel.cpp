@@ -117,6 +117,10 @@ class OutsideHotel final : public Room {
          .then = {Say("bbt_sign_lvl2_use_opener_done")},
          .feedback = {Play("anm_sign_lvl2_hhopener", "hhopener")}});
     PickUp("millet", sign);
+    // The box answers a press wherever its lid's place does not: nailed down, then full of millet, then empty.
+    OnPress("spr_sign_lvl2_box", {If(!Done("use_opener"), {Reaction({.text = "bbt_sign_lvl2_use_opener"})},
+                                     {If(Done("get_millet"), {Reaction({.text = "bbt_sign_lvl2_box_empty"})},
+                                         {Reaction({.text = "bbt_sign_lvl2_box_millet"})})})});
 
     Click("scoop", sign,
           {.action = {Play("anm_sign_lvl2_ladleapproach", "ladleapproach")},
