@@ -64,7 +64,7 @@ const std::vector<Scare> SCARES{
     {.room = 4, .sequence = "rat_run", .at = Vec2{-150, 170}, .depth = 20, .area = "rat", .by_entering = true},
     {.room = 9, .sequence = "door_knock", .at = Vec2{1, -85}, .depth = 20, .area = "knock"},
     {.room = 14, .sequence = "cctv_turns", .at = Vec2{180, -230}, .depth = 20, .area = "cctv"},
-    {.room = 20, .sequence = "bomb_tick", .at = Vec2{-60, 200}, .depth = 20, .with_room = true},
+    {.room = 20, .sequence = "bomb_tick", .at = Vec2{-60, 90}, .depth = 20, .with_room = true},
     {.room = 27, .sequence = "bats_fly", .at = Vec2{0, -200}, .depth = 20, .area = "bats", .by_entering = true},
     {.room = 33, .sequence = "shadow_pass", .at = Vec2{5, -90}, .depth = 20, .area = "figure"},
     {.room = 35, .sequence = "door_open", .at = Vec2{5, -90}, .depth = 15},  // The way out, which the win opens.
