@@ -60,11 +60,14 @@ class Courtyard final : public Room {
 
     Use("picklock_lvl3", floor,
         {
+            // The cutter, tried on the lock, is said to be for the glass.
+            .wrong = {{.item = "inv_glasscutter", .text = "bbt_thirdfloor_use_glasscutter_on_lock"}},
             .begin = {Delete("anm_thirdfloor_hh_door"), Opaque("anm_thirdfloor_use_lockpick")},
             .sound = UseSound("picklock_lvl3"),
             .action = {Play("anm_thirdfloor_use_lockpick", "use_lockpick")},
             .end = {Enable("gmg_courtyard_labyrinths"),
                     Delete("spr_courtyard_zz_thirdfloor_door", "spr_courtyard_zz_thirdfloor_door_lock",
+                           "spr_courtyard_zz_thirdfloor_door_hole", "spr_courtyard_zz_thirdfloor_door_glass_piece",
                            "obj_thirdfloor_door")},
             .then = {Goto("mg_labyrinths")},
             .feedback = {Play("anm_thirdfloor_hh_door", "hh_door")},
