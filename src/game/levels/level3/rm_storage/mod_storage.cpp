@@ -210,7 +210,7 @@ class Storage final : public Room {
     here.OnPreOpen({IfDone("win_device_lvl3", skull)});
     const Step puzzle = Embed("device_lvl3", here, MakeDevicePuzzle,
                               {.end = {Enable("gzz_storage_stand_lvl3", "gzz_storage_arch"),
-                                       Delete(DEVICE_PANEL, "spr_storage_device_place")},
+                                       Delete(DEVICE_PANEL, "spr_storage_device_place", "obj_storage_clk_stand")},
                                .then = {skull}});
 
     const auto opens = [](Hub& hub, host::Callback go_on) {
@@ -239,6 +239,8 @@ class Storage final : public Room {
     const View& stand =
         CloseUp("stand_lvl3", {.emptied_by = {"get_ornamentalvase2", "get_ritualobject2", "get_ornamentalcontinent"}});
     PickUp("ornamentalvase2", stand, {.scene = {Delete("spr_storage_zz_stand_lvl3")}});
+    // Until then the vase's other half is seen on the stand, and said to be out of reach.
+    OnPress("obj_storage_clk_stand", {Say("bbt_storage_clk_stand")});
     Use("spring", stand,
         {.begin = {Delete("obj_stand_lvl3_use_spring_hh", "anm_stand_lvl3_xx_stand", "anm_stand_lvl3_red_light"),
                    Opaque("anm_stand_lvl3_open_stand")},
