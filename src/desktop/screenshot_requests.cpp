@@ -47,14 +47,15 @@ void ScreenshotRequests::Serve() {
   }
 }
 
-// The middle of the stage in the picture's shape: a wide window's sides are left out rather than shown as bars.
+// The middle of the stage in the picture's shape: a wide window's sides are left out rather than shown as bars. It is
+// a picture of the room, so the bar and the buttons over it are left out too.
 void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) {
   if (request.width <= 0 || request.height <= 0 || request.file.empty()) return;
   bool ready = true;
   if (request.ready) engine_.Run([&] { ready = request.ready(); });
   if (!ready) return;
   host::DrawList list;
-  engine_.Draw(list);
+  engine_.DrawLevel(list);
   list.stage_width = std::min(list.stage_width, host::STAGE_HEIGHT * request.width / request.height);
   const std::string part = request.file + ".part";
   try {

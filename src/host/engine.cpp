@@ -136,6 +136,13 @@ void Engine::Draw(DrawList& list) const {
   Paint(scene.graph(), list.items, list.waiting);
 }
 
+void Engine::DrawLevel(DrawList& list) const {
+  list.stage_width = display.StageWidth();
+  list.items.clear();
+  list.waiting.clear();
+  if (const Node* level = scene.graph().Find(LEVEL_LAYER)) PaintLayer(scene.graph(), *level, list.items, list.waiting);
+}
+
 double Engine::TimeToNextChange() const {
   if (services_->next_level || transporter.state().IsMoving()) return 0;
   const Scene::Graph& graph = scene.graph();

@@ -51,9 +51,10 @@ struct LoadingScreen {
 };
 struct LevelLoaded {};
 struct ScreenshotRequest {};
-// A small picture of the frame's middle, of that size in pixels, written whole to the file or not at all. A failure
-// goes to the debug output. The scene may change between the request and the drawing: `ready`, when there is one, is
-// asked just before the frame is drawn, and a false answer leaves the file as it was.
+// A small picture of the frame's middle, the rooms without the interface over them, of that size in pixels, written
+// whole to the file or not at all. A failure goes to the debug output. The scene may change between the request and
+// the drawing: `ready`, when there is one, is asked just before the frame is drawn, and a false answer leaves the
+// file as it was.
 struct SmallFrameRequest {
   std::string file;
   int width = 0;

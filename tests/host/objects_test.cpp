@@ -31,6 +31,18 @@ TEST_F(ObjectsTest, DrawsByLayerThenDepthThenAttachOrder) {
   EXPECT_THAT(scene["room"].Children(), ElementsAre("top", "b", "low", "a"));
 }
 
+// A picture of the level alone leaves out what the interface and the flights draw over it.
+TEST_F(ObjectsTest, TheLevelIsDrawnWithoutTheLayersAboveIt) {
+  Show(R"(<picture name="a" res="a"/><group alpha="0"><picture res="coming"/></group>
+          <picture name="hud" res="hud"/><picture name="flying" res="flying"/>)");
+  scene["hud"].AttachTo(INTERFACE_LAYER);
+  scene["flying"].AttachTo(TRANSPORTER_LAYER);
+  DrawList list;
+  engine.DrawLevel(list);
+  EXPECT_THAT(PathsOf(list.items), ElementsAre("a"));
+  EXPECT_THAT(PathsOf(list.waiting), ElementsAre("coming"));
+}
+
 // What is shown but wholly transparent waits, as it will look at its full alpha; what lies under it waits with it.
 TEST_F(ObjectsTest, WhatIsAboutToFadeInWaitsAtItsFullAlpha) {
   Show(R"(<picture res="shown"/><group alpha="0" at="10 0"><picture name="faint" res="faint" alpha="0.5"/>

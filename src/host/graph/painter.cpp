@@ -50,8 +50,10 @@ std::array<Vec2, 16> SliceInNine(Vec2 size, Vec2 corner) {
 
 class Painter {
  public:
-  Painter(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>* waiting)
-      : graph_(graph), layout_(graph.layout), items_(items), waiting_(waiting) {}
+  // With `only`, one of the stage's layers is painted and the others are passed over.
+  Painter(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>* waiting,
+          const Node* only = nullptr)
+      : graph_(graph), layout_(graph.layout), items_(items), waiting_(waiting), only_(only) {}
 
   void PaintChildren(const Node& parent, const Brush& around) {
     std::optional<Pose> parent_pose;
@@ -60,6 +62,7 @@ class Painter {
     for (std::size_t i = 0; i < children.size(); ++i) {
       if (i + FETCHED_AHEAD < children.size()) Fetch(*children[i + FETCHED_AHEAD]);
       const Node* node = children[i];
+      if (only_ && &parent == &graph_.Stage() && node != only_) continue;
       if (!node->visible || node->scale.x == 0 || node->scale.y == 0) continue;
       const bool transparent = node->alpha <= 0;
       if (transparent && !waiting_) continue;
@@ -165,6 +168,7 @@ class Painter {
   const Layout& layout_;
   std::vector<DrawItem>& items_;
   std::vector<DrawItem>* waiting_;  // Null where the objects are waiting already.
+  const Node* only_;
   unsigned layers_ = 0;
 };
 
@@ -174,6 +178,11 @@ double ParticleAge(double time) { return std::floor(time / PARTICLE_STEP + INSTA
 
 void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>& waiting) {
   Painter(graph, items, &waiting).PaintChildren(graph.Stage(), {});
+}
+
+void PaintLayer(const Scene::Graph& graph, const Node& layer, std::vector<DrawItem>& items,
+                std::vector<DrawItem>& waiting) {
+  Painter(graph, items, &waiting, &layer).PaintChildren(graph.Stage(), {});
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/draw_list.h"
+#include "host/graph/node.h"
 #include "host/scene.h"
 
 namespace host {
@@ -20,5 +21,8 @@ double ParticleAge(double time);
 // The objects that are shown but wholly transparent, which most often are about to fade in, go to `waiting` as they
 // will look at their full alpha.
 void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>& waiting);
+// The same for one of the stage's layers alone.
+void PaintLayer(const Scene::Graph& graph, const Node& layer, std::vector<DrawItem>& items,
+                std::vector<DrawItem>& waiting);
 
 }  // namespace host
