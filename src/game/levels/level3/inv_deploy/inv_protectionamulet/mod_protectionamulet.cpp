@@ -42,10 +42,10 @@ class ProtectionAmulet final : public ItemView {
         {.guard = Done("use_azazelbracelet"),
          .begin = {Icon("inv_protectionamulet_2"), Delete(Anm("hh_manipulator")), Glow("protectionamulet")},
          .sound = "level3/sfx/aud_use_mysticalmanipulator_protectionamulet",
-         .action = {Play(manipulator, "manipulator"),
+         .action = {Opaque(manipulator), Play(manipulator, "manipulator"),
                     Animate(cubes, host::Pair::Scale,
                             {{0, host::Curve::Linear, {0, 0}}, {GROW_TIME, host::Curve::Linear, {1, 1}}})},
-         .end = {ToEnd(manipulator), [this, cubes] { scene[cubes].SetScale(1).SetInput(true); }},
+         .end = {Opaque(manipulator), ToEnd(manipulator), [this, cubes] { scene[cubes].SetScale(1).SetInput(true); }},
          .then = {play},
          .feedback = {Play(Anm("hh_manipulator"), "hh_manipulator")}});
 
