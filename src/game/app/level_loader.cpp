@@ -152,9 +152,11 @@ void LevelLoader::ApplyCheatJump(const std::string& key_f_id) {
   if (entry == cheater_key_f_.end()) return;
   const CheatJump& jump = entry->second;
 
-  // The level's events from the first one left undone are then as fresh as a player reaching it finds them. Whether a
-  // playthrough is under way stays as it was: a story that was won and told would go to its credits at a relaunch.
+  // The level's events from the first one left undone are then as fresh as a player reaching it finds them. A jump
+  // from the menu, before any game was begun, leaves one under way, which Continue resumes; a story that was won and
+  // told stays as it was, as it would go to its credits at a relaunch.
   ProgressStore& store = cmn.ox_global.Current();
+  if (!store.common.gamewin) store.common.gamestart = true;
   store.common.currentroom = jump.startroom;
   // Nor is a task left unread announced again: the chapter's own events give theirs.
   cmn.ox_global.task_unread = false;
