@@ -284,11 +284,12 @@ class BossFightPuzzle final : public Puzzle {
     Steps{Sound(AttackSound(3, true)),
           Meanwhile({Fade(Segment(3), 0, 1, SEGMENT_LIGHTS)}),
           Fade(ring, 1, 0, RING_FADES_OUT),
-          HoldingLock({Reveal(Anm("perehod")), Opaque(Anm("perehod")), Transparent(ring), NoInput(ring),
+          HoldingLock({Reveal(Anm("perehod"), Spr("perehod_caption")), Opaque(Anm("perehod"), Spr("perehod_caption")),
+                       Transparent(ring), NoInput(ring),
                        Delete(Anm("scary_all"), Obj("stage_bar")), Reveal(Anm("dark")), Start(Anm("dark"), "dark"),
                        Play(Anm("perehod"), "perehod")}),
           enter,
-          Delete(Anm("perehod"))}
+          Delete(Anm("perehod"), Spr("perehod_caption"))}
         .Run(cmn);
   }
 
