@@ -335,6 +335,22 @@ TEST_F(ExtrasTest, OnlyTheSetsOfChaptersReachedOpen) {
   Play("click obj_collectibles2_lvl_2 \n expect obj_zz_collectibles2_2.scale_x 1");
 }
 
+// The bonus chapter's pieces taken in play wait on their cover as "?" until the set is opened, and then stay.
+TEST_F(ExtrasTest, TheBonusSetOpensInTheBonusChapterAndLaysItsPieces) {
+  profile.currentprogress = Ext;
+  profile.Common().chapter = "levelext";
+  profile.progress[Ext].common.gamestart = true;
+  for (const int piece : {16, 18}) profile.collectibles2[COLLECTIBLES2.Event(piece)].done = true;
+  OpenExtras();
+  Play("click btn_extra_collectibles_2 \n now expect spr_collectibles2_4_puzzle_16_mini.alpha 0");
+  Play("click obj_collectibles2_lvl_4 \n expect obj_zz_collectibles2_4.scale_x 1 \n wait 1");
+  for (const int piece : {16, 18}) {
+    EXPECT_EQ(Object("spr_collectibles2_4_puzzle_" + std::to_string(piece)).Alpha(), 1);
+    EXPECT_EQ(Object("spr_collectibles2_4_puzzle_" + std::to_string(piece) + "_mini").Alpha(), 1);
+  }
+  EXPECT_EQ(Object("spr_collectibles2_4_puzzle_17_mini").Alpha(), 0);
+}
+
 TEST_F(ExtrasTest, ACompleteSetInstallsItsScreensaverAndAFailureIsTold) {
   WinBothStories();
   for (int set = 1; set <= 4; ++set) CompleteSet(set, /*presented=*/set % 2 == 0);
