@@ -134,7 +134,8 @@ class Garden final : public Room {
 
     const NameView prop = "spr_strangebush_ext_prop_ext";
     Use("pruner_lvl4_ext", bush,
-        {.guard = Done("get_winduptoy_ext"),
+        {.also_place = "obj_strangebush_ext_use_pruner_lvl4_ext_leaves",
+         .guard = Done("get_winduptoy_ext"),
          .sound = "levelext/sfx/aud_use_pruner_lvl4_garden",
          .action = {SwapAndPlay("anm_strangebush_ext_branch_hh", "anm_strangebush_ext_branch_cut", "branch_cut")},
          .end = {Show(prop), Takeable(prop),
