@@ -79,6 +79,7 @@ class Garden final : public Room {
     const NameView film = "vid_swing_ext_antirust";
     Use("antirust_ext", swing,
         {.guard = Done("get_doll_lvl4_ext"),
+         .wrong = {{.item = "inv_luminantliquid_ext", .text = "bbt_luminantliquid_ext_wrong"}},
          .sound = UseSound("antirust_ext"),
          .action = {Show(film), Opaque(film), Video(film), Hide(film), Transparent("anm_swing_ext_xx_door"),
                     Opaque(door), Play(door, "open_door")},

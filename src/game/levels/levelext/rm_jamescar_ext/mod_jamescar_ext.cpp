@@ -57,6 +57,7 @@ class JamesCar final : public Room {
 
     Use("acid_lvl4_ext", pocket,
         {.guard = Done("clk_carcloth"),
+         .wrong = {{.item = "inv_luminantliquid_ext", .text = "bbt_luminantliquid_ext_wrong"}},
          .begin = {Delete("anm_pocket_ext_hh_acid"), Opaque("vid_pocket_ext_acid", "anm_pocket_ext_open_door"),
                    Show("spr_pocket_ext_decorativefigurine_ext")},
          .sound = UseSound("acid_lvl4_ext"),

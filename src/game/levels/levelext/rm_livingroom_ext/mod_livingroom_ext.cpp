@@ -329,6 +329,7 @@ class LivingRoom final : public Room {
                               .feedback = {Play("anm_table_lvl4_ext_ritual_hh_magnifier", "ritual_hh_magnifier")}}},
                             {"ritualitem2_ext",
                              {.guard = dishes_moved,
+                              .wrong = {{.item = "inv_luminantliquid_ext", .text = "bbt_luminantliquid_ext_wrong"}},
                               .sound = UseSound("ritualitem2_ext"),
                               .action = {Opaque("anm_table_lvl4_ext_amulet_using"),
                                          Play("anm_table_lvl4_ext_amulet_using", "amulet_using")},
