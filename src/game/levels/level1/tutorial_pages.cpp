@@ -25,15 +25,15 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(3, {200, 180}, {{{504, 376}, -2.2}});
   page(4, {700, 300}, {{{-70, 0}, -2.3, "obj_int_button_hint_impl"}});
   page(5, {820, 300}, {{{550, 350}, 1.8}, {{0, -70}, DOWN, "sub_int_inventory_perfume"}});
-  page(6, {640, 300}, {{{0, -90}, DOWN, "gho_palacehall_hermajestydesk"}});
+  page(6, {640, 300}, {{{0, -46}, DOWN, "gho_palacehall_hermajestydesk"}});
   page(7, {284, 142}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
-  page(8, {512, 626}, {{{80, 0}, LEFT, "int_button_info_impl"}});
+  page(8, {512, 626}, {{{72, 0}, LEFT, "int_button_info_impl"}});
   page(9, {512, 610}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});
   page(10, {512, 400}, {{{0, -70}, DOWN, "sub_int_inventory_strangepaper"}});
   page(11, {822, 300}, {{{550, 350}, 1.8}});
   page(12, {420, 380}, {to_map});
-  page(13, {610, 632}, {{{0, 140}, 0, "spr_map_city_royal_palace"}});
-  page(16, {402, 142}, {{{360, 620}, DOWN}});
+  page(13, {610, 635}, {{{0, 130}, 0, "spr_map_city_royal_palace"}});
+  page(16, {402, 142}, {{{360, 632}, DOWN}});
   page(17, {512, 300}, {{{310, 630}, DOWN}});
   // Prizes come at any moment, in a search or a close-up: at the left, under the prize's own card and above the map
   // that the page sends the player to, clear of the right-hand page of an item's search, where new finds come.
@@ -41,7 +41,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(19, {330, 300}, {{{0, 70}, 0, "obj_palacehall_collect"}});
   page(20, {560, 420}, {to_map});
   // Below the piano's things and above the bar, over the lid that waits for a key much later.
-  page(22, {616, 516}, {{{0, 70}, 0, "spr_piano_collect2_item_4"}});
+  page(22, {616, 516}, {{{0, 60}, 0, "spr_piano_collect2_item_4"}});
   page(23, {400, 500}, {beside_counter("collectibles2")});
   page(25, {512, 460}, {{{0, 70}, 0, "obj_chambers_morph"}});
   page(26, {400, 500}, {beside_counter("morph")});

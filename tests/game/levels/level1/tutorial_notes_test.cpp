@@ -166,8 +166,9 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 // stand clear of what they speak of (the crest's note of the crest's plate and the fireplace, the puzzle's note of the
 // cipher sheet, its lamps and its letters, the pairs' note of the board's middle, the achievement's of the search's
 // panel, the puzzle piece's of the things on the piano, the map's of both cities, the room list's of the city's name,
-// its rooms and its legend, a page that says "open the map" of the map's button), and each arrow points at one of those
-// things: the line ahead of its tip crosses the thing's box. In a wide window, a narrow one and a larger one.
+// its rooms and its legend, a page that says "open the map" of the map's button, the drawer's of the drawer), and each
+// arrow ends at one of those things: at rest, its tip is inside the thing's box or a few pixels short of it on the line
+// ahead. In a wide window, a narrow one and a larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -183,6 +184,7 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {10, "clk_strangepaper", "", {"inv_strangepaper"}},
       {11, "clk_strangepaper", "click inv_strangepaper", {"obj_deploy_inv_strangepaper_clk_strangepaper"}},
       {5, "use_perfume", "click inv_strangepaper", {"inv_perfume", "obj_deploy_inv_strangepaper_use_perfume"}},
+      {6, "win_hermajestydesk", "", {"spr_palacehall_zz_table_open_ho"}},
       {7,
        "use_royalcrest",
        "",
@@ -195,7 +197,7 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {8,
        "win_table",
        "click gzz_palacehall_table",
-       {"int_button_info_impl", "int_button_reset_impl", "spr_table_cipher", "anm_table_graph1_static",
+       {"obj_int_button_info", "obj_int_button_reset", "spr_table_cipher", "anm_table_graph1_static",
         "spr_table_checkmark_1", "spr_table_checkmark_12", "anm_table_r_green", "anm_table_b_green"}},
       {16,
        "win_hermajestydesk",
@@ -245,19 +247,29 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
        {"str_map_player", "txt_map_city_royal_palace_title", "spr_map_screen_1_palacehall", "spr_map_screen_1_chambers",
         "obj_map_btn_close"}},
   };
+  // The box on the stage around what is drawn, as scaled by whatever holds it.
   const auto box_of = [this](const host::Object& thing) {
-    const host::Vec2 middle = thing.StagePosition(), size = thing.DrawnSize();
-    return std::array{middle.x - size.x / 2, middle.y - size.y / 2, middle.x + size.x / 2, middle.y + size.y / 2};
+    const host::Rect bounds = thing.StageBounds();
+    return std::array{bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height};
   };
-  const auto meets = [&](const host::Object& arrow, const std::string& name) {
+  // How far short of the thing the arrow's tip stops, along the line ahead of it; a tip inside the thing's box is
+  // none short. The arrow's picture is 56 by 76 with its tip 4 below the top, and it bobs back from its tip and in
+  // again, so the nearest it comes over one bob is the gap a player sees.
+  const auto short_of = [&](const host::Object& arrow, const std::string& name) {
     const auto [left, top, right, bottom] = box_of(Object(name));
     const host::Vec2 way{-std::sin(arrow.Angle()), -std::cos(arrow.Angle())};
-    for (double along = 38; along <= 98; along += 2) {
-      const host::Vec2 ahead = arrow.StagePosition() + way * along;
-      if (ahead.x >= left - 4 && ahead.x <= right + 4 && ahead.y >= top - 4 && ahead.y <= bottom + 4) return true;
+    const host::Rect drawn = arrow.StageBounds();
+    const double turn = std::abs(std::cos(arrow.Angle())) + std::abs(std::sin(arrow.Angle()));
+    const double scale = (drawn.width + drawn.height) / (132 * turn);
+    const host::Vec2 tip = drawn.Centre() + way * (34 * scale);
+    for (double along = 0; along <= 200; along += 1) {
+      const host::Vec2 ahead = tip + way * along;
+      if (ahead.x >= left && ahead.x <= right && ahead.y >= top && ahead.y <= bottom) return along;
     }
-    return false;
+    return 1e9;
   };
+  // The gap between an arrow at rest and what it points at, that the eye reads as touching.
+  constexpr double MEETS = 8;
 
   for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {1600, 900}}) {
     for (const Case& each : cases) {
@@ -283,10 +295,20 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
                            bottom < middle.y - size.y / 2 || top > middle.y + size.y / 2;
         EXPECT_TRUE(apart) << "the note at " << middle.x << ", " << middle.y << " covers " << aim;
       }
+      std::vector<host::Object> arrows;
       for (int number = 1; Object("spr_int_tutorial_arrow_" + std::to_string(number)).Exists(); ++number) {
-        const host::Object arrow = Object("spr_int_tutorial_arrow_" + std::to_string(number));
-        EXPECT_TRUE(std::ranges::any_of(aims, [&](const std::string& aim) { return meets(arrow, aim); }))
-            << arrow.Name() << " at " << arrow.StagePosition().x << ", " << arrow.StagePosition().y;
+        arrows.push_back(Object("spr_int_tutorial_arrow_" + std::to_string(number)));
+      }
+      std::vector<double> nearest(arrows.size(), 1e9);
+      for (double bob = 0; bob < 1.5; bob += 0.1) {
+        for (std::size_t n = 0; n < arrows.size(); ++n) {
+          for (const std::string& aim : aims) nearest[n] = std::min(nearest[n], short_of(arrows[n], aim));
+        }
+        Play("wait 0.1");
+      }
+      for (std::size_t n = 0; n < arrows.size(); ++n) {
+        EXPECT_LE(nearest[n], MEETS) << arrows[n].Name() << " at " << arrows[n].StagePosition().x << ", "
+                                     << arrows[n].StagePosition().y << " stops short of what it points at";
       }
     }
   }
