@@ -36,12 +36,17 @@ constexpr Spot SPOTS[]{{0, {284, 568}}, {0, {740, 568}}, {-1, {176, 101}}, {1, {
                        {0, {512, 101}}, {0, {736, 229}}, {0, {544, 341}}};
 
 // What a player must be able to reach in a room: its ways on and the places to use an item, also those that are
-// hidden yet, which open where they lie; and, after them, the people and things to look at that move the story on.
+// hidden yet, which open where they lie; and, after them, the people in the room and the things to look at that move
+// the story on.
 bool MustStayInView(const std::string& name) {
   return name.starts_with("gzz_") || name.starts_with("grm_") || name.starts_with("gho_") || name.starts_with("gmg_") ||
          name.find("_use_") != std::string::npos;
 }
 bool StoryInView(const std::string& name) { return name.find("_see_") != std::string::npos; }
+// The people who stand in the room, drawn from the cast: a note over one hides whom the player came to see.
+bool PersonInView(const host::Object& object) {
+  return object.Res().find("/cast/") != std::string::npos && object.Visible() && object.Alpha() > 0;
+}
 
 // How much of a box another one hides, from 0 to 1.
 double CoveredShare(const host::Rect& hidden, const host::Rect& over) {
@@ -53,7 +58,9 @@ double CoveredShare(const host::Rect& hidden, const host::Rect& over) {
 
 void CollectInView(host::Scene& scene, const std::string& name, std::vector<std::string>& found) {
   const host::Object object = scene[name];
-  if ((MustStayInView(name) || StoryInView(name)) && object.Handler(host::Event::Press)) found.push_back(name);
+  if (((MustStayInView(name) || StoryInView(name)) && object.Handler(host::Event::Press)) || PersonInView(object)) {
+    found.push_back(name);
+  }
   for (const std::string& child : object.Children()) CollectInView(scene, child, found);
 }
 
@@ -121,7 +128,7 @@ void TaskDialog::Place() {
     Cover cover;
     for (const std::string& name : in_view) {
       const host::Rect area = scene[name].StageBounds();
-      if (scene[name].Intersects(body.Name())) ++(StoryInView(name) ? cover.story : cover.ways);
+      if (scene[name].Intersects(body.Name())) ++(MustStayInView(name) ? cover.ways : cover.story);
       cover.near += CoveredShare(area, around);
     }
     return cover;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/framework/names.h"
+#include "game/hud/mod_interface.h"
 #include "game/levels/level1/level1_test.h"
 #include "game/levels/map_lights.h"
 #include "game/rules/hints.h"
@@ -78,6 +79,24 @@ TEST_F(RoomsTest, EveryUsePlaceAnswersAPressAndTakesItsItemAfterwards) {
 TEST_F(RoomsTest, WhateverTheHintLeadsToLightsItsRoomOnTheMap) {
   StartAt("see_palacehall_1", "rm_palacehall");
   ExpectEachHintedStepToLightItsRoom(cmn(), level1::EventOrder(), {.given_rows = 3});
+}
+
+// The task note, called up from its tab, leaves the people standing in the room in view: Brown on the island's pier,
+// and Brown beside James in the queen's chambers.
+TEST_F(RoomsTest, TheTaskNoteLeavesThePeopleInTheRoomInView) {
+  const struct {
+    std::string first, room, person;
+  } cases[] = {{"dlg_pier_brown_1", "rm_pier", "anm_pier_brown_static"},
+               {"see_james_memories", "rm_chambers", "anm_chambers_brown_static"}};
+  for (const auto& [first, room, person] : cases) {
+    SCOPED_TRACE(room);
+    StartAt(first, room);
+    cmn().interface.KeyTaskAdd("lvl1_1_after_intro");
+    Play("wait 1 \n click obj_int_dialog_task \n expect obj_int_dialog_task.alpha 0 \n click obj_int_button_task \n "
+         "expect obj_int_dialog_task.alpha 1");
+    ASSERT_GT(Object(person).Alpha(), 0);
+    EXPECT_FALSE(Object(person).Intersects("obj_int_dialog_task"));
+  }
 }
 
 }  // namespace
