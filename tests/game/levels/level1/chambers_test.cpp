@@ -211,5 +211,32 @@ TEST_F(ChambersTest, AFlightThatWasCutShortTakesOffAgain) {
           expect not has inv_device2)");
 }
 
+// What has been opened or emptied looks it, as the player leaves it and after a restart: the piano's lid, once the key
+// has opened it, is gone from over the sheet and the candle; the casket that the tiara opened shows open in the
+// drawer; the stash behind the lions, once searched, no longer shows its diamond.
+TEST_F(ChambersTest, WhatIsOpenedOrEmptiedLooksIt) {
+  StartAt("use_key", "rm_chambers");
+  Play("click gzz_chambers_piano \n use inv_key obj_piano_use_key \n expect done use_key \n wait 2");
+  EXPECT_FALSE(Object("anm_piano_cap_open").Exists() && Object("anm_piano_cap_open").Alpha() > 0);
+
+  const struct {
+    std::string first, gone, shown;
+  } cases[] = {{"get_lionhead2", "anm_piano_cap_open", ""},
+               {"get_sharpcomb", "spr_boudoir_casket", "spr_boudoir_casket_open"},
+               {"clk_crumpledphoto1", "", "spr_chambers_zz_lions_searched_ho_stash"}};
+  for (const auto& [first, gone, shown] : cases) {
+    SCOPED_TRACE(first);
+    profile = {};
+    StartAt(first, "rm_chambers");
+    Play("wait 1");
+    if (!gone.empty()) {
+      EXPECT_FALSE(Object(gone).Exists() && Object(gone).Alpha() > 0);
+    }
+    if (!shown.empty()) {
+      EXPECT_EQ(Object(shown).Alpha(), 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace casebook

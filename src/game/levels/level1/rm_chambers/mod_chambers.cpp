@@ -133,7 +133,7 @@ class Chambers final : public Room {
          .wrong = {{.item = "inv_windingkey", .text = "bbt_piano_use_windingkey_wrong"}},
          .begin = {Delete("obj_piano_use_key_1")},
          .action = {SwapAndPlay("anm_piano_cap_hh", "anm_piano_cap_open", "cap_open")},
-         .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Settle("anm_piano_cap_open"),
+         .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Delete("anm_piano_cap_open"),
                  Delete("anm_piano_cap_hh")},
          .feedback = {Play("anm_piano_cap_hh", "cap_hh")},
          .feedback_ready = "bbt_piano_use_key_cleared",
@@ -228,7 +228,8 @@ class Chambers final : public Room {
          .guard = Done("clk_drawer"),
          .begin = {Delete("anm_boudoir_box_2_hh"), Show("anm_boudoir_box_2")},
          .action = {Play("anm_boudoir_box_2", "box_2")},
-         .end = {Takeable("spr_boudoir_sharpcomb"), ToEnd("anm_boudoir_box_2")},
+         .end = {Takeable("spr_boudoir_sharpcomb"), ToEnd("anm_boudoir_box_2"), Delete("spr_boudoir_casket"),
+                 Opaque("spr_boudoir_casket_open")},
          .feedback = {Play("anm_boudoir_box_2_hh", "box_2_hh")}});
     PickUp("sharpcomb", casket, {.object = "spr_boudoir_sharpcomb"});
   }
@@ -285,6 +286,8 @@ class Chambers final : public Room {
            .action = {Play("anm_lions_cap_open", "cap_open")},
            .end = {ToEnd("anm_lions_cap_open"), Opaque("spr_chambers_zz_lions_open_ho_stash"),
                    Reveal("gho_chambers_royalstash")}});
+    // The searched stash shows emptied in the room.
+    On("win_royalstash", {IfDone("win_royalstash", Opaque("spr_chambers_zz_lions_searched_ho_stash"))});
   }
 };
 
