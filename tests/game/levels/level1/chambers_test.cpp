@@ -248,5 +248,14 @@ TEST_F(ChambersTest, TheCasketOpensOverTheCasket) {
   EXPECT_LE(casket.x + casket.width, frame.x + frame.width);
 }
 
+// James, out from behind the curtain, keeps his speech bubble over him after a restart while his talk is pending.
+TEST_F(ChambersTest, JamesKeepsHisBubbleAfterARestart) {
+  StartAt("dlg_chambers_james_1", "rm_chambers");
+  Play("wait 1");
+  EXPECT_EQ(Object("anm_chambers_james_stand").Alpha(), 1);
+  EXPECT_TRUE(Object("vid_james_appear1").Visible());
+  EXPECT_EQ(Object("vid_james_appear1").Alpha(), 1);
+}
+
 }  // namespace
 }  // namespace casebook

@@ -40,8 +40,10 @@ class Chambers final : public Room {
          .action = {Say("bbt_chambers_after_see_james_appear_1"), Delete("anm_chambers_james_hiding"),
                     Opaque("anm_chambers_james_coming_out"), Play("anm_chambers_james_coming_out", "james_coming_out")},
          .bar = {UnlockAgents(JAMES)},
+         // His bubble, that says he has something to tell, comes back with him after a restart too.
          .end = {Delete("anm_chambers_james_coming_out", "anm_chambers_james_hiding"),
-                 Restore("anm_chambers_james_stand", "anm_chambers_curtain")},
+                 Restore("anm_chambers_james_stand", "anm_chambers_curtain"), Show("vid_james_appear1"),
+                 Opaque("vid_james_appear1")},
          .then = {Voice("level1/voc/aud_see_james_appear_1_voc"), Say("bbt_chambers_see_james_appear_1"),
                   Speak("vid_james_appear1")}});
 
