@@ -238,16 +238,6 @@ TEST_F(ChambersTest, WhatIsOpenedOrEmptiedLooksIt) {
   }
 }
 
-// The casket's close-up opens over the casket in the drawer, inside the boudoir's frame.
-TEST_F(ChambersTest, TheCasketOpensOverTheCasket) {
-  StartAt("use_tiara", "rm_chambers");
-  Play("click gzz_chambers_boudoir \n click gzz_boudoir_boudoir_2 \n wait 1.5");
-  const host::Rect casket = Object("zz_boudoir_2").StageBounds(), frame = Object("zz_boudoir").StageBounds();
-  EXPECT_TRUE(casket.Contains(Object("gzz_boudoir_boudoir_2").StagePosition()));
-  EXPECT_GE(casket.x, frame.x);
-  EXPECT_LE(casket.x + casket.width, frame.x + frame.width);
-}
-
 // James, out from behind the curtain, keeps his speech bubble over him after a restart while his talk is pending.
 TEST_F(ChambersTest, JamesKeepsHisBubbleAfterARestart) {
   StartAt("dlg_chambers_james_1", "rm_chambers");

@@ -224,7 +224,7 @@ class Chambers final : public Room {
            .end = {ToEnd("anm_boudoir_box_3"), Reveal("gzz_boudoir_boudoir_2")}});
 
     const View& casket =
-        CloseUp("boudoir_2", {.inside = &boudoir, .look = Frameless({702, 532}, {600, 380}, {182, -165})});
+        CloseUp("boudoir_2", {.inside = &boudoir, .look = Frameless({720, 478}, {442, 389}, {182, -165})});
     Use("tiara", casket,
         {.place = "obj_boudoir_use_tiara",
          .guard = Done("clk_drawer"),
