@@ -45,7 +45,7 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(23, {400, 500}, {beside_counter("collectibles2")});
   page(25, {512, 460}, {{{0, 70}, 0, "obj_chambers_morph"}});
   page(26, {400, 500}, {beside_counter("morph")});
-  page(41, {700, 160}, {{{-89, -62}, -2.3, "obj_int_button_portrait"}}).noskip = true;
+  page(41, {700, 300}, {{{-110, -80}, -2.3, "obj_int_button_portrait"}}).noskip = true;
   page(42, {400, 350}, {{{0, -70}, DOWN, "obj_int_button_skull"}}).noskip = true;
   page(111, {512, 170}, {{{0, -70}, DOWN, "sub_int_inventory_battery"}});
   page(131, {512, 492});

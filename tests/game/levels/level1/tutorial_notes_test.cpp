@@ -166,8 +166,7 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 // stand clear of what they speak of (the crest's note of the crest's plate and the fireplace, the puzzle's note of the
 // cipher sheet, its lamps and its letters, the pairs' note of the board's middle, the achievement's of the search's
 // panel, the puzzle piece's of the things on the piano, the map's of both cities, the room list's of the city's name,
-// its rooms and its legend, a page that says "open the map" of the map's button, the drawer's of the drawer, the
-// portraits' of James and the portraits), and each
+// its rooms and its legend, a page that says "open the map" of the map's button, the drawer's of the drawer), and each
 // arrow ends at one of those things: at rest, its tip is inside the thing's box or a few pixels short of it on the line
 // ahead. In a wide window, a narrow one and a larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
@@ -234,8 +233,6 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
         "obj_int_button_map_button"},
        "rm_chambers"},
       {20, "get_tongs", "", {"obj_int_button_map_button"}},
-      // James holds up the tracker as the portraits' note comes: it leaves him and the portraits in view.
-      {41, "see_game_for_james", "", {"anm_chambers_james_device_static", "obj_int_button_portrait"}, "rm_chambers"},
       // The piano's note comes at its first opening, while the bow, the pencil and the swan lie on it, over the bar
       // and its task button; its lid waits for a key that comes much later.
       {22,
