@@ -212,16 +212,26 @@ TEST_F(ChambersTest, AFlightThatWasCutShortTakesOffAgain) {
 }
 
 // What has been opened or emptied looks it, as the player leaves it and after a restart: the piano's lid, once the key
-// has opened it, is gone from over the sheet and the candle; the casket that the tiara opened shows open in the
-// drawer; the stash behind the lions, once searched, no longer shows its diamond.
+// has opened it, lies clear of the sheet and of the lion's head under it; the casket that the tiara opened shows open in
+// the drawer; the stash behind the lions, once searched, no longer shows its diamond.
 TEST_F(ChambersTest, WhatIsOpenedOrEmptiedLooksIt) {
+  const auto lid_is_clear = [this] {
+    const host::Rect lid = Object("anm_piano_cap_open").StageBounds();
+    for (const char* under : {"obj_piano_sheet", "spr_piano_lionhead2"}) {
+      const host::Rect thing = Object(under).StageBounds();
+      EXPECT_TRUE(lid.x + lid.width <= thing.x || thing.x + thing.width <= lid.x || lid.y + lid.height <= thing.y ||
+                  thing.y + thing.height <= lid.y)
+          << "the lid lies over " << under;
+    }
+  };
   StartAt("use_key", "rm_chambers");
   Play("click gzz_chambers_piano \n use inv_key obj_piano_use_key \n expect done use_key \n wait 2");
-  EXPECT_FALSE(Object("anm_piano_cap_open").Exists() && Object("anm_piano_cap_open").Alpha() > 0);
+  EXPECT_EQ(Object("anm_piano_cap_open").Alpha(), 1);
+  lid_is_clear();
 
   const struct {
     std::string first, gone, shown;
-  } cases[] = {{"get_lionhead2", "anm_piano_cap_open", ""},
+  } cases[] = {{"get_lionhead2", "", "anm_piano_cap_open"},
                {"get_sharpcomb", "spr_boudoir_casket", "spr_boudoir_casket_open"},
                {"clk_crumpledphoto1", "", "spr_chambers_zz_lions_searched_ho_stash"}};
   for (const auto& [first, gone, shown] : cases) {
@@ -236,6 +246,8 @@ TEST_F(ChambersTest, WhatIsOpenedOrEmptiedLooksIt) {
       EXPECT_EQ(Object(shown).Alpha(), 1);
     }
   }
+  Play("click gzz_chambers_piano \n wait 1.5");
+  lid_is_clear();
 }
 
 // James, out from behind the curtain, keeps his speech bubble over him after a restart while his talk is pending.

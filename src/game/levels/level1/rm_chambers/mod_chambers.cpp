@@ -135,7 +135,7 @@ class Chambers final : public Room {
          .wrong = {{.item = "inv_windingkey", .text = "bbt_piano_use_windingkey_wrong"}},
          .begin = {Delete("obj_piano_use_key_1")},
          .action = {SwapAndPlay("anm_piano_cap_hh", "anm_piano_cap_open", "cap_open")},
-         .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Delete("anm_piano_cap_open"),
+         .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Settle("anm_piano_cap_open"),
                  Delete("anm_piano_cap_hh")},
          .feedback = {Play("anm_piano_cap_hh", "cap_hh")},
          .feedback_ready = "bbt_piano_use_key_cleared",
