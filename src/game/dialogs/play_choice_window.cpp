@@ -17,6 +17,7 @@ namespace casebook {
 namespace {
 
 constexpr double CARD_SPREAD = 220;
+constexpr double FRAME_WIDTH = 450;  // Round one card.
 constexpr int ANALYTICS_PLAY = 6;
 
 }  // namespace
@@ -49,6 +50,8 @@ void PlayChoiceWindow::Open(const std::string&) {
   const bool bonus = progress[ProgressType::Std].common.gamewin && cmn.engine.platform.IsCollectorsEdition();
   Picture("std").SetX(bonus ? -CARD_SPREAD : 0);
   Picture("ext").SetX(bonus ? CARD_SPREAD : 0).SetVisible(bonus).SetInput(bonus);
+  const host::Object frame = Picture("frame");
+  frame.SetSize({FRAME_WIDTH + (bonus ? 2 * CARD_SPREAD : 0), frame.DrawnSize().y});
 
   for (const ProgressType type : {ProgressType::Std, ProgressType::Ext}) {
     const CommonRecord& common = progress[type].common;

@@ -402,6 +402,27 @@ TEST_F(DialogsTest, TheStandardEditionHasNoBonusCard) {
   EXPECT_FALSE(Try("now click dialog_playchoice_ext_button_play"));
 }
 
+// One card or two, the frame of the play choice holds every card that shows and the Back button below them.
+TEST_F(DialogsTest, ThePlayChoicesFrameHoldsItsCardsAndItsBackButton) {
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "two cards" : "one card");
+    profile = {};
+    profile.progress[Std].common = {.gamestart = !won, .gamewin = won, .chapter = "level1", .currentroom = "rm_chambers"};
+    StartMenu();
+    Play("click obj_menu_play \n wait 1");
+    const host::Rect frame = Object("spr_dialog_playchoice_frame").StageBounds();
+    const auto inside = [&frame](const host::Rect& thing) {
+      return thing.x >= frame.x && thing.y >= frame.y && thing.x + thing.width <= frame.x + frame.width &&
+             thing.y + thing.height <= frame.y + frame.height;
+    };
+    EXPECT_TRUE(inside(Object("dialog_playchoice_button_center").StageBounds()));
+    EXPECT_TRUE(inside(Object("spr_dialog_playchoice_std").StageBounds()));
+    if (won) {
+      EXPECT_TRUE(inside(Object("spr_dialog_playchoice_ext").StageBounds()));
+    }
+  }
+}
+
 TEST_F(DialogsTest, CustomSwitchesChangeAtOnceButTheModeOnlyWhenAccepted) {
   StartMenu();
   const auto open_custom = [this] {
