@@ -114,7 +114,8 @@ Image Image::Resized(Size size) const {
 Image Image::Turned(double degrees, bool mirrored) const { return Turnable(*this).Turned(degrees, mirrored); }
 
 Turnable::Turnable(const Image& image)
-    : source_(Premultiplied(image).Cropped({-RIM, -RIM, image.size().width + 2 * RIM, image.size().height + 2 * RIM})) {}
+    : source_(Premultiplied(image).Cropped({-RIM, -RIM, image.size().width + 2 * RIM, image.size().height + 2 * RIM})) {
+}
 
 Image Turnable::Turned(double degrees, bool mirrored) const {
   const auto [width, height] = source_.size();

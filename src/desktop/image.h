@@ -75,7 +75,8 @@ class Image {
   std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
-// A picture made ready to be turned, which one turned into many poses keeps: each is turned as `Image::Turned` turns it.
+// A picture made ready to be turned, which one turned into many poses keeps: each is turned as `Image::Turned` turns
+// it.
 class Turnable {
  public:
   explicit Turnable(const Image& image);

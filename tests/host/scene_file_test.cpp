@@ -184,8 +184,9 @@ TEST(AssetsTest, TheFirstFolderThatHoldsAFileGivesIt) {
   // A file read straight away is the one that is found, folders, links and all; a pipe is passed over, unopened.
   ASSERT_EQ(mkfifo((root + "/first/rooms/i.svg").c_str(), 0600), 0);
   write("second/rooms/i.svg", "<svg width='4' height='4'/>");
-  for (const char* path : {"assets/rooms/i.svg", "assets/rooms/a.svg", "assets/rooms/c.svg", "assets/rooms/d.svg", "assets/rooms/e.svg",
-                           "assets/rooms/f.svg", "assets/rooms/g.svg", "assets/rooms/h.svg", "assets/nowhere/e.svg"}) {
+  for (const char* path :
+       {"assets/rooms/i.svg", "assets/rooms/a.svg", "assets/rooms/c.svg", "assets/rooms/d.svg", "assets/rooms/e.svg",
+        "assets/rooms/f.svg", "assets/rooms/g.svg", "assets/rooms/h.svg", "assets/nowhere/e.svg"}) {
     const std::optional<std::string> found = assets.FindFile(path);
     const std::optional<Assets::FileRead> read = assets.ReadFile(path);
     ASSERT_EQ(read.has_value(), found.has_value()) << path;

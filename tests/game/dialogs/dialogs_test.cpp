@@ -407,7 +407,8 @@ TEST_F(DialogsTest, ThePlayChoicesFrameHoldsItsCardsAndItsBackButton) {
   for (const bool won : {false, true}) {
     SCOPED_TRACE(won ? "two cards" : "one card");
     profile = {};
-    profile.progress[Std].common = {.gamestart = !won, .gamewin = won, .chapter = "level1", .currentroom = "rm_chambers"};
+    profile.progress[Std].common = {
+        .gamestart = !won, .gamewin = won, .chapter = "level1", .currentroom = "rm_chambers"};
     StartMenu();
     Play("click obj_menu_play \n wait 1");
     const host::Rect frame = Object("spr_dialog_playchoice_frame").StageBounds();

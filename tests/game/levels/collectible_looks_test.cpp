@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/collection_records.h"
 #include "game/framework/level.h"
 #include "game/levels/levels.h"
-#include "game/framework/collection_records.h"
 #include "host/assets.h"
 #include "host/inspector.h"
 

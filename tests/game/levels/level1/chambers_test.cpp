@@ -212,8 +212,8 @@ TEST_F(ChambersTest, AFlightThatWasCutShortTakesOffAgain) {
 }
 
 // What has been opened or emptied looks it, as the player leaves it and after a restart: the piano's lid, once the key
-// has opened it, lies clear of the sheet and of the lion's head under it; the casket that the tiara opened shows open in
-// the drawer; the stash behind the lions, once searched, no longer shows its diamond.
+// has opened it, lies clear of the sheet and of the lion's head under it; the casket that the tiara opened shows open
+// in the drawer; the stash behind the lions, once searched, no longer shows its diamond.
 TEST_F(ChambersTest, WhatIsOpenedOrEmptiedLooksIt) {
   const auto lid_is_clear = [this] {
     const host::Rect lid = Object("anm_piano_cap_open").StageBounds();

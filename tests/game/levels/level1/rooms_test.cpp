@@ -92,8 +92,9 @@ TEST_F(RoomsTest, TheTaskNoteLeavesThePeopleInTheRoomInView) {
     SCOPED_TRACE(room);
     StartAt(first, room);
     cmn().interface.KeyTaskAdd("lvl1_1_after_intro");
-    Play("wait 1 \n click obj_int_dialog_task \n expect obj_int_dialog_task.alpha 0 \n click obj_int_button_task \n "
-         "expect obj_int_dialog_task.alpha 1");
+    Play(
+        "wait 1 \n click obj_int_dialog_task \n expect obj_int_dialog_task.alpha 0 \n click obj_int_button_task \n "
+        "expect obj_int_dialog_task.alpha 1");
     ASSERT_GT(Object(person).Alpha(), 0);
     EXPECT_FALSE(Object(person).Intersects("obj_int_dialog_task"));
   }

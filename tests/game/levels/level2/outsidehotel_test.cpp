@@ -101,8 +101,8 @@ TEST_F(OutsideHotelTest, TheHandleAloneOnTheLadderSaysItIsTooShort) {
 // The box under the sign answers a press before the mould is off it as after: its lid is nailed down, then it is full
 // of millet.
 TEST_F(OutsideHotelTest, TheStallsBoxAnswersAPress) {
-  for (const auto& [at, said] : {std::pair{"get_mould", "bbt_sign_lvl2_use_opener"},
-                                 std::pair{"get_millet", "bbt_sign_lvl2_box_millet"}}) {
+  for (const auto& [at, said] :
+       {std::pair{"get_mould", "bbt_sign_lvl2_use_opener"}, std::pair{"get_millet", "bbt_sign_lvl2_box_millet"}}) {
     SCOPED_TRACE(at);
     profile = {};
     StartAt(at, "rm_outsidehotel");

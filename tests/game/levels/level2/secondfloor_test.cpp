@@ -52,9 +52,9 @@ TEST_F(SecondFloorTest, TheTaskNoteComesUpInACornerClearOfTheRoom) {
   const host::Rect note = Object("obj_int_dialog_task").StageBounds();
   EXPECT_TRUE(note.y > host::STAGE_HEIGHT / 2 || note.y + note.height < host::STAGE_HEIGHT / 3)
       << "the note lies at " << note.y << " over the middle of the room";
-  for (const char* way : {"gzz_secondfloor_coffeetable", "gzz_secondfloor_hotelcrest", "gzz_secondfloor_window",
-                          "gzz_secondfloor_stainedglasswindow", "gzz_secondfloor_fallenchandelier",
-                          "obj_secondfloor_use_dynamite"}) {
+  for (const char* way :
+       {"gzz_secondfloor_coffeetable", "gzz_secondfloor_hotelcrest", "gzz_secondfloor_window",
+        "gzz_secondfloor_stainedglasswindow", "gzz_secondfloor_fallenchandelier", "obj_secondfloor_use_dynamite"}) {
     EXPECT_FALSE(Object(way).Intersects("obj_int_dialog_task")) << way;
   }
 }

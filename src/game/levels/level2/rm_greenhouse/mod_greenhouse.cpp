@@ -100,8 +100,7 @@ class Greenhouse final : public Room {
         {.begin = {Delete("anm_statue_lvl2_zz_hh_door"), Opaque("vid_statue_lvl2_acid")},
          // The acid eats the padlock away as it works, so that the door swings open with nothing over it.
          .action = {Meanwhile({Fade("anm_statue_lvl2_zz_back_lock", 1, 0, ACID_TIME)}), Video("vid_statue_lvl2_acid"),
-                    Delete("vid_statue_lvl2_acid"),
-                    Play("anm_statue_lvl2_zz_open_door", "open_door")},
+                    Delete("vid_statue_lvl2_acid"), Play("anm_statue_lvl2_zz_open_door", "open_door")},
          .end = {Takeable("spr_statue_lvl2_knob"), ToEnd("anm_statue_lvl2_zz_open_door"),
                  Opaque("spr_greenhouse_zz_statue_lvl2_cap_2"),
                  Delete("anm_statue_lvl2_zz_back_lock", "anm_statue_lvl2_zz_hh_door", "vid_statue_lvl2_acid",

@@ -285,9 +285,8 @@ class BossFightPuzzle final : public Puzzle {
           Meanwhile({Fade(Segment(3), 0, 1, SEGMENT_LIGHTS)}),
           Fade(ring, 1, 0, RING_FADES_OUT),
           HoldingLock({Reveal(Anm("perehod"), Spr("perehod_caption")), Opaque(Anm("perehod"), Spr("perehod_caption")),
-                       Transparent(ring), NoInput(ring),
-                       Delete(Anm("scary_all"), Obj("stage_bar")), Reveal(Anm("dark")), Start(Anm("dark"), "dark"),
-                       Play(Anm("perehod"), "perehod")}),
+                       Transparent(ring), NoInput(ring), Delete(Anm("scary_all"), Obj("stage_bar")),
+                       Reveal(Anm("dark")), Start(Anm("dark"), "dark"), Play(Anm("perehod"), "perehod")}),
           enter,
           Delete(Anm("perehod"), Spr("perehod_caption"))}
         .Run(cmn);
