@@ -64,18 +64,25 @@ bool IsAxisAligned(const Quad& quad) {
 // Rounded up, so that tiles overlap rather than gape; but a rounding error is not worth a pixel.
 Size PixelsFor(Vec2 size) { return Size::Of({std::ceil(size.x - 0.05), std::ceil(size.y - 0.05)}); }
 
+constexpr double QUARTER_TURN = 90;
+
+// In degrees, the steps in which a picture laid onto the rectangle turns.
+double TurnStep(const Quad& quad) {
+  constexpr double FINEST_STEP = 0.1;  // Degrees.
+  constexpr double LONGEST_CORNER_STEP = 0.5;
+  const double longest =
+      std::max(FINEST_STEP, LONGEST_CORNER_STEP / (Length(SizeOf(quad)) / 2) * 180 / std::numbers::pi);
+  return QUARTER_TURN / std::ceil(QUARTER_TURN / longest);  // So that a quarter turn is one.
+}
+
 // How an upright picture is laid onto a rectangle. It turns in steps that move no corner by more than half a pixel,
 // which the eye cannot tell from a smooth turn; so a small picture that swings to and fro comes back to the same few
 // poses, and the sprite cache keeps them.
 Pose PoseOf(const Quad& quad) {
-  constexpr double FINEST_STEP = 0.1;  // Degrees.
-  constexpr double QUARTER_TURN = 90;
-  constexpr double LONGEST_CORNER_STEP = 0.5;
   const Vec2 across = quad[1] - quad[0];
   const Vec2 down = quad[2] - quad[0];
   const Vec2 size = SizeOf(quad);
-  const double longest = std::max(FINEST_STEP, LONGEST_CORNER_STEP / (Length(size) / 2) * 180 / std::numbers::pi);
-  const double step = QUARTER_TURN / std::ceil(QUARTER_TURN / longest);  // So that a quarter turn is one.
+  const double step = TurnStep(quad);
   const double degrees = std::atan2(-down.x, down.y) * 180 / std::numbers::pi;
   return {PixelsFor(size), std::round(degrees / step) * step, across.x * down.y < across.y * down.x};
 }
@@ -361,8 +368,39 @@ void Renderer::DrawOne(const host::DrawPicture& picture, const host::DrawItem& i
   const Vec2 shown = SizeOf(picture.corners);
   const Vec2 in_window = SizeOf(quad);
   const double pixels_per_unit = std::min(in_window.x / shown.x, in_window.y / shown.y);
-  Stamp(PictureArtwork(*picture.picture, {shown.x / part.width, shown.y / part.height}, fonts_, pixels_per_unit), quad,
-        ink, part);
+  const Artwork artwork =
+      PictureArtwork(*picture.picture, {shown.x / part.width, shown.y / part.height}, fonts_, pixels_per_unit);
+  if (item.turning && part == WHOLE && !preparing_) TurnAhead(artwork, quad, picture.corners, item);
+  Stamp(artwork, quad, ink, part);
+}
+
+namespace {
+
+// As the object's own angle turns it, about its origin, which leaves its pose as it is.
+host::Transform TurnedBy(const host::Transform& to_stage, double angle) {
+  const double cos = std::cos(angle), sin = std::sin(angle);
+  return {to_stage.x_axis * cos - to_stage.y_axis * sin, to_stage.x_axis * sin + to_stage.y_axis * cos,
+          to_stage.origin};
+}
+
+}  // namespace
+
+// A soft picture is sheared rather than turned, and only a whole rectangle takes its turn into its sprite.
+void Renderer::TurnAhead(const Artwork& artwork, const Quad& quad, const Quad& corners, const host::DrawItem& item) {
+  if (artwork.soft || !IsRectangle(quad)) return;
+  const Pose pose = PoseOf(quad);
+  sprites_.TurnAhead(artwork, pose, [&] {
+    // Turned by the loop's least and most and in between, in steps finer than the poses' own.
+    constexpr double SAMPLES_A_POSE = 4;
+    const auto [least, most] = *item.turning;
+    const double step = TurnStep(quad) * std::numbers::pi / 180 / SAMPLES_A_POSE;
+    std::vector<Pose> poses;
+    for (double turn = least; turn < most + step; turn += step) {
+      const Pose turned = PoseOf(InWindow(corners, TurnedBy(item.to_stage, std::min(turn, most))));
+      if (poses.empty() || !(poses.back() == turned)) poses.push_back(turned);
+    }
+    return poses;
+  });
 }
 
 void Renderer::DrawOne(const host::DrawFrame& frame, const host::DrawItem& item) {

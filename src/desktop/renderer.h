@@ -80,6 +80,8 @@ class Renderer {
   SDL_Rect InWindow(const host::Rect& on_stage) const;
   bool FillIfFlat(const host::Picture& picture, const Quad& quad, const Ink& ink);
   // `part` is in fractions of the artwork.
+  // Turns the poses that the item's loop will take ahead of their use; `quad` is where its `corners` are now.
+  void TurnAhead(const Artwork& artwork, const Quad& quad, const Quad& corners, const host::DrawItem& item);
   void Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, const host::Rect& part = {0, 0, 1, 1});
   // A soft picture, turned a little.
   void StampSheared(const Sprite& sprite, SDL_BlendMode blend, host::Vec2 centre, double degrees, SDL_Color color);

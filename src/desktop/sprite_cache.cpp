@@ -19,6 +19,8 @@ constexpr long IDLE_FRAMES = 60 * 60;
 // takes to come back to it. A larger one, such as a backdrop that pulses, would cost too much to paint in every size.
 constexpr long WAITING_FRAMES = 2 * 60;
 constexpr long MOST_RECURRING_PIXELS = 160 * 160;
+// Of a picture that turns endlessly, at most so many poses are turned ahead in a frame: a millisecond or two.
+constexpr int TURNED_AHEAD_A_FRAME = 4;
 
 long WaitingFrames(const Pose& pose) {
   return static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS ? WAITING_FRAMES : 0;
@@ -269,6 +271,34 @@ bool SpriteCache::Prepare(const Artwork& artwork, Pose pose) {
   if (slot.sprite || MustWait(slot, artwork)) return false;
   Ready(slot, artwork);
   return true;
+}
+
+bool SpriteCache::IsRecurring(const Pose& pose) {
+  return !pose.IsUpright() && static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS;
+}
+
+bool SpriteCache::ToTurnAhead(const Artwork& artwork, Size size) {
+  if (bytes_ > BUDGET_BYTES) return false;
+  const std::vector<Size>& turned = artworks_[artwork.key].turned_ahead;
+  return std::ranges::find(turned, size) == turned.end();
+}
+
+void SpriteCache::TurnSome(const Artwork& artwork, const Pose& pose, std::vector<Pose> poses) {
+  Slots& slots = artworks_[artwork.key];
+  Slot& upright = SlotFor(slots, {pose.size});
+  if (MustWait(upright, artwork)) return;
+  const Sprite& from = Ready(upright, artwork);
+  std::ranges::stable_sort(poses, {}, [&](const Pose& each) { return std::abs(each.degrees - pose.degrees); });
+  int turned = 0;
+  for (const Pose& each : poses) {
+    if (each.size != pose.size || each.IsUpright()) continue;
+    const auto found = std::ranges::find(slots.all, each, &Slot::pose);
+    if (found != slots.all.end() && found->sprite) continue;
+    if (turned == TURNED_AHEAD_A_FRAME) return;
+    Ready(SlotFor(slots, each), artwork, &from);
+    ++turned;
+  }
+  slots.turned_ahead.push_back(pose.size);
 }
 
 bool SpriteCache::Slot::IsBeingPainted() const {

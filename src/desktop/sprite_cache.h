@@ -141,6 +141,15 @@ class SpriteCache {
   // Paints the sprite in that pose ahead of its use, or sets its painting going, unless it is there or under way.
   // True when it painted.
   bool Prepare(const Artwork& artwork, Pose pose);
+  // Of a small picture that turns to and fro endlessly, as a restless needle does, turns the poses that it will take at
+  // the size of `pose` from its upright sprite ahead of their use, as each of them would be turned once it had been
+  // asked for often enough: otherwise each would be turned in a frame of its own, and drawn turned on the way until
+  // then. A few in each frame, the nearest first, so that none holds up a frame; once for each size while the artwork
+  // is kept. `poses` gives them.
+  template <class Poses>
+  void TurnAhead(const Artwork& artwork, const Pose& pose, const Poses& poses) {
+    if (patience_ > 0 && IsRecurring(pose) && ToTurnAhead(artwork, pose.size)) TurnSome(artwork, pose, poses());
+  }
   // From now on, notes what is asked into those answers, or stops with null.
   void NoteInto(Answers* answers);
   // Keeps in use, for this frame, all that the answers of the frame before hold, as asking again would; true when each
@@ -166,7 +175,13 @@ class SpriteCache {
   struct Slots {
     std::list<Slot> all;
     long looked_at = 0;
+    std::vector<Size> turned_ahead;  // The sizes in which its poses have been turned ahead.
   };
+
+  static bool IsRecurring(const Pose& pose);
+  // Until all the poses in that size have been turned, unless the budget is spent.
+  bool ToTurnAhead(const Artwork& artwork, Size size);
+  void TurnSome(const Artwork& artwork, const Pose& pose, std::vector<Pose> poses);
 
   Slot& SlotFor(Slots& slots, const Pose& pose) const;
   const Sprite& Choose(const Artwork& artwork, const Pose& pose, double usual_scale, bool resampled);

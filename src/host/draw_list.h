@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -88,6 +89,9 @@ struct DrawItem {
   // layer's alpha, which `alpha` already holds. None is 0.
   unsigned layer = 0;
   double layer_alpha = 1;
+  // Of an object that a loop turns to and fro for as long as it is shown, the least and the most by which the loop
+  // turns it from where it is now, in radians as its angle: a drawer may turn its picture into all those poses at once.
+  std::optional<std::pair<double, double>> turning;
 };
 
 struct DrawList {

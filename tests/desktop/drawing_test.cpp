@@ -299,6 +299,38 @@ TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
   EXPECT_EQ(turned_at_last, 0);
 }
 
+// A small picture that a loop swings between two turns, as the map's needle is, is turned into all its poses as soon
+// as it is drawn turned: no frame of its first swing has SDL turn it, and each pose looks as at rest. The loop may
+// take it either way from where it is, and only so far.
+TEST_F(Drawing, APictureThatALoopSwingsIsCopiedFromItsPosesFromItsFirstSwing) {
+  constexpr double FRAMES_A_SWING = 54.37, LEAST = -0.15, MOST = 0.3;
+  const auto angle = [&](int frame) {
+    return LEAST + (MOST - LEAST) * (0.5 + 0.5 * std::sin(2 * std::numbers::pi * frame / FRAMES_A_SWING + 0.4));
+  };
+  const auto item = [&](int frame) {
+    DrawItem item{plain, At({200, 200}, angle(frame), 0.6)};
+    item.turning = std::pair(LEAST - angle(frame), MOST - angle(frame));
+    return item;
+  };
+  DrawCalls issued;
+  film.Record(&issued);
+  for (int frame = 0; frame < FRAMES_A_SWING; ++frame) {
+    const Image drawn = FilmFrame({item(frame)});
+    EXPECT_FALSE(std::ranges::any_of(issued.calls(), [](const DrawCalls::Call& call) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      return copy && copy->turned;
+    })) << "at frame " << frame;
+    if (frame % 9 != 0) continue;
+    const Image at_rest = Still({item(frame)});
+    int most = 0;
+    for (std::size_t i = 0; i < at_rest.pixels().size(); ++i) {
+      const Pixel a = drawn.pixels()[i], b = at_rest.pixels()[i];
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(most, 3) << "at frame " << frame;
+  }
+}
+
 // A glow that pulses, smaller than those resampled for their size, or one too steep to be soft at its own size that a
 // close-up shows enlarged, is resampled rather than scaled by SDL or painted anew at each size that it takes; and it
 // still looks as it does at rest.

@@ -59,6 +59,27 @@ TEST_F(ObjectsTest, WhatIsAboutToFadeInWaitsAtItsFullAlpha) {
   EXPECT_THAT(list.waiting, IsEmpty());
 }
 
+// A picture that a loop turns tells how far the loop turns it either way from where it is now; one that a track turns
+// once, or a loop moves otherwise, does not.
+TEST_F(ObjectsTest, APictureThatALoopTurnsTellsHowFarItTurns) {
+  Show(R"(<picture name="needle" res="needle"/><picture name="door" res="door"/><picture name="bob" res="bob"/>)");
+  using enum Curve;
+  scene["needle"].Animate(Property::Angle, {{0, Linear, 0.1}, {1, EaseInOut, 0.4}, {2, Linear, -0.2}}, {},
+                          {.loop = true});
+  scene["door"].Animate(Property::Angle, {{0, Linear, 0}, {1, Linear, 1}});
+  scene["bob"].Animate(Property::Y, {{0, Linear, 0}, {1, Linear, 5}}, {}, {.loop = true});
+  for (int frame = 0; frame < 30; ++frame) engine.Advance(1.0 / 60);
+  const std::vector<DrawItem> drawn = Drawn();
+  ASSERT_THAT(PathsOf(drawn), ElementsAre("needle", "door", "bob"));
+  const double angle = scene["needle"].Angle();
+  ASSERT_GT(angle, 0.15);
+  ASSERT_TRUE(drawn[0].turning);
+  EXPECT_DOUBLE_EQ(drawn[0].turning->first, -0.2 - angle);
+  EXPECT_DOUBLE_EQ(drawn[0].turning->second, 0.4 - angle);
+  EXPECT_FALSE(drawn[1].turning);
+  EXPECT_FALSE(drawn[2].turning);
+}
+
 // A baked object that fades is one layer, faded as a whole; what fades within it keeps its own alpha within the layer.
 TEST_F(ObjectsTest, ABakedObjectThatFadesIsOneLayer) {
   Show(R"(<group name="close" alpha="0.5"><picture res="thing"/><picture res="lid"/>

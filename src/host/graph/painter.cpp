@@ -161,7 +161,16 @@ class Painter {
   void Add(decltype(DrawItem::what) what, const Node& node, const Brush& brush) {
     if (brush.alpha <= 0) return;
     items_.push_back({std::move(what), brush.to_stage * layout_.PictureToOwn(node), brush.color, brush.alpha,
-                      node.additive, brush.clip, brush.layer, brush.layer_alpha});
+                      node.additive, brush.clip, brush.layer, brush.layer_alpha, TurningOf(node)});
+  }
+
+  static std::optional<std::pair<double, double>> TurningOf(const Node& node) {
+    for (const Track& track : node.tracks) {
+      if (!track.loop || track.property != Property::Angle) continue;
+      const auto [least, most] = track.Span();
+      return std::pair(least - node.angle, most - node.angle);
+    }
+    return std::nullopt;
   }
 
   const Scene::Graph& graph_;

@@ -100,6 +100,15 @@ double Course::TimeToChange(double elapsed) const {
   return holds ? std::max(0.0, Time(next) - turned) : 0;
 }
 
+std::pair<double, double> Course::Span() const {
+  if (KeyCount() == 0) return {ValueAt(0), ValueAt(0)};
+  std::pair<double, double> span{KeyValue(false, 0), KeyValue(false, 0)};
+  for (std::size_t key = 1; key < KeyCount(); ++key) {
+    span = {std::min(span.first, KeyValue(false, key)), std::max(span.second, KeyValue(false, key))};
+  }
+  return span;
+}
+
 double Course::ValueAt(double elapsed) const {
   elapsed = Turned(elapsed);
   return Value(false, KeyAt(elapsed), elapsed);

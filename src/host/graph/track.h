@@ -37,6 +37,9 @@ class Course {
 
   double Length() const { return length_; }
   double ValueAt(double elapsed) const;  // Of the first property.
+  // The least and the greatest value that the first property takes along the course: between two keys, each curve
+  // stays within their values.
+  std::pair<double, double> Span() const;
   // How long from then on the values stay as they are: 0 while they change, what is left of a stretch between two keys
   // of the same values, infinity once a track that does not loop has come to its end.
   double TimeToChange(double elapsed) const;
