@@ -316,10 +316,12 @@ TEST_F(Drawing, APictureThatALoopSwingsIsCopiedFromItsPosesFromItsFirstSwing) {
   film.Record(&issued);
   for (int frame = 0; frame < FRAMES_A_SWING; ++frame) {
     const Image drawn = FilmFrame({item(frame)});
-    EXPECT_FALSE(std::ranges::any_of(issued.calls(), [](const DrawCalls::Call& call) {
-      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
-      return copy && copy->turned;
-    })) << "at frame " << frame;
+    EXPECT_FALSE(std::ranges::any_of(issued.calls(),
+                                     [](const DrawCalls::Call& call) {
+                                       const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+                                       return copy && copy->turned;
+                                     }))
+        << "at frame " << frame;
     if (frame % 9 != 0) continue;
     const Image at_rest = Still({item(frame)});
     int most = 0;
