@@ -35,6 +35,16 @@ MATCHER_P(IsColor, rgb, "") {
   return near(arg.r, rgb >> 16) && near(arg.g, rgb >> 8) && near(arg.b, rgb);
 }
 
+// The largest difference of a channel between the two.
+int MostDifference(const Image& a, const Image& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+    const Pixel p = a.pixels()[i], q = b.pixels()[i];
+    most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+  }
+  return most;
+}
+
 host::DrawPicture Whole(const Picture& picture, Vec2 size) {
   const Vec2 h = size * 0.5;
   return {&picture, {0, 0, picture.size.x, picture.size.y}, {{{-h.x, -h.y}, {h.x, -h.y}, {-h.x, h.y}, {h.x, h.y}}}};
@@ -253,11 +263,7 @@ TEST_F(Drawing, ASoftGlowLooksTheSameInMotionAndAtRest) {
                                     {Whole(glow, glow.size), At({500, 380}, 0.12)}};
   const Image moving = FilmFrame(items);
   const Image still = Still(items);
-  int most = 0;
-  for (std::size_t i = 0; i < still.pixels().size(); ++i) {
-    const Pixel a = moving.pixels()[i], b = still.pixels()[i];
-    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-  }
+  const int most = MostDifference(moving, still);
   EXPECT_LE(most, 3);
 }
 
@@ -288,11 +294,7 @@ TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
     turned_at_last += turned_by_sdl();
     if (frame % 9 != 0) continue;
     const Image at_rest = Still({item(frame)});
-    int most = 0;
-    for (std::size_t i = 0; i < at_rest.pixels().size(); ++i) {
-      const Pixel a = drawn.pixels()[i], b = at_rest.pixels()[i];
-      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
+    const int most = MostDifference(drawn, at_rest);
     EXPECT_LE(most, 3) << "at frame " << frame;
   }
   EXPECT_GT(turned_at_first, 0);
@@ -324,11 +326,7 @@ TEST_F(Drawing, APictureThatALoopSwingsIsCopiedFromItsPosesFromItsFirstSwing) {
         << "at frame " << frame;
     if (frame % 9 != 0) continue;
     const Image at_rest = Still({item(frame)});
-    int most = 0;
-    for (std::size_t i = 0; i < at_rest.pixels().size(); ++i) {
-      const Pixel a = drawn.pixels()[i], b = at_rest.pixels()[i];
-      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
+    const int most = MostDifference(drawn, at_rest);
     EXPECT_LE(most, 3) << "at frame " << frame;
   }
 }
@@ -363,11 +361,7 @@ TEST_F(Drawing, APulsingGlowIsResampledFromOneSprite) {
       }
       if (frame % 10 != 0) continue;
       const Image still = Still(items(frame));
-      int most = 0;
-      for (std::size_t i = 0; i < still.pixels().size(); ++i) {
-        const Pixel a = drawn.pixels()[i], b = still.pixels()[i];
-        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-      }
+      const int most = MostDifference(drawn, still);
       EXPECT_LE(most, 6) << name << " at frame " << frame;
     }
     // Its sprite, and no picture of it at each size.
@@ -403,11 +397,7 @@ TEST_F(Drawing, AGrowingGlowLeavesOutItsTransparentCorners) {
     }
   }
   const Image still = Still(items(1.1));
-  int most = 0;
-  for (std::size_t i = 0; i < still.pixels().size(); ++i) {
-    const Pixel a = growing.pixels()[i], b = still.pixels()[i];
-    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-  }
+  const int most = MostDifference(growing, still);
   EXPECT_LE(most, 3);
 }
 
@@ -523,11 +513,7 @@ TEST_F(Drawing, AStillPictureInAStillInkIsCopiedWithItsInkPaintedIn) {
   const Image third = FilmFrame(items);
   EXPECT_TRUE(inked());
   EXPECT_TRUE(std::ranges::equal(second.pixels(), third.pixels()));
-  int most = 0;
-  for (std::size_t i = 0; i < first.pixels().size(); ++i) {
-    const Pixel a = first.pixels()[i], b = third.pixels()[i];
-    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-  }
+  const int most = MostDifference(first, third);
   EXPECT_LE(most, 1);
 
   // Another ink takes its place, added at full strength at once, and every frame is drawn as it would be whole.
@@ -574,11 +560,7 @@ TEST_F(Drawing, ASmallPictureThatFadesIsCopiedWithItsInkPaintedIn) {
     const Image whole(SDL_DuplicateSurface(canvas.get()));
     EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels())) << "at frame " << frame;
     const Image still = Still(items);
-    int most = 0;
-    for (std::size_t i = 0; i < still.pixels().size(); ++i) {
-      const Pixel a = partly.pixels()[i], b = still.pixels()[i];
-      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
+    const int most = MostDifference(partly, still);
     EXPECT_LE(most, 2) << "at frame " << frame;
   }
   EXPECT_EQ(by_sdl, 0);
@@ -839,11 +821,7 @@ TEST_F(Drawing, APulsingGlowIsDrawnAgainWhenItsSizeOrInkChanges) {
       return differ(partly.pixels()[i], whole.pixels()[i]);
     })) << name;
     const Image still = Still(frame(scale, alpha, additive).items);
-    int most = 0;
-    for (std::size_t i = 0; i < still.pixels().size(); ++i) {
-      const Pixel a = partly.pixels()[i], b = still.pixels()[i];
-      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
+    const int most = MostDifference(partly, still);
     EXPECT_LE(most, 3) << name;
   }
 }
@@ -1029,16 +1007,6 @@ long WrongPixels(Renderer& renderer, SDL_Renderer* target, SDL_Surface* canvas) 
   const auto differ = [](Pixel a, Pixel b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
   return std::ranges::count_if(std::views::iota(std::size_t{0}, whole.pixels().size()),
                                [&](std::size_t i) { return differ(partly.pixels()[i], whole.pixels()[i]); });
-}
-
-// The largest difference of a channel between the two.
-int MostDifference(const Image& a, const Image& b) {
-  int most = 0;
-  for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-    const Pixel p = a.pixels()[i], q = b.pixels()[i];
-    most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-  }
-  return most;
 }
 
 // The calls of an item drawn as before are taken over from the frame before, with how far they reach, wherever they
