@@ -58,7 +58,7 @@ void RoomSwitcher::SetCurrentRoomInput(bool input) {
   if (!current_.empty()) scene[current_].SetInput(input && !switching_);
 }
 
-void RoomSwitcher::BeforeNextOpen(const std::string& room, host::Callback action) {
+void RoomSwitcher::BeforeNextShow(const std::string& room, host::Callback action) {
   awaited_room_ = room;
   before_open_ = std::move(action);
 }
@@ -109,13 +109,13 @@ void RoomSwitcher::SwapAtFullBlack() {
 
   current_ = target_;
   scene[current_].AttachTo(host::LEVEL_LAYER);
+  if (current_ == awaited_room_) cmn.engine.Run(std::exchange(before_open_, {}));
   Tell(current_, &Place::PreOpen);
   scene[current_].SetInput(false).SetActive(false).SetVisible(true).SetAlpha(1);
   FadeBlack(1, 0, [this] { FinishSwitch(); });
 }
 
 void RoomSwitcher::FinishSwitch() {
-  if (current_ == awaited_room_) cmn.engine.Run(std::exchange(before_open_, {}));
   Tell(current_, &Place::Open);
   scene[current_].SetInput(true).SetActive(true);
   scene[BLACK_NAME].SetActive(false).SetVisible(false).SetAlpha(0).AttachTo(host::ROOM_HUB);

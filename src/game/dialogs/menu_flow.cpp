@@ -45,7 +45,7 @@ void MenuFlow::MenuLoad(const StartParameter& param, const std::vector<ModuleRow
   is_enabled_show_window = false;
 
   if (!param) {
-    cmn.room.BeforeNextOpen(MAIN_MENU_ROOM, [this] {
+    cmn.room.BeforeNextShow(MAIN_MENU_ROOM, [this] {
       scene[FPS_TIMER].AttachTo(TIMER_HOLDER);
       is_enabled_show_window = true;
       CheckForceFullScreen();
@@ -54,7 +54,7 @@ void MenuFlow::MenuLoad(const StartParameter& param, const std::vector<ModuleRow
   }
   const std::string& room = param == FROM_EXTRA ? EXTRAS_ROOM : MAIN_MENU_ROOM;
   // Only a launch runs the start-up checks, but a lost profile is always worth a word.
-  if (!readable) cmn.room.BeforeNextOpen(room, [this] { cmn.profile.ProfileSetCurrent(); });
+  if (!readable) cmn.room.BeforeNextShow(room, [this] { cmn.profile.ProfileSetCurrent(); });
   cmn.room.GotoRoom(room);
 }
 

@@ -37,8 +37,9 @@ class RoomSwitcher : public Service {
   void SetAutosave(bool autosave) { autosave_ = autosave; }
   void SetCurrentRoomActive(bool active);
   void SetCurrentRoomInput(bool input);
-  // Runs once, just before that room's next `Open`. Replaces an earlier request.
-  void BeforeNextOpen(const std::string& room, host::Callback action);
+  // Runs once, as that room next takes its place behind the black and before its `PreOpen`, so that a window it opens
+  // is on screen before the room fades in and takes presses. Replaces an earlier request.
+  void BeforeNextShow(const std::string& room, host::Callback action);
 
  private:
   void Record(const std::string& room);

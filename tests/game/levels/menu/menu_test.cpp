@@ -170,14 +170,17 @@ TEST_F(MenuTest, ButtonsActAfterTheirTapDelayAndTheSceneMoves) {
   EXPECT_FALSE(player().IsRunning());
 }
 
-// On a first launch without a sound device, the notice comes as the menu begins to take presses: a press on Play from
-// the moment the menu shows does nothing until the notice is answered, and the notice covers none of the buttons.
-TEST_F(MenuTest, TheNoSoundNoticeComesAsTheMenuTakesPressesAndCoversNoneOfItsButtons) {
+// On a first launch without a sound device, the notice is on screen before the menu begins to fade in, so that no
+// press meant for the menu meets it instead: a press on Play does nothing until the notice is answered, and the
+// notice covers none of the buttons.
+TEST_F(MenuTest, TheNoSoundNoticeComesBeforeTheMenuShowsAndCoversNoneOfItsButtons) {
   options.config["sound.device"] = "false";
   StartMenu();
   Play("click obj_intro_logo \n click obj_intro_logo \n click obj_intro_logo \n click obj_int_dialog_video_skip");
   Play("expect room rm_menu");
   const auto shown = [this](const std::string& window) { return !Object("wnd_dialog_" + window).Parent().empty(); };
+  EXPECT_TRUE(shown("common")) << "the menu begins to fade in without the notice";
+  EXPECT_GT(Object("spr_room_black_screen").Alpha(), 0.9) << "the menu has more than begun to show";
   for (int frame = 0; frame < 90 && !(shown("common") && Object("wnd_dialog_common").Scale().x == 1); ++frame) {
     Play("now tap 912,280");
   }
