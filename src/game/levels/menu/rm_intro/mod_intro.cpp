@@ -28,11 +28,14 @@ using enum host::Property;
 using host::STAGE_HEIGHT;
 
 struct Logo {
-  const char* key;
+  const char* key;  // Names its pictures.
+  const char* title;  // For the log.
   host::Vec2 background_size;
   bool is_sound_notice = false;
 };
-constexpr std::array<Logo, 3> LOGOS{{{"vask", {1366, 768}}, {"runel", {2, 2}}, {"sound", {1024, 768}, true}}};
+constexpr std::array<Logo, 3> LOGOS{{{"vask", "the first maker's logo", {1366, 768}},
+                                     {"runel", "the second maker's logo", {2, 2}},
+                                     {"sound", "the sound notice", {1024, 768}, true}}};
 
 const std::string FOLDER = "assets/levels/menu/rm_intro/";
 const std::string VIDEO_SOUND = "aud_preintro";
@@ -110,9 +113,9 @@ class Intro : public Module, public IntroRoom {
     scene["spr_intro_logo"].SetRes(FOLDER + "logo_" + logo.key).SetScale({scale, 1});
     notice_.SetScale({unstretch, 1});
     const auto number = [](double value) { return host::ToJson(value); };
-    cmn.log.Debug(std::string("the logo ") + logo.key + " fills a screen of " + number(screen.x) + " by " +
+    cmn.log.Debug(std::string(logo.title) + " fills a screen of " + number(screen.x) + " by " +
                   number(screen.y) + ", stretched by " + number(stretch.x) + " by " + number(stretch.y) +
-                  "; its own width is " + number(scale));
+                  "; it is drawn at " + number(scale) + " of its width");
     logo_.SetScale(stretch).SetInput(false).SetAlpha(0).SetActive(true).OnPress([this] { HideLogo(); });
   }
 
