@@ -28,7 +28,7 @@ using enum host::Property;
 using host::STAGE_HEIGHT;
 
 struct Logo {
-  const char* key;  // Names its pictures.
+  const char* key;    // Names its pictures.
   const char* title;  // For the log.
   host::Vec2 background_size;
   bool is_sound_notice = false;
@@ -113,9 +113,9 @@ class Intro : public Module, public IntroRoom {
     scene["spr_intro_logo"].SetRes(FOLDER + "logo_" + logo.key).SetScale({scale, 1});
     notice_.SetScale({unstretch, 1});
     const auto number = [](double value) { return host::ToJson(value); };
-    cmn.log.Debug(std::string(logo.title) + " fills a screen of " + number(screen.x) + " by " +
-                  number(screen.y) + ", stretched by " + number(stretch.x) + " by " + number(stretch.y) +
-                  "; it is drawn at " + number(scale) + " of its width");
+    cmn.log.Debug(std::string(logo.title) + " fills a screen of " + number(screen.x) + " by " + number(screen.y) +
+                  ", stretched by " + number(stretch.x) + " by " + number(stretch.y) + "; it is drawn at " +
+                  number(scale) + " of its width");
     logo_.SetScale(stretch).SetInput(false).SetAlpha(0).SetActive(true).OnPress([this] { HideLogo(); });
   }
 
