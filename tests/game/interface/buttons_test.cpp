@@ -370,10 +370,18 @@ TEST_F(ButtonsTest, AFrameUnderItsCloseUpStillTakesPresses) {
 }
 
 TEST_F(ButtonsTest, TwoRowsOfNarrationLeaveTheCloseButtonsFree) {
-  AddAsset("assets/strings/long.xml", "<strings><s id='bbt_long'>" + std::string(150, 'i') + "</s></strings>");
+  std::string words;
+  while (words.size() < 150) words += "Some words of a line ";
+  AddAsset("assets/strings/long.xml", "<strings><s id='bbt_long'>" + words + "</s></strings>");
   Start();
   ui().BBTShow("bbt_long");
+  Wait(1);
+  const host::Object text = Object("txt_int_blackbartext");
+  ASSERT_EQ(std::round(text.DrawnSize().y / text.RowHeight()), 2);
   const host::Object bar = Object("obj_int_blackbartext_transpanent");
+  Play("click gzz_hall_desk \n wait 1");
+  EXPECT_FALSE(bar.Intersects("obj_int_frame_subroom_button_zz_desk"));
+  Play("click obj_int_frame_subroom_button_zz_desk \n wait 1");
   ui().InventoryItemAdd("inv_box");
   for (const auto& [opener, button] : {std::pair{"inv_box", "spr_int_deploy_inv_close"},
                                        std::pair{"obj_int_button_map_button", "obj_map_btn_close"}}) {
