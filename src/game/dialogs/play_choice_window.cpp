@@ -47,7 +47,10 @@ std::string PlayChoiceWindow::CardPicture(ProgressType type) {
 
 void PlayChoiceWindow::Open(const std::string&) {
   const ProgressByType& progress = cmn.ox_global.progress;
-  const bool bonus = progress[ProgressType::Std].common.gamewin && cmn.engine.platform.IsCollectorsEdition();
+  // The bonus chapter opens once the story is won. A jump into it by the chapter keys leaves it under way before
+  // then, and its card comes back to it all the same.
+  const bool bonus_open = progress[ProgressType::Std].common.gamewin || progress[ProgressType::Ext].common.gamestart;
+  const bool bonus = bonus_open && cmn.engine.platform.IsCollectorsEdition();
   Picture("std").SetX(bonus ? -CARD_SPREAD : 0);
   Picture("ext").SetX(bonus ? CARD_SPREAD : 0).SetVisible(bonus).SetInput(bonus);
   const host::Object frame = Picture("frame");
