@@ -248,13 +248,15 @@ TEST_F(PorchTest, TheSignStaysOpenWhileTheGearOrThePieceIsStillInIt) {
   }
 }
 
-// The torn wire hangs over the steps until it falls in its film; from then on it lies on the front door's handle, also
-// after a relaunch, and no longer over the steps.
+// The torn wire hangs over the steps until it falls in its film; from then on it runs down from the eave onto the
+// front door's handle, also after a relaunch, and no longer hangs over the steps.
 TEST_F(PorchTest, TheWireLiesOnTheHandleOnlyOnceItHasFallen) {
   StartAt("see_porch_ext_anm_1", PORCH);
   Play("wait 1 \n click gzz_porch_ext_entrancedoor_ext \n wait 1");
   EXPECT_EQ(Object("anm_entrancedoor_ext_back").Alpha(), 0);
   EXPECT_EQ(Object("spr_porch_ext_wire_hanging").Alpha(), 1);
+  // Torn loose below, it stays fixed where it hung from: the fallen wire reaches up to there.
+  const double fixed_at = Object("spr_porch_ext_wire_hanging").StageBounds().y;
   // A press on the handle neither shows the wire there nor calls it live.
   const host::Vec2 handle = Object("obj_entrancedoor_ext_use_rubberglove_lvl4_ext").StagePosition();
   Take(Kind::Narration);
@@ -272,6 +274,7 @@ TEST_F(PorchTest, TheWireLiesOnTheHandleOnlyOnceItHasFallen) {
     Play("wait 1 \n click gzz_porch_ext_entrancedoor_ext \n wait 1");
     EXPECT_EQ(Object("anm_entrancedoor_ext_back").Alpha(), 1);
     EXPECT_EQ(Object("anm_porch_ext_wires_after").Alpha(), 1);
+    EXPECT_NEAR(Object("anm_porch_ext_wires_after").StageBounds().y, fixed_at, 10);
     Restart();
     BackOnThePorch();
   }
@@ -355,6 +358,32 @@ TEST_F(PorchTest, TheCarsAndTheSpraysFilmsKeepTheSizeOfTheCloseUp) {
   const StageBox cloud(Object("vid_sign_lvl4_ext_spray"));
   EXPECT_GT(cloud.left, middle.x - 330);
   EXPECT_GT(cloud.top, middle.y - 240);
+}
+
+// As the wire comes down, Ziva leaps back from the steps, away from it, and stands where she lands from then on, with
+// the area that names her over her, also after a relaunch.
+TEST_F(PorchTest, ZivaLeapsBackFromTheFallingWireAndStaysThere) {
+  const auto middle_x = [this](const std::string& name) {
+    const host::Rect box = Object(name).StageBounds();
+    return box.x + box.width / 2;
+  };
+  StartAt("see_porch_ext_anm_1", PORCH);
+  Play("wait 1");
+  const double wire = middle_x("spr_porch_ext_wire_hanging");
+  const double before = middle_x("anm_porch_ext_ziva");
+  ASSERT_LT(before, wire);
+  Play("now click obj_porch_ext_see_porch_ext_anm_1 \n wait 0.25");
+  const double leaping = middle_x("anm_porch_ext_see_porch_ext_anm_ziva");
+  EXPECT_LT(leaping, before - 10);
+  Play("expect done see_porch_ext_anm_1");
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    const double after = middle_x("anm_porch_ext_ziva");
+    EXPECT_LT(after, leaping - 10);
+    EXPECT_NEAR(middle_x("obj_porch_ext_person_ziva"), after, 5);
+    Restart();
+    BackOnThePorch();
+  }
 }
 
 // Ziva's talk ends with her top hat going to the bar, and the bar says that she gave it.

@@ -14,6 +14,9 @@ constexpr double SIGN_LOOP_FADE = 0.2;
 constexpr double SPRAY_LOOP_FADE = 0.4;
 constexpr double SPRAY_SOUND_FADE = 0.7;
 constexpr double AMBIENCE_FADE = 0.2;
+// Where Ziva stands, and the area that names her, once the falling wire has driven her back from the steps.
+constexpr host::Vec2 ZIVA_BY_THE_SIGN{260, 455};
+constexpr host::Vec2 ZIVA_AREA_BY_THE_SIGN{260, 450};
 
 // "levelext/sfx/aud_use_<item>_porch_ext".
 std::string UseSound(const std::string& item) { return "levelext/sfx/aud_use_" + item + "_porch_ext"; }
@@ -94,6 +97,8 @@ class Porch final : public Room {
                              "spr_porch_ext_wire_hanging"),
                       Unless("use_rubberglove_lvl4_ext", Opaque("anm_entrancedoor_ext_back")),
                       Input("obj_entrancedoor_ext_use_rubberglove_lvl4_ext"), Enable("obj_porch_ext_clk_ziva_1"),
+                      MoveTo("anm_porch_ext_ziva", ZIVA_BY_THE_SIGN),
+                      MoveTo("obj_porch_ext_person_ziva", ZIVA_AREA_BY_THE_SIGN),
                       Opaque("anm_porch_ext_ziva", "anm_porch_ext_wires_after"), Activate("anm_porch_ext_wires_after")},
               .then = {Say("bbt_porch_see_ext_anm_1")}});
 
