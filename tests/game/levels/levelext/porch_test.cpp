@@ -181,9 +181,15 @@ TEST_F(PorchTest, TheJackGoesUnderTheCarWhereverItIsPutOnIt) {
   }
 }
 
-// The jack says what it has done.
+// The jack says what it has done. It lifts the very car that sagged, flat tyre and all, in the close-up, in its film
+// and in the room.
 TEST_F(PorchTest, TheJackHasAWordForTheLiftedCar) {
   StartAt("use_jack_lvl4_ext", PORCH);
+  const std::string sagging = Object("spr_backdoor_ext_car_down").Res();
+  EXPECT_EQ(Object("vid_backdoor_ext_jack").Res(), sagging);
+  for (const char* raised : {"spr_backdoor_ext_car_up", "spr_porch_ext_zz_backdoor_ext_car_up"}) {
+    EXPECT_EQ(Object(raised).Res(), sagging) << raised;
+  }
   Play(R"(click gzz_porch_ext_backdoor_ext
           use inv_jack_lvl4_ext obj_backdoor_ext_use_jack_lvl4_ext
           expect done use_jack_lvl4_ext
