@@ -324,6 +324,21 @@ TEST_F(ExtrasTest, ACardFadesInOnceAndAMissingOneTakesNoPress) {
   EXPECT_EQ(Object("spr_collectibles_item_3_1").Alpha(), 1);
 }
 
+// The album's caption stands inside its frame, clear of the frame's border band, and below the last row of cards.
+TEST_F(ExtrasTest, TheAlbumsCaptionStandsClearOfItsFrameAndItsCards) {
+  constexpr double BORDER_BAND = 12;  // How far in from the frame's edge its border is drawn.
+  OpenExtras();
+  Play("click btn_extra_collectibles \n expect room rm_collectibles \n wait 1");
+  const StageBox frame(Object("obj_collectibles_item"));
+  const StageBox caption(Object("txt_collectibles_about"));
+  EXPECT_GE(caption.left, frame.left + BORDER_BAND);
+  EXPECT_LE(caption.right, frame.right - BORDER_BAND);
+  EXPECT_LE(caption.bottom, frame.bottom - BORDER_BAND);
+  for (int card = 10; card <= 14; ++card) {
+    EXPECT_GE(caption.top, StageBox(Object("spr_collectibles_item_" + std::to_string(card) + "_1")).bottom) << card;
+  }
+}
+
 TEST_F(ExtrasTest, OnlyTheSetsOfChaptersReachedOpen) {
   profile.Common().chapter = "level2";
   profile.progress[Ext].common.gamestart = true;
