@@ -15,8 +15,8 @@ constexpr double SPRAY_LOOP_FADE = 0.4;
 constexpr double SPRAY_SOUND_FADE = 0.7;
 constexpr double AMBIENCE_FADE = 0.2;
 // Where Ziva stands, and the area that names her, once the falling wire has driven her back from the steps.
-constexpr host::Vec2 ZIVA_BY_THE_SIGN{260, 455};
-constexpr host::Vec2 ZIVA_AREA_BY_THE_SIGN{260, 450};
+constexpr host::Vec2 ZIVA_BY_THE_SIGN{240, 455};
+constexpr host::Vec2 ZIVA_AREA_BY_THE_SIGN{240, 450};
 
 // "levelext/sfx/aud_use_<item>_porch_ext".
 std::string UseSound(const std::string& item) { return "levelext/sfx/aud_use_" + item + "_porch_ext"; }
