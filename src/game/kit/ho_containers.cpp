@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
 #include "game/kit/ho_scene.h"
 #include "game/rules/hidden_objects.h"
@@ -32,6 +33,10 @@ void HoScene::Container(NameView name, const ContainerRow& row) {
   containers_.push_back(holder);
   OnPress(holder.picture, {[this, holder] { OpenContainer(holder); }});
   scene[Big(holder.picture)].OnPress([this] { cmn.notes.NoteScaleCloseFunc(); });
+  // A press anywhere closes it; a close button on it, where the scene has one, says so, and closes it too.
+  if (const host::Object close = scene["obj_" + GetObjectName(Big(holder.picture)) + "_close"]; close.Exists()) {
+    close.OnPress([this] { cmn.notes.NoteScaleCloseFunc(); });
+  }
 }
 
 void HoScene::OpenContainer(const Holder& holder) {
