@@ -52,7 +52,8 @@ struct NoteRow {
 // A note whose big picture has things to find in it. While it is open they alone take input, except those that still
 // wait for a step, and "spr_<key>_back_big" dims the scene if there is one. It is shut for good once they are found.
 // Once the steps that its things waited for are done, it says "bbt_<key>_<name>_open" in place of its line, if the
-// texts have that.
+// texts have that. A press anywhere closes it, and so does its close button "obj_<key>_<name>_big_close", if the big
+// picture has one.
 struct ContainerRow {
   Names holds;         // Tasks, from rows above it.
   bool marks = false;  // They are marked while it is shut.
