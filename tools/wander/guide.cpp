@@ -148,9 +148,9 @@ bool Guide::Perform(const NextStep& step) {
 bool Guide::TakeFromOpenNote() {
   if (!sight_.cmn().notes.IsOpen()) return false;
   const NameSet in_room = sight_.Pressable(sight_.Room());
-  // The note itself takes the whole screen, and so comes last.
+  // The note itself takes the whole screen, and so comes last; its close button, if it has one, only shuts it.
   for (const host::Inspector::Target& target : hand_.recorder().player().Targets()) {
-    if (in_room.contains(target.name)) return hand_.Press(target.name);
+    if (in_room.contains(target.name) && !target.name.ends_with("_close")) return hand_.Press(target.name);
   }
   return false;
 }
