@@ -27,13 +27,15 @@ constexpr double BACKDROP_SHARE = 0.4;
 // Where the note may lie, by preference: beside the task button above the bar, else at the bar's other end, else
 // along the top, else in the middle. Each is the middle of the note on the 1024-wide stage, kept as far from its edge
 // of a wider window, or in the stage's middle as the bar is. All lie clear of the bar, of the buttons in its corners
-// and of the tabs at the sides.
+// and of the tabs at the sides. Those along the top lie below a line of two rows in the narration bar, which often
+// comes with the note, down to 57 pixels; only where each of them covers a way does the note go up against the top,
+// where such a line covers its title until it goes.
 struct Spot {
   int edge;  // -1 the left, 1 the right, 0 neither.
   host::Vec2 at;
 };
-constexpr Spot SPOTS[]{{0, {284, 568}}, {0, {740, 568}}, {-1, {176, 101}}, {1, {848, 101}},
-                       {0, {512, 101}}, {0, {736, 229}}, {0, {544, 341}}};
+constexpr Spot SPOTS[]{{0, {284, 568}}, {0, {740, 568}}, {-1, {176, 131}}, {1, {848, 131}}, {0, {512, 131}},
+                       {0, {736, 229}}, {0, {544, 341}}, {-1, {176, 101}}, {1, {848, 101}}, {0, {512, 101}}};
 
 // What a player must be able to reach in a room: its ways on and the places to use an item, also those that are
 // hidden yet, which open where they lie; and, after them, the people in the room and the things to look at that move

@@ -113,6 +113,22 @@ TEST_F(Study2Test, AnIntroThatWasCutShortPlaysAgainAndEndsWithTheAgentAndTheTask
   EXPECT_EQ(ox_global().Common().currentagent, 2);
 }
 
+// The first task comes with a line of two rows in the narration bar: the note, put where the room's ways are free, lies
+// below it, its title in sight.
+TEST_F(Study2Test, TheFirstTasksNoteLiesBelowTheLineThatComesWithIt) {
+  StartAt("beg_level2");
+  Play(R"(click obj_int_dialog_video_skip
+          click obj_int_dialog_portrait_button
+          expect txt_int_blackbartext.text_id bbt_study2_after_see_intro_2
+          expect obj_int_dialog_task.alpha 1
+          wait 1)");
+  const host::Object text = Object("txt_int_blackbartext");
+  ASSERT_GT(text.DrawnSize().y, 30) << "the line takes two rows";
+  const host::Rect bar = Object("anm_int_blackbartext").StageBounds();
+  const host::Rect note = Object("obj_int_dialog_task").StageBounds();
+  EXPECT_GE(note.y, bar.y + bar.height) << "the bar's line covers the note's title";
+}
+
 // The agent's card, opened under a pointer at rest where it comes up, shows the plain pointer over all of it: what lies
 // beneath, the ways out too, gives it no cursor of its own.
 TEST_F(Study2Test, TheAgentsCardShowsThePlainPointer) {
