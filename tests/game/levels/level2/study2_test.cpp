@@ -517,6 +517,20 @@ TEST_F(Study2Test, NothingInTheNicheLooksLikeTheListsCandleOrStopwatch) {
 }
 
 // The pointer over Rizuzad's ghost tells who it is, as it shows that he can be talked to.
+// The ghost stays in the room while he speaks; the picture of him that speaks stands over him, so that he is seen once.
+TEST_F(Study2Test, TheSpeakingGhostCoversTheGhostInTheRoom) {
+  StartAt("dlg_study2_rizuzad_3");
+  Play("click obj_study2_clk_rizuzad_3 \n expect dlg_study2_rizuzad_3.alpha 1 \n wait 1");
+  const host::Object ghost = Object("anm_study2_rizuzad_3");
+  ASSERT_TRUE(ghost.Visible() && ghost.Alpha() > 0) << "the ghost in the room stays while he speaks";
+  const host::Rect room = ghost.StageBounds();
+  const host::Rect shade = Object("spr_study2_rizuzad_3_shade").StageBounds();
+  EXPECT_LE(shade.x, room.x);
+  EXPECT_LE(shade.y, room.y);
+  EXPECT_GE(shade.x + shade.width, room.x + room.width);
+  EXPECT_GE(shade.y + shade.height, room.y + room.height);
+}
+
 TEST_F(Study2Test, TheGhostTellsItsName) {
   StartAt("dlg_study2_rizuzad_3");
   Play(R"(move obj_study2_clk_rizuzad_3
