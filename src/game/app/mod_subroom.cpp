@@ -167,6 +167,8 @@ void SubroomStack::Close(const std::string& close_up, bool lift_dimming) {
   if (!shown) return;
   scene.Bake(close_up, true);
   ZoomOut(*shown, lift_dimming);
+  // What was just taken in it flies off as it shrinks, rather than stay behind over the room.
+  cmn.interface.InventoryTakeOffFlights();
 }
 
 void SubroomStack::ZoomOut(Shown& close_up, bool lift_dimming) {

@@ -36,6 +36,8 @@ class PanelOperations : public Service {
   void InventoryItemRemove(const std::string& item);
   // Every item still on its way to the bar lands at once: a talk or a card comes up over the display.
   void InventoryLandFlights();
+  // What is still turning into its item on its way to the bar takes off at once: a close-up closes around it.
+  void InventoryTakeOffFlights();
   void InventoryShowObject(const std::string& item);
   // Inside an item's drop: the pointer takes up this item once the dropped one is on its way back.
   void InventoryTakeAfterDrop(const std::string& item);

@@ -39,6 +39,9 @@ class Inventory : public Widget {
   // Every copy still on its way to the bar lands at once, as a talk or a card comes up: in the air, it would be drawn
   // over their shade.
   void LandFlights();
+  // Every copy still turning into its item takes off at once, as a close-up closes: left where it lay, it would be
+  // seen resting on whatever the room shows there.
+  void TakeOffFlights();
 
   // Sliding up and down (int_inventory_slide.cpp).
   // Opens a closed bar that has a reason to be up, of which `mouse_over` is one; otherwise it asks for a close.
@@ -83,6 +86,7 @@ class Inventory : public Widget {
   int flight_holds_ = 0;
   std::vector<host::Callback> held_flights_;          // In the order of their pick-ups.
   std::map<std::string, host::Callback> in_the_air_;  // How each copy that flies in lands, by its name.
+  std::map<std::string, host::Callback> turning_;     // How each copy still turning into its item ends its turn.
   bool objects_moving_ = false;
   bool move_due_ = false;  // The slots move once the level has loaded.
 

@@ -42,6 +42,7 @@ void Inventory::FlyIn(const std::string& item, const std::string& from, const st
   // Once, whether the transporter brings it or it is landed at once.
   const auto land = [this, item, from, flyer, slot, first_copy] {
     if (!in_the_air_.erase(flyer)) return;
+    turning_.erase(flyer);
     cmn.engine.transporter.Stop(flyer);
     if (first_copy) scene[slot].SetScale(1);
     AnimEnded();
@@ -70,11 +71,22 @@ void Inventory::Morph(const std::string& flyer, const std::string& from, const s
   morph.SetRes(picture).SetDepth(MORPH_DEPTH).SetScale(0);
   scene.Create(Kind::Particles, effect + "_top", flyer).SetRes(FLASH).SetDepth(FLASH_DEPTH);
 
-  scene[from].AnimateTo(Pair::Scale, {0, 0}, MORPH_TIME);
-  morph.AnimateTo(Pair::Scale, {1, 1}, MORPH_TIME, {}, [this, flyer, effect, on_end = std::move(on_end)] {
+  // At the end of the turn, or cut short by a take-off.
+  turning_[flyer] = [this, flyer, from, morph, effect, on_end = std::move(on_end)] {
+    scene[from].StopAnimation(Pair::Scale).SetScale({0, 0});
+    morph.StopAnimation(Pair::Scale).SetScale({1, 1});
     scene.Create(Kind::Particles, effect + "_bot", flyer).SetRes(SMOKE);
     on_end();
-  });
+  };
+  const auto turned = [this, flyer] {
+    if (auto turn = turning_.extract(flyer)) turn.mapped()();
+  };
+  scene[from].AnimateTo(Pair::Scale, {0, 0}, MORPH_TIME);
+  morph.AnimateTo(Pair::Scale, {1, 1}, MORPH_TIME, {}, turned);
+}
+
+void Inventory::TakeOffFlights() {
+  for (auto& [flyer, turn] : std::exchange(turning_, {})) turn();
 }
 
 void Inventory::LandFlights() {

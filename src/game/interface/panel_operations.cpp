@@ -52,6 +52,10 @@ void PanelOperations::InventoryLandFlights() {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->LandFlights();
 }
 
+void PanelOperations::InventoryTakeOffFlights() {
+  if (auto* bar = cmn.interface.Find<Inventory>()) bar->TakeOffFlights();
+}
+
 void PanelOperations::InventoryShowObject(const std::string& item) {
   if (auto* bar = cmn.interface.Find<Inventory>()) bar->ShowObject(item);
 }

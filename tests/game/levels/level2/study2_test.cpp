@@ -353,6 +353,22 @@ TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
   }
 }
 
+// The last thing taken in a close-up flies to the bar as the close-up shrinks away around it: it does not stay behind
+// where it lay, over whatever the room shows there, the desk's drawer here.
+TEST_F(Study2Test, TheLastThingTakenInACloseUpFliesOffAsTheCloseUpCloses) {
+  StartAt("get_wrench");
+  Play(R"(click gzz_study2_underdesk
+          click spr_underdesk_collect2_item_6
+          wait 2
+          now click spr_underdesk_wrench
+          wait 0.1)");
+  ASSERT_FALSE(Object("gzz_study2_underdesk").Exists()) << "the desk is done with";
+  const host::Object flyer = Object("fly_int_inventory_wrench_1");
+  ASSERT_TRUE(flyer.Exists());
+  EXPECT_EQ(flyer.Parent(), host::TRANSPORTER_LAYER) << "the wrench waits where it lay while the close-up shrinks";
+  Play("expect has inv_wrench \n expect fly_int_inventory_wrench_1.exists false");
+}
+
 // The list laid on the circle as it is, on the circle in the room or in its close-up, says what it wants first: the
 // rest of its things, or, once they lie on it, to be taken up from its page. It stays in the bar.
 TEST_F(Study2Test, TheListNotYetTakenUpFromItsPageSaysSoOnTheCircle) {
