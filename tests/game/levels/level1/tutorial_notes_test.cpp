@@ -168,7 +168,8 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 // panel, the puzzle piece's of the things on the piano, the map's of both cities, the room list's of the city's name,
 // its rooms and its legend, a page that says "open the map" of the map's button, the drawer's of the drawer), and each
 // arrow ends at one of those things: at rest, its tip is inside the thing's box or a few pixels short of it on the line
-// ahead. In a wide window, a narrow one and a larger one.
+// ahead; the drawer's, whose edge meets the code lock, well inside the drawer. In a wide window, a narrow one and a
+// larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -176,6 +177,8 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
     std::string way;    // and the pointer goes there before the note comes.
     std::vector<std::string> aims;
     std::string room = "rm_palacehall";
+    // Its arrow ends on the thing itself, not at its edge, where what stands just beyond would take the eye.
+    bool on = false;
   };
   const std::vector<Case> cases = {
       {2, "get_strangepaper", "", {"gzz_palacehall_royalportrait"}},
@@ -184,7 +187,7 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       {10, "clk_strangepaper", "", {"inv_strangepaper"}},
       {11, "clk_strangepaper", "click inv_strangepaper", {"obj_deploy_inv_strangepaper_clk_strangepaper"}},
       {5, "use_perfume", "click inv_strangepaper", {"inv_perfume", "obj_deploy_inv_strangepaper_use_perfume"}},
-      {6, "win_hermajestydesk", "", {"spr_palacehall_zz_table_open_ho"}},
+      {6, "win_hermajestydesk", "", {"spr_palacehall_zz_table_open_ho"}, "rm_palacehall", true},
       {7,
        "use_royalcrest",
        "",
@@ -255,13 +258,14 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   // How far short of the thing the arrow's tip stops, along the line ahead of it; a tip inside the thing's box is
   // none short. The arrow's picture is 56 by 76 with its tip 4 below the top, and it bobs back from its tip and in
   // again, so the nearest it comes over one bob is the gap a player sees.
-  const auto short_of = [&](const host::Object& arrow, const std::string& name) {
+  // From a point `back` behind the tip, a tip that ends that deep inside the thing is none short.
+  const auto short_of = [&](const host::Object& arrow, const std::string& name, double back) {
     const auto [left, top, right, bottom] = box_of(Object(name));
     const host::Vec2 way{-std::sin(arrow.Angle()), -std::cos(arrow.Angle())};
     const host::Rect drawn = arrow.StageBounds();
     const double turn = std::abs(std::cos(arrow.Angle())) + std::abs(std::sin(arrow.Angle()));
     const double scale = (drawn.width + drawn.height) / (132 * turn);
-    const host::Vec2 tip = drawn.Centre() + way * (34 * scale);
+    const host::Vec2 tip = drawn.Centre() + way * (34 * scale - back);
     for (double along = 0; along <= 200; along += 1) {
       const host::Vec2 ahead = tip + way * along;
       if (ahead.x >= left && ahead.x <= right && ahead.y >= top && ahead.y <= bottom) return along;
@@ -270,6 +274,8 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   };
   // The gap between an arrow at rest and what it points at, that the eye reads as touching.
   constexpr double MEETS = 8;
+  // How deep the tip of one that ends on the thing goes into it.
+  constexpr double ON = 4;
 
   for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {1600, 900}}) {
     for (const Case& each : cases) {
@@ -302,13 +308,15 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
       std::vector<double> nearest(arrows.size(), 1e9);
       for (double bob = 0; bob < 1.5; bob += 0.1) {
         for (std::size_t n = 0; n < arrows.size(); ++n) {
-          for (const std::string& aim : aims) nearest[n] = std::min(nearest[n], short_of(arrows[n], aim));
+          for (const std::string& aim : aims)
+            nearest[n] = std::min(nearest[n], short_of(arrows[n], aim, each.on ? ON : 0));
         }
         Play("wait 0.1");
       }
       for (std::size_t n = 0; n < arrows.size(); ++n) {
-        EXPECT_LE(nearest[n], MEETS) << arrows[n].Name() << " at " << arrows[n].StagePosition().x << ", "
-                                     << arrows[n].StagePosition().y << " stops short of what it points at";
+        EXPECT_LE(nearest[n], each.on ? 0 : MEETS)
+            << arrows[n].Name() << " at " << arrows[n].StagePosition().x << ", " << arrows[n].StagePosition().y
+            << " stops short of what it points at";
       }
     }
   }
