@@ -182,11 +182,17 @@ Step Room::Dialogue(NameView who, const DialogueRow& row) {
     return play;
   }
 
-  const Step play = Once(event, Steps{talk, Outcome(event, {}, Steps{Delete(area)} + row.end)} + row.then);
+  const std::vector<std::string> also(row.also.begin(), row.also.end());
+  const Step deaf = [this, also] {
+    for (const std::string& name : also) scene[name].SetInput(false);
+  };
+  const Step play = Once(event, Steps{talk, Outcome(event, {}, Steps{Delete(area), deaf} + row.end)} + row.then);
   OnPress(area, {play});
   // What lies on the one to speak with, such as a speech bubble, answers as the area does, with its hover.
   const host::Object speaker = scene[area];
-  for (const std::string& part : speaker.Children()) {
+  std::vector<std::string> parts = speaker.Children();
+  parts.insert(parts.end(), also.begin(), also.end());
+  for (const std::string& part : parts) {
     if (!scene[part].Handler(host::Event::Enter)) {
       scene[part].OnHover(speaker.Handler(host::Event::Enter), speaker.Handler(host::Event::Leave));
     }

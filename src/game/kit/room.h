@@ -32,6 +32,9 @@ struct DialogueRow {
   NameView idle;          // The speaker as the room shows them.
   bool by_skull = false;  // The skull button starts it, it has no area, and the ghost is heard come and go.
   bool lip_sync = false;  // Each phrase has a video, "vid_<room>_<who>_<phrase>", in place of the one before.
+  // Apart from the area, what says that the one to speak with has something to tell, such as a bubble over their
+  // head: until the talk is over, a press there starts it as well.
+  Names also;
   std::map<int, Steps> at_phrase;
   Steps end;
   Steps then;

@@ -259,5 +259,25 @@ TEST_F(ChambersTest, JamesKeepsHisBubbleAfterARestart) {
   EXPECT_EQ(Object("vid_james_appear1").Alpha(), 1);
 }
 
+// His bubble, which stands over his head beyond the area on him, starts his talk as he does, under the talk's pointer;
+// once that talk is over it takes no press, after a restart too.
+TEST_F(ChambersTest, JamesBubbleStartsHisTalk) {
+  StartAt("dlg_chambers_james_1", "rm_chambers");
+  // Near its top, above the area on him.
+  const host::Rect bubble = Object("vid_james_appear1").StageBounds();
+  const std::string top = std::to_string(bubble.Centre().x) + "," + std::to_string(bubble.y + 6);
+  ASSERT_LT(bubble.y + 6, Object("obj_chambers_clk_james_1").StageBounds().y);
+  Play("move " + top + " \n wait 0.2");
+  EXPECT_EQ(Cursor(), CURSOR_DIALOG);
+  Play("click " + top + " \n wait 1");
+  EXPECT_TRUE(cmn().dialogues.IsRunning());
+  Play(R"(click obj_int_dialog_character_continue
+          click obj_int_dialog_character_continue
+          expect done dlg_chambers_james_1)");
+  EXPECT_FALSE(Object("vid_james_appear1").Input());
+  Restart();
+  EXPECT_FALSE(Object("vid_james_appear1").Input());
+}
+
 }  // namespace
 }  // namespace casebook

@@ -59,7 +59,12 @@ class Chambers final : public Room {
     const Step memories = Film("james_memories", {.video = "vid_chambers_james_memories",
                                                   .end = {Delete("vid_chambers_james_memories")},
                                                   .then = {second_talk}});
-    Dialogue("james_1", {.phrases = 2, .idle = "anm_chambers_james_stand", .lip_sync = true, .then = {memories}});
+    // His bubble says that he has something to tell, and is pressed for it as readily as he is.
+    Dialogue("james_1", {.phrases = 2,
+                         .idle = "anm_chambers_james_stand",
+                         .lip_sync = true,
+                         .also = {"vid_james_appear1"},
+                         .then = {memories}});
     here.OnPreOpen({IfDone("dlg_chambers_james_1", memories), IfDone("see_james_memories", second_talk)});
   }
 
