@@ -69,7 +69,7 @@ void GameLoop::Run(host::Logic& logic) {
     engine_.Exit();  // A failing display must not cost the player's progress.
     throw;
   }
-  engine_.Exit();
+  engine_.Exit([this] { screenshots_.Serve(); });
 }
 
 void GameLoop::RunFor(std::chrono::duration<double> time) {

@@ -150,12 +150,13 @@ double Engine::TimeToNextChange() const {
   return due > 0 ? due / services_->speed : 0;
 }
 
-void Engine::Exit() {
+void Engine::Exit(const Callback& last) {
   if (std::exchange(services_->exited, true)) return;
   SwitchIfAsked();
   Run([&] { bus.Send(ApplicationClosing{}); });
   if (logic() && logic()->SavesAtExit()) Run([&] { profiles.Save(); });
   profiles.RetryFailedSaves();
+  if (last) last();
   services_->folder_lock.Release();  // The next game may start while this one goes away.
 }
 

@@ -87,7 +87,9 @@ class Engine {
   // input before the next frame, and nothing will come late. Only the end of a sound that the output plays is not
   // foreseen: the output must tell of it.
   double TimeToNextChange() const;
-  void Exit();  // Sends the closing message, saves, and lets another game have the data folder.
+  // Sends the closing message, saves, and lets another game have the data folder; before that, `last` gives the
+  // output its turn to answer what the closing game asked for, such as the small frame of the room it was closed on.
+  void Exit(const Callback& last = {});
   // For a forked copy of the game, which plays on elsewhere: it must not keep the data folder from the original, which
   // would otherwise find it held when it next launches. The original keeps it.
   void LetGoOfDataFolder();

@@ -221,7 +221,7 @@ void Player::WaitFor(const std::function<std::string()>& obstacle) {
 double Player::Time() const { return time_outside_run_ + (run_ ? engine().Now() : 0); }
 
 void Player::Close() {
-  if (!std::exchange(run_->closed, true)) engine().Exit();
+  if (!std::exchange(run_->closed, true)) engine().Exit([this] { run_->screenshots.Serve(); });
 }
 
 void Player::Restart() {

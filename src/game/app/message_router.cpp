@@ -137,6 +137,7 @@ void MessageRouter::RouteHostMessages() {
   Route<host::ScreenModeChanged>(HandleScreenMode);
   Route<host::ApplicationClosing>([this](Hub& cmn) {
     cmn.profile.ApplicationClose();
+    cmn.profile.KeepSmallFrame();  // The room as the game is closed on it, which the closing draws before it ends.
     subscriptions_.clear();
   });
   Route<host::ScriptError>([](Hub& cmn, const host::ScriptError& error) {

@@ -12,6 +12,7 @@
 #include "game/framework/modules.h"
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
+#include "game/rules/notes.h"
 #include "host/bus.h"
 #include "host/engine.h"
 #include "host/messages.h"
@@ -84,9 +85,10 @@ void ProfileKeeper::KeepSmallFrame() {
   const std::string room = cmn.ox_global.Common().currentroom;
   const std::string file = SmallFrameFile(cmn, type, room);
   if (file.empty()) return;
-  // Asked again as the frame is drawn, since what made the save may open a close-up or say a line in the same frame.
-  const auto ready = [this, type, room] {
-    if (!IsRoomBare() || cmn.ox_global.currentprogress != type || cmn.ox_global.Common().currentroom != room) {
+  // Asked again as the frame is drawn, since what made the save may open a close-up or leave the level meanwhile.
+  const auto ready = [this, alive = std::weak_ptr(alive_), type, room] {
+    if (alive.expired() || !IsRoomBare() || cmn.ox_global.currentprogress != type ||
+        cmn.ox_global.Common().currentroom != room) {
       return false;
     }
     // One frame a playthrough: that of the room it would go on in.
@@ -96,8 +98,9 @@ void ProfileKeeper::KeepSmallFrame() {
   cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT, ready});
 }
 
-// The room as Continue brings it back: nothing stands over it, neither a close-up nor a line nor a notice. A search
-// whose way out is the room saved is not what the game would resume in either.
+// The room as Continue brings it back, with no close-up over it and no note open in it. What stands above the level, a
+// line, a notice, a window or a talk, is left out of the frame, and the frame shows the room as it is under them. A
+// search whose way out is the room saved is not what the game would resume in either.
 bool ProfileKeeper::IsRoomBare() const {
   const ProgressType type = cmn.ox_global.currentprogress;
   const CommonRecord& common = cmn.ox_global.Common();
@@ -106,7 +109,7 @@ bool ProfileKeeper::IsRoomBare() const {
   if (cmn.room.IsSwitching() || cmn.engine.IsLevelLoading() || cmn.room.GetCurrentRoom() != common.currentroom) {
     return false;
   }
-  return !cmn.subroom.IsInSubRoom() && !cmn.subroom.IsAnim() && !cmn.interface.IsAnyOverlayShown();
+  return !cmn.subroom.IsInSubRoom() && !cmn.subroom.IsAnim() && !cmn.notes.IsUp();
 }
 
 // Not at once, since the step that saved may be about to open a window of its own; and never over a window, whose

@@ -1,6 +1,7 @@
 // Selects, checks, resets and saves the player's profile.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,9 @@ class ProfileKeeper : public Service {
   enum class Loaded { Yes, NeverSaved, NoProfile, Unreadable };
   Loaded Load();  // The current profile, into the state.
   void Save();
-  // While the player is in a room of a playthrough with nothing over it, the frame on screen is kept as the picture of
-  // that playthrough's card; else the last one stays. A damaged frame is never shown: the card falls back to the
-  // room's own picture.
+  // While the player is in a room of a playthrough with no close-up over it, the room as it stands, without what the
+  // interface shows above it, is kept as the picture of that playthrough's card; else the last one stays. A damaged
+  // frame is never shown: the card falls back to the room's own picture.
   void KeepSmallFrame();
   // A save that failed is told to the player once, as soon as no window stands in the way of the message box: at
   // every save and every level start, until he has been told.
@@ -51,6 +52,8 @@ class ProfileKeeper : public Service {
   bool IsRoomBare() const;
 
   std::optional<std::string> owner_;  // The profile whose state this is.
+  // A small frame is drawn a frame after it is asked for, when the level that asked may have been left.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace casebook

@@ -29,6 +29,7 @@ class Notes : public Service {
 
   // In the room on screen. It changes when a zoom ends.
   bool IsOpen() const;
+  bool IsUp() const { return IsOpen() || on_zoomed_; }  // Or zooming in or out.
 
  private:
   struct Note {

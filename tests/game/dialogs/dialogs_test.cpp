@@ -14,6 +14,7 @@
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/rules/cursors.h"
+#include "game/rules/notes.h"
 #include "game/rules/videos.h"
 #include "host/assets.h"
 #include "host/bridge.h"
@@ -327,10 +328,11 @@ TEST_F(DialogsTest, ThePlayChoiceShowsTheRoomAsItWasLeftOrElseTheRoomsPicture) {
   EXPECT_FALSE(std::filesystem::exists(frame));
 }
 
-// The card shows what Continue brings back, which is the room with nothing over it. A frame is kept only while the room
-// stands bare, and that is asked again as it is drawn, since what saved may open a close-up or say a line in the same
-// frame; else the last one stays.
-TEST_F(DialogsTest, TheCardKeepsTheRoomOnlyWhileNothingStandsOverIt) {
+// The card shows what Continue brings back, which is the room with no close-up over it and no note open. A frame is
+// kept while neither stands over the room, and that is asked again as it is drawn, since what saved may open one in the
+// same frame; else the last one stays. What the interface shows above the room, a line, a notice, a window, a talk, is
+// left out of the frame and keeps none back: the card shows the room as it stands under them.
+TEST_F(DialogsTest, TheCardKeepsTheRoomUnderWhatTheInterfaceShowsButNotUnderACloseUp) {
   profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
   StartMenu();
   Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
@@ -341,15 +343,29 @@ TEST_F(DialogsTest, TheCardKeepsTheRoomOnlyWhileNothingStandsOverIt) {
     std::getline(std::ifstream(frame, std::ios::binary), bytes, '\0');
     return bytes;
   };
+  const std::string bare = kept();
   Interface& hud = cmn().interface;
-  const std::tuple<const char*, std::function<void()>, std::function<void()>> overs[] = {
-      {"a line", [&] { hud.BBTShow("str_common_no"); }, [&] { hud.BBTHide(); }},
-      {"a notice", [&] { hud.PanelNotificationShow("coin", {"str_common_yes"}); },
-       [&] { hud.PanelNotificationHide(); }},
-      {"a close-up", [&] { cmn().subroom.GotoSubRoom("zz_desk"); }, [&] { cmn().subroom.CloseSubRoom(); }},
-      {"a message", [&] { hud.DialogShow("str_common_ok"); }, [&] { hud.DialogHide(); }},
+  // A note of the room, which Continue does not bring back open.
+  const auto open_note = [&] {
+    for (const char* picture : {"spr_garden_memo", "spr_garden_memo_big"}) {
+      cmn().scene.Create(host::Kind::Picture, picture, "rm_garden").SetRes("assets/levels/common/pictures/note");
+    }
+    cmn().notes.NoteScale("spr_garden_memo");
   };
-  for (const auto& [over, show, hide] : overs) {
+  const auto root = [&](const char* dialog, bool shown) {
+    return [this, dialog, shown] { Object(dialog).SetVisible(shown).SetAlpha(1); };
+  };
+  const std::tuple<const char*, std::function<void()>, std::function<void()>, bool> overs[] = {
+      {"a close-up", [&] { cmn().subroom.GotoSubRoom("zz_desk"); }, [&] { cmn().subroom.CloseSubRoom(); }, true},
+      {"an open note", open_note, [&] { cmn().notes.NoteScaleCloseFunc(); }, true},
+      {"a line", [&] { hud.BBTShow("str_common_no"); }, [&] { hud.BBTHide(); }, false},
+      {"a notice", [&] { hud.PanelNotificationShow("coin", {"str_common_yes"}); }, [&] { hud.PanelNotificationHide(); },
+       false},
+      {"a message", [&] { hud.DialogShow("str_common_ok"); }, [&] { hud.DialogHide(); }, false},
+      {"a story window", root("int_dialog_story", true), root("int_dialog_story", false), false},
+      {"a talk", root("int_dialog_character", true), root("int_dialog_character", false), false},
+  };
+  for (const auto& [over, show, hide, holds] : overs) {
     SCOPED_TRACE(over);
     std::ofstream(frame, std::ios::binary) << "the last frame";
     engine().Run([&] {
@@ -359,7 +375,11 @@ TEST_F(DialogsTest, TheCardKeepsTheRoomOnlyWhileNothingStandsOverIt) {
     Wait(1);
     engine().Run([&] { cmn().profile.KeepSmallFrame(); });
     Wait(0.1);
-    EXPECT_EQ(kept(), "the last frame");
+    EXPECT_EQ(kept() == "the last frame", holds);
+    // The room alone, as it is drawn with nothing over it.
+    if (!holds) {
+      EXPECT_EQ(kept(), bare);
+    }
     engine().Run(hide);
     Wait(1.5);
     engine().Run([&] { cmn().profile.KeepSmallFrame(); });
@@ -367,20 +387,26 @@ TEST_F(DialogsTest, TheCardKeepsTheRoomOnlyWhileNothingStandsOverIt) {
     EXPECT_NE(kept(), "the last frame");
     EXPECT_TRUE(engine().assets.DeclarePictureFile("kept/" + std::string(over), frame));
   }
-  // The dialogs fade their roots, so a root can be shown and still wholly transparent: that covers nothing.
-  for (const char* dialog : {"int_dialog", "int_dialog_story", "int_dialog_character"}) {
-    for (const double alpha : {0.0, 1.0}) {
-      SCOPED_TRACE(std::string(dialog) + " at alpha " + std::to_string(alpha));
-      std::ofstream(frame, std::ios::binary) << "the last frame";
-      engine().Run([&] {
-        Object(dialog).SetVisible(true).SetAlpha(alpha);
-        cmn().profile.KeepSmallFrame();
-      });
-      Wait(0.1);
-      EXPECT_EQ(kept() == "the last frame", alpha > 0);
-      engine().Run([&] { Object(dialog).SetVisible(false); });
-    }
-  }
+}
+
+// The card shows the room as the game was closed on it, since the last frame was kept, and without the line on the bar
+// at that moment.
+TEST_F(DialogsTest, ClosingTheGameKeepsTheRoomAsItStandsForTheCard) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
+  const std::string frame = engine().profiles.PictureFile("std-card-rm_garden");
+  const auto kept = [&] {
+    std::string bytes;
+    std::getline(std::ifstream(frame, std::ios::binary), bytes, '\0');
+    return bytes;
+  };
+  const std::string bare = kept();
+  std::ofstream(frame, std::ios::binary) << "the last frame";
+  engine().Run([&] { cmn().interface.BBTShow("str_common_no"); });
+  Wait(0.5);
+  player().Restart();  // Into the main menu, which keeps no frame of its own.
+  EXPECT_EQ(kept(), bare);
 }
 
 TEST_F(DialogsTest, AWonBonusChapterAsksBeforeItStartsAgain) {
