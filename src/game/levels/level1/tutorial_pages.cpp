@@ -25,8 +25,9 @@ std::map<std::string, TutorialPage> TutorialPages() {
   page(3, {200, 180}, {{{504, 376}, -2.2}});
   page(4, {700, 300}, {{{-70, 0}, -2.3, "obj_int_button_hint_impl"}});
   page(5, {820, 300}, {{{550, 350}, 1.8}, {{0, -70}, DOWN, "sub_int_inventory_perfume"}});
-  // From the right, along the drawer: from above it would end on the code lock that stands on the table over it.
-  page(6, {640, 300}, {{{86, 0}, LEFT, "spr_palacehall_zz_table_open_ho"}});
+  // At the drawer, from its right: from above it would end on the code lock that stands on the table over it. It hangs
+  // from the desk's way in, which takes the press on the drawer.
+  page(6, {640, 300}, {{{86, 14}, LEFT, "gho_palacehall_hermajestydesk"}});
   page(7, {284, 142}, {{{0, -70}, DOWN, "sub_int_inventory_royalcrest"}});
   page(8, {512, 626}, {{{72, 0}, LEFT, "int_button_info_impl"}});
   page(9, {512, 610}, {{{-70, 0}, -2.3, "obj_int_button_skip_impl"}});

@@ -48,7 +48,7 @@ class TutorialNotesTest : public Level1Test {
 };
 
 // The portrait, the paper in its close-up, the paper in the bar: each opens or is taken by the one click that closes
-// its note, a quick one-frame click too.
+// its note, a quick one-frame click too; and the open drawer opens the desk's search.
 TEST_F(TutorialNotesTest, TheClickThatANoteAsksForClosesItAndActsOnce) {
   for (const char* click : {"click", "tap"}) {
     SCOPED_TRACE(click);
@@ -66,6 +66,11 @@ TEST_F(TutorialNotesTest, TheClickThatANoteAsksForClosesItAndActsOnce) {
     EXPECT_EQ(cmn().interface.GetCurrentInv(), "deploy_inv_strangepaper");
     EXPECT_EQ(engine().pointer.Dragged(), "");
   }
+  // The drawer, which the desk's way in lies over.
+  StartAt("win_hermajestydesk", "rm_palacehall");
+  TakeTheTutorial();
+  ShowPage(6);
+  Play("click " + At("spr_palacehall_zz_table_open_ho") + " \n wait 1.5 \n now expect room ho_hermajestydesk");
 }
 
 // The perfume is carried from the bar onto the paper by one drag that starts on the note's empty area.
