@@ -13,6 +13,7 @@
 #include "game/framework/names.h"
 #include "game/hud/mod_interface.h"
 #include "game/rules/notes.h"
+#include "game/rules/stopwatches.h"
 #include "host/bus.h"
 #include "host/engine.h"
 #include "host/messages.h"
@@ -140,7 +141,9 @@ void ProfileKeeper::SaveInterfaceTimers() {
 }
 
 void ProfileKeeper::ApplicationClose() {
-  if (!cmn.menu.is_inmenunow) SaveInterfaceTimers();
+  if (cmn.menu.is_inmenunow) return;
+  SaveInterfaceTimers();
+  cmn.stopwatches.KeepTimes();
 }
 
 void ProfileKeeper::Select(const std::string& profile) {

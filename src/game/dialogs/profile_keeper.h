@@ -44,7 +44,7 @@ class ProfileKeeper : public Service {
 
   // Writes the recharge of the hint and skip buttons into the state, without saving.
   void SaveInterfaceTimers();
-  void ApplicationClose();  // The same, outside the menu only.
+  void ApplicationClose();  // The same, and the times of the speed achievements' stopwatches, outside the menu only.
 
  private:
   void Select(const std::string& profile);

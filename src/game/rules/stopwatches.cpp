@@ -98,6 +98,7 @@ bool Stopwatches::Start(const std::string& name, const std::string& parent) {
     return false;
   }
   const double played = cmn.progress.Record("win_" + name).time_passing;
+  progress_of_[name] = cmn.progress.current.value_or(cmn.ox_global.currentprogress);
   scene.Create(host::Kind::Timer, stopwatch.Name(), parent).StartStopwatch(played);
   return true;
 }
@@ -105,6 +106,14 @@ bool Stopwatches::Start(const std::string& name, const std::string& parent) {
 void Stopwatches::Stop(const std::string& name) {
   const host::Object stopwatch = scene[StopwatchOf(name)];
   if (stopwatch.Exists()) cmn.progress.Record("win_" + name).time_passing = stopwatch.SetPlaying(false).Time();
+}
+
+void Stopwatches::KeepTimes() {
+  for (const auto& [name, type] : progress_of_) {
+    const host::Object stopwatch = scene[StopwatchOf(name)];
+    ProgressRecord* record = cmn.ox_global.progress[type].Find("win_" + name);
+    if (stopwatch.Exists() && record) record->time_passing = stopwatch.Time();
+  }
 }
 
 }  // namespace casebook

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/framework/saved_state.h"
 #include "game/framework/service.h"
 
 namespace casebook {
@@ -23,11 +24,16 @@ class Stopwatches : public Service {
   void PassingMgStop(const std::string& minigame = {});
   void PassingMgWin(const std::string& minigame = {});
 
+  // Writes the time of every stopwatch that runs into its record, without stopping it, so that a game closed in the
+  // middle of a scene or puzzle goes on from there at the next launch.
+  void KeepTimes();
+
  private:
   bool Start(const std::string& name, const std::string& parent);  // True when the stopwatch is new.
   void Stop(const std::string& name);
 
-  std::map<std::string, int> finds_;  // By place, since its stopwatch was made.
+  std::map<std::string, int> finds_;                 // By place, since its stopwatch was made.
+  std::map<std::string, ProgressType> progress_of_;  // By name, the progress whose record each stopwatch times.
 };
 
 }  // namespace casebook
