@@ -8,10 +8,12 @@
 #include "desktop/game_loop.h"
 #include "desktop/installation.h"
 #include "desktop/mixer.h"
+#include "desktop/window.h"
 #include "game/app/mod_common.h"
 #include "game/levels/levels.h"
 #include "host/diagnostics.h"
 #include "host/engine.h"
+#include "host/folder_lock.h"
 #include "host/options.h"
 #include "host/platform.h"
 
@@ -53,6 +55,13 @@ int main(int argc, char** argv) try {
   desktop::Mixer::LoadLibraryBeside();
   UseTheUsersFolders(options);
   return Play(options) ? 0 : 1;
+} catch (const host::FolderInUse& error) {
+  std::cerr << "casebook: " << error.what() << '\n';
+  // Started from a launcher, the game has no terminal to say it in.
+  desktop::ShowNotice("Casebook is already running",
+                      "Another Casebook is open, and it keeps the saved games to itself while it runs. Close it first, "
+                      "then start Casebook again.");
+  return 1;
 } catch (const std::exception& error) {
   std::cerr << "casebook: " << error.what() << '\n';
   return 1;

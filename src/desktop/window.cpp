@@ -108,6 +108,10 @@ Target OpenTarget(SDL_Window* window) {
 
 }  // namespace
 
+void ShowNotice(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 Size FittingSize(Size shape, Size area, Decorations decorations) {
   const long free_width = area.width - decorations.left - decorations.right;
   const long free_height = area.height - decorations.top - decorations.bottom;

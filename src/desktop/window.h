@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "desktop/image.h"
 #include "desktop/renderer.h"
@@ -19,6 +20,10 @@ struct Decorations {
 
   bool operator==(const Decorations&) const = default;
 };
+
+// Tells the player in a box of the system's own, for a game started from a launcher has no terminal to read. Needs no
+// window of the game's; returns when the player closes it, at once where no box can be shown.
+void ShowNotice(const std::string& title, const std::string& text);
 
 // The largest size of that shape which, decorations and all, fits in the area.
 Size FittingSize(Size shape, Size area, Decorations decorations);

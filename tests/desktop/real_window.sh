@@ -233,6 +233,25 @@ fi
 
 # Logos and films are left to run out: their skip buttons would not wait for a slow machine.
 launch
+
+# A second game on the folder is refused in a box of the system's own, which a player who started it from a launcher
+# sees, and still in a line and a failed exit for a terminal.
+SDL_AUDIODRIVER=dummy "$build/casebook" "${options[@]}" --data-dir "$data" 2>"$folder/second.log" &
+second=$!
+refusal_shown() {
+  refusal=$(xwininfo -root -tree | awk '/"Casebook is already running"/ {print $1; exit}')
+  [[ -n $refusal ]]
+}
+await "the box that refuses a second game" refusal_shown
+kill -0 "$second" 2>/dev/null || fail "the second game ended before its box was closed"
+xdotool windowfocus "$refusal" key Return
+status=0
+wait "$second" || status=$?
+((status == 1)) || fail "the refused second game ended with status $status"
+[[ $(cat "$folder/second.log") == "casebook: another game is using the data folder $data" ]] ||
+  fail "the refused second game said: $(cat "$folder/second.log")"
+xdotool windowfocus "$window" # The box took the focus, and the game paused.
+echo "real window: a second game on the folder is refused in a box"
 click ted_dialog_addprofile
 xdotool type Maud
 ask "type Maud"
