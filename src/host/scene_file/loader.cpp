@@ -66,8 +66,7 @@ struct Draft {
       // The picture goes by the name as it is written, so a renamed copy shares the art.
       std::optional<std::string> name = element.Text("name");
       const bool named = name.has_value();
-      std::unique_ptr<Node> node =
-          ReadObject(element, named ? std::string(folder).append("/").append(*name) : std::string(), engine);
+      std::unique_ptr<Node> node = ReadObject(element, folder, named ? std::string_view(*name) : "", engine);
       if (!named) {
         node->name = MakeUpName(element);
       } else {

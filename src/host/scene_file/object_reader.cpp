@@ -24,6 +24,22 @@ constexpr std::pair<std::string_view, Event> POINTER_EVENTS[] = {
 
 const std::string PLAIN_SPARKLES = "sparkles";
 
+bool HasPicture(Kind kind) {
+  switch (kind) {
+    case Kind::Picture:
+    case Kind::Frame:
+    case Kind::Animation:
+    case Kind::Video:
+    case Kind::Particles: return true;
+    case Kind::Group:
+    case Kind::Area:
+    case Kind::Text:
+    case Kind::Edit:
+    case Kind::Timer: return false;
+  }
+  return true;
+}
+
 // Leaves the field as it is when the attribute was not given.
 template <class Field, class T>
 void Assign(Field& field, std::optional<T> value) {
@@ -188,9 +204,15 @@ class ObjectReader {
 
 }  // namespace
 
-std::unique_ptr<Node> ReadObject(Element& element, const std::string& default_res, Engine& engine) {
+std::unique_ptr<Node> ReadObject(Element& element, std::string_view folder, std::string_view name, Engine& engine) {
   const auto* kind = std::ranges::find(KINDS, element.tag, &std::pair<std::string_view, Kind>::first);
   if (kind == std::end(KINDS)) element.Fail("unknown element <" + std::string(element.tag) + '>');
+  // Most objects of a scene are groups, areas and texts, which never look for a picture of their own.
+  std::string default_res;
+  if (!name.empty() && HasPicture(kind->second)) {
+    default_res.reserve(folder.size() + 1 + name.size());
+    default_res.append(folder).append("/").append(name);
+  }
   auto node = std::make_unique<Node>(kind->second, std::string());
   ObjectReader(element, *node, default_res, engine).Read();
   return node;
