@@ -7,7 +7,8 @@
 namespace casebook {
 
 void EventQueue::AddSubscriber(const std::string& event, host::Callback handler, const std::string& place) {
-  if (handler) subscribers_[event].push_back({place.empty() ? INSTANT : place, std::move(handler)});
+  if (!handler) return;
+  subscribers_[event].push_back(&handlers_.emplace_back(place.empty() ? INSTANT : place, std::move(handler)));
 }
 
 void EventQueue::CallEventHandler(const std::string& event) { CallEventHandler(event, cmn.room.GetCurrentRoom()); }
@@ -20,7 +21,7 @@ void EventQueue::CallEventHandler(const std::string& event, const std::string& p
 void EventQueue::AddSubscribersToQueue(const std::string& event) {
   const auto subscribers = subscribers_.find(event);
   if (subscribers == subscribers_.end()) return;
-  for (const Subscriber& subscriber : subscribers->second) queue_.push_back(&subscriber);
+  queue_.insert(queue_.end(), subscribers->second.begin(), subscribers->second.end());
 }
 
 // A handler may raise events, and so add to this queue and drain it under our feet. Hence the plain index, and the

@@ -35,8 +35,10 @@ class EventQueue : public Service {
     host::Callback handler;
   };
 
-  // A deque, so that the queue's pointers outlive later registrations.
-  std::unordered_map<std::string, std::deque<Subscriber>> subscribers_;
+  // All the handlers of the level in one deque, so that the queue's pointers outlive later registrations, and those
+  // of each event in the order of their registering.
+  std::deque<Subscriber> handlers_;
+  std::unordered_map<std::string, std::vector<const Subscriber*>> subscribers_;
   std::vector<const Subscriber*> queue_;
 };
 
