@@ -47,7 +47,14 @@ std::string XmlFile::Required(pugi::xml_node node, const std::string& attribute)
   return value;
 }
 
-std::string XmlFile::Where(std::ptrdiff_t offset) const { return file_ + ":" + std::to_string(Line(offset)); }
+// Made in one go: a table of texts keeps where each of its lines is written.
+std::string XmlFile::Where(std::ptrdiff_t offset) const {
+  const std::string line = std::to_string(Line(offset));
+  std::string where;
+  where.reserve(file_.size() + 1 + line.size());
+  where.append(file_).append(1, ':').append(line);
+  return where;
+}
 
 std::ptrdiff_t XmlFile::Line(std::ptrdiff_t offset) const {
   return std::ranges::upper_bound(line_starts_, offset) - line_starts_.begin();

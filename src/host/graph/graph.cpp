@@ -137,7 +137,11 @@ void Scene::Graph::SetRes(Node& node, const std::string& path) {
 }
 
 std::string Scene::Graph::MakeUpName(const std::string& hint) {
-  return MADE_UP_MARK + std::to_string(NextStamp()) + '@' + hint;
+  const std::string stamp = std::to_string(NextStamp());
+  std::string name;
+  name.reserve(1 + stamp.size() + 1 + hint.size());
+  name.append(1, MADE_UP_MARK).append(stamp).append(1, '@').append(hint);
+  return name;
 }
 
 Node& Scene::Graph::Create(Kind kind, const std::string& name) {

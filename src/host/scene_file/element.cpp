@@ -1,6 +1,7 @@
 #include "host/scene_file/element.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -12,12 +13,22 @@ namespace {
 
 constexpr std::size_t USUAL_ATTRIBUTES = 8;
 
+// "file:line", made in one go: every binding of a scene keeps where it was written.
+std::string WithLine(std::string_view file, std::uint32_t line) {
+  std::array<char, 16> digits{};
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), line).ptr;
+  const std::string_view number(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  std::string where;
+  where.reserve(file.size() + 1 + number.size());
+  where.append(file).append(1, ':').append(number);
+  return where;
+}
+
 }  // namespace
 
-std::string Origin::ShortWhere() const {
-  const std::string_view name = std::string_view(*file).substr(file->rfind('/') + 1);
-  return std::string(name).append(":").append(std::to_string(line));
-}
+std::string Origin::Where() const { return WithLine(*file, line); }
+
+std::string Origin::ShortWhere() const { return WithLine(std::string_view(*file).substr(file->rfind('/') + 1), line); }
 
 void Element::Set(std::string_view name, std::string value) {
   TakeEvenIfEmpty(name);

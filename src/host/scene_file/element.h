@@ -16,7 +16,7 @@ namespace host {
 
 // A place in a file.
 struct Origin {
-  std::string Where() const { return *file + ':' + std::to_string(line); }  // "file:line"
+  std::string Where() const;  // "file:line"
   // As `Where`, with the file's name alone and no folder: "name.xml:line".
   std::string ShortWhere() const;
   friend bool operator==(const Origin&, const Origin&) = default;
