@@ -91,6 +91,22 @@ TEST_F(SceneFileTest, TemplatesNestAcrossFiles) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+TEST_F(SceneFileTest, ABindingHandsEachCallItsArgumentsTrimmedAndWhereItIsWritten) {
+  std::vector<std::vector<std::string>> calls;
+  std::vector<std::string> wheres;
+  engine.operations.Add("Record", [&](const Call& call) {
+    calls.push_back(call.arguments);
+    wheres.push_back(call.where);
+  });
+  Write("assets/rooms/hall.xml",
+        "<scene>\n<area name='a' press=' Record( one, two ,, three );; Record() ;Record(x)'/>\n</scene>");
+  scene.Load("assets/rooms/hall");
+  scene["a"].Handler(Event::Press)();
+  using Arguments = std::vector<std::string>;
+  EXPECT_THAT(calls, ElementsAre(Arguments{"one", "two", "", "three"}, Arguments{}, Arguments{"x"}));
+  EXPECT_THAT(wheres, testing::Each(testing::EndsWith("/assets/rooms/hall.xml:2")));
+}
+
 TEST_F(SceneFileTest, AnUnnamedObjectIsNamedAfterWhereItIsWrittenOrUsed) {
   Write("assets/ui/templates.xml", "<scene><template name='dot'><picture shape='round'/></template></scene>");
   Write("assets/rooms/hall.xml",

@@ -1,5 +1,6 @@
 #include "host/scene_file/binding.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,7 +32,8 @@ BoundCall BindCall(std::string_view text, const Operations& operations, const El
 
   BoundCall bound{*operation, {.where = element.Use().Where()}};
   if (!Trim(arguments).empty()) {
-    for (const std::string_view argument : Split(arguments, ',')) bound.call.arguments.emplace_back(argument);
+    bound.call.arguments.reserve(static_cast<std::size_t>(std::ranges::count(arguments, ',')) + 1);
+    ForEachPiece(arguments, ',', [&](std::string_view argument) { bound.call.arguments.emplace_back(argument); });
   }
   return bound;
 }
@@ -40,9 +42,10 @@ BoundCall BindCall(std::string_view text, const Operations& operations, const El
 
 Handler Bind(std::string_view binding, const Operations& operations, const Element& element) {
   auto calls = std::make_shared<std::vector<BoundCall>>();
-  for (const std::string_view text : Split(binding, ';')) {
+  calls->reserve(static_cast<std::size_t>(std::ranges::count(binding, ';')) + 1);
+  ForEachPiece(binding, ';', [&](std::string_view text) {
     if (!text.empty()) calls->push_back(BindCall(text, operations, element));
-  }
+  });
   return [calls = std::move(calls)](const std::string& sender) {
     for (const BoundCall& bound : *calls) bound.operation({sender, bound.call.arguments, bound.call.where});
   };
