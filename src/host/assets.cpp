@@ -23,7 +23,7 @@ constexpr Color CARD_COLOR{0.94, 0.89, 0.78};
 
 // Where a path lies within each folder that stands for "assets/".
 std::string BelowRoot(const std::string& path) {
-  if (path + '/' == ROOT) return {};
+  if (path.size() + 1 == ROOT.size() && ROOT.starts_with(path)) return {};  // "assets"
   return path.starts_with(ROOT) ? path.substr(ROOT.size()) : path;
 }
 
@@ -70,8 +70,11 @@ struct Assets::State {
     const std::size_t name_at = below.rfind('/') + 1;
     const std::string folder = below.substr(0, name_at);
     const Listing& listing = List(folder);
+    std::string name = below.substr(name_at);
+    const std::size_t stem = name.size();
     for (const char* extension : {".png", ".svg"}) {
-      const std::string name = below.substr(name_at) + extension;
+      name.resize(stem);
+      name.append(extension);
       const auto file = std::ranges::lower_bound(listing, name, {}, &Listing::value_type::first);
       if (file == listing.end() || file->first != name) continue;
       std::string found = InDir(file->second, folder) + name;
