@@ -473,7 +473,7 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
   if (!rectangle) return StampSkewed(sprite, blend, quad, ink, part);
 
   const Vec2 centre = (quad[0] + quad[3]) * 0.5;
-  const Size size = sprite.image.size();
+  const Size size = sprite.size;
   if (shearable && sprite.pose == wanted) return StampSheared(sprite, blend, centre, pose.degrees, color);
   if (part == WHOLE && sprite.pose == pose) {
     if (sprite.middle) return StampAroundMiddle(sprite, blend, Around(centre, size), color);
@@ -544,7 +544,7 @@ void Renderer::Stamp(const Artwork& artwork, const Quad& quad, const Ink& ink, c
 // middle seldom do.
 void Renderer::StampSheared(const Sprite& sprite, SDL_BlendMode blend, Vec2 centre, double degrees, SDL_Color color) {
   constexpr double DROP_STEP = 8;  // Pixels.
-  const Size size = sprite.image.size();
+  const Size size = sprite.size;
   const SDL_Rect to = Around(centre, size);
   const double slope = std::tan(degrees * std::numbers::pi / 180);
   for (const SDL_Rect& column : sprite.columns) {
@@ -568,7 +568,7 @@ bool Renderer::Resamples(Size size, SDL_BlendMode blend) const {
 void Renderer::StampResampled(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, const SDL_Rect& to) {
   bool on_the_way = false;
   const Inked* inked = sprites_.InkedOf(sprite, color, blend, &on_the_way);
-  const Size size = sprite.image.size();
+  const Size size = sprite.size;
   DrawCalls::Copy copy{.texture = inked ? inked->texture.get() : sprite.texture.get(),
                        .color = inked ? FULL : color,
                        .blend = blend,

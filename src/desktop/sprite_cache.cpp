@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -176,8 +177,9 @@ std::unique_ptr<Sprite> MadeFrom(Image image, const Pose& pose, bool soft) {
   std::optional<SDL_Rect> middle = opaque ? std::nullopt : MiddleOf(image);
   const Pixel margin = middle ? image.At(0, 0) : Pixel{};
   const SDL_Rect hole = middle && middle->w > 2 && middle->h > 2 ? HoleOf(image, *middle) : SDL_Rect{};
-  return std::make_unique<Sprite>(
-      Sprite{pose, std::move(image), opaque, soft, std::move(shown), solid, std::move(columns), middle, margin, hole});
+  const Size size = image.size();
+  return std::make_unique<Sprite>(Sprite{pose, size, std::move(image), opaque, soft, std::move(shown), solid,
+                                         std::move(columns), middle, margin, hole});
 }
 
 Size Capped(Size size) { return {std::min(size.width, MAX_SIDE), std::min(size.height, MAX_SIDE)}; }
@@ -193,10 +195,14 @@ Image Paint(const Artwork& artwork, Size size, std::future<Image> painting) {
   return artwork.paint(size);
 }
 
-// The picture and its textures.
+std::size_t PixelBytes(const Sprite& sprite) {
+  return static_cast<std::size_t>(sprite.size.width) * sprite.size.height * sizeof(Pixel);
+}
+
+// The picture and its textures: the budget counts the picture whether it is kept or read back from its texture.
 std::size_t BytesOf(const Sprite& sprite) {
   const std::size_t copies = 2 + (sprite.inked ? 1 : 0) + (sprite.inked_before ? 1 : 0);
-  return copies * sprite.image.pixels().size_bytes() + (sprite.turnable ? sprite.turnable->Bytes() : 0);
+  return copies * PixelBytes(sprite) + (sprite.turnable ? sprite.turnable->Bytes() : 0);
 }
 
 Image WithGamma(const Image& image, double gamma) {
@@ -207,7 +213,15 @@ Image WithGamma(const Image& image, double gamma) {
   return result;
 }
 
+bool DrawsInMemory(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, int patience)
+    : renderer_(renderer), patience_(patience), readable_(DrawsInMemory(renderer)) {}
 
 double ApplyGamma(double value, double gamma) { return gamma == 1 ? value : std::pow(std::max(value, 0.0), 1 / gamma); }
 
@@ -328,7 +342,7 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork, const Sprit
   if (!slot.sprite && upright) {
     if (!upright->turnable) {
       const std::size_t had = BytesOf(*upright);
-      upright->turnable = std::make_unique<Turnable>(upright->image);
+      upright->turnable = std::make_unique<Turnable>(PictureOf(*upright));
       bytes_ += BytesOf(*upright) - had;
     }
     slot.sprite = MadeFrom(upright->turnable->Turned(slot.pose.degrees, slot.pose.mirrored), slot.pose, artwork.soft);
@@ -345,7 +359,7 @@ const Sprite& SpriteCache::Ready(Slot& slot, const Artwork& artwork, const Sprit
 }
 
 void SpriteCache::Upload(Sprite& sprite) const {
-  const auto [width, height] = sprite.image.size();
+  const auto [width, height] = sprite.size;
   const Uint32 format = sprite.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
   sprite.texture.reset(Require(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height),
                                "cannot make a texture"));
@@ -353,7 +367,24 @@ void SpriteCache::Upload(Sprite& sprite) const {
   const auto upload = [&sprite](const Image& image) {
     SDL_UpdateTexture(sprite.texture.get(), nullptr, image.surface()->pixels, image.surface()->pitch);
   };
-  gamma_ == 1 ? upload(sprite.image) : upload(WithGamma(sprite.image, gamma_));
+  gamma_ == 1 ? upload(*sprite.image) : upload(WithGamma(*sprite.image, gamma_));
+  // Once it is in the texture as it is, the texture holds it for both.
+  if (readable_ && gamma_ == 1) sprite.image.reset();
+}
+
+Image SpriteCache::PictureOf(const Sprite& sprite) const {
+  if (sprite.image) return sprite.image->Copy();
+  Image picture(sprite.size);
+  void* pixels = nullptr;
+  int pitch = 0;
+  Require(SDL_LockTexture(sprite.texture.get(), nullptr, &pixels, &pitch) == 0, "cannot read a texture");
+  const std::size_t row_bytes = static_cast<std::size_t>(sprite.size.width) * sizeof(Pixel);
+  for (int y = 0; y < sprite.size.height; ++y) {
+    std::memcpy(&picture.At(0, y), static_cast<const std::byte*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                row_bytes);
+  }
+  SDL_UnlockTexture(sprite.texture.get());
+  return picture;
 }
 
 const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_BlendMode blend, bool* on_the_way) {
@@ -373,7 +404,7 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
   // The frame before may have drawn the last ink: its texture must stay, and no other may take its place and seem
   // unchanged.
   const bool in_use = sprite.inked && sprite.inked_frame >= frame_ - 1;
-  const long pixels = static_cast<long>(sprite.image.pixels().size());
+  const long pixels = static_cast<long>(sprite.size.width) * sprite.size.height;
   const bool by_turns = pixels <= MOST_INKED_BY_TURNS;
   const bool wanted = blend == SDL_BLENDMODE_ADD ? full || held || by_turns
                                                  : blend == SDL_BLENDMODE_BLEND && !full && (held || by_turns);
@@ -405,7 +436,7 @@ const Inked* SpriteCache::InkedOf(const Sprite& sprite, SDL_Color color, SDL_Ble
 
   // As SDL inks them: each colour and the alpha scaled, and added, the colours by the alpha.
   const std::size_t had = BytesOf(sprite);
-  Image inked = gamma_ == 1 ? sprite.image.Copy() : WithGamma(sprite.image, gamma_);
+  Image inked = gamma_ == 1 ? PictureOf(sprite) : WithGamma(*sprite.image, gamma_);
   const bool added = blend == SDL_BLENDMODE_ADD;
   for (Pixel& p : inked.pixels()) {
     const int a = p.a * color.a / 255;
@@ -472,9 +503,11 @@ void SpriteCache::SetGamma(double gamma) {
   for (auto& [key, slots] : artworks_) {
     for (Slot& slot : slots.all) {
       if (!slot.sprite) continue;
+      // Brightened, the texture would no longer hold the picture as it is.
+      if (!slot.sprite->image) slot.sprite->image = PictureOf(*slot.sprite);
       slot.sprite->texture.reset();
-      if (slot.sprite->inked) bytes_ -= slot.sprite->image.pixels().size_bytes();
-      if (slot.sprite->inked_before) bytes_ -= slot.sprite->image.pixels().size_bytes();
+      if (slot.sprite->inked) bytes_ -= PixelBytes(*slot.sprite);
+      if (slot.sprite->inked_before) bytes_ -= PixelBytes(*slot.sprite);
       slot.sprite->inked.reset();
       slot.sprite->inked_before.reset();
     }

@@ -45,7 +45,10 @@ constexpr int SHEARED_COLUMNS = 16;
 
 struct Sprite {
   Pose pose;
-  Image image;  // Kept, so that a change of gamma need not paint everything again.
+  Size size;  // Of its picture.
+  // The picture, so that a change of gamma need not paint everything again: kept unless the texture holds it as it
+  // is, in memory that can be read back, as a renderer without a GPU's does while the gamma is 1.
+  std::optional<Image> image;
   bool opaque = false;
   bool soft = false;  // As its artwork.
   // Of a large picture with wide transparent margins, as a glow has: bands of its rows without their transparent
@@ -124,7 +127,7 @@ class SpriteCache {
 
   // What is in motion takes a new pose in every frame, so a pose must be asked for in more than `patience` frames to
   // get a sprite: in a row, as by what rests, or again and again, as by what swings to and fro or twinkles.
-  SpriteCache(SDL_Renderer* renderer, int patience) : renderer_(renderer), patience_(patience) {}
+  SpriteCache(SDL_Renderer* renderer, int patience);
 
   // A sprite in that pose, or else an upright one that is fine enough to be scaled and turned into it. It lasts until
   // the end of the frame. With patience, a large SVG is painted on another thread, and a rough draft stands in for it
@@ -190,11 +193,14 @@ class SpriteCache {
   // Painted, unless it is a turn of `upright`'s picture.
   const Sprite& Ready(Slot& slot, const Artwork& artwork, const Sprite* upright = nullptr);
   void Upload(Sprite& sprite) const;
+  // A copy of its picture, as it was painted.
+  Image PictureOf(const Sprite& sprite) const;
   void Note(const Answers::Held& held);
   void NoteNotFinal();
 
   SDL_Renderer* renderer_;
   int patience_;
+  bool readable_;  // Its textures are pictures in memory, whose pixels stay as they were put.
   double gamma_ = 1;
   long frame_ = 0;
   std::size_t bytes_ = 0;

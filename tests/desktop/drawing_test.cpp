@@ -138,6 +138,58 @@ TEST_F(Drawing, BlendsAddsAndCorrectsGamma) {
   EXPECT_THAT(dark.At(200, 200), IsColor(0x404040));
 }
 
+// Where the renderer draws in memory, a sprite's texture holds its picture in place of a copy of its own: turned and
+// brightened from it, and back, it is drawn as a picture painted afresh in each frame is.
+TEST_F(Drawing, ASpriteKeptOnlyInItsTextureIsDrawnAsOnePaintedAfresh) {
+  const std::vector<DrawItem> items{
+      {Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)},
+      {Whole(quarters, {400, 400}), At({300, 300})},
+      {Whole(quarters, {60, 60}), At({600, 600}, 0.7)},
+  };
+  for (int frame = 0; frame < 4; ++frame) FilmFrame(items);  // Past the rough drafts.
+  for (const double gamma : {1.0, 0.5, 1.0}) {
+    const Image afresh = TakeScreenshot({.items = items}, fonts, STAGE, gamma);
+    for (int frame = 0; frame < 8; ++frame) {
+      const Image kept = FilmFrame(items, gamma);
+      std::size_t wrong = 0;
+      for (std::size_t i = 0; i < kept.pixels().size(); ++i) {
+        const Pixel a = kept.pixels()[i], b = afresh.pixels()[i];
+        wrong += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+      EXPECT_EQ(wrong, 0) << "at gamma " << gamma << ", frame " << frame;
+    }
+  }
+}
+
+// And its inks are painted from that picture.
+TEST_F(Drawing, ASpriteKeptOnlyInItsTextureIsInkedAndBrightenedFromItsPicture) {
+  const Pixel painted{40, 80, 200, 128};
+  const Artwork glow{.key = "glow", .size = {400, 400}, .paint = [&](Size size) {
+                       Image image(size);
+                       for (Pixel& pixel : image.pixels()) pixel = painted;
+                       return image;
+                     }};
+  const Pose pose{{400, 400}};
+  const auto middle_of = [](SDL_Texture* texture) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    EXPECT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0);
+    const Pixel pixel = static_cast<const Pixel*>(pixels)[200 * pitch / sizeof(Pixel) + 200];
+    SDL_UnlockTexture(texture);
+    return pixel;
+  };
+  SpriteCache cache(target.get(), 0);
+  const Inked* added = cache.InkedOf(cache.Find(glow, pose, 1), {255, 255, 255, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_ADD);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(middle_of(added->texture.get()), (Pixel{20, 40, 100, SDL_ALPHA_OPAQUE}));
+  cache.EndFrame();
+  cache.SetGamma(0.5);
+  EXPECT_NE(middle_of(cache.Find(glow, pose, 1).texture.get()), painted);
+  cache.EndFrame();
+  cache.SetGamma(1);
+  EXPECT_EQ(middle_of(cache.Find(glow, pose, 1).texture.get()), painted);
+}
+
 TEST_F(Drawing, LetterboxesTheStage) {
   const Image image = TakeScreenshot({.items = {{Whole(quarters, {4000, 4000}), At({512, 384})}}}, fonts, {1000, 384});
   EXPECT_THAT(image.At(243, 10), IsColor(BLACK));
