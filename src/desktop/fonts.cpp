@@ -234,7 +234,11 @@ Image Fonts::PaintText(const std::string& utf8, const TextStyle& style, double s
 
 Image Fonts::PaintEmoji(const std::string& utf8) {
   if (WidthOf(Ready().emoji.get(), utf8) == 0) return Image();
-  Image image = Image(TTF_RenderUTF8_Blended(state_->emoji.get(), utf8.c_str(), WHITE)).Trimmed();
+  TTF_Font* font = state_->emoji.get();
+  Image image = Image(TTF_RenderUTF8_Blended(font, utf8.c_str(), WHITE)).Trimmed();
+  // The font would keep each glyph that it has drawn, in colour and at its full size: over a game, some hundred
+  // pictures that are painted once. Setting its hinting anew, as it was, forgets them.
+  TTF_SetFontHinting(font, TTF_GetFontHinting(font));
   image.Unpremultiply();
   if (image.size() != Size{}) return image;
   // Symbols such as arrows and stars are letters of the text font.

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -218,6 +219,23 @@ TEST_F(Drawing, StandInsShowTheirEmojiAndADamagedFileShowsACard) {
   EXPECT_GT(image.At(100, 115).r, 2 * image.At(100, 115).g + 50);
   EXPECT_THAT(image.At(52, 52), IsColor(BLACK));
   EXPECT_GT(image.At(265, 100).g, 200);
+}
+
+// Nor does the font keep the emoji that it has painted, each a picture in colour at its full size.
+TEST_F(Drawing, EmojiAreNotKeptOnceTheyArePainted) {
+  constexpr double MEGABYTE = 1e6;
+  const auto in_use = [] {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  fonts.PaintEmoji("🍎");
+  const double before = in_use();
+  for (char32_t code = 0x1F400; code < 0x1F400 + 100; ++code) {
+    const std::string emoji{char(0xF0), char(0x80 | (code >> 12 & 0x3F)), char(0x80 | (code >> 6 & 0x3F)),
+                            char(0x80 | (code & 0x3F))};
+    EXPECT_GT(fonts.PaintEmoji(emoji).size().width, 50);
+  }
+  EXPECT_LT(in_use() - before, MEGABYTE);
 }
 
 TEST_F(Drawing, TextBreaksAtWordsThenAtLetters) {
