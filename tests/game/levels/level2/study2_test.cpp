@@ -353,6 +353,49 @@ TEST_F(Study2Test, TheVaselineComesOutWhicheverBlackSwanIsSecond) {
   }
 }
 
+// The room's small pictures of the niche and the desk follow what is done in their close-ups at once, and the same
+// after a relaunch: the freed door stands open, the rune stone and the lever arm go each as it is taken, and the drawer
+// that the knob pulls out is drawn out with the wrench in it.
+TEST_F(Study2Test, TheRoomDrawsTheNicheAndTheDeskAsTheirCloseUpsLeaveThem) {
+  StartAt("use_chisel");
+  const auto expect_niche = [this](bool lever_arm, bool rune_stone) {
+    EXPECT_FALSE(Object("spr_study2_zz_behindwall_door").Exists());
+    EXPECT_EQ(Object("spr_study2_zz_behindwall_opened").Alpha(), 1) << "the door is drawn open";
+    EXPECT_EQ(Object("spr_study2_zz_behindwall_leverarmrune").Exists(), lever_arm);
+    EXPECT_EQ(Object("spr_study2_zz_behindwall_runestone").Exists(), rune_stone);
+  };
+  EXPECT_EQ(Object("spr_study2_zz_behindwall_opened").Alpha(), 0) << "shut until the lime is chipped away";
+  Play(R"(click gzz_study2_behindwall
+          use inv_chisel obj_behindwall_use_chisel
+          click spr_behindwall_runestones
+          wait 1
+          click obj_int_frame_subroom_button_zz_behindwall
+          expect room rm_study2)");
+  expect_niche(true, false);
+  Restart();
+  Play("expect room rm_study2");
+  expect_niche(true, false);
+  Play(R"(click gzz_study2_behindwall
+          click spr_behindwall_lever2
+          wait 1
+          click obj_int_frame_subroom_button_zz_behindwall
+          expect room rm_study2)");
+  expect_niche(false, false);
+
+  profile = {};
+  StartAt("use_knob");
+  EXPECT_EQ(Object("spr_study2_zz_underdesk_drawer_open").Alpha(), 0);
+  Play(R"(click gzz_study2_underdesk
+          use inv_knob obj_underdesk_use_knob
+          wait 1
+          click obj_int_frame_subroom_button_zz_underdesk
+          expect room rm_study2)");
+  EXPECT_EQ(Object("spr_study2_zz_underdesk_drawer_open").Alpha(), 1) << "the drawer is drawn out";
+  EXPECT_FALSE(Object("spr_study2_zz_underdesk_cap").Exists());
+  Restart();
+  Play("expect room rm_study2 \n expect spr_study2_zz_underdesk_drawer_open.alpha 1");
+}
+
 // The last thing taken in a close-up flies to the bar as the close-up shrinks away around it: it does not stay behind
 // where it lay, over whatever the room shows there, the desk's drawer here.
 TEST_F(Study2Test, TheLastThingTakenInACloseUpFliesOffAsTheCloseUpCloses) {

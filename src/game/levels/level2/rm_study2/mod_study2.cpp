@@ -223,10 +223,12 @@ class Study2 final : public Room {
                     Play("anm_behindwall_chisel_using", "chisel_using")},
          .end = {Opaque("spr_behindwall_runestones", "spr_behindwall_lever2"),
                  Takeable("spr_behindwall_runestones", "spr_behindwall_lever2"), ToEnd("anm_behindwall_chisel_using"),
-                 Delete("spr_study2_zz_behindwall_lime", "spr_study2_zz_behindwall_door", "anm_behindwall_chisel")},
+                 Delete("spr_study2_zz_behindwall_lime", "spr_study2_zz_behindwall_door", "anm_behindwall_chisel"),
+                 Opaque("spr_study2_zz_behindwall_opened")},
          .then = {Say("bbt_behindwall_use_chisel_done")},
          .feedback = {Play("anm_behindwall_hh_door", "hh_door")}});
-    PickUp("runestones", wall, {.bar = {Glow("list")}});
+    // The room's niche shows the rune stone and the lever arm apart, as each is taken.
+    PickUp("runestones", wall, {.bar = {Glow("list")}, .scene = {Delete("spr_study2_zz_behindwall_runestone")}});
     PickUp("lever2", wall, {.scene = {Delete("spr_study2_zz_behindwall_leverarmrune")}});
 
     Use("wrench", wall,
@@ -355,7 +357,8 @@ class Study2 final : public Room {
          .action = {Play("anm_underdesk_drawer_opening", "drawer_opening")},
          .end = {Opaque("spr_underdesk_collect2_item_6", "spr_underdesk_wrench", "spr_underdesk_drawer_knob"),
                  Input("spr_underdesk_collect2_item_6"), Takeable("spr_underdesk_wrench"),
-                 ToEnd("anm_underdesk_drawer_opening"), Delete("spr_study2_zz_underdesk_cap")},
+                 ToEnd("anm_underdesk_drawer_opening"), Delete("spr_study2_zz_underdesk_cap"),
+                 Opaque("spr_study2_zz_underdesk_drawer_open")},
          .feedback = {Play("anm_underdesk_drawer_opening1", "drawer_opening1")}});
     PickUp("wrench", desk, {.scene = {Delete("spr_study2_zz_underdesk_key")}});
     PuzzlePiece(6, desk, {Delete("spr_study2_zz_underdesk_puzzle")});
