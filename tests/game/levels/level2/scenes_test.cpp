@@ -251,6 +251,22 @@ TEST_F(ToysTest, AFullBoxFreesAPartThatFitsOnlyItsOwnOutline) {
   EXPECT_FALSE(Object(Spr("tuningfork_panel_2")).Exists());
 }
 
+// Each thing on the box panel is drawn as the thing that lies in the room: its own picture, in its own colours.
+TEST_F(ToysTest, EachThingOnThePanelLooksAsItDoesInTheRoom) {
+  for (const char* task : {"anchor", "belli", "bike", "candy", "car", "flower", "horse", "soldier", "triangle", "sock",
+                           "bird", "yule"}) {
+    SCOPED_TRACE(task);
+    const host::Object thing = Object(Spr(task));
+    ASSERT_TRUE(thing.Exists());
+    EXPECT_EQ(Object(Spr(std::string(task) + "_shadow")).Res(), thing.Res());
+    for (std::string name = Spr(std::string(task) + "_shadow"); name != "obj_int_taskpanel_collectorchildrenstuff";
+         name = Object(name).Parent()) {
+      const host::Color color = Object(name).GetColor();
+      EXPECT_EQ(color, host::Color{}) << name << " is tinted";
+    }
+  }
+}
+
 class MonsterBedTest : public SceneTest {
  protected:
   void SetUp() override { Enter("behindmonsterbed"); }
