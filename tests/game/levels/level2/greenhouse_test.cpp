@@ -66,10 +66,12 @@ TEST_F(GreenhouseTest, TheFirstArrivalSaysWhereTheCabinetLed) {
   EXPECT_THAT(Take(Kind::Narration), testing::IsEmpty());
 }
 
-// The latch opens the small window with a line that says what lies behind it.
+// The latch opens the small window, and the acid the plinth's little door, each with a line that says what lies behind.
 TEST_F(GreenhouseTest, TheLatchSaysWhatTheWindowOpensOn) {
   EachUseSaysWhatItDid("rm_greenhouse", {{"use_latch", "gzz_greenhouse_smallwindow", "inv_latch",
-                                          "obj_smallwindow_use_latch", "bbt_smallwindow_use_latch_done", true}});
+                                          "obj_smallwindow_use_latch", "bbt_smallwindow_use_latch_done", true},
+                                         {"use_acid", "gzz_greenhouse_statue_lvl2", "inv_acid",
+                                          "obj_statue_lvl2_use_acid", "bbt_statue_lvl2_use_acid_done", true}});
 }
 
 // The lamp's stretch ends in the workshop, where the minigame's own stretch goes on.
@@ -80,6 +82,20 @@ TEST_F(GreenhouseTest, TheLampLightsTheHothouseAndLeadsIntoItsWorkshop) {
   Play("expect room mg_insidehothouse");
   EXPECT_TRUE(Object("gmg_greenhouse_insidehothouse").Visible());
   EXPECT_FALSE(Object("gzz_greenhouse_hothouse").Exists());
+}
+
+// The lit hothouse, its acid taken, answers a press with a line, also after a relaunch.
+TEST_F(GreenhouseTest, TheLitHothouseSaysItIsDoneWith) {
+  StartAt("use_acid", "rm_greenhouse");
+  EXPECT_FALSE(Object("gmg_greenhouse_insidehothouse").Exists());
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    Take(Kind::Narration);
+    Play("click obj_greenhouse_clk_hothouse \n wait 0.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_greenhouse_hothouse_done"));
+    Restart();
+    Play("expect room rm_greenhouse");
+  }
 }
 
 // The acid eats the plinth's padlock: by the time the little door swings open, no lock is drawn over it or the knob.

@@ -242,8 +242,10 @@ TEST_F(HothouseTest, TwoPiecesEndTheFirstStageAndNineWinTheAcid) {
   Lay({1, 3, 4}, 10, 3);
   EXPECT_TRUE(Object("obj_insidehothouse_cell_8_2_2").Exists());
   EXPECT_TRUE(Object("obj_insidehothouse_cell_10_2_3").Exists());
+  Take(Kind::Narration);
   Lay({1, 4}, 3, 4);
   EXPECT_EQ(Pipes().stage, 2);
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_insidehothouse_plan_2")) << "the second blueprint is told";
   EXPECT_TRUE(Object("obj_insidehothouse_cell_0_3_3").Exists());
   EXPECT_EQ(Object("obj_insidehothouse_plan_2").Alpha(), 1);
 

@@ -253,8 +253,8 @@ TEST_F(ToysTest, AFullBoxFreesAPartThatFitsOnlyItsOwnOutline) {
 
 // Each thing on the box panel is drawn as the thing that lies in the room: its own picture, in its own colours.
 TEST_F(ToysTest, EachThingOnThePanelLooksAsItDoesInTheRoom) {
-  for (const char* task : {"anchor", "belli", "bike", "candy", "car", "flower", "horse", "soldier", "triangle", "sock",
-                           "bird", "yule"}) {
+  for (const char* task :
+       {"anchor", "belli", "bike", "candy", "car", "flower", "horse", "soldier", "triangle", "sock", "bird", "yule"}) {
     SCOPED_TRACE(task);
     const host::Object thing = Object(Spr(task));
     ASSERT_TRUE(thing.Exists());

@@ -50,7 +50,8 @@ class HothousePuzzle final : public Puzzle {
   }
 
   void Update() override {
-    Pipes().AdvanceStage();  // The first layout, once it stands, gives way to the empty grid within the same drawing.
+    // The first layout, once it stands, gives way to the empty grid within the same drawing, and the line says why.
+    if (Pipes().AdvanceStage()) Run({Say(Part("bbt", "plan_2"))});
     for (int row = 1; row <= HothousePipes::SIZE; ++row) {
       for (int column = 1; column <= HothousePipes::SIZE; ++column) {
         const Cell cell{row, column};

@@ -63,6 +63,9 @@ class Greenhouse final : public Room {
                  Delete("anm_greenhouse_zz_hothouse_dark")},
          .then = {Goto("mg_insidehothouse")},
          .feedback = {Nothing()}});
+    // Once its acid is taken, the lit hothouse has nothing more to give, and a press on it says so.
+    On("get_acid", {IfDone("get_acid", Input("obj_greenhouse_clk_hothouse"))});
+    OnPress("obj_greenhouse_clk_hothouse", {Reaction({.text = "bbt_greenhouse_hothouse_done"})});
   }
 
   // The statue's hands open for the vaseline and the bracelet; the acid eats the lock of the door in its plinth, which
@@ -105,6 +108,7 @@ class Greenhouse final : public Room {
                  Opaque("spr_greenhouse_zz_statue_lvl2_cap_2"),
                  Delete("anm_statue_lvl2_zz_back_lock", "anm_statue_lvl2_zz_hh_door", "vid_statue_lvl2_acid",
                         "spr_greenhouse_zz_statue_lvl2_cap_1")},
+         .then = {Say("bbt_statue_lvl2_use_acid_done")},
          .feedback = {Play("anm_statue_lvl2_zz_hh_door", "hh_door")}});
     PickUp("knob", statue, {.scene = {Delete("spr_greenhouse_zz_statue_lvl2_vertushok")}, .then = {fold_door}});
   }
