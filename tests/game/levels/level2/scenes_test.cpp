@@ -272,6 +272,20 @@ class MonsterBedTest : public SceneTest {
   void SetUp() override { Enter("behindmonsterbed"); }
 };
 
+// What the panel shows of an opened cover is the thing under it, in its own colours.
+TEST_F(MonsterBedTest, ThePanelShowsEachThingAsItLies) {
+  for (const char* kind : {"bell", "binoculars", "bow", "cone", "magnifier", "shell"}) {
+    for (const char* n : {"1", "2"}) {
+      const host::Object shown = Object(Spr(std::string(kind) + "_shadow_" + n));
+      SCOPED_TRACE(shown.Name());
+      EXPECT_EQ(shown.Res(), Object(Spr(std::string(kind) + "_" + n)).Res());
+      EXPECT_EQ(shown.GetColor(), host::Color{}) << "tinted";
+    }
+  }
+  EXPECT_EQ(Object(Spr("lamp_shadow")).Res(), Object(Spr("lamp")).Res());
+  EXPECT_EQ(Object(Spr("lamp_shadow")).GetColor(), host::Color{}) << "tinted";
+}
+
 // The first board of a pair holds nothing up: its partner, pressed while it still turns, makes the pair.
 TEST_F(MonsterBedTest, APressWhileTheFirstBoardTurnsIsTaken) {
   Click({"bow_1_cover"});
