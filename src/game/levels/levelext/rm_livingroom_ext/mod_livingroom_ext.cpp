@@ -210,8 +210,11 @@ class LivingRoom final : public Room {
                     Play("anm_brokenstatue_ext_anm_open_pineapple", "anm_open_pineapple")},
          .end = {Opaque("spr_brokenstatue_ext_valve_lvl4_ext"), Takeable("spr_brokenstatue_ext_valve_lvl4_ext"),
                  Settle("anm_brokenstatue_ext_anm_open_pineapple"),
-                 Opaque("spr_livingroom_ext_zz_brokenstatue_ext_pineapple_open"),
-                 Delete("anm_brokenstatue_ext_anm_glue", "anm_brokenstatue_ext_anm_xx_pineapple")},
+                 // The room shows it as the close-up does: whole, beside the stand, and the valve on the stand.
+                 Opaque("spr_livingroom_ext_zz_brokenstatue_ext_pineapple_open",
+                        "spr_livingroom_ext_zz_brokenstatue_ext_valve_lvl4"),
+                 Delete("anm_brokenstatue_ext_anm_glue", "anm_brokenstatue_ext_anm_xx_pineapple",
+                        "spr_livingroom_ext_zz_brokenstatue_ext_pineapple")},
          .feedback = pineapple_shakes});
     // The statue's own broken piece is the first thing a player tries in the hollow.
     Use("hoodplate_ext", statue,
