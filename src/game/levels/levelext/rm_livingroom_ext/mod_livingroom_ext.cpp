@@ -275,6 +275,8 @@ class LivingRoom final : public Room {
                           {.emptied_by = {"use_ritualitem1_ext", "use_ritualitem2_ext", "use_ritualitem3_ext"}});
     PickUp("hoodplate_ext", table);
     PickUp("ritualitem2_ext", table);
+    // The candle that burns on the table is not the one that its hollow wants.
+    OnPress("obj_table_lvl4_ext_clk_candle", {Say("bbt_table_lvl4_ext_clk_candle")});
 
     const Step buttons =
         Embed("table_lvl4_ext", table, MakeTableButtons,

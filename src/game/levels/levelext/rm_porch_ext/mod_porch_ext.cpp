@@ -281,6 +281,8 @@ class Porch final : public Room {
     Inset(puddle, {.folded = {23, 241}, .open = {-326, -150}, .until = "use_tape_ext"});
     OnPress("obj_puddle_ext_clk_leaf", {Say("bbt_puddle_ext_clk_leaf")});
     OnPress("obj_puddle_ext_clk_duck", {Say("bbt_puddle_ext_clk_duck")});
+    // Until the tape stops the gutter, the junk heap under it only has a word to say.
+    OnPress("obj_porch_ext_clk_junk", {Say("bbt_porch_ext_clk_junk")});
 
     Use("pole_ext", puddle,
         {.begin = {Delete("anm_puddle_ext_box_floating", "anm_puddle_ext_box_hh")},
@@ -318,7 +320,7 @@ class Porch final : public Room {
                     Start("anm_puddle_ext_zz_tape_over_frame", "tape_over_frame"),
                     Play("anm_puddle_ext_zz_tape_using", "tape_using")},
          .end = {Enable("gho_porch_ext_brokencamera_ext"), Settle("anm_puddle_ext_zz_tape_over_frame"),
-                 Delete("anm_puddle_ext_zz_tape_using", "anm_porch_ext_gutter_leak"),
+                 Delete("anm_puddle_ext_zz_tape_using", "anm_porch_ext_gutter_leak", "obj_porch_ext_clk_junk"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_garbage",
                         "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho2",
                         "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho1")},
