@@ -239,6 +239,8 @@ class Porch final : public Room {
     const auto hat_on_keyhole = [](NameView hat) {
       return WrongItem{.item = hat, .text = "bbt_sign_lvl4_ext_use_signpart_ext_wrong"};
     };
+    // The sign, fitted whole in its keyhole, answers a press with a word.
+    OnPress("obj_sign_lvl4_ext_clk_signpart", {Say("bbt_sign_lvl4_ext_clk_signpart")});
     Use("signpart_ext", sign,
         {.wrong = {hat_on_keyhole("inv_hatamulet1_ext"), hat_on_keyhole("inv_hatamulet2_ext")},
          .begin = {Delete("anm_sign_lvl4_ext_hh_key")},
@@ -246,6 +248,7 @@ class Porch final : public Room {
          .action = {Opaque("anm_sign_lvl4_ext_use_key"), Play("anm_sign_lvl4_ext_use_key", "use_key")},
          .end = {Opaque("spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext",
                         "spr_sign_lvl4_ext_signpart"),
+                 Input("obj_sign_lvl4_ext_clk_signpart"),
                  Takeable("spr_sign_lvl4_ext_gear1_ext", "spr_sign_lvl4_ext_lever_lvl4_ext"),
                  Delete("anm_sign_lvl4_ext_use_key", "spr_porch_ext_zz_sign_lvl4_ext_lid"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_box", "spr_porch_ext_zz_sign_lvl4_ext_key",
