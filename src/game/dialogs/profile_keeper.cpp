@@ -99,9 +99,9 @@ void ProfileKeeper::KeepSmallFrame() {
   cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT, ready});
 }
 
-// The room as Continue brings it back, with no close-up over it and no note open in it. What stands above the level, a
-// line, a notice, a window or a talk, is left out of the frame, and the frame shows the room as it is under them. A
-// search whose way out is the room saved is not what the game would resume in either.
+// The room as Continue brings it back, with no close-up over it, no note open in it and not in black. What stands above
+// the level, a line, a notice, a window or a talk, is left out of the frame, and the frame shows the room as it is
+// under them. A search whose way out is the room saved is not what the game would resume in either.
 bool ProfileKeeper::IsRoomBare() const {
   const ProgressType type = cmn.ox_global.currentprogress;
   const CommonRecord& common = cmn.ox_global.Common();
@@ -110,7 +110,9 @@ bool ProfileKeeper::IsRoomBare() const {
   if (cmn.room.IsSwitching() || cmn.engine.IsLevelLoading() || cmn.room.GetCurrentRoom() != common.currentroom) {
     return false;
   }
-  return !cmn.subroom.IsInSubRoom() && !cmn.subroom.IsAnim() && !cmn.notes.IsUp();
+  if (cmn.subroom.IsInSubRoom() || cmn.subroom.IsAnim() || cmn.notes.IsUp()) return false;
+  // A room put in black for the film that opens it is no picture of it: the frame is kept as the film ends.
+  return scene[common.currentroom].GetColor() != host::Color{0, 0, 0};
 }
 
 // Not at once, since the step that saved may be about to open a window of its own; and never over a window, whose

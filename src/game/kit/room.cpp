@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/dialogs/profile_keeper.h"
 #include "game/framework/event_queue.h"
 #include "game/framework/level_loader.h"
 #include "game/framework/modules.h"
@@ -223,7 +224,8 @@ void Room::PlayAs(NameView name, const PlayAsRow& row) {
 
 void Room::Intro(NameView name, const FilmRow& row) {
   FilmRow film = row;
-  film.then = Steps{Whiten(Name()), ShowHud(true)} + row.then;
+  // The room came into view in black, which no card shows: it is kept as it shows itself now.
+  film.then = Steps{Whiten(Name()), ShowHud(true), [this] { cmn.profile.KeepSmallFrame(); }} + row.then;
   here.OnPreOpen(
       {Unless("see_" + std::string(name), ShowHud(false), Blacken(Name()), Wait(INTRO_DELAY), Film(name, film))});
 }

@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "desktop/image.h"
+#include "game/dialogs/play_choice_window.h"
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/interface/int_inventory.h"
@@ -15,7 +18,9 @@
 #include "game/rules/cursors.h"
 #include "host/engine.h"
 #include "host/pointer.h"
+#include "host/profiles.h"
 #include "host/texts.h"
+#include "playtest/player.h"
 
 namespace casebook {
 namespace {
@@ -72,6 +77,31 @@ TEST_F(EntranceTest, EachStretchPlaysAndTheRoomComesBackAsItWasLeft) {
 
 // The cheese comes from the courtyard and frees the drain's spring; with both puzzle pieces taken, as the chapter's
 // earlier stretches take them, the drain closes for good.
+// The yard comes into view in black under the chapter's film: the card of the main story waits for it to show, and a
+// close at any moment after, a close-up open too, finds it kept bright.
+TEST_F(EntranceTest, TheCardKeepsTheYardAsTheFilmLeavesItNotTheBlackUnderTheFilm) {
+  StartAt("see_intro_3", ENTRANCE);
+  const std::string frame = engine().profiles.PictureFile("std-card-" + std::string(ENTRANCE));
+  // The mean of the frame's channels, out of 255: the rain-swept yard is far from black.
+  const auto brightness = [&] {
+    const desktop::Image image = desktop::Image::Load(frame, {SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT});
+    double sum = 0;
+    for (const desktop::Pixel pixel : image.pixels()) sum += pixel.r + pixel.g + pixel.b;
+    return sum / (3.0 * static_cast<double>(image.pixels().size()));
+  };
+  constexpr double DARK = 20;
+  Play("expect room " + std::string(ENTRANCE) + " \n wait 1");
+  EXPECT_FALSE(std::filesystem::exists(frame) && brightness() < DARK);
+  Play("click obj_int_dialog_video_skip \n wait 1");
+  ASSERT_TRUE(std::filesystem::exists(frame));
+  EXPECT_GT(brightness(), DARK);
+  Play("click obj_int_dialog_task \n expect done see_intro_3 \n wait 1");
+  engine().Run([&] { cmn().subroom.GotoSubRoom("zz_alarm"); });
+  Wait(1);
+  player().Restart();
+  EXPECT_GT(brightness(), DARK);
+}
+
 TEST_F(EntranceTest, TheCourtyardsCheeseFreesTheSpringAndEmptiesTheDrain) {
   StartAt("use_foodamulet", "rm_courtyard");
   Hand("inv_foodamulet");
