@@ -28,6 +28,10 @@ class Courtyard final : public Room {
     Slope();
     Boxes();
     Banner();
+
+    // The hatch low in the wall is drawn from the start, though the way down through it opens only from below: until
+    // then a press on it gets a line, and the way, once shown, lies over it.
+    OnPress("obj_courtyard_clk_hatch", {Say("bbt_courtyard_clk_hatch")});
   }
 
   // Each close-up starts the ambience afresh as it begins to close.
