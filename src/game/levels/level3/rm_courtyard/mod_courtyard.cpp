@@ -103,8 +103,9 @@ class Courtyard final : public Room {
                              {"object_11"},
                              {"object_12"}},
                    .icon_prefix = "assets/levels/level3/rm_courtyard/zz_slope/task/icon_",
+                   // The card comes to rest against the slope's right edge, on bare ground clear of all twelve.
                    .panel_out = 400,
-                   .panel_in = 221,
+                   .panel_in = 270,
                    .reward = "get_wallet",
                    .end = {Reveal("obj_slope_use_wrench_lvl3"), Opaque("obj_slope_use_wrench_lvl3"),
                            Delete("spr_courtyard_zz_slope_staff")}});
