@@ -73,6 +73,7 @@ Dialogs::Dialogs(Hub& hub)
   add_slider_operation("ScrollGrab", &SliderWindow::ScrollGrab);
   add_slider_operation("ScrollDrag", &SliderWindow::ScrollDrag);
   add_slider_operation("ScrollDrop", &SliderWindow::ScrollDrop);
+  add_slider_operation("ScrollRelease", &SliderWindow::ScrollRelease);
 }
 
 Dialogs::~Dialogs() = default;

@@ -24,6 +24,13 @@ void SliderWindow::ScrollDrag(const std::string& slider) {
 
 void SliderWindow::ScrollDrop(const std::string& slider) { Knob(slider).SetPosition(KnobPicture(slider).Position()); }
 
+// The pointer would carry a thing that is clicked without being moved until the next press, as it does an item of the
+// bar; a knob that went along with the pointer after its button was let go would set its slider unasked.
+void SliderWindow::ScrollRelease(const std::string& slider) {
+  cmn.engine.pointer.CancelDrag();
+  ScrollDrop(slider);
+}
+
 void SliderWindow::ShowSlider(const std::string& slider, double share) {
   Knob(slider).SetX(share * slider_width_);
   KnobPicture(slider).SetX(share * slider_width_);

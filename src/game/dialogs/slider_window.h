@@ -17,6 +17,7 @@ class SliderWindow : public DialogWindow {
   void ScrollGrab(const std::string& slider);          // A press on the knob.
   virtual void ScrollDrag(const std::string& slider);
   virtual void ScrollDrop(const std::string& slider);
+  void ScrollRelease(const std::string& slider);  // A release of the knob where it was pressed.
 
  protected:
   ~SliderWindow() = default;

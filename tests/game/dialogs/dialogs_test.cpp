@@ -493,6 +493,23 @@ TEST_F(DialogsTest, CustomSwitchesChangeAtOnceButTheModeOnlyWhenAccepted) {
   EXPECT_FALSE(Stored().gamemode_custom.hint);
 }
 
+// A knob that is clicked, quickly or slowly, and not moved lets go with the button: the pointer that then goes its way
+// sets nothing, as it would carry an item of the bar that was clicked.
+TEST_F(DialogsTest, AClickedKnobLetsGoWithTheButton) {
+  StartMenu();
+  Play("click obj_menu_options \n wait 0.4");
+  for (const std::string click : {"tap", "click"}) {
+    SCOPED_TRACE(click);
+    Play(click + " dialog_options_gamma_scroll_slider \n wait 0.2 \n move dialog_options_button_credits \n wait 0.2");
+    EXPECT_EQ(Object("txt_dialog_options_gamma_percent").Text(), "50%");
+    Play("move dialog_options_button_center \n wait 0.2");
+    EXPECT_EQ(Object("txt_dialog_options_gamma_percent").Text(), "50%");
+  }
+  // A drag still sets it.
+  Play("drag dialog_options_gamma_scroll_slider 1000,400");
+  EXPECT_EQ(Object("txt_dialog_options_gamma_percent").Text(), "100%");
+}
+
 TEST_F(DialogsTest, OptionsTakeEffectAtOnceAndOutliveTheGame) {
   StartMenu();
   Play("click obj_menu_options \n wait 0.4");
