@@ -50,7 +50,8 @@ class Hut2 final : public Room {
           {.action = {Animate("spr_cabinetatdesk_books", host::Pair::Position,
                               {{0, {}, {15, -1}}, {BOOKS_SLIDE_TIME, host::Curve::EaseInOut, {-598, 320}}})},
            .end = {Enable("obj_cabinetatdesk_use_woodenflower"),
-                   Delete("spr_cabinetatdesk_books", "spr_hut2_zz_cabinetatdesk_books")}});
+                   Delete("spr_cabinetatdesk_books", "spr_hut2_zz_cabinetatdesk_books")},
+           .then = {Say("bbt_cabinetatdesk_clk_booksatdesk_done")}});
 
     Use("woodenflower", cabinet,
         {.guard = Done("clk_booksatdesk"),
