@@ -278,7 +278,7 @@ class Study2 final : public Room {
         CloseUp("swans", {.emptied_by = {"get_vaseline", "get_chisel", "get_ancientcandles", "get_losttimeclock"}});
     Ambient({"anm_swans_all", "anm_swans_spiderweb"});
 
-    // The mended lever is seen turning in the socket, which swings aside with the cap.
+    // The mended lever is seen turning in the socket, which swings aside with the cap and keeps it.
     Use("lever", swans,
         {.begin = {Delete("spr_swans_cap", "anm_swans_hh_open2"), Opaque("anm_swans_open2", "anm_swans_lever")},
          .action = {Play("anm_swans_lever", "turn"), Meanwhile({Play("anm_swans_lever", "out")}),
@@ -286,7 +286,7 @@ class Study2 final : public Room {
          .end = {Opaque("spr_swans_losttimeclock"), Takeable("spr_swans_losttimeclock"),
                  Input("obj_swans_use_blackswan1", "obj_swans_use_blackswan2"),
                  Opaque("anm_swans_open_3_1", "anm_swans_open_3_2", "anm_swans_hh3"), ToEnd("anm_swans_open2"),
-                 Opaque("spr_study2_zz_swans_opened_cap"), Delete("anm_swans_lever")},
+                 Opaque("spr_study2_zz_swans_opened_cap", "spr_swans_lever_set"), Delete("anm_swans_lever")},
          .then = {Say("bbt_swans_use_lever_done")},
          .feedback = {PlayInstead({"spr_swans_cap"}, "anm_swans_hh_open2", "hh_open2")}});
     PickUp("losttimeclock", swans, {.bar = {Glow("list")}});
