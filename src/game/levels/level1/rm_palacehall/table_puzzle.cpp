@@ -71,6 +71,8 @@ class TablePuzzle final : public Puzzle {
     const std::string green = BUTTON_LETTERS[button - 1] + std::string("_green");
     const std::string red = BUTTON_LETTERS[button - 1] + std::string("_red");
     const int level = Code().curLevel;
+    // A wrong first letter loses no lamp, and the line of the last wrong letter may still stand: it gets its own.
+    const bool level_unbegun = Code().PressesMade() == ButtonCode::PRESSES_PER_LEVEL * (level - 1);
 
     Steps press;
     if (Code().Press(button)) {
@@ -81,8 +83,10 @@ class TablePuzzle final : public Puzzle {
                Play(Anm(green), green)};
     } else {
       // A red button alone was easily missed: the level's lamps light red as they go out, and the bar says why.
-      press = {Show(Anm(red)),    Hide(Anm(green)),    Sound("aud_clk_wrong"), Say("bbt_table_wrong"),
-               LampsGoOut(level), Play(Anm(red), red), Hide(Anm(red)),         Show(Anm(green))};
+      press = {Show(Anm(red)),         Hide(Anm(green)),
+               Sound("aud_clk_wrong"), Say(level_unbegun ? "bbt_table_wrong_first" : "bbt_table_wrong"),
+               LampsGoOut(level),      Play(Anm(red), red),
+               Hide(Anm(red)),         Show(Anm(green))};
     }
     Run({Locked(Steps{Busy(button, BUSY_ALPHA)} + press + Steps{Busy(button, 1)}), [this] { Update(); },
          [this] { CheckWin(); }});
