@@ -216,6 +216,14 @@ class PalaceHall final : public Room {
                               {.end = {Reveal("gho_palacehall_hermajestydesk"),
                                        Opaque("spr_palacehall_zz_table_open_ho"), Delete("obj_table_use_cipher_1")},
                                .then = {Say("bbt_table_after_win_table"), Unless("win_hermajestydesk", Tutorial(6))}});
+    // The bottle stands on the table, over its gate: the sheet brought to it there hears of the bottle, not of the
+    // frame that the gate answers for.
+    cmn.items.AddUse(Name(), "use_strangepaper_on_perfume", [this] {
+      const std::string bottle = "spr_palacehall_zz_table_parfume";
+      if (!scene[bottle].Exists() || !here.Dropped("inv_strangepaper", bottle)) return false;
+      Run({Say("bbt_palacehall_use_strangepaper_on_perfume")});
+      return true;
+    });
     // The searched drawer shows emptied in the room.
     On("win_hermajestydesk", {IfDone("win_hermajestydesk", Opaque("spr_palacehall_zz_table_searched_ho"))});
     // Before the cipher lies in its frame, the buttons take no press, and what lies under them says why, under the
