@@ -528,6 +528,30 @@ TEST_F(Study2Test, TheNichesCardNamesWhatItGives) {
           expect txt_int_dialog_ho_caption.visible true)");
 }
 
+// The search takes away what it asked for, and leaves the odds and ends that it never asked for on their shelves.
+TEST_F(Study2Test, TheNichesOddsAndEndsOutlastItsSearch) {
+  StartAt("win_behindwall");
+  Play(R"(click gzz_study2_behindwall
+          drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
+          click spr_behindwall_ho_bird_1
+          click spr_behindwall_ho_book_1
+          click spr_behindwall_ho_chess_1
+          click spr_behindwall_ho_clock_1
+          click spr_behindwall_ho_microscop_1
+          click spr_behindwall_ho_pendulum_1
+          click spr_behindwall_ho_feather_1
+          click obj_int_dialog_ho_button
+          expect has inv_feather
+          wait 1)");
+  for (const std::string thing : {"vase", "lamp", "flask"}) {
+    Play("now expect spr_behindwall_ho_items_" + thing + ".shown true \n now expect spr_behindwall_ho_items_" + thing +
+         ".alpha 1");
+  }
+  Take(Kind::Narration);
+  Play("click spr_behindwall_ho_items_vase \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_behindwall_ho_items_after"));
+}
+
 // The card counts each find as it fades, "1/1", before it turns to the next thing and its "0/1".
 TEST_F(Study2Test, TheNichesCardCountsAFindBeforeItTurnsToTheNext) {
   StartAt("win_behindwall");

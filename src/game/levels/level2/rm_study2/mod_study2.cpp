@@ -211,8 +211,11 @@ class Study2 final : public Room {
     const host::Object card = scene["spr_behindwall_panel"];
     card.SetInputRect(card.InputRect());
     OnPress(card.Name(), {Reaction({.text = "bbt_behindwall_panel"})});
+    // The odds and ends are not sought, and outlast the search; the card that their line points to does not.
     for (const char* thing : {"vase", "lamp", "flask"}) {
-      OnPress("spr_behindwall_ho_items_" + std::string(thing), {Reaction({.text = "bbt_behindwall_ho_items"})});
+      OnPress("spr_behindwall_ho_items_" + std::string(thing),
+              {If(Done("win_behindwall"), {Reaction({.text = "bbt_behindwall_ho_items_after"})},
+                  {Reaction({.text = "bbt_behindwall_ho_items"})})});
     }
 
     // The chisel is seen chipping the lime away as the door comes loose.
