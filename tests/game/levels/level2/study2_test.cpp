@@ -599,7 +599,6 @@ TEST_F(Study2Test, NothingInTheNicheLooksLikeTheListsCandleOrStopwatch) {
   }
 }
 
-// The pointer over Rizuzad's ghost tells who it is, as it shows that he can be talked to.
 // The ghost stays in the room while he speaks; the picture of him that speaks stands over him, so that he is seen once.
 TEST_F(Study2Test, TheSpeakingGhostCoversTheGhostInTheRoom) {
   StartAt("dlg_study2_rizuzad_3");
@@ -614,11 +613,15 @@ TEST_F(Study2Test, TheSpeakingGhostCoversTheGhostInTheRoom) {
   EXPECT_GE(shade.y + shade.height, room.y + room.height);
 }
 
-TEST_F(Study2Test, TheGhostTellsItsName) {
+// The pointer over the ghost names him only as a ghost: James learns his name from him, as he begins to speak.
+TEST_F(Study2Test, TheGhostIsNamedUnderThePointerOnlyAsAGhost) {
   StartAt("dlg_study2_rizuzad_3");
   Play(R"(move obj_study2_clk_rizuzad_3
           expect obj_int_popup_impl.visible true
           expect txt_int_popup.text_id pop_rizuzad)");
+  EXPECT_THAT(Object("txt_int_popup").Text(), testing::Not(testing::HasSubstr("Rizuzad")));
+  Play("click obj_study2_clk_rizuzad_3 \n expect txt_int_dialog_character.text_id str_study2_rizuzad_3_1");
+  EXPECT_THAT(Object("txt_int_dialog_character").Text(), testing::HasSubstr("Rizuzad"));
 }
 
 TEST_F(Study2Test, EachUsePlaceBeforeTheDeviceAnswersAPress) {
