@@ -14,6 +14,7 @@ struct PauseOverlayShow {};
 struct PauseOverlayHide {};
 struct BackButton {};
 struct TexturesUpdated {};  // The stage's width may have changed.
+struct PointerPressed {};   // A press begins, before anything under the pointer hears of it.
 struct ScreenshotSaved {
   std::string file;
 };

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "host/bus.h"
 #include "host/engine.h"
 #include "host/graph/hit_test.h"
+#include "host/messages.h"
 #include "host/transporter_state.h"
 
 namespace host {
@@ -56,6 +58,7 @@ void Pointer::State::Move(Vec2 point) {
 
 void Pointer::State::Press() {
   Prepare();
+  engine_.bus.Send(PointerPressed{});
   down = true;
   press_point_ = position;
   strayed_ = false;

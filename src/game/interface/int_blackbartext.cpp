@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "game/hud/fades.h"
+#include "game/hud/mod_interface.h"
+#include "host/messages.h"
+#include "host/pointer.h"
+#include "host/scene.h"
 
 namespace casebook {
 namespace {
@@ -22,6 +26,20 @@ constexpr double CROSS_Y = 135;
 void NarrationBar::Init(double depth) {
   Hang(depth);
   scene["obj_int_blackbartext_transpanent"].OnPress([this] { Hide(); });
+  // A line answers the press before it, not the next one: once it stands, the player's next press on the rooms or on
+  // the things carried takes it away as well as doing what it does, so that a press that answers nothing is not read
+  // as answered by the old line. A press held back by the input lock, or one that closes a note or a window said
+  // beside the line, leaves it to be read.
+  Subscribe<host::PointerPressed>([this] {
+    if (shown_ && Root().Input() && !cmn.interface.IsLocked() && OnTheWorld(cmn.engine.pointer.Hovered())) Hide();
+  });
+}
+
+bool NarrationBar::OnTheWorld(const std::string& pressed) const {
+  for (std::string holder = pressed; !holder.empty(); holder = scene[holder].Parent()) {
+    if (holder == host::LEVEL_LAYER || holder == "int_inventory") return true;
+  }
+  return false;
 }
 
 void NarrationBar::Show(const std::string& text_id, const std::string& icon) {

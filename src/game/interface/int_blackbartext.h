@@ -1,4 +1,4 @@
-// The narration bar. A line stays until it is pressed, replaced or hidden.
+// The narration bar. A line stays until the next press, until it is replaced or until it is hidden.
 #pragma once
 
 #include <string>
@@ -25,6 +25,8 @@ class NarrationBar : public Widget {
  private:
   void FadeIn(const std::string& text_id, const std::string& icon);
   void FadeTo(double alpha, host::Callback on_end);
+  // The rooms with their close-ups, and the things carried in the bar.
+  bool OnTheWorld(const std::string& pressed) const;
 
   bool shown_ = false;
   double said_at_ = 0;

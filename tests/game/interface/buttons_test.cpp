@@ -390,6 +390,37 @@ TEST_F(ButtonsTest, TwoRowsOfNarrationLeaveTheCloseButtonsFree) {
   }
 }
 
+TEST_F(ButtonsTest, ALineGoesAtTheNextPressThatTheInputLockLetsThrough) {
+  Start();
+  const host::Object line = Object("int_blackbartext_impl");
+  ui().BBTShow("bbt_wrongapply_1");
+  Play("click 700,500 \n wait 1");  // While it fades in, a press leaves it.
+  EXPECT_EQ(line.Alpha(), 1);
+  ui().LockShow();
+  Play("click 700,500 \n wait 1");
+  EXPECT_EQ(line.Alpha(), 1);
+  ui().LockHide();
+  ui().DialogShow("hnt_not_ready");  // A note said beside the line is closed without it.
+  Play("click obj_dialog_transpanent \n wait 1");
+  EXPECT_EQ(line.Alpha(), 1);
+  Play("click 700,500 \n wait 1");  // A press on the room, which answers nothing.
+  EXPECT_EQ(line.Alpha(), 0);
+  // A press that says a line of its own shows that line.
+  ui().BBTShow("bbt_wrongapply_1");
+  Play("wait 1");
+  Object("gzz_hall_desk").OnPress([this] { ui().BBTShow("bbt_wrongapply_2"); });
+  Play("click gzz_hall_desk \n wait 1.2");
+  EXPECT_EQ(line.Alpha(), 1);
+  EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_wrongapply_2");
+
+  // A press on a thing carried, to use it elsewhere.
+  ui().InventoryItemAdd("inv_box");
+  ui().BBTShow("bbt_wrongapply_1");
+  Play("wait 1 \n move inv_box \n press \n wait 1");
+  EXPECT_EQ(line.Alpha(), 0);
+  Play("release \n wait 1");
+}
+
 TEST_F(ButtonsTest, TheNarrationsCrossStandsLevelWithTheMiddleOfItsText) {
   AddAsset("assets/strings/long.xml",
            "<strings><s id='bbt_short'>Short.</s><s id='bbt_long'>" + std::string(300, 'W') + "</s></strings>");
