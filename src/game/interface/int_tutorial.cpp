@@ -1,5 +1,6 @@
 #include "game/interface/int_tutorial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -11,7 +12,9 @@
 #include "game/rules/cursors.h"
 #include "game/rules/items.h"
 #include "game/rules/tutorial_control.h"
+#include "host/display.h"
 #include "host/engine.h"
+#include "host/messages.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -34,6 +37,9 @@ constexpr double POINTER_POLL_TIME = 0.05;
 // How far along an arrow, from its picture's middle, what it points at may lie.
 constexpr double ARROW_REACH_NEAR = 30;
 constexpr double ARROW_REACH_FAR = 100;
+// What the box keeps free between itself and the window's edge.
+constexpr double WINDOW_MARGIN = 6;
+constexpr double MIN_SCALE = 0.7;  // Smaller, and its text would be hard to read.
 
 }  // namespace
 
@@ -45,6 +51,9 @@ void TutorialBox::Init(double depth) {
   scene["obj_int_tutorial_buttons_right"].OnPress([this] { MouseDown(TutorialButton::No); });
   scene["obj_int_tutorial_buttons_mid"].OnPress([this] { MouseDown(TutorialButton::SkipAll); });
   scene[EMPTY_AREA].OnPress([this] { EmptyAreaPress(); });
+  Subscribe<host::TexturesUpdated>([this] {
+    if (state_ != State::Closed) FitIntoWindow();
+  });
 }
 
 void TutorialBox::Show(const TutorialRequest& request) {
@@ -173,10 +182,38 @@ void TutorialBox::ForceHideEnd() {
 void TutorialBox::LayOut(const TutorialRequest& request) {
   const host::Vec2 text_size = scene["txt_int_tutorial"].SetTextId(request.text_id).DrawnSize();
   const host::Vec2 size = FrameGridSet(scene, "int_tutorial", GetParamsForGrid(BOUNDS, text_size), SLICES);
-  scene[BOX].SetInputRect(host::Rect::Centred(size)).SetPosition(request.position);
+  scene[BOX].SetInputRect(host::Rect::Centred(size));
+  point_ = request.position;
+  size_ = size;
+  FitIntoWindow();
   const bool is_question = request.text_id == "str_tutorial_page_1";
   scene["txt_int_tutorial_buttons_left"].SetTextId(is_question ? "str_int_tutorial_yes" : "str_int_tutorial_ok");
   scene["obj_int_tutorial_buttons_mid"].SetVisible(request.offer_skip_all).SetInput(request.offer_skip_all);
+}
+
+// A page's point is chosen beside what it points at in the widest window. A narrower window shows less of the stage
+// at its sides, and there a box that would reach past the window's edge keeps its edge that faces what it points at
+// and is drawn smaller towards the window's edge, so that all of it stays in sight and nothing it speaks of is covered.
+void TutorialBox::FitIntoWindow() {
+  const double half_shown = cmn.engine.display.StageWidth() / 2;
+  const host::Vec2 low{host::STAGE_CENTRE.x - half_shown + WINDOW_MARGIN, WINDOW_MARGIN};
+  const host::Vec2 high{host::STAGE_CENTRE.x + half_shown - WINDOW_MARGIN, host::STAGE_HEIGHT - WINDOW_MARGIN};
+  const host::Vec2 near = point_ - size_ * 0.5, far = point_ + size_ * 0.5;
+  double scale = 1;
+  for (const auto axis : {&host::Vec2::x, &host::Vec2::y}) {
+    if (far.*axis > high.*axis) scale = std::min(scale, (high.*axis - near.*axis) / size_.*axis);
+    if (near.*axis < low.*axis) scale = std::min(scale, (far.*axis - low.*axis) / size_.*axis);
+  }
+  scale = std::clamp(scale, MIN_SCALE, 1.0);
+  host::Vec2 middle = point_;
+  for (const auto axis : {&host::Vec2::x, &host::Vec2::y}) {
+    const double half = size_.*axis * scale / 2;
+    if (far.*axis > high.*axis) middle.*axis = near.*axis + half;
+    if (near.*axis < low.*axis) middle.*axis = far.*axis - half;
+    // A box that cannot keep its edge and still fit is moved in whole.
+    middle.*axis = std::clamp(middle.*axis, low.*axis + half, std::max(low.*axis + half, high.*axis - half));
+  }
+  scene[BOX].SetScale(scale).SetPosition(middle);
 }
 
 void TutorialBox::FadeUnderLock(double alpha, host::Callback on_end) {

@@ -43,6 +43,7 @@ class TutorialBox : public Widget {
   void LeaveAsked();
   std::string AskedAt(host::Vec2 point) const;
   void LayOut(const TutorialRequest& request);
+  void FitIntoWindow();
   void FadeUnderLock(double alpha, host::Callback on_end);
   void SetInputs(bool box, bool block, bool empty_area);
   std::vector<TutorialArrow> TakeArrows(const TutorialRequest& request);
@@ -51,6 +52,8 @@ class TutorialBox : public Widget {
   State state_ = State::Closed;
   std::vector<host::Object> arrows_;
   std::string asked_;  // What the page points at that lies under the pointer.
+  host::Vec2 point_;   // Where the page asks its box to stand, as laid out for the widest window.
+  host::Vec2 size_;
 };
 
 }  // namespace casebook

@@ -9,8 +9,10 @@
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/levels/level1/level1_test.h"
+#include "game/levels/level1/mod_level1.h"
 #include "game/rules/cursors.h"
 #include "game/rules/tutorial_control.h"
+#include "host/display.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -173,8 +175,8 @@ TEST_F(TutorialNotesTest, EachAnswerFitsItsButton) {
 // panel, the puzzle piece's of the things on the piano, the map's of both cities, the room list's of the city's name,
 // its rooms and its legend, a page that says "open the map" of the map's button, the drawer's of the drawer), and each
 // arrow ends at one of those things: at rest, its tip is inside the thing's box or a few pixels short of it on the line
-// ahead; the drawer's, whose edge meets the code lock, well inside the drawer. In a wide window, a narrow one and a
-// larger one.
+// ahead; the drawer's, whose edge meets the code lock, well inside the drawer. Each note lies whole inside the window:
+// a wide one, a narrow one of the old square shape, and a larger one.
 TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   struct Case {
     int page;
@@ -299,7 +301,14 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
         if (aim.starts_with("str_")) aim = Shown(aim);
       }
       const host::Object note = Object("int_tutorial_impl");
-      const host::Vec2 middle = note.StagePosition(), size = Object("grd_int_tutorial").DrawnSize();
+      const host::Rect drawn = note.StageBounds();
+      const host::Vec2 middle = drawn.Centre(), size{drawn.width, drawn.height};
+      // The whole box is in the window: the stage shows 512 either side of its middle and the height of 768.
+      const double half_shown = engine().display.StageWidth() / 2;
+      EXPECT_GE(middle.x - size.x / 2, 512 - half_shown) << "the note at " << middle.x << " is cut at the left";
+      EXPECT_LE(middle.x + size.x / 2, 512 + half_shown) << "the note at " << middle.x << " is cut at the right";
+      EXPECT_GE(middle.y - size.y / 2, 0) << "the note at " << middle.y << " is cut at the top";
+      EXPECT_LE(middle.y + size.y / 2, 768) << "the note at " << middle.y << " is cut at the bottom";
       for (const std::string& aim : aims) {
         const auto [left, top, right, bottom] = box_of(Object(aim));
         const bool apart = right < middle.x - size.x / 2 || left > middle.x + size.x / 2 ||
@@ -323,6 +332,31 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
             << arrows[n].Name() << " at " << arrows[n].StagePosition().x << ", " << arrows[n].StagePosition().y
             << " stops short of what it points at";
       }
+    }
+  }
+}
+
+// Every page of the tutorial, in every shape of window, lies whole inside it.
+TEST_F(TutorialNotesTest, EveryPageLiesInsideTheWindow) {
+  for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {1280, 1024}}) {
+    options.window_width = width;
+    options.window_height = height;
+    profile = {};
+    StartAt("get_strangepaper", "rm_palacehall");
+    TakeTheTutorial();
+    const double half_shown = engine().display.StageWidth() / 2;
+    for (const auto& [page, layout] : level1::TutorialPages()) {
+      SCOPED_TRACE(std::to_string(width) + " wide, " + page);
+      cmn().interface.TutorialShow({.text_id = "str_" + page, .position = layout.position});
+      Play("wait 0.5");
+      const host::Rect box = Object("int_tutorial_impl").StageBounds();
+      EXPECT_GE(box.x, 512 - half_shown);
+      EXPECT_LE(box.x + box.width, 512 + half_shown);
+      EXPECT_GE(box.y, 0);
+      EXPECT_LE(box.y + box.height, 768);
+      EXPECT_GE(box.width, 0.7 * 568);  // Drawn smaller, but still to be read.
+      cmn().interface.TutorialHide();
+      Play("wait 0.5");
     }
   }
 }
