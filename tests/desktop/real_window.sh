@@ -203,19 +203,25 @@ windows_told() {
     echo "window $id: $(xprop -id "$id" WM_NAME _NET_FRAME_EXTENTS WM_STATE 2>&1 | tr '\n' ' ')"
   done
 }
+# A game that the player has just started is the window that the keys and the clicks go to, at its first launch and
+# at every one after it: one without the focus would pause at once and spend the player's first click on waking.
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$framed" ]]; }
 check_frame() {
   openbox >"$folder/manager.log" 2>&1 &
   manager=$!
   await "the window manager" manager_is_up
-  local screen
-  SDL_AUDIODRIVER=dummy "$build/casebook" --data-dir "$folder/framed" 2>>"$log" &
-  game=$!
-  within "$patience" framed_window || fail "waited in vain for a framed window; $(windows_told)"
-  frame=
-  await "the window to settle" settled_frame
-  screen=$(xwininfo -root | awk '/^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w, h}')
-  kill -TERM "$game"
-  await_exit "after the look at its frame"
+  local screen launch
+  for launch in first second; do
+    SDL_AUDIODRIVER=dummy "$build/casebook" --data-dir "$folder/framed" 2>>"$log" &
+    game=$!
+    within "$patience" framed_window || fail "waited in vain for a framed window; $(windows_told)"
+    frame=
+    await "the window to settle" settled_frame
+    within 10 has_focus || fail "the window of the $launch launch has not the focus; $(windows_told)"
+    screen=$(xwininfo -root | awk '/^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w, h}')
+    kill -TERM "$game"
+    await_exit "after the look at its frame"
+  done
   kill "$manager"
   wait "$manager" 2>/dev/null || true
   manager=
