@@ -276,6 +276,20 @@ TEST_F(LivingRoomTest, TheTableKeepsItsRightPressesDownAndAWrongOneStartsOver) {
   Play("now expect obj_int_button_skip_impl.shown false");
 }
 
+// A line that answered a wrong item on the table goes at the next press on the table, and does not stand there as the
+// answer of a press that has none.
+TEST_F(LivingRoomTest, AWrongItemsLineOnTheTableGoesAtTheNextPress) {
+  StartHere("use_numberset_ext", {"inv_numberset_ext", "inv_statuepart_ext"});
+  Play(R"(click gzz_livingroom_ext_table_lvl4_ext
+          use inv_statuepart_ext obj_table_lvl4_ext_5
+          wait 1
+          expect int_blackbartext_impl.alpha 1)");
+  const host::Vec2 bare = Object("obj_table_lvl4_ext_clk_candle").StagePosition() + host::Vec2{0, 90};
+  const std::string point = std::to_string(bare.x) + "," + std::to_string(bare.y);
+  Play("click " + point + " \n wait 1 \n now expect int_blackbartext_impl.alpha 0");
+  EXPECT_EQ(cmn().subroom.GetCurrentSubRoom(), "zz_table_lvl4_ext");
+}
+
 // The dishes' line comes as they move aside, not once they are gone.
 TEST_F(LivingRoomTest, TheDishesSayWhatTheyUncoverAsTheyMove) {
   StartHere("clk_ritualitem1_ext");
