@@ -48,7 +48,7 @@ GameLoop::GameLoop(host::Engine& engine, Fonts& fonts, const host::Options& opti
       window_({options.window_width, options.window_height}, options.window_fits_screen, fonts),
       cursor_(engine, fonts),
       mixer_(engine.sound.HasDevice() ? Mixer::Open() : nullptr),
-      screenshots_(engine, fonts, options.data_dir + "/screenshots"),
+      screenshots_(engine, fonts, options),
       trace_(engine) {
   engine_.platform.SetClock([] { return std::time(nullptr); });
   engine_.sound.SetOutput(mixer_.get());

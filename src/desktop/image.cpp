@@ -1,10 +1,12 @@
 #include "desktop/image.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "desktop/sdl.h"
 
@@ -174,6 +176,59 @@ void Image::Unpremultiply() {
     const auto restore = [factor](unsigned value) { return Uint8(std::min<unsigned>(OPAQUE, value * factor >> 16)); };
     p = {restore(p.b), restore(p.g), restore(p.r), p.a};
   }
+}
+
+namespace {
+
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+  for (const int shift : {24, 16, 8, 0}) bytes.push_back(char(value >> shift & 0xff));
+}
+
+void AppendChunk(std::string& bytes, const char (&type)[5], std::string_view data) {
+  AppendBigEndian(bytes, std::uint32_t(data.size()));
+  const std::size_t start = bytes.size();
+  bytes.append(type, 4).append(data);
+  const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + start);
+  AppendBigEndian(bytes, std::uint32_t(crc32(crc32(0, nullptr, 0), checked, uInt(bytes.size() - start))));
+}
+
+}  // namespace
+
+std::string Image::QuickOpaquePng() const {
+  const Size dimensions = size();
+  // Each row in RGB after its filter, which gives the difference from the pixel to the left: smooth art then
+  // compresses well even at the fastest setting.
+  constexpr std::uint8_t SUB_FILTER = 1;
+  const std::size_t row_bytes = 1 + 3 * std::size_t(dimensions.width);
+  std::vector<std::uint8_t> rows(row_bytes * dimensions.height);
+  for (int y = 0; y < dimensions.height; ++y) {
+    std::uint8_t* out = rows.data() + row_bytes * y;
+    *out++ = SUB_FILTER;
+    Pixel left{};
+    for (int x = 0; x < dimensions.width; ++x) {
+      const Pixel p = At(x, y);
+      *out++ = std::uint8_t(p.r - left.r);
+      *out++ = std::uint8_t(p.g - left.g);
+      *out++ = std::uint8_t(p.b - left.b);
+      left = p;
+    }
+  }
+  uLongf packed_size = compressBound(uLong(rows.size()));
+  std::string packed(packed_size, '\0');
+  Require(compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size, rows.data(), uLong(rows.size()),
+                    Z_BEST_SPEED) == Z_OK,
+          "cannot compress a picture");
+  packed.resize(packed_size);
+
+  std::string header;
+  AppendBigEndian(header, std::uint32_t(dimensions.width));
+  AppendBigEndian(header, std::uint32_t(dimensions.height));
+  header += {8, 2, 0, 0, 0};  // 8 bits a channel of RGB, deflated, filtered by row, not interlaced.
+  std::string bytes = "\x89PNG\r\n\x1a\n";
+  AppendChunk(bytes, "IHDR", header);
+  AppendChunk(bytes, "IDAT", packed);
+  AppendChunk(bytes, "IEND", {});
+  return bytes;
 }
 
 void Image::SavePng(const std::string& file) const {

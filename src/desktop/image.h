@@ -67,6 +67,9 @@ class Image {
   // For pixels that came with their colour multiplied by their alpha.
   void Unpremultiply();
   void SavePng(const std::string& file) const;
+  // The PNG of its colours without their alpha, compressed for speed rather than size: a picture that is written often
+  // and read seldom.
+  std::string QuickOpaquePng() const;
 
  private:
   struct Free {

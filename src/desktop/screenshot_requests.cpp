@@ -1,5 +1,7 @@
 #include "desktop/screenshot_requests.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -7,8 +9,10 @@
 #include "desktop/screenshot.h"
 #include "host/diagnostics.h"
 #include "host/display.h"
+#include "host/data_folder.h"
 #include "host/engine.h"
 #include "host/messages.h"
+#include "host/options.h"
 
 namespace desktop {
 namespace {
@@ -23,10 +27,19 @@ std::string UnusedFile(const std::filesystem::path& folder) {
 
 }  // namespace
 
-ScreenshotRequests::ScreenshotRequests(host::Engine& engine, Fonts& fonts, std::string folder)
+// Which file stands under the name, and as it was last changed: one that anything else has written or replaced since
+// differs.
+std::optional<ScreenshotRequests::Written> ScreenshotRequests::WrittenAs(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return Written{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+ScreenshotRequests::ScreenshotRequests(host::Engine& engine, Fonts& fonts, const host::Options& options)
     : engine_(engine),
       fonts_(fonts),
-      folder_(std::move(folder)),
+      folder_(options.data_dir + "/screenshots"),
+      flush_small_frames_(options.flush_saves),
       subscription_(engine.bus.Subscribe<host::ScreenshotRequest>([this] { requested_ = true; })),
       small_frames_(engine.bus.Subscribe<host::SmallFrameRequest>(
           [this](const host::SmallFrameRequest& request) { small_frame_ = request; })) {}
@@ -57,13 +70,29 @@ void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) 
   host::DrawList list;
   engine_.DrawLevel(list);
   list.stage_width = std::min(list.stage_width, host::STAGE_HEIGHT * request.width / request.height);
-  const std::string part = request.file + ".part";
+  const Size size{request.width, request.height};
   try {
-    TakeScreenshot(list, fonts_, {request.width, request.height}, engine_.display.Gamma()).SavePng(part);
-    std::filesystem::rename(part, request.file);
+    if (!small_canvas_ || small_file_ != request.file || small_size_ != size) {
+      small_canvas_.reset();
+      small_file_ = request.file;
+      small_size_ = size;
+      small_written_.reset();
+      small_canvas_ = std::make_unique<Canvas>(size, fonts_, Renderer::Use::Still);
+    }
+    const bool changed = small_canvas_->Draw(list, engine_.display.Gamma());
+    if (!changed && small_written_ && small_written_ == WrittenAs(request.file)) return;
+    small_written_.reset();
+    const std::string png = small_canvas_->Picture().QuickOpaquePng();
+    if (const std::error_code error = host::WriteWhole(request.file, png, flush_small_frames_)) {
+      throw std::runtime_error(error.message());
+    }
+    small_written_ = WrittenAs(request.file);
+    if (request.written) engine_.Run(request.written);
   } catch (const std::exception& error) {
+    small_canvas_.reset();  // The next one starts afresh.
+    // What is there shows the room as it was before: better none, and the room's own picture in its place.
     std::error_code ignored;
-    std::filesystem::remove(part, ignored);
+    std::filesystem::remove(request.file, ignored);
     engine_.diagnostics.Error("no small frame in " + request.file + ": " + error.what());
   }
 }

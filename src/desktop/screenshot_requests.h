@@ -1,14 +1,18 @@
 // Answers the game's requests for a screenshot, with numbered files in a folder, and for small frames.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "desktop/canvas.h"
 
 #include "host/bus.h"
 #include "host/messages.h"
 
 namespace host {
 class Engine;
+struct Options;
 }
 
 namespace desktop {
@@ -17,13 +21,20 @@ class Fonts;
 
 class ScreenshotRequests {
  public:
-  ScreenshotRequests(host::Engine& engine, Fonts& fonts, std::string folder);
+  // Screenshots go to a folder in the options' data folder; small frames are flushed as its documents are.
+  ScreenshotRequests(host::Engine& engine, Fonts& fonts, const host::Options& options);
 
   // Between frames. A failure goes to the debug output, and the game hears nothing.
   void Serve();
   bool IsRequested() const { return requested_ || small_frame_; }
 
  private:
+  struct Written {
+    unsigned long long device, inode;
+    long long bytes, seconds, nanoseconds;
+    friend bool operator==(const Written&, const Written&) = default;
+  };
+  static std::optional<Written> WrittenAs(const std::string& file);
   void SaveSmallFrame(const host::SmallFrameRequest& request);
 
   host::Engine& engine_;
@@ -31,6 +42,13 @@ class ScreenshotRequests {
   std::string folder_;
   bool requested_ = false;
   std::optional<host::SmallFrameRequest> small_frame_;  // The last one asked for.
+  bool flush_small_frames_;
+  // The last small frame's file, and the canvas that drew it, which keeps its sprites at that size: the next frame of
+  // the same room draws only what changed, and one that changed nothing need not be written again.
+  std::string small_file_;
+  Size small_size_;
+  std::unique_ptr<Canvas> small_canvas_;
+  std::optional<Written> small_written_;  // Its file as it was left, once the canvas's picture is there.
   host::Subscription subscription_;
   host::Subscription small_frames_;
 };

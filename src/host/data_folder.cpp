@@ -89,6 +89,19 @@ bool IsThere(const std::string& path) {
 
 }  // namespace
 
+std::error_code WriteWhole(const std::string& path, const std::string& bytes, bool flush) {
+  std::string temporary;
+  std::error_code error = WriteTemporary(path, bytes, flush, temporary);
+  if (!error) error = PutInPlace(temporary, path);
+  if (error && !temporary.empty()) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+  }
+  const fs::path folder = fs::path(path).parent_path();
+  if (!error && flush) error = FlushFolder(folder.empty() ? "." : folder.string());
+  return error;
+}
+
 DataFolder::DataFolder(const Options& options, Diagnostics& diagnostics)
     : path_(options.data_dir), flush_(options.flush_saves), diagnostics_(diagnostics) {}
 
@@ -188,12 +201,12 @@ std::error_code DataFolder::PutAside(const std::string& name) {
   return error;
 }
 
-void DataFolder::RemovePictures(const std::string& stem) {
+void DataFolder::RemovePictures(const std::string& stem, const std::string& kept) {
   if (path_.empty()) return;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(path_, error)) {
     const std::string file = entry.path().filename().string();
-    if (!file.starts_with(stem + "-") || !file.ends_with(".png")) continue;
+    if (!file.starts_with(stem + "-") || !file.ends_with(".png") || entry.path() == kept) continue;
     fs::remove(entry.path(), error);
     if (error) diagnostics_.Error("cannot remove " + entry.path().string() + ": " + error.message());
   }

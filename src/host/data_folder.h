@@ -14,6 +14,11 @@ namespace host {
 class Diagnostics;
 struct Options;
 
+// Puts the bytes in the file the way every document is put: through a temporary of its own beside it, which a writer
+// killed halfway leaves for the next game to clear away, so that the file is the old one or the new, always whole.
+// With `flush`, the new file also outlasts a power cut.
+std::error_code WriteWhole(const std::string& path, const std::string& bytes, bool flush);
+
 // Names are the host's own; none comes from the player. Every failure is reported on the debug output.
 class DataFolder {
  public:
@@ -31,8 +36,8 @@ class DataFolder {
   // The same, for content that is JSON already.
   bool WriteJson(const std::string& name, const std::string& content);
   void Remove(const std::string& name);
-  // Every "<stem>-<anything>.png".
-  void RemovePictures(const std::string& stem);
+  // Every "<stem>-<anything>.png", but the file `kept` if that is one.
+  void RemovePictures(const std::string& stem, const std::string& kept = {});
   // Empty for a folder that lasts only as long as this object.
   std::string PathOnDisk(const std::string& name) const { return path_.empty() ? std::string() : PathOf(name); }
   std::string PathOf(const std::string& name) const { return path_ + "/" + name; }  // For messages.

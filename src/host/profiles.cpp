@@ -153,9 +153,11 @@ bool Profiles::Delete(const std::string& name) {
   return true;
 }
 
-void Profiles::RemovePictures(const std::string& kinds) {
+void Profiles::RemovePictures(const std::string& kinds, const std::string& kept) {
   if (store().damaged) return;
-  if (const std::optional<std::string> stem = store().CurrentStem()) store().folder.RemovePictures(*stem + "-" + kinds);
+  if (const std::optional<std::string> stem = store().CurrentStem()) {
+    store().folder.RemovePictures(*stem + "-" + kinds, kept);
+  }
 }
 
 std::string Profiles::PictureFile(const std::string& kind) const {

@@ -41,7 +41,7 @@ class Profiles {
   // without a current profile or a data folder on disk. Deleting the profile deletes its pictures.
   std::string PictureFile(const std::string& kind) const;
   // Every picture of the current profile whose kind begins with "<kinds>-".
-  void RemovePictures(const std::string& kinds);
+  void RemovePictures(const std::string& kinds, const std::string& kept = {});
 
   enum class Loaded {
     State,    // The logic has taken the stored state.

@@ -69,7 +69,7 @@ struct Player::Surroundings {
 // From one launch to the next.
 struct Player::Run {
   Run(const host::Options& options, desktop::Fonts& fonts, const casebook::LevelTable& levels)
-      : engine(options, &fonts), game(engine, levels), screenshots(engine, fonts, options.data_dir + "/screenshots") {}
+      : engine(options, &fonts), game(engine, levels), screenshots(engine, fonts, options) {}
 
   host::Engine engine;
   casebook::Game game;

@@ -88,15 +88,15 @@ void ProfileKeeper::KeepSmallFrame() {
   if (file.empty()) return;
   // Asked again as the frame is drawn, since what made the save may open a close-up or leave the level meanwhile.
   const auto ready = [this, alive = std::weak_ptr(alive_), type, room] {
-    if (alive.expired() || !IsRoomBare() || cmn.ox_global.currentprogress != type ||
-        cmn.ox_global.Common().currentroom != room) {
-      return false;
-    }
-    // One frame a playthrough: that of the room it would go on in.
-    cmn.engine.profiles.RemovePictures(SmallFramesOf(type));
-    return true;
+    return !alive.expired() && IsRoomBare() && cmn.ox_global.currentprogress == type &&
+           cmn.ox_global.Common().currentroom == room;
   };
-  cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT, ready});
+  // One frame a playthrough: that of the room it would go on in. Those of other rooms go once it is in place, so that a
+  // kill while it is written never leaves the card without one.
+  const auto written = [this, alive = std::weak_ptr(alive_), type, file] {
+    if (!alive.expired()) cmn.engine.profiles.RemovePictures(SmallFramesOf(type), file);
+  };
+  cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT, ready, written});
 }
 
 // The room as Continue brings it back, with no close-up over it, no note open in it and not in black. What stands above
