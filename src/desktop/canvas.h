@@ -17,6 +17,7 @@ class Canvas {
   // The next frame is drawn whole.
   void Invalidate() { renderer_.Invalidate(); }
   Image Picture() const;
+  std::size_t CachedBytes() const { return renderer_.CachedBytes(); }
 
   // For measuring what the renderer adds to SDL's own work: the calls of each frame drawn from now on are kept there,
   // and can be issued again while the sprites that they use are still in the cache.

@@ -25,6 +25,9 @@ std::string UnusedFile(const std::filesystem::path& folder) {
   }
 }
 
+// What the small frames' sprites may take before they are painted afresh: many rooms' worth at that size.
+constexpr std::size_t SMALL_SPRITES_BYTES = 16 << 20;
+
 }  // namespace
 
 // Which file stands under the name, and as it was last changed: one that anything else has written or replaced since
@@ -72,12 +75,14 @@ void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) 
   list.stage_width = std::min(list.stage_width, host::STAGE_HEIGHT * request.width / request.height);
   const Size size{request.width, request.height};
   try {
-    if (!small_canvas_ || small_file_ != request.file || small_size_ != size) {
+    if (!small_canvas_ || small_size_ != size || small_canvas_->CachedBytes() > SMALL_SPRITES_BYTES) {
       small_canvas_.reset();
-      small_file_ = request.file;
       small_size_ = size;
-      small_written_.reset();
       small_canvas_ = std::make_unique<Canvas>(size, fonts_, Renderer::Use::Still);
+    }
+    if (small_file_ != request.file) {
+      small_file_ = request.file;
+      small_written_.reset();
     }
     const bool changed = small_canvas_->Draw(list, engine_.display.Gamma());
     if (!changed && small_written_ && small_written_ == WrittenAs(request.file)) return;

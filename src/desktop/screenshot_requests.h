@@ -43,11 +43,11 @@ class ScreenshotRequests {
   bool requested_ = false;
   std::optional<host::SmallFrameRequest> small_frame_;  // The last one asked for.
   bool flush_small_frames_;
-  // The last small frame's file, and the canvas that drew it, which keeps its sprites at that size: the next frame of
-  // the same room draws only what changed, and one that changed nothing need not be written again.
-  std::string small_file_;
-  Size small_size_;
+  // The canvas of the small frames, which keeps the sprites of the rooms at that size: a frame draws only what changed
+  // since the last, of any room, and one of the same file that changed nothing is not written again.
   std::unique_ptr<Canvas> small_canvas_;
+  Size small_size_;
+  std::string small_file_;  // The last one's.
   std::optional<Written> small_written_;  // Its file as it was left, once the canvas's picture is there.
   host::Subscription subscription_;
   host::Subscription small_frames_;

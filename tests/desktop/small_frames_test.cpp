@@ -78,8 +78,8 @@ class SmallFrames : public testing::Test {
 };
 
 // Each kept frame is the picture that a frame drawn afresh would give, though only what changed is drawn again; one
-// that would change nothing leaves the file alone, unless the file is no longer the one written. Nothing but the file
-// is left in the folder.
+// that would change nothing leaves the file alone, unless the file is no longer the one written or the last frame was
+// another file's. Nothing but the files is left in the folder.
 TEST_F(SmallFrames, AFrameIsTheLevelDrawnAfreshAndIsWrittenOnlyWhenItChanged) {
   Keep(file);
   ASSERT_EQ(written, 1);
@@ -110,6 +110,15 @@ TEST_F(SmallFrames, AFrameIsTheLevelDrawnAfreshAndIsWrittenOnlyWhenItChanged) {
     EXPECT_EQ(written, before + 1);
     EXPECT_TRUE(SamePixels(Image::Load(file, FRAME), Fresh()));
   }
+  // The same picture for another file, and then again for this one, is written each time.
+  const std::string other = options.data_dir + "/other.png";
+  for (const std::string& each : {other, file}) {
+    const int before = written;
+    Keep(each);
+    EXPECT_EQ(written, before + 1) << each;
+    EXPECT_TRUE(SamePixels(Image::Load(each, FRAME), Fresh()));
+  }
+  fs::remove(other);
   EXPECT_THAT(FilesInFolder(), testing::ElementsAre("card.png"));
   EXPECT_THAT(told, testing::IsEmpty());
 }
