@@ -60,7 +60,9 @@ void OpenGameMenu(Hub& cmn) {
   if (cmn.ox_global.currentprogress == ProgressType::Scr) {
     cmn.level.LevelSwitch(MENU_LEVEL, FROM_EXTRA);
   } else {
-    cmn.profile.KeepSmallFrame();  // The room as the player leaves it for the menu, before the window covers it.
+    // The room as the player leaves it for the menu, before the window covers it, and the game as it then stands: a
+    // game killed while the window is up goes on where the card shows it.
+    cmn.profile.Save();
     cmn.dialog.DialogWindowShow("options", "game", /*from_cursor=*/true);
   }
 }

@@ -409,6 +409,23 @@ TEST_F(DialogsTest, ClosingTheGameKeepsTheRoomAsItStandsForTheCard) {
   EXPECT_EQ(kept(), bare);
 }
 
+// The card and the save are of the same moment: a game killed while the game's menu is up goes on as the card shows
+// it, with what the player did in the room since he came in.
+TEST_F(DialogsTest, TheCardIsOfTheStateThatAKilledGameGoesOnIn) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
+  const std::string frame = engine().profiles.PictureFile("std-card-rm_garden");
+  std::ofstream(frame, std::ios::binary) << "the frame of the room as it came in";
+  cmn().ox_global.Common().hinttimer = 12.5;  // What the player did since.
+  Play("click obj_int_button_menu \n wait 0.5");
+  std::string kept;
+  std::getline(std::ifstream(frame, std::ios::binary), kept, '\0');
+  EXPECT_NE(kept, "the frame of the room as it came in");
+  player().Kill();
+  EXPECT_EQ(Stored().progress[Std].common.hinttimer, 12.5);
+}
+
 TEST_F(DialogsTest, AWonBonusChapterAsksBeforeItStartsAgain) {
   profile.progress[Std].common.gamewin = profile.progress[Ext].common.gamewin = true;
   StartMenu();
