@@ -69,7 +69,10 @@ void GameLoop::Run(host::Logic& logic) {
     engine_.Exit();  // A failing display must not cost the player's progress.
     throw;
   }
-  engine_.Exit([this] { screenshots_.Serve(); });
+  engine_.Exit([this] {
+    screenshots_.Serve();
+    screenshots_.Finish();
+  });
 }
 
 void GameLoop::RunFor(std::chrono::duration<double> time) {

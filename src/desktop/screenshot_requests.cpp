@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <utility>
 
@@ -47,7 +48,10 @@ ScreenshotRequests::ScreenshotRequests(host::Engine& engine, Fonts& fonts, const
       small_frames_(engine.bus.Subscribe<host::SmallFrameRequest>(
           [this](const host::SmallFrameRequest& request) { small_frame_ = request; })) {}
 
+ScreenshotRequests::~ScreenshotRequests() { Finish(); }
+
 void ScreenshotRequests::Serve() {
+  if (writing_ && writing_->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish();
   if (const std::optional<host::SmallFrameRequest> request = std::exchange(small_frame_, std::nullopt)) {
     SaveSmallFrame(*request);
   }
@@ -66,6 +70,7 @@ void ScreenshotRequests::Serve() {
 // The middle of the stage in the picture's shape: a wide window's sides are left out rather than shown as bars. It is
 // a picture of the room, so the bar and the buttons over it are left out too.
 void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) {
+  Finish();  // One at a time, in the order asked.
   if (request.width <= 0 || request.height <= 0 || request.file.empty()) return;
   bool ready = true;
   if (request.ready) engine_.Run([&] { ready = request.ready(); });
@@ -87,19 +92,38 @@ void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) 
     const bool changed = small_canvas_->Draw(list, engine_.display.Gamma());
     if (!changed && small_written_ && small_written_ == WrittenAs(request.file)) return;
     small_written_.reset();
-    const std::string png = small_canvas_->Picture().QuickOpaquePng();
-    if (const std::error_code error = host::WriteWhole(request.file, png, flush_small_frames_)) {
-      throw std::runtime_error(error.message());
-    }
-    small_written_ = WrittenAs(request.file);
-    if (request.written) engine_.Run(request.written);
+    // Compressed and written beside the game, which only copies the picture.
+    writing_.emplace(Writing{
+        request.file, request.written,
+        std::async(std::launch::async, [picture = small_canvas_->Picture(), file = request.file,
+                                        flush = flush_small_frames_]() -> std::string {
+          try {
+            const std::error_code error = host::WriteWhole(file, picture.QuickOpaquePng(), flush);
+            return error ? error.message() : std::string();
+          } catch (const std::exception& error) {
+            return error.what();
+          }
+        })});
   } catch (const std::exception& error) {
-    small_canvas_.reset();  // The next one starts afresh.
-    // What is there shows the room as it was before: better none, and the room's own picture in its place.
-    std::error_code ignored;
-    std::filesystem::remove(request.file, ignored);
-    engine_.diagnostics.Error("no small frame in " + request.file + ": " + error.what());
+    Failed(request.file, error.what());
   }
+}
+
+void ScreenshotRequests::Finish() {
+  if (!writing_) return;
+  Writing writing = std::move(*std::exchange(writing_, std::nullopt));
+  if (const std::string failure = writing.done.get(); !failure.empty()) return Failed(writing.file, failure);
+  if (writing.file == small_file_) small_written_ = WrittenAs(writing.file);
+  if (writing.written) engine_.Run(writing.written);
+}
+
+void ScreenshotRequests::Failed(const std::string& file, const std::string& failure) {
+  small_canvas_.reset();  // The next one starts afresh.
+  small_written_.reset();
+  // What is there shows the room as it was before: better none, and the room's own picture in its place.
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  engine_.diagnostics.Error("no small frame in " + file + ": " + failure);
 }
 
 }  // namespace desktop

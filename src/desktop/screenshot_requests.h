@@ -1,6 +1,8 @@
 // Answers the game's requests for a screenshot, with numbered files in a folder, and for small frames.
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +26,14 @@ class ScreenshotRequests {
   // Screenshots go to a folder in the options' data folder; small frames are flushed as its documents are.
   ScreenshotRequests(host::Engine& engine, Fonts& fonts, const host::Options& options);
 
+  ~ScreenshotRequests();
+
   // Between frames. A failure goes to the debug output, and the game hears nothing.
   void Serve();
   bool IsRequested() const { return requested_ || small_frame_; }
+  // A small frame is compressed and written while the game goes on, and done by the first frame served after that:
+  // this waits for it, as the game must before it lets go of the data folder.
+  void Finish();
 
  private:
   struct Written {
@@ -36,6 +43,7 @@ class ScreenshotRequests {
   };
   static std::optional<Written> WrittenAs(const std::string& file);
   void SaveSmallFrame(const host::SmallFrameRequest& request);
+  void Failed(const std::string& file, const std::string& failure);
 
   host::Engine& engine_;
   Fonts& fonts_;
@@ -49,6 +57,12 @@ class ScreenshotRequests {
   Size small_size_;
   std::string small_file_;  // The last one's.
   std::optional<Written> small_written_;  // Its file as it was left, once the canvas's picture is there.
+  struct Writing {
+    std::string file;
+    std::function<void()> written;
+    std::future<std::string> done;  // Empty, or why it failed.
+  };
+  std::optional<Writing> writing_;
   host::Subscription subscription_;
   host::Subscription small_frames_;
 };

@@ -38,6 +38,7 @@ class SmallFrames : public testing::Test {
   void Keep(const std::string& to) {
     engine.bus.Send(host::SmallFrameRequest{to, FRAME.width, FRAME.height, {}, [this] { ++written; }});
     requests.Serve();
+    requests.Finish();
   }
   // The level as a frame drawn afresh, whole, shows it.
   Image Fresh() const {

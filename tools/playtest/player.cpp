@@ -221,7 +221,12 @@ void Player::WaitFor(const std::function<std::string()>& obstacle) {
 double Player::Time() const { return time_outside_run_ + (run_ ? engine().Now() : 0); }
 
 void Player::Close() {
-  if (!std::exchange(run_->closed, true)) engine().Exit([this] { run_->screenshots.Serve(); });
+  if (!std::exchange(run_->closed, true)) {
+    engine().Exit([this] {
+      run_->screenshots.Serve();
+      run_->screenshots.Finish();
+    });
+  }
 }
 
 void Player::Restart() {
@@ -279,6 +284,7 @@ void Player::Advance(double seconds) {
 // The frame is shown.
 void Player::AfterFrame() {
   run_->screenshots.Serve();
+  run_->screenshots.Finish();  // What the frame kept is on disk for the next line to look at, on any machine.
   if (watcher_) watcher_();
   if (engine().QuitRequested()) Close();
 }
