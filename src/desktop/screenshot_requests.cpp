@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "desktop/screenshot.h"
+#include "host/data_folder.h"
 #include "host/diagnostics.h"
 #include "host/display.h"
-#include "host/data_folder.h"
 #include "host/engine.h"
 #include "host/messages.h"
 #include "host/options.h"
@@ -48,7 +48,10 @@ ScreenshotRequests::ScreenshotRequests(host::Engine& engine, Fonts& fonts, const
       small_frames_(engine.bus.Subscribe<host::SmallFrameRequest>(
           [this](const host::SmallFrameRequest& request) { small_frame_ = request; })) {}
 
-ScreenshotRequests::~ScreenshotRequests() { Finish(); }
+// A frame that is still being written is not left half done, though the game is no longer there to hear of it.
+ScreenshotRequests::~ScreenshotRequests() {
+  if (writing_) writing_->done.wait();
+}
 
 void ScreenshotRequests::Serve() {
   if (writing_ && writing_->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish();

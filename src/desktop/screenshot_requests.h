@@ -8,7 +8,6 @@
 #include <string>
 
 #include "desktop/canvas.h"
-
 #include "host/bus.h"
 #include "host/messages.h"
 
