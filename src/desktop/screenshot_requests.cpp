@@ -96,17 +96,18 @@ void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) 
     if (!changed && small_written_ && small_written_ == WrittenAs(request.file)) return;
     small_written_.reset();
     // Compressed and written beside the game, which only copies the picture.
-    writing_.emplace(Writing{
-        request.file, request.written,
-        std::async(std::launch::async, [picture = small_canvas_->Picture(), file = request.file,
-                                        flush = flush_small_frames_]() -> std::string {
-          try {
-            const std::error_code error = host::WriteWhole(file, picture.QuickOpaquePng(), flush);
-            return error ? error.message() : std::string();
-          } catch (const std::exception& error) {
-            return error.what();
-          }
-        })});
+    writing_.emplace(Writing{request.file, request.written,
+                             std::async(std::launch::async,
+                                        [picture = small_canvas_->Picture(), file = request.file,
+                                         flush = flush_small_frames_]() -> std::string {
+                                          try {
+                                            const std::error_code error =
+                                                host::WriteWhole(file, picture.QuickOpaquePng(), flush);
+                                            return error ? error.message() : std::string();
+                                          } catch (const std::exception& error) {
+                                            return error.what();
+                                          }
+                                        })});
   } catch (const std::exception& error) {
     Failed(request.file, error.what());
   }
