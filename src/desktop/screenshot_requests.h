@@ -14,7 +14,7 @@
 namespace host {
 class Engine;
 struct Options;
-}
+}  // namespace host
 
 namespace desktop {
 
@@ -54,7 +54,7 @@ class ScreenshotRequests {
   // since the last, of any room, and one of the same file that changed nothing is not written again.
   std::unique_ptr<Canvas> small_canvas_;
   Size small_size_;
-  std::string small_file_;  // The last one's.
+  std::string small_file_;                // The last one's.
   std::optional<Written> small_written_;  // Its file as it was left, once the canvas's picture is there.
   struct Writing {
     std::string file;
