@@ -53,10 +53,10 @@ struct LoadingScreen {
 struct LevelLoaded {};
 struct ScreenshotRequest {};
 // A small picture of the frame's middle, the rooms without the interface over them, of that size in pixels, written
-// whole to the file, or else the file is removed. A failure goes to the debug output. The scene may change between the request and
-// the drawing: `ready`, when there is one, is asked just before the frame is drawn, and a false answer leaves the
-// file as it was. A picture the same as the one last written to the file, which is still there, is not written again;
-// otherwise `written`, when there is one, is told once the new file is in place.
+// whole to the file, or else the file is removed. A failure goes to the debug output. The scene may change between the
+// request and the drawing: `ready`, when there is one, is asked just before the frame is drawn, and a false answer
+// leaves the file as it was. A picture the same as the one last written to the file, which is still there, is not
+// written again; otherwise `written`, when there is one, is told once the new file is in place.
 struct SmallFrameRequest {
   std::string file;
   int width = 0;
