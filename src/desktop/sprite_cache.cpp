@@ -22,6 +22,9 @@ constexpr long WAITING_FRAMES = 2 * 60;
 constexpr long MOST_RECURRING_PIXELS = 160 * 160;
 // Of a picture that turns endlessly, at most so many poses are turned ahead in a frame: a millisecond or two.
 constexpr int TURNED_AHEAD_A_FRAME = 4;
+// A small pose that a picture has turned into is turned from its upright sprite once it has been asked for in more
+// frames in a row than these, unless it has been asked for before.
+constexpr int FRAMES_AT_REST = 12;
 
 long WaitingFrames(const Pose& pose) {
   return static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS ? WAITING_FRAMES : 0;
@@ -257,14 +260,28 @@ const Sprite& SpriteCache::Choose(const Artwork& artwork, const Pose& pose, doub
     if (Slot* best = finest()) return Ready(*best, artwork);
   }
   Slot& exact = SlotFor(slots, pose);
+  const bool small_turn =
+      !pose.IsUpright() && static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS;
+  // Whether it came to the pose from another, which was drawn in the frame before.
+  if (small_turn && exact.frames_in_a_row == 1) {
+    exact.arrived_turning = std::ranges::any_of(slots.all, [&](const Slot& other) {
+      return &other != &exact && other.pose.size == pose.size && other.last_frame == frame_ - 1;
+    });
+  }
+  // A pose that a small picture has turned into, as a hand that creeps round its dial does a few frames each, is drawn
+  // turned on the way until it has rested there a while: turning its sprite would cost as much as many frames of that,
+  // and it would be drawn from it in few. One that it rests in from the first, or comes back to, is turned as soon as
+  // any other pose.
+  const bool asked_enough = exact.frames_asked > patience_ &&
+                            (patience_ == 0 || !small_turn || !exact.arrived_turning ||
+                             exact.frames_in_a_row > FRAMES_AT_REST || exact.frames_asked > exact.frames_in_a_row);
   // A small picture that turns is painted upright in its size once, and each of its poses that has been asked for in
   // enough frames is turned from that, rather than painted afresh from its artwork.
-  if (!exact.sprite && !pose.IsUpright() && exact.frames_asked > patience_ &&
-      static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS) {
+  if (!exact.sprite && small_turn && asked_enough) {
     Slot& upright = SlotFor(slots, {pose.size});
     if (upright.sprite || upright.frames_asked > patience_) return Ready(exact, artwork, &Ready(upright, artwork));
   }
-  const bool settled = exact.sprite || exact.frames_asked > patience_;
+  const bool settled = exact.sprite || asked_enough;
   if (settled && !MustWait(exact, artwork)) return Ready(exact, artwork);
   if (Slot* best = finest()) return Ready(*best, artwork);
 
@@ -331,7 +348,10 @@ SpriteCache::Slot& SpriteCache::SlotFor(Slots& slots, const Pose& pose) const {
   const auto found = std::ranges::find(slots.all, pose, &Slot::pose);
   if (found == slots.all.end()) slots.looked_at = std::min(slots.looked_at, frame_ + WaitingFrames(pose) + 1);
   Slot& slot = found != slots.all.end() ? *found : slots.all.emplace_back(Slot{pose, 0, frame_ - 1});
-  if (slot.last_frame != frame_) ++slot.frames_asked;
+  if (slot.last_frame != frame_) {
+    ++slot.frames_asked;
+    slot.frames_in_a_row = slot.last_frame == frame_ - 1 ? slot.frames_in_a_row + 1 : 1;
+  }
   slot.last_frame = frame_;
   return slot;
 }

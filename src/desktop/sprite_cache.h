@@ -168,6 +168,8 @@ class SpriteCache {
     Pose pose;
     int frames_asked = 0;  // In which it was asked for, while it waits for a sprite.
     long last_frame = 0;
+    int frames_in_a_row = 0;       // Of those, up to the last.
+    bool arrived_turning = false;  // Whether, in the first of those, the picture had turned into it.
     std::unique_ptr<Sprite> sprite;
     std::future<Image> painting;
 

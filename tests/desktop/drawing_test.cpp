@@ -371,6 +371,39 @@ TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
   EXPECT_EQ(turned_at_last, 0);
 }
 
+// A small picture that creeps round in steps, a few frames in each pose, as the hand of a button that recharges does,
+// is turned on the way in every frame rather than turned into each pose that it soon leaves; once it rests, it comes to
+// be copied from the sprite of its pose, as what rests from the first does, and looks as it does at rest.
+TEST_F(Drawing, APictureThatCreepsRoundIsTurnedOnTheWayUntilItRests) {
+  constexpr int FRAMES_A_POSE = 5, POSES = 12, MOST_FRAMES_TO_REST = 20;
+  constexpr double STEP = 0.02;  // Radians: more than a pose of a picture of this size turns by.
+  const auto item = [&](int pose) { return DrawItem{plain, At({200, 200}, 0.3 + STEP * pose, 0.6)}; };
+  DrawCalls issued;
+  film.Record(&issued);
+  const auto turned_on_the_way = [&] {
+    return std::ranges::any_of(issued.calls(), [](const DrawCalls::Call& call) {
+      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+      return copy && copy->turned;
+    });
+  };
+  for (int frame = 0; frame < FRAMES_A_POSE * POSES; ++frame) {
+    FilmFrame({item(frame / FRAMES_A_POSE)});
+    // The first pose it rests in from the first. In a pose, it is drawn again only as it comes there.
+    if (frame >= FRAMES_A_POSE) {
+      EXPECT_EQ(issued.size() > 0, frame % FRAMES_A_POSE == 0) << "at frame " << frame;
+      EXPECT_TRUE(issued.size() == 0 || turned_on_the_way()) << "at frame " << frame;
+    }
+  }
+  const DrawItem resting = item(POSES);
+  const Image at_rest = Still({resting});
+  int frames = 0;
+  for (; frames < MOST_FRAMES_TO_REST; ++frames) {
+    const Image drawn = FilmFrame({resting});
+    if (!turned_on_the_way() && std::ranges::equal(drawn.pixels(), at_rest.pixels())) break;
+  }
+  EXPECT_LT(frames, MOST_FRAMES_TO_REST);
+}
+
 // A small picture that a loop swings between two turns, as the map's needle is, is turned into all its poses as soon
 // as it is drawn turned: no frame of its first swing has SDL turn it, and each pose looks as at rest. The loop may
 // take it either way from where it is, and only so far.
