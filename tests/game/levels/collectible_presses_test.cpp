@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/fixture/game_test.h"
+#include "game/framework/collection_records.h"
 #include "game/levels/levels.h"
 #include "host/inspector.h"
 #include "host/pointer.h"
@@ -65,17 +66,20 @@ class CollectiblePressesTest : public GameTest {
 
 TEST_F(CollectiblePressesTest, EachTakesThePressOnItsMiddleInItsRoom) {
   StartMenu();
+  int held = 0;
   for (const std::string& chapter : CHAPTERS) {
     Enter(chapter);
     std::vector<std::string> items;
     for (const host::Inspector::Content& object : host::Inspector(engine()).Contents()) {
       if (!RoomOf(object.name).empty() && Object(RoomOf(object.name)).Exists()) items.push_back(object.name);
     }
+    held += static_cast<int>(items.size());
     for (const std::string& item : items) {
       const std::string room = RoomOf(item);
       Goto(room);
-      // A room that its chapter does not show yet, as one that a scene opens over at the start, is left out.
-      if (Object(room).Parent() != host::LEVEL_LAYER) continue;
+      // A room whose arrival opens a scene over it, as the chapter's first, shows when it is gone to again.
+      if (Object(room).Parent() != host::LEVEL_LAYER) Goto(room);
+      ASSERT_EQ(Object(room).Parent(), host::LEVEL_LAYER) << room << " does not show";
       const host::Vec2 middle = Object(item).StagePosition();
       const std::string now = RoomHit(middle);
       EXPECT_TRUE(Within(now, item) || Blocks(now))
@@ -86,6 +90,7 @@ TEST_F(CollectiblePressesTest, EachTakesThePressOnItsMiddleInItsRoom) {
           << item << " in " << chapter << ": with all of " << room << " shown, a press on its middle goes to " << later;
     }
   }
+  EXPECT_EQ(held, MORPHS.count + COLLECTIBLES.count);
 }
 
 }  // namespace
