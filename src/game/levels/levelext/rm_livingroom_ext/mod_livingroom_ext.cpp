@@ -143,7 +143,8 @@ class LivingRoom final : public Room {
         {.begin = {Delete("anm_strangetoys_ext_2_xx_gear", "obj_strangetoys_ext_2_clk_track")},
          .action = {Opaque("anm_strangetoys_ext_2_gear"), Play("anm_strangetoys_ext_2_gear", "gear")},
          .end = {Input("obj_strangetoys_ext_2_mg"),
-                 Opaque("anm_strangetoys_ext_2_finalgear", "spr_strangetoys_ext_gear"),
+                 Opaque("anm_strangetoys_ext_2_finalgear", "spr_strangetoys_ext_gear",
+                        "spr_livingroom_ext_zz_strangetoys_ext_gear"),
                  Delete("anm_strangetoys_ext_2_gear")},
          .then = {run},
          .feedback = {Play("anm_strangetoys_ext_2_xx_gear", "xx_gear")},
@@ -227,7 +228,11 @@ class LivingRoom final : public Room {
                     Play("anm_brokenstatue_ext_anm_open_door", "anm_open_door")},
          .end = {Opaque("spr_brokenstatue_ext_acid_lvl4_ext"), Takeable("spr_brokenstatue_ext_acid_lvl4_ext"),
                  Opaque("anm_brokenstatue_ext_anm_open_door"), Settle("anm_brokenstatue_ext_anm_open_door"),
-                 MoveTo("spr_brokenstatue_ext_door", {77, 73})},
+                 MoveTo("spr_brokenstatue_ext_door", {77, 73}),
+                 // The room shows the plate in the hollow, slid aside with the little door.
+                 Opaque("spr_livingroom_ext_zz_brokenstatue_ext_plate"),
+                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_door", {918, 477}),
+                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_plate", {918, 478})},
          .feedback = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")}});
   }
 
