@@ -5,6 +5,8 @@
 #include "game/framework/event_queue.h"
 #include "game/kit/room.h"
 #include "game/levels/levelext/modules.h"
+#include "game/rules/gates.h"
+#include "game/rules/items.h"
 
 namespace casebook::levelext {
 namespace {
@@ -323,11 +325,21 @@ class Porch final : public Room {
                     Start("anm_puddle_ext_zz_tape_over_frame", "tape_over_frame"),
                     Play("anm_puddle_ext_zz_tape_using", "tape_using")},
          .end = {Enable("gho_porch_ext_brokencamera_ext"), Settle("anm_puddle_ext_zz_tape_over_frame"),
-                 Delete("anm_puddle_ext_zz_tape_using", "anm_porch_ext_gutter_leak", "obj_porch_ext_clk_junk"),
+                 Delete("anm_puddle_ext_zz_tape_using", "anm_porch_ext_gutter_leak", "obj_porch_ext_clk_junk",
+                        "obj_porch_ext_gutter"),
+                 Opaque("spr_porch_ext_gutter_tape"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_garbage",
                         "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho2",
                         "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho1")},
          .feedback = {Play("anm_puddle_ext_zz_tape_hh", "tape_hh")}});
+    // The crack seen on the porch's own gutter opens the puddle's close-up, where the gutter is near enough to mend: a
+    // press there does, as a way in, and so does the tape brought to it, which goes back to the bar until then.
+    cmn.items.AddUse(Name(), "tape_on_gutter", [this] {
+      if (IsDone("use_tape_ext") || !here.Dropped("inv_tape_ext", "obj_porch_ext_gutter")) return false;
+      cmn.gates.GotoZz("zz_puddle_ext");
+      Run({Say("bbt_use_up_close")});
+      return true;
+    });
   }
 
   // A raven sits on the roof over the third gear piece and will not be shooed; a flare sends it off for good.
