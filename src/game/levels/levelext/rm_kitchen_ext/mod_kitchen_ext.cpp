@@ -62,7 +62,7 @@ class Kitchen final : public Room {
          .action = {SwapAndPlay("anm_kitchentable_ext_bag_hh", bag, "open_bag")},
          .end = {Show("spr_kitchentable_ext_flatkey_ext", photo), Takeable("spr_kitchentable_ext_flatkey_ext"),
                  Input(photo), Settle(bag), Input(bag), Opaque("spr_kitchen_ext_zz_kitchentable_ext_bag_open"),
-                 Delete("anm_kitchentable_ext_bag_hh")},
+                 Delete("anm_kitchentable_ext_bag_hh", "spr_kitchen_ext_zz_kitchentable_ext_bag")},
          .feedback = {Play("anm_kitchentable_ext_bag_hh", "bag_hh")},
          .feedback_sound = "levelext/sfx/aud_hh_use_studentsmedallion_ext"});
     PickUp("flatkey_ext", table);
@@ -72,8 +72,9 @@ class Kitchen final : public Room {
         {.sound = UseSound("tablehandle_ext"),
          .action = {SwapAndPlay("anm_kitchentable_ext_box_hh", box, "open_box")},
          .end = {Show("spr_kitchentable_ext_spade_ext"), Takeable("spr_kitchentable_ext_spade_ext"), Settle(box),
-                 Input(box), Opaque("spr_kitchen_ext_zz_kitchentable_ext_box_open"),
-                 Delete("anm_kitchentable_ext_box_hh")},
+                 Input(box),
+                 Opaque("spr_kitchen_ext_zz_kitchentable_ext_box_open", "spr_kitchen_ext_zz_kitchentable_ext_scoop"),
+                 Delete("anm_kitchentable_ext_box_hh", "spr_kitchen_ext_zz_kitchentable_ext_box")},
          .feedback = {Play("anm_kitchentable_ext_box_hh", "box_hh")}});
     PickUp("spade_ext", table, {.scene = {Delete("spr_kitchen_ext_zz_kitchentable_ext_scoop")}});
 
@@ -98,9 +99,11 @@ class Kitchen final : public Room {
     Note(newspaper);
     skeleton.OnPreClose({IfDone("use_monogram_lvl4_ext", CloseNote(newspaper))});
 
+    // In the dark, what the lamp will show only gets a word.
+    OnPress("obj_skeleton_ext_clk_dark", {Say("bbt_skeleton_ext_clk_dark")});
     const NameView lamp = "anm_skeleton_ext_lamp";
     Use("lamp_lvl4_ext", skeleton,
-        {.begin = {Delete("anm_skeleton_ext_hh_lamp"), Opaque(lamp)},
+        {.begin = {Delete("anm_skeleton_ext_hh_lamp", "obj_skeleton_ext_clk_dark"), Opaque(lamp)},
          .sound = "levelext/sfx/aud_use_lamp_lvl4_kitchen",
          .action = {Play(lamp, "lamp")},
          .end = {Takeable("spr_skeleton_ext_studentsmedallion_ext"),
