@@ -229,10 +229,10 @@ class LivingRoom final : public Room {
          .end = {Opaque("spr_brokenstatue_ext_acid_lvl4_ext"), Takeable("spr_brokenstatue_ext_acid_lvl4_ext"),
                  Opaque("anm_brokenstatue_ext_anm_open_door"), Settle("anm_brokenstatue_ext_anm_open_door"),
                  MoveTo("spr_brokenstatue_ext_door", {77, 73}),
-                 // The room shows the plate in the hollow, slid aside with the little door.
+                 // The room shows the plate in the hollow, slid aside with the little door as far as the stand allows.
                  Opaque("spr_livingroom_ext_zz_brokenstatue_ext_plate"),
-                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_door", {918, 477}),
-                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_plate", {918, 478})},
+                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_door", {900, 477}),
+                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_plate", {900, 478})},
          .feedback = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")}});
   }
 
