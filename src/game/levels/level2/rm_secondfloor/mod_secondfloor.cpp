@@ -145,7 +145,8 @@ class SecondFloor final : public Room {
         {.begin = {Delete("anm_window_hh_cap", "anm_window_light_cap"), Opaque("anm_window_open_cap")},
          .action = {Play("anm_window_open_cap", "open_cap")},
          .end = {Takeable("spr_window_hotellogopart2"), Opaque("spr_window_hotellogopart2"),
-                 ToEnd("anm_window_open_cap"), Opaque("spr_secondfloor_zz_window_balerina")},
+                 ToEnd("anm_window_open_cap"), Opaque("spr_secondfloor_zz_window_balerina"),
+                 Delete("spr_secondfloor_zz_window_lid")},
          .then = {Say("bbt_window_use_boxpommel_done")},
          .feedback = {Play("anm_window_hh_cap", "hh_cap")}});
     PickUp("hotellogopart2", window);
