@@ -46,7 +46,8 @@ class TerribleRoom final : public Room {
          .begin = {Delete("anm_monsterbed_hh_2", "obj_monsterbed_cap"), Opaque("anm_monsterbed_open_1")},
          .action = {Play("anm_monsterbed_open_1", "open_1")},
          .end = {Takeable("spr_monsterbed_tweezers"), Opaque("spr_monsterbed_tweezers"), ToEnd("anm_monsterbed_open_1"),
-                 Opaque("spr_terribleroom_zz_mosterbed_cap2"), Delete("spr_terribleroom_zz_mosterbed_cap1")},
+                 Opaque("spr_terribleroom_zz_mosterbed_cap2", "spr_terribleroom_zz_mosterbed_nippers"),
+                 Delete("spr_terribleroom_zz_mosterbed_cap1")},
          .then = {Say("bbt_monsterbed_use_woodenpattern_done")},
          .feedback = {Play("anm_monsterbed_hh_2", "hh_2")},
          .feedback_area = "obj_monsterbed_cap"});
@@ -84,7 +85,8 @@ class TerribleRoom final : public Room {
          .begin = {Delete("anm_terribletoys_cap_hh"), Opaque("anm_terribletoys_cap_open")},
          .action = {Play("anm_terribletoys_cap_open", "cap_open")},
          .end = {Takeable("spr_terribletoys_sharpshard"), Opaque("spr_terribletoys_sharpshard"),
-                 ToEnd("anm_terribletoys_cap_open"), Opaque("spr_terribleroom_zz_terribletoys_doll_1"),
+                 ToEnd("anm_terribletoys_cap_open"),
+                 Opaque("spr_terribleroom_zz_terribletoys_doll_1", "spr_terribleroom_zz_terribletoys_splinter"),
                  Delete("spr_terribleroom_zz_terribletoys_doll_cap")},
          .feedback = {Play("anm_terribletoys_cap_hh", "cap_hh")}});
     PickUp("sharpshard", toys, {.scene = {Delete("spr_terribleroom_zz_terribletoys_splinter")}});
