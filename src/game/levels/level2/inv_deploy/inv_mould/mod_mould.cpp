@@ -34,11 +34,13 @@ class Mould final : public ItemView {
          .guard = Done("clk_mould_cap"),
          .begin = {Opaque(lava), Icon("inv_mould3"), MarkerRule()},
          .action = {Video(lava), Play(closing, "mould_close"), Opaque(heating), Video(heating)},
-         .end = {Enable(Obj("use_coldwater")), Opaque(water), Show(key), Delete(lava, Anm("hh"), heating, closing)}});
+         .end = {Enable(Obj("use_coldwater")), Opaque(water, Anm("hot")), Show(key),
+                 Delete(lava, Anm("hh"), heating, closing)},
+         .then = {Say("bbt_deploy_inv_mould_use_fierytin_done")}});
 
     Use("coldwater", here,
         {.guard = Done("use_fierytin"),
-         .begin = {Opaque(opening_again), Icon("inv_mould4"), MarkerRule()},
+         .begin = {Opaque(opening_again), Delete(Anm("hot")), Icon("inv_mould4"), MarkerRule()},
          .action = {Video(water), Delete(water), Play(opening_again, "mould_open")},
          .end = {Input(key), Activate(key), ToEnd(opening_again), Delete(water)}});
 
