@@ -175,8 +175,7 @@ class SecondFloor final : public Room {
         {.guard = Done("use_dynamite"),
          .action = {Video("vid_secondfloor_explosion")},
          .end = {OpenPassage("grm_secondfloor_distortedhall"), Restore("anm_secondfloor_add_left"),
-                 Opaque("spr_secondfloor_opening"),
-                 Delete("vid_secondfloor_explosion", "anm_secondfloor_hh")},
+                 Opaque("spr_secondfloor_opening"), Delete("vid_secondfloor_explosion", "anm_secondfloor_hh")},
          .feedback = {Nothing()}});
   }
 };
