@@ -70,7 +70,7 @@ class DistortedHall final : public Room {
          .action = {Play("anm_bureau_use_tweezers", "use_tweezers")},
          .end = {Reveal("spr_bureau_stainedglasswindowpart1", "spr_bureau_clockhands"),
                  Takeable("spr_bureau_stainedglasswindowpart1", "spr_bureau_clockhands"),
-                 Delete("anm_bureau_use_tweezers")},
+                 Opaque("spr_distortedhall_zz_bureau_part1"), Delete("anm_bureau_use_tweezers")},
          .feedback = {Play("anm_bureau_hh_tweezers", "hh_tweezers")}});
     PickUp("stainedglasswindowpart1", bureau, {.scene = {Delete("spr_distortedhall_zz_bureau_part1")}});
     PickUp("clockhands", bureau);
@@ -80,7 +80,7 @@ class DistortedHall final : public Room {
          .action = {Play("anm_bureau_use_key_box", "use_key_box")},
          .end = {Takeable("spr_bureau_stainedglasswindowpart3"),
                  Opaque("spr_bureau_box_open", "spr_distortedhall_zz_bureau_box_open"),
-                 Delete("anm_bureau_use_key_box")},
+                 Delete("anm_bureau_use_key_box", "spr_distortedhall_zz_bureau_box")},
          .feedback = {Play("anm_bureau_hh_box", "hh_box")}});
     PickUp("stainedglasswindowpart3", bureau);
     return bureau;
@@ -144,8 +144,8 @@ class DistortedHall final : public Room {
     Use("wrench2", hotbed,
         {.begin = {Opaque("vid_hotbed_wrench")},
          .action = {Video("vid_hotbed_wrench")},
-         .end = {Opaque("spr_hotbed_valve"), Takeable("spr_hotbed_valve"),
-                 Delete("vid_hotbed_wrench", "anm_hotbed_hh1")},
+         .end = {Opaque("spr_hotbed_valve", "spr_distortedhall_zz_hotbed_valve1"), Takeable("spr_hotbed_valve"),
+                 Delete("vid_hotbed_wrench", "anm_hotbed_hh1", "spr_distortedhall_zz_hotbed_bolt")},
          .feedback = {Play("anm_hotbed_hh1", "hh1")}});
     PickUp("valve", hotbed, {.scene = {Delete("spr_distortedhall_zz_hotbed_valve1")}});
 
