@@ -30,10 +30,11 @@ TEST_P(AnswersTest, APressIsAnsweredWithItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level2, AnswersTest,
-                         testing::Values(Answer{"use_matches2", "rm_terribleroom", "gzz_terribleroom_monsterbed",
+                         // Once the cloth is cut, the whole door answers, and the carved cap, whose place covers it.
+                         testing::Values(Answer{"use_amuletgun", "rm_terribleroom", "gzz_terribleroom_monsterbed",
                                                 "obj_monsterbed_door", "bbt_monsterbed_use_amuletgun"},
-                                         Answer{"use_matches2", "rm_terribleroom", "gzz_terribleroom_monsterbed",
-                                                "obj_monsterbed_cap", "bbt_monsterbed_use_woodenpattern"},
+                                         Answer{"use_woodenpattern", "rm_terribleroom", "gzz_terribleroom_monsterbed",
+                                                "obj_monsterbed_use_woodenpattern", "bbt_monsterbed_use_woodenpattern"},
                                          Answer{"clk_booksatdesk", "rm_hut2", "gzz_hut2_cabinetatdesk",
                                                 "obj_cabinetatdesk_box_1", "bbt_cabinetatdesk_boxes"},
                                          Answer{"clk_booksatdesk", "rm_hut2", "gzz_hut2_cabinetatdesk",
