@@ -40,6 +40,7 @@ class ProtectionAmulet final : public ItemView {
 
     Use("mysticalmanipulator", here,
         {.guard = Done("use_azazelbracelet"),
+         .refused = {Say("bbt_deploy_inv_protectionamulet_use_mysticalmanipulator_early")},
          .begin = {Icon("inv_protectionamulet_2"), Delete(Anm("hh_manipulator")), Glow("protectionamulet")},
          .sound = "level3/sfx/aud_use_mysticalmanipulator_protectionamulet",
          .action = {Opaque(manipulator), Play(manipulator, "manipulator"),
