@@ -284,9 +284,11 @@ class LabyrinthPuzzle final : public Puzzle {
     for (const auto& [sequence, sound] : SOUNDS) cmn.audio.StopAudio(Channel::Sfx, "level3/sfx/" + sound, SOUND_FADE);
   }
 
-  // The back button takes the pointer in any room but the first, while the map is not in the way.
+  // The back button takes the pointer in any room but the first, while the map is not in the way. It is seen only
+  // then: in the first room the way back is the gate to the courtyard, and two ways back at once read as a puzzle.
   void BackButtonInput() {
-    scene[Spr("exit_button")].SetInput(Maze().Current() != DarkLabyrinth::ENTRANCE && !map_open_);
+    const bool live = Maze().Current() != DarkLabyrinth::ENTRANCE && !map_open_;
+    scene[Spr("exit_button")].SetInput(live).SetVisible(live);
   }
 
   // The groups of what waits in a room go with its picture.
