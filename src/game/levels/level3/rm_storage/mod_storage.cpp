@@ -171,14 +171,18 @@ class Storage final : public Room {
     first.sound = "level3/sfx/aud_use_mitten1_storage";
     UseRow second = mitten("arm", "hh_arms2", "spr_storage_zz_knight_mitten2");
     second.sound = "level3/sfx/aud_use_mitten2_storage";
+    // The gloved gauntlets go with the visor's animations; these pictures of them stay.
+    const Step gloved = Opaque("spr_knight_gauntlet_gloved", "spr_knight_gauntlet_gloved2", "spr_knight_mitten_on",
+                               "spr_knight_mitten_on2");
     UseSet(knight,
            {.uses = {{"mitten1", first}, {"mitten2", second}},
             .sound = "level3/sfx/aud_use_mitten3_storage",
-            .finale = {Delete("anm_knight_use_arm2", "anm_knight_use_arm", "anm_knight_hh_visor", "anm_knight_hh_arms2",
+            .finale = {gloved,
+                       Delete("anm_knight_use_arm2", "anm_knight_use_arm", "anm_knight_hh_visor", "anm_knight_hh_arms2",
                               "anm_knight_hh_arms", "anm_knight_body"),
                        Opaque("anm_knight_open_visor", "anm_knight_open_visor_up"),
                        Start("anm_knight_open_visor", "open_visor"), Play("anm_knight_open_visor_up", "open_visor_up")},
-            .end = {Show("spr_knight_mysticalmanipulator"), Takeable("spr_knight_mysticalmanipulator"),
+            .end = {gloved, Show("spr_knight_mysticalmanipulator"), Takeable("spr_knight_mysticalmanipulator"),
                     Settle("anm_knight_open_visor_up", "anm_knight_open_visor"), Opaque("spr_storage_zz_knight_visor"),
                     Delete("anm_knight_body", "anm_knight_hh_arms2", "anm_knight_hh_arms", "anm_knight_hh_visor",
                            "anm_knight_use_arm2", "anm_knight_use_arm", "spr_storage_zz_knight_visor_close")}});
