@@ -81,7 +81,7 @@ class BossFightPuzzle final : public Puzzle {
       scene[Obj("zone", zone)].OnPress([this, zone] { Click(zone); });
       scene[Obj("zone", zone)].OnHover([this, zone] { Light(zone, true); }, [this, zone] { Light(zone, false); });
     }
-    for (const std::string& part : {Obj("back"), Obj("back_left"), Obj("back_right"), Spr("amulet")}) {
+    for (const std::string& part : {Obj("back"), Obj("back_low"), Obj("back_left"), Obj("back_right"), Spr("amulet")}) {
       scene[part].OnPress([this] { FireNewBall(); });
       scene[part].OnHover(
           [this] {
