@@ -58,7 +58,7 @@ void Pointer::State::Move(Vec2 point) {
 
 void Pointer::State::Press() {
   Prepare();
-  engine_.bus.Send(PointerPressed{});
+  engine_.Deliver([this] { engine_.bus.Send(PointerPressed{}); });
   down = true;
   press_point_ = position;
   strayed_ = false;

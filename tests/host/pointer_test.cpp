@@ -1,9 +1,12 @@
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
+#include "host/bus.h"
 #include "host/graph/graph.h"
 #include "host/inspector.h"
+#include "host/messages.h"
 #include "host/stage_test.h"
 #include "host/transporter.h"
 
@@ -80,6 +83,19 @@ TEST_F(PointerTest, NothingBubblesAndNothingIsCaptured) {
 
 // A mouse may give the press and the release in one frame, or with frames between them: either way a press acts on one
 // thing, and what the press uncovers under a still pointer takes nothing from that click.
+// The game hears of a press before what is under the pointer does, as it hears of any input: a handler that fails is
+// reported, and the press still reaches its object.
+TEST_F(PointerTest, APressIsToldBeforeItsObjectHearsOfIt) {
+  Show("<area name='a' size='100' " + NOTES_ALL + "/>");
+  const Subscription told = engine.bus.Subscribe<PointerPressed>([this] {
+    notes.push_back("told");
+    throw std::runtime_error("the press's listener failed");
+  });
+  Click({0, 0});
+  EXPECT_THAT(notes, ElementsAre("enter a", "told", "press a", "release a"));
+  EXPECT_THAT(faults, ElementsAre("the press's listener failed"));
+}
+
 TEST(Pointer, WhatAPressUncoversTakesNothingFromTheSameClick) {
   const struct {
     const char* what;
