@@ -66,7 +66,9 @@ void GameLoop::Run(host::Logic& logic) {
   try {
     RunFrames(std::nullopt);
   } catch (...) {
-    engine_.Exit();  // A failing display must not cost the player's progress.
+    // A failing display must not cost the player's progress, nor leave a small frame being written once the next
+    // game may take the data folder.
+    engine_.Exit([this] { screenshots_.Finish(); });
     throw;
   }
   engine_.Exit([this] {

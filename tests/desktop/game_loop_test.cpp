@@ -6,6 +6,7 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,22 @@ TEST_F(Loop, InputEndsTheWaitAtOnce) {
       clock);
   EXPECT_THAT(heard, testing::ElementsAre("1.500000 1.500000"));
   EXPECT_LT(clock.Frames(), 10);
+}
+
+// A display that fails in the middle of the game still has the small frame that is being written end, and the game
+// hear of it, before the game lets go of its data folder.
+TEST_F(Loop, AFailingDisplayLetsTheSmallFrameBeingWrittenEnd) {
+  struct FailingClock : FakeClock {
+    void SleepUntil(TimePoint) override { throw std::runtime_error("the display is gone"); }
+    void WaitForEvent(TimePoint) override { throw std::runtime_error("the display is gone"); }
+  } clock;
+  std::filesystem::create_directories(options.data_dir);
+  const std::string file = options.data_dir + "/card.png";
+  int written = 0;
+  EXPECT_THROW(Play([&] { engine.bus.Send(host::SmallFrameRequest{file, 64, 48, {}, [&] { ++written; }}); }, clock),
+               std::runtime_error);
+  EXPECT_EQ(written, 1);
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace
