@@ -22,8 +22,8 @@ constexpr long WAITING_FRAMES = 2 * 60;
 constexpr long MOST_RECURRING_PIXELS = 160 * 160;
 // Of a picture that turns endlessly, at most so many poses are turned ahead in a frame: a millisecond or two.
 constexpr int TURNED_AHEAD_A_FRAME = 4;
-// A small pose that a picture has turned into is turned from its upright sprite once it has been asked for in more
-// frames in a row than these, unless it has been asked for before.
+// A small pose that a picture has turned into is only passed through, and gets no sprite of its own, until it has been
+// asked for in more frames in a row than these.
 constexpr int FRAMES_AT_REST = 12;
 
 long WaitingFrames(const Pose& pose) {
@@ -260,21 +260,16 @@ const Sprite& SpriteCache::Choose(const Artwork& artwork, const Pose& pose, doub
     if (Slot* best = finest()) return Ready(*best, artwork);
   }
   Slot& exact = SlotFor(slots, pose);
-  const bool small_turn =
-      !pose.IsUpright() && static_cast<long>(pose.size.width) * pose.size.height <= MOST_RECURRING_PIXELS;
-  // Whether it came to the pose from another, which was drawn in the frame before.
+  const bool small_turn = IsRecurring(pose);
   if (small_turn && exact.frames_in_a_row == 1) {
     exact.arrived_turning = std::ranges::any_of(slots.all, [&](const Slot& other) {
       return &other != &exact && other.pose.size == pose.size && other.last_frame == frame_ - 1;
     });
   }
-  // A pose that a small picture has turned into, as a hand that creeps round its dial does a few frames each, is drawn
-  // turned on the way until it has rested there a while: turning its sprite would cost as much as many frames of that,
-  // and it would be drawn from it in few. One that it rests in from the first, or comes back to, is turned as soon as
-  // any other pose.
-  const bool asked_enough = exact.frames_asked > patience_ &&
-                            (patience_ == 0 || !small_turn || !exact.arrived_turning ||
-                             exact.frames_in_a_row > FRAMES_AT_REST || exact.frames_asked > exact.frames_in_a_row);
+  // A pose that a small picture only passes through, as a hand that creeps round its dial does a few frames each, is
+  // drawn turned on the way: turning its sprite would cost as much as many frames of that, and it would be drawn from
+  // it in few.
+  const bool asked_enough = exact.frames_asked > patience_ && (patience_ == 0 || !small_turn || !exact.PassesThrough());
   // A small picture that turns is painted upright in its size once, and each of its poses that has been asked for in
   // enough frames is turned from that, rather than painted afresh from its artwork.
   if (!exact.sprite && small_turn && asked_enough) {
@@ -302,6 +297,11 @@ bool SpriteCache::Prepare(const Artwork& artwork, Pose pose) {
   if (slot.sprite || MustWait(slot, artwork)) return false;
   Ready(slot, artwork);
   return true;
+}
+
+// One that it rests in from the first, or rests in a while, or comes back to, is not passed through.
+bool SpriteCache::Slot::PassesThrough() const {
+  return arrived_turning && frames_in_a_row <= FRAMES_AT_REST && frames_asked == frames_in_a_row;
 }
 
 bool SpriteCache::IsRecurring(const Pose& pose) {

@@ -169,11 +169,13 @@ class SpriteCache {
     int frames_asked = 0;  // In which it was asked for, while it waits for a sprite.
     long last_frame = 0;
     int frames_in_a_row = 0;       // Of those, up to the last.
-    bool arrived_turning = false;  // Whether, in the first of those, the picture had turned into it.
+    bool arrived_turning = false;  // Whether, in the first of those, the picture came from another pose of its size.
     std::unique_ptr<Sprite> sprite;
     std::future<Image> painting;
 
     bool IsBeingPainted() const;
+    // Whether the picture has turned into it from the pose it had the frame before, and has not rested in it yet.
+    bool PassesThrough() const;
   };
   // An artwork's slots, and the first frame in which any of them may be forgotten, or earlier: the frame does not look
   // through them before then.
