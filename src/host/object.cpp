@@ -102,6 +102,16 @@ std::string Object::Parent() const {
   return Read([](const Node& node) { return node.parent ? node.parent->name : std::string(); });
 }
 
+// The empty name is no object's, though the stage that holds the layers goes without one.
+bool Object::IsWithin(const std::string& holder) const {
+  return !holder.empty() && Read([&](const Node& node) {
+    for (const Node* outer = &node; outer; outer = outer->parent) {
+      if (outer->name == holder) return true;
+    }
+    return false;
+  });
+}
+
 std::vector<std::string> Object::Children() const {
   return Read([](const Node& node) {
     std::vector<std::string> names;

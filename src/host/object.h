@@ -89,6 +89,7 @@ class Object {
   const Object& Detach() const;
   void Delete() const;
   std::string Parent() const;
+  bool IsWithin(const std::string& holder) const;  // It is that object, or lies in it at any depth.
   std::vector<std::string> Children() const;  // In attach order.
   // An unattached copy with the same handlers; every name in it gets the suffix.
   Object Clone(const std::string& suffix, bool with_children = true) const;

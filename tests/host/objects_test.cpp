@@ -175,6 +175,17 @@ TEST_F(ObjectsTest, RefusesToHangATreeUnderItself) {
   EXPECT_EQ(scene["room"].AttachTo("child").Parent(), LEVEL_LAYER);
 }
 
+TEST_F(ObjectsTest, AnObjectIsWithinItselfAndWhatHoldsItAtAnyDepth) {
+  Show(R"(<group name="box"><group name="tray"><area name="ring"/></group></group><group name="shelf"/>)");
+  for (const char* holder : {"ring", "tray", "box", "room", LEVEL_LAYER.c_str()}) {
+    EXPECT_TRUE(scene["ring"].IsWithin(holder)) << holder;
+  }
+  for (const char* holder : {"shelf", "missing", ""}) EXPECT_FALSE(scene["ring"].IsWithin(holder)) << holder;
+  EXPECT_FALSE(scene["box"].IsWithin("ring"));
+  EXPECT_FALSE(scene[""].IsWithin(""));
+  EXPECT_THAT(faults, IsEmpty());
+}
+
 TEST_F(ObjectsTest, ClonesKeepHandlersUnderTheirOwnNames) {
   Show(R"x(<group name="box"><area name="lid" size="20 20" press="Note(pressed)"/></group>)x");
   EXPECT_THAT(scene["box"].Clone("_bare", false).Children(), IsEmpty());

@@ -36,10 +36,7 @@ void NarrationBar::Init(double depth) {
 }
 
 bool NarrationBar::OnTheWorld(const std::string& pressed) const {
-  for (std::string holder = pressed; !holder.empty(); holder = scene[holder].Parent()) {
-    if (holder == host::LEVEL_LAYER || holder == "int_inventory") return true;
-  }
-  return false;
+  return scene[pressed].IsWithin(host::LEVEL_LAYER) || scene[pressed].IsWithin("int_inventory");
 }
 
 void NarrationBar::Show(const std::string& text_id, const std::string& icon) {

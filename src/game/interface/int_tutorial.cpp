@@ -150,9 +150,7 @@ std::string TutorialBox::AskedAt(host::Vec2 point) const {
   for (const host::Object& arrow : arrows_) {
     if (under.empty() || !asked.empty()) break;
     if (const std::string target = arrow.Parent(); target != Root().Name()) {
-      for (std::string holder = under; !holder.empty() && asked.empty(); holder = scene[holder].Parent()) {
-        if (holder == target) asked = under;
-      }
+      if (scene[under].IsWithin(target)) asked = under;
       continue;
     }
     const host::Vec2 way{-std::sin(arrow.Angle()), -std::cos(arrow.Angle())};

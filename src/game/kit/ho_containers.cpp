@@ -114,11 +114,7 @@ bool HoScene::IsEmptied(const Holder& holder) const {
 
 // Whether a container is open, and the object lies outside it.
 bool HoScene::IsShutOut(const std::string& object) const {
-  if (!open_container_) return false;
-  for (std::string outer = object; !outer.empty(); outer = scene[outer].Parent()) {
-    if (outer == Big(open_container_->picture)) return false;
-  }
-  return true;
+  return open_container_ && !scene[object].IsWithin(Big(open_container_->picture));
 }
 
 void HoScene::Dim(double from, double to) {
