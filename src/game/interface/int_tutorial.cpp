@@ -14,7 +14,6 @@
 #include "game/rules/tutorial_control.h"
 #include "host/display.h"
 #include "host/engine.h"
-#include "host/messages.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -51,7 +50,7 @@ void TutorialBox::Init(double depth) {
   scene["obj_int_tutorial_buttons_right"].OnPress([this] { MouseDown(TutorialButton::No); });
   scene["obj_int_tutorial_buttons_mid"].OnPress([this] { MouseDown(TutorialButton::SkipAll); });
   scene[EMPTY_AREA].OnPress([this] { EmptyAreaPress(); });
-  Subscribe<host::TexturesUpdated>([this] {
+  FollowScreen([this] {
     if (state_ != State::Closed) FitIntoWindow();
   });
 }

@@ -53,7 +53,7 @@ class TutorialBox : public Widget {
   std::vector<host::Object> arrows_;
   std::string asked_;  // What the page points at that lies under the pointer.
   host::Vec2 point_;   // Where the page asks its box to stand, as laid out for the widest window.
-  host::Vec2 size_;
+  host::Vec2 size_;    // The box's own, before a narrow window has it drawn smaller.
 };
 
 }  // namespace casebook

@@ -336,25 +336,35 @@ TEST_F(TutorialNotesTest, ANoteStandsClearOfWhatItPointsAtAndItsArrowsMeetIt) {
   }
 }
 
-// Every page of the tutorial, in every shape of window, lies whole inside it.
+// Every page of the tutorial, in every shape of window, lies whole inside it, and still does when the window changes
+// its shape under the page; back in the window that it was shown in, it stands as it did.
 TEST_F(TutorialNotesTest, EveryPageLiesInsideTheWindow) {
+  const auto expect_inside = [this] {
+    const double half_shown = engine().display.StageWidth() / 2;
+    const host::Rect box = Object("int_tutorial_impl").StageBounds();
+    EXPECT_GE(box.x, 512 - half_shown);
+    EXPECT_LE(box.x + box.width, 512 + half_shown);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.y + box.height, 768);
+    EXPECT_GE(box.width, 0.7 * 568);  // Drawn smaller, but still to be read.
+    return box;
+  };
   for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {1280, 1024}}) {
     options.window_width = width;
     options.window_height = height;
     profile = {};
     StartAt("get_strangepaper", "rm_palacehall");
     TakeTheTutorial();
-    const double half_shown = engine().display.StageWidth() / 2;
     for (const auto& [page, layout] : level1::TutorialPages()) {
       SCOPED_TRACE(std::to_string(width) + " wide, " + page);
       cmn().interface.TutorialShow({.text_id = "str_" + page, .position = layout.position});
       Play("wait 0.5");
-      const host::Rect box = Object("int_tutorial_impl").StageBounds();
-      EXPECT_GE(box.x, 512 - half_shown);
-      EXPECT_LE(box.x + box.width, 512 + half_shown);
-      EXPECT_GE(box.y, 0);
-      EXPECT_LE(box.y + box.height, 768);
-      EXPECT_GE(box.width, 0.7 * 568);  // Drawn smaller, but still to be read.
+      const host::Rect shown = expect_inside();
+      engine().display.SetWindowSize(width == 1024 ? 1366 : 1024, 768);
+      expect_inside();
+      engine().display.SetWindowSize(width, height);
+      const host::Rect back = expect_inside();
+      EXPECT_EQ(back, shown);
       cmn().interface.TutorialHide();
       Play("wait 0.5");
     }
