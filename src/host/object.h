@@ -89,8 +89,9 @@ class Object {
   const Object& Detach() const;
   void Delete() const;
   std::string Parent() const;
-  bool IsWithin(const std::string& holder) const;  // It is that object, or lies in it at any depth.
   std::vector<std::string> Children() const;  // In attach order.
+  // It is that object, or lies in it at any depth.
+  bool IsWithin(const std::string& holder) const;
   // An unattached copy with the same handlers; every name in it gets the suffix.
   Object Clone(const std::string& suffix, bool with_children = true) const;
   // An unattached copy of this object alone under another name, in place of any object of that name; it keeps the

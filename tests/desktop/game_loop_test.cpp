@@ -186,8 +186,8 @@ TEST_F(Loop, AFailingDisplayLetsTheSmallFrameBeingWrittenEnd) {
   std::filesystem::create_directories(options.data_dir);
   const std::string file = options.data_dir + "/card.png";
   int written = 0;
-  EXPECT_THROW(Play([&] { engine.bus.Send(host::SmallFrameRequest{file, 64, 48, {}, [&] { ++written; }}); }, clock),
-               std::runtime_error);
+  const auto ask = [&] { engine.bus.Send(host::SmallFrameRequest{file, 64, 48, {}, [&] { ++written; }}); };
+  EXPECT_THROW(Play(ask, clock), std::runtime_error);
   EXPECT_EQ(written, 1);
   EXPECT_TRUE(std::filesystem::exists(file));
 }
