@@ -26,6 +26,18 @@ std::string UnusedFile(const std::filesystem::path& folder) {
   }
 }
 
+// Compressed and written while the game goes on, which only copies the picture. Empty, or why it failed.
+std::future<std::string> WriteBesideTheGame(Image picture, std::string file, bool flush) {
+  return std::async(std::launch::async, [picture = std::move(picture), file = std::move(file), flush] {
+    try {
+      const std::error_code error = host::WriteWhole(file, picture.QuickOpaquePng(), flush);
+      return error ? error.message() : std::string();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+  });
+}
+
 // What the small frames' sprites may take before they are painted afresh: many rooms' worth at that size.
 constexpr std::size_t SMALL_SPRITES_BYTES = 16 << 20;
 
@@ -95,19 +107,8 @@ void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) 
     const bool changed = small_canvas_->Draw(list, engine_.display.Gamma());
     if (!changed && small_written_ && small_written_ == WrittenAs(request.file)) return;
     small_written_.reset();
-    // Compressed and written beside the game, which only copies the picture.
     writing_.emplace(Writing{request.file, request.written,
-                             std::async(std::launch::async,
-                                        [picture = small_canvas_->Picture(), file = request.file,
-                                         flush = flush_small_frames_]() -> std::string {
-                                          try {
-                                            const std::error_code error =
-                                                host::WriteWhole(file, picture.QuickOpaquePng(), flush);
-                                            return error ? error.message() : std::string();
-                                          } catch (const std::exception& error) {
-                                            return error.what();
-                                          }
-                                        })});
+                             WriteBesideTheGame(small_canvas_->Picture(), request.file, flush_small_frames_)});
   } catch (const std::exception& error) {
     Failed(request.file, error.what());
   }
