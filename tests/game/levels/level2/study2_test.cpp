@@ -27,6 +27,17 @@ namespace {
 constexpr int SWAPS[][2] = {{15, 3}, {15, 4}, {7, 10},  {14, 9},  {7, 16}, {7, 14},
                             {8, 5},  {8, 7},  {11, 13}, {12, 11}, {12, 6}, {8, 12}};
 
+// The niche opened, its patch put in and all that its search asks for found, up to its reward card.
+constexpr const char* SEARCH_THE_NICHE = R"(click gzz_study2_behindwall
+                                            drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
+                                            click spr_behindwall_ho_bird_1
+                                            click spr_behindwall_ho_book_1
+                                            click spr_behindwall_ho_chess_1
+                                            click spr_behindwall_ho_clock_1
+                                            click spr_behindwall_ho_microscop_1
+                                            click spr_behindwall_ho_pendulum_1
+                                            click spr_behindwall_ho_feather_1)";
+
 class Study2Test : public GameTest {
  protected:
   // Starts in the study, from a save in which every event before this one in the chapter's order is done.
@@ -515,32 +526,16 @@ TEST_F(Study2Test, TheDeskStaysOpenUntilBothTheWrenchAndThePieceAreTaken) {
 // The niche's search gives a piece of the feathers, and its card names the item that the piece belongs to.
 TEST_F(Study2Test, TheNichesCardNamesWhatItGives) {
   StartAt("win_behindwall");
-  Play(R"(click gzz_study2_behindwall
-          drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
-          click spr_behindwall_ho_bird_1
-          click spr_behindwall_ho_book_1
-          click spr_behindwall_ho_chess_1
-          click spr_behindwall_ho_clock_1
-          click spr_behindwall_ho_microscop_1
-          click spr_behindwall_ho_pendulum_1
-          click spr_behindwall_ho_feather_1
-          expect txt_int_dialog_ho_caption.text_id pop_inv_feather
+  Play(SEARCH_THE_NICHE);
+  Play(R"(expect txt_int_dialog_ho_caption.text_id pop_inv_feather
           expect txt_int_dialog_ho_caption.visible true)");
 }
 
 // The search takes away what it asked for, and leaves the odds and ends that it never asked for on their shelves.
 TEST_F(Study2Test, TheNichesOddsAndEndsOutlastItsSearch) {
   StartAt("win_behindwall");
-  Play(R"(click gzz_study2_behindwall
-          drag spr_behindwall_broochpart2 obj_behindwall_use_bird_patch
-          click spr_behindwall_ho_bird_1
-          click spr_behindwall_ho_book_1
-          click spr_behindwall_ho_chess_1
-          click spr_behindwall_ho_clock_1
-          click spr_behindwall_ho_microscop_1
-          click spr_behindwall_ho_pendulum_1
-          click spr_behindwall_ho_feather_1
-          click obj_int_dialog_ho_button
+  Play(SEARCH_THE_NICHE);
+  Play(R"(click obj_int_dialog_ho_button
           expect has inv_feather
           wait 1)");
   for (const std::string thing : {"vase", "lamp", "flask"}) {
