@@ -68,6 +68,14 @@ long FilledPixels(const DrawCalls& calls, bool only_grey = false) {
   return pixels;
 }
 
+// The copies that have SDL turn their sprite as they draw it.
+long TurnedBySdl(const DrawCalls& calls) {
+  return std::ranges::count_if(calls.calls(), [](const DrawCalls::Call& call) {
+    const auto* copy = std::get_if<DrawCalls::Copy>(&call);
+    return copy && copy->turned;
+  });
+}
+
 class Drawing : public testing::Test {
  protected:
   // As a window in memory does, our own code draws on the canvas too.
@@ -349,19 +357,13 @@ TEST_F(Drawing, ASwingingPictureComesToBeCopiedFromItsPoses) {
   };
   DrawCalls issued;
   film.Record(&issued);
-  const auto turned_by_sdl = [&] {
-    return std::ranges::count_if(issued.calls(), [](const DrawCalls::Call& call) {
-      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
-      return copy && copy->turned;
-    });
-  };
   const int last_swing = static_cast<int>((SWINGS - 1) * FRAMES_A_SWING);
   long turned_at_first = 0, turned_at_last = 0;
   for (int frame = 0; frame < SWINGS * FRAMES_A_SWING; ++frame) {
     const Image drawn = FilmFrame({item(frame)});
-    if (frame < FRAMES_A_SWING) turned_at_first += turned_by_sdl();
+    if (frame < FRAMES_A_SWING) turned_at_first += TurnedBySdl(issued);
     if (frame < last_swing) continue;
-    turned_at_last += turned_by_sdl();
+    turned_at_last += TurnedBySdl(issued);
     if (frame % 9 != 0) continue;
     const Image at_rest = Still({item(frame)});
     const int most = MostDifference(drawn, at_rest);
@@ -380,18 +382,12 @@ TEST_F(Drawing, APictureThatCreepsRoundIsTurnedOnTheWayUntilItRests) {
   const auto item = [&](int pose) { return DrawItem{plain, At({200, 200}, 0.3 + STEP * pose, 0.6)}; };
   DrawCalls issued;
   film.Record(&issued);
-  const auto turned_on_the_way = [&] {
-    return std::ranges::any_of(issued.calls(), [](const DrawCalls::Call& call) {
-      const auto* copy = std::get_if<DrawCalls::Copy>(&call);
-      return copy && copy->turned;
-    });
-  };
   for (int frame = 0; frame < FRAMES_A_POSE * POSES; ++frame) {
     FilmFrame({item(frame / FRAMES_A_POSE)});
     // The first pose it rests in from the first. In a pose, it is drawn again only as it comes there.
     if (frame >= FRAMES_A_POSE) {
       EXPECT_EQ(issued.size() > 0, frame % FRAMES_A_POSE == 0) << "at frame " << frame;
-      EXPECT_TRUE(issued.size() == 0 || turned_on_the_way()) << "at frame " << frame;
+      EXPECT_TRUE(issued.size() == 0 || TurnedBySdl(issued) > 0) << "at frame " << frame;
     }
   }
   const DrawItem resting = item(POSES);
@@ -399,7 +395,7 @@ TEST_F(Drawing, APictureThatCreepsRoundIsTurnedOnTheWayUntilItRests) {
   int frames = 0;
   for (; frames < MOST_FRAMES_TO_REST; ++frames) {
     const Image drawn = FilmFrame({resting});
-    if (!turned_on_the_way() && std::ranges::equal(drawn.pixels(), at_rest.pixels())) break;
+    if (TurnedBySdl(issued) == 0 && std::ranges::equal(drawn.pixels(), at_rest.pixels())) break;
   }
   EXPECT_LT(frames, MOST_FRAMES_TO_REST);
 }
@@ -421,12 +417,7 @@ TEST_F(Drawing, APictureThatALoopSwingsIsCopiedFromItsPosesFromItsFirstSwing) {
   film.Record(&issued);
   for (int frame = 0; frame < FRAMES_A_SWING; ++frame) {
     const Image drawn = FilmFrame({item(frame)});
-    EXPECT_FALSE(std::ranges::any_of(issued.calls(),
-                                     [](const DrawCalls::Call& call) {
-                                       const auto* copy = std::get_if<DrawCalls::Copy>(&call);
-                                       return copy && copy->turned;
-                                     }))
-        << "at frame " << frame;
+    EXPECT_EQ(TurnedBySdl(issued), 0) << "at frame " << frame;
     if (frame % 9 != 0) continue;
     const Image at_rest = Still({item(frame)});
     const int most = MostDifference(drawn, at_rest);
