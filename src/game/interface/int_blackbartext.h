@@ -1,4 +1,5 @@
-// The narration bar. A line stays until the next press, until it is replaced or until it is hidden.
+// The narration bar. A line stays until the next press on the rooms or the things carried, until it is replaced or
+// until it is hidden.
 #pragma once
 
 #include <string>
