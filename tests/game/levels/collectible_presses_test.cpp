@@ -55,13 +55,6 @@ class CollectiblePressesTest : public GameTest {
   // An area as wide as the stage that a room lays over everything for a moment of its story, as a film that waits for
   // a press to start, takes every press there by design.
   bool Blocks(const std::string& hit) { return Object(hit).DrawnSize().x >= host::STAGE_WIDTH; }
-
-  bool Within(const std::string& hit, const std::string& item) {
-    for (std::string above = hit; !above.empty(); above = Object(above).Parent()) {
-      if (above == item) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(CollectiblePressesTest, EachTakesThePressOnItsMiddleInItsRoom) {
@@ -82,11 +75,11 @@ TEST_F(CollectiblePressesTest, EachTakesThePressOnItsMiddleInItsRoom) {
       ASSERT_EQ(Object(room).Parent(), host::LEVEL_LAYER) << room << " does not show";
       const host::Vec2 middle = Object(item).StagePosition();
       const std::string now = RoomHit(middle);
-      EXPECT_TRUE(Within(now, item) || Blocks(now))
+      EXPECT_TRUE(Object(now).IsWithin(item) || Blocks(now))
           << item << " in " << chapter << ": a press on its middle goes to " << now;
       ShowAllOf(room);
       const std::string later = RoomHit(middle);
-      EXPECT_TRUE(Within(later, item) || Blocks(later))
+      EXPECT_TRUE(Object(later).IsWithin(item) || Blocks(later))
           << item << " in " << chapter << ": with all of " << room << " shown, a press on its middle goes to " << later;
     }
   }
