@@ -183,19 +183,31 @@ TEST_F(PalaceHallTest, ThePaperOnTheFireSaysWhatItStillNeeds) {
   }
 }
 
-// Nothing sparkles over the fire before its first look, so the slip may come to it first: it finds the sheet burning,
-// and the fireplace is open to it after that.
-TEST_F(PalaceHallTest, TheSlipBroughtToTheFireBeforeItsFirstLookShowsTheBurningSheet) {
+// Nothing sparkles over the fire before its first look, so the slip, or the paper it is still part of, may come to it
+// first: it finds the sheet burning, and then the fireplace opens up close, where the item is to be put.
+class FirstLookTest : public PalaceHallTest {
+ protected:
+  void Bring(const std::string& item) {
+    Take(Kind::Narration);
+    Play("use " + item + " obj_palacehall_clk_fireplace \n expect done see_palacehall_fireplace \n wait 1");
+    // The burning sheet comes first, and its line then says where the item is to go.
+    EXPECT_THAT(Take(Kind::Narration), Contains("bbt_palacehall_see_palacehall_fireplace_brought"));
+    EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_palacehall_see_palacehall_fireplace_brought");
+    EXPECT_EQ(cmn().subroom.GetCurrentSubRoom(), "zz_fireplace");
+    Play("expect has " + item);
+  }
+};
+
+TEST_F(FirstLookTest, TheSlipBroughtToTheFireShowsTheBurningSheetAndOpensTheFireplace) {
   StartAt("use_cipherworkpiece", "rm_palacehall", {"see_palacehall_fireplace"});
-  Take(Kind::Narration);
-  Play("use inv_cipherworkpiece obj_palacehall_clk_fireplace \n expect done see_palacehall_fireplace \n wait 1");
-  // The burning sheet comes first, and its line then says where the slip is to go.
-  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_palacehall_see_palacehall_fireplace_brought"));
-  EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_palacehall_see_palacehall_fireplace_brought");
-  Play(R"(expect has inv_cipherworkpiece
-          use inv_cipherworkpiece gzz_palacehall_fireplace
-          use inv_cipherworkpiece obj_fireplace_use_cipherworkpiece
-          expect done get_cipher)");
+  Bring("inv_cipherworkpiece");
+  Play("use inv_cipherworkpiece obj_fireplace_use_cipherworkpiece \n expect done get_cipher");
+}
+
+TEST_F(FirstLookTest, ThePaperBroughtToTheFireShowsTheBurningSheetAndOpensTheFireplace) {
+  StartAt("use_perfume", "rm_palacehall", {"see_palacehall_fireplace"});
+  Bring("inv_strangepaper");
+  Play("use inv_strangepaper obj_fireplace_use_cipherworkpiece \n expect has inv_strangepaper");
 }
 
 // Once scented, the slip on the paper's back is the thing to take, and says so; the sheet around it is not.

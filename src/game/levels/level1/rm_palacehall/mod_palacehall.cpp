@@ -6,6 +6,7 @@
 #include "game/kit/room.h"
 #include "game/levels/level1/modules.h"
 #include "game/levels/level1/rm_palacehall/table_puzzle.h"
+#include "game/rules/gates.h"
 #include "game/rules/items.h"
 
 namespace casebook::level1 {
@@ -147,11 +148,12 @@ class PalaceHall final : public Room {
                                  .action = {Play("anm_palacehall_toolate", "DoAnim")},
                                  .end = {Enable("gzz_palacehall_fireplace"), ToEnd("anm_palacehall_toolate")},
                                  .then = {If(Condition([this](Hub&) { return brought_to_fire_; }),
-                                             {Say("bbt_palacehall_see_palacehall_fireplace_brought")},
+                                             {Say("bbt_palacehall_see_palacehall_fireplace_brought"),
+                                              [this] { cmn.gates.GotoZz("zz_fireplace"); }},
                                              {Say("bbt_palacehall_see_palacehall_fireplace")})}});
     // Nothing sparkles over the fire before its first look, so a player may first come to it with something for it:
-    // that shows the burning sheet as a press does, and the fireplace is open to the item after it. The first look
-    // comes first, so its line then says where the item is to go.
+    // that shows the burning sheet as a press does. The first look comes first; then the fireplace opens up close, as
+    // its gate does for an item dropped on it, and the line says that the item is to be put there.
     cmn.items.AddUse(Name(), "see_palacehall_fireplace", [this, first_look, burnt] {
       const auto brought = [&](const char* item) { return here.Dropped(item, first_look); };
       if (!std::ranges::any_of(FIREPLACE_ITEMS, brought)) return false;
