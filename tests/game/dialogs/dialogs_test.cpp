@@ -467,6 +467,27 @@ TEST_F(DialogsTest, ThePlayChoicesFrameHoldsItsCardsAndItsBackButton) {
   }
 }
 
+// Once the bonus chapter opens, the main story's card moves aside for the second one: where its Play used to be, a
+// player's usual press finds no Reset.
+TEST_F(DialogsTest, NoResetLiesWhereTheSingleCardsPlayWas) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level1", .currentroom = "rm_chambers"};
+  StartMenu();
+  Play("click obj_menu_play \n wait 1");
+  const host::Rect single_play = Object("dialog_playchoice_std_button_play").StageBounds();
+
+  profile = {};
+  profile.progress[Std].common = {.gamewin = true, .chapter = "level1", .currentroom = "rm_chambers"};
+  StartMenu();
+  Play("click obj_menu_play \n wait 1");
+  const auto apart = [](const host::Rect& a, const host::Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  for (const char* reset : {"dialog_playchoice_std_button_reset", "dialog_playchoice_ext_button_reset"}) {
+    SCOPED_TRACE(reset);
+    EXPECT_TRUE(apart(single_play, Object(reset).StageBounds()));
+  }
+}
+
 TEST_F(DialogsTest, CustomSwitchesChangeAtOnceButTheModeOnlyWhenAccepted) {
   StartMenu();
   const auto open_custom = [this] {
