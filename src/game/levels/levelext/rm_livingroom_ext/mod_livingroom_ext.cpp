@@ -253,7 +253,8 @@ class LivingRoom final : public Room {
                  Enable("obj_portrait_lvl4_ext_use_valve_lvl4_ext"),
                  // The lifted portrait stays where the rail holds it, its lower edge showing at the top.
                  Settle("anm_portrait_lvl4_ext_lever_using"),
-                 Opaque("spr_livingroom_ext_zz_portrait_ext_portrait_up", "spr_portrait_lvl4_ext_lever_in"),
+                 Opaque("spr_livingroom_ext_zz_portrait_ext_portrait_up", "spr_livingroom_ext_zz_portrait_ext_lever",
+                        "spr_portrait_lvl4_ext_lever_in"),
                  Delete("anm_portrait_lvl4_ext_lever_hh", "spr_livingroom_ext_zz_portrait_ext_portrait")},
          .feedback = {Play("anm_portrait_lvl4_ext_lever_hh", "lever_hh")}});
     // The portrait gives the slot's answer, but takes no lever itself: the pointer over it only offers a line.
