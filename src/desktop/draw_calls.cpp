@@ -680,11 +680,15 @@ void OwnInkedCopy(const DrawCalls::Copy& copy, const Uint32* texture, int pitch,
 
 void DrawCalls::Issue(SDL_Renderer* target, const Call& call) { std::visit(Issuer{target}, call); }
 
-std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const { return Reaches(target, {}, {}); }
+std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target) const {
+  std::vector<Reach> reaches;
+  Reaches(target, {}, {}, reaches);
+  return reaches;
+}
 
-std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target, std::span<const Run> runs,
-                                                 std::span<const Reach> there) const {
-  std::vector<Reach> reaches(calls_.size());
+void DrawCalls::Reaches(SDL_Rect target, std::span<const Run> runs, std::span<const Reach> there,
+                        std::vector<Reach>& reaches) const {
+  reaches.resize(calls_.size());
   SDL_Rect clip = target, outside = target;
   auto run = runs.begin();
   for (std::size_t i = 0; i < calls_.size(); ++i) {
@@ -701,7 +705,6 @@ std::vector<DrawCalls::Reach> DrawCalls::Reaches(SDL_Rect target, std::span<cons
       reaches[i] = std::visit(Reacher{target, clip}, calls_[i]);
     }
   }
-  return reaches;
 }
 
 SDL_Rect DrawCalls::ReachFrom(std::size_t first, SDL_Rect target) const {
@@ -726,7 +729,8 @@ bool DrawCalls::HasLayers() const {
 }
 
 void DrawCalls::KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target) {
-  const std::vector<Reach> reaches = Reaches(target);
+  std::vector<Reach>& reaches = reaches_;
+  Reaches(target, {}, {}, reaches);
   // For each part, the last call that paints all of it whatever lies below: nothing below that shows there. However
   // small the part, this is worth knowing, since there the backdrop usually covers the clear.
   std::vector<std::size_t> bottoms(parts.size(), 0);
@@ -764,10 +768,22 @@ void DrawCalls::KeepWithin(const std::vector<SDL_Rect>& parts, SDL_Rect target) 
 
 void DrawCalls::LeaveOutCovered(SDL_Rect target) {
   // What each call reaches, from the bottom up.
-  const std::vector<Reach> reaches = Reaches(target);
+  std::vector<Reach>& reaches = reaches_;
+  Reaches(target, {}, {}, reaches);
 
-  // From the top down, each call as the pieces of it that nothing opaque above it covers. Empty for a call left out.
-  std::vector<std::vector<SDL_Rect>> pieces(calls_.size());
+  // From the top down, each call as the pieces of it that nothing opaque above it covers, all in one list, where each
+  // call has a span of them. Empty for a call left out.
+  std::vector<SDL_Rect>& all_pieces = pieces_;
+  all_pieces.clear();
+  std::vector<Span>& spans = spans_;
+  spans.assign(calls_.size(), Span{});
+  const auto pieces = [&](std::size_t i) {
+    return std::span<const SDL_Rect>(all_pieces).subspan(spans[i].first, spans[i].count);
+  };
+  const auto set_pieces = [&](std::size_t i, std::span<const SDL_Rect> wanted) {
+    spans[i] = {all_pieces.size(), wanted.size()};
+    all_pieces.insert(all_pieces.end(), wanted.begin(), wanted.end());
+  };
   std::vector<SDL_Rect> covers;
   // What covers the target above a layer; within it, what the layer's own calls cover hides only those below them.
   std::vector<SDL_Rect> covers_outside;
@@ -780,22 +796,25 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
       } else {
         covers = covers_outside;
       }
-      pieces[i] = {reach.area};
+      set_pieces(i, {&reach.area, 1});
       continue;
     }
     if (AreaOf(reach.area) == 0) continue;
     if (std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return Holds(cover, reach.area); })) continue;
-    pieces[i] = {reach.area};
+    bool cut = false;
     if (reach.cuttable && AreaOf(reach.area) >= LEAST_CUT) {
       const auto overlap = [&](const SDL_Rect& cover) { return AreaOf(Intersection(cover, reach.area)); };
       const auto most = std::ranges::max_element(covers, {}, overlap);
       if (most != covers.end() && overlap(*most) >= LEAST_CUT) {
-        pieces[i] = Around(reach.area, Intersection(*most, reach.area));
-        std::erase_if(pieces[i], [&](const SDL_Rect& piece) {
+        std::vector<SDL_Rect> around = Around(reach.area, Intersection(*most, reach.area));
+        std::erase_if(around, [&](const SDL_Rect& piece) {
           return std::ranges::any_of(covers, [&](const SDL_Rect& cover) { return Holds(cover, piece); });
         });
+        set_pieces(i, around);
+        cut = true;
       }
     }
+    if (!cut) set_pieces(i, {&reach.area, 1});
     if (AreaOf(reach.cover) >= LEAST_COVER) {
       covers.push_back(reach.cover);
       std::ranges::sort(covers, std::greater{}, AreaOf);
@@ -813,7 +832,7 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
   };
   std::optional<SDL_Rect> clip_outside;
   for (std::size_t i = 0; i < calls_.size(); ++i) {
-    const bool whole = pieces[i].size() == 1 && SDL_RectEquals(&pieces[i][0], &reaches[i].area);
+    const bool whole = pieces(i).size() == 1 && SDL_RectEquals(&pieces(i)[0], &reaches[i].area);
     // A layer starts through the target's clip, which comes back at its end, and has clips of its own in between.
     if (std::holds_alternative<BeginLayer>(calls_[i])) {
       set_clip(reaches[i].clip);
@@ -831,7 +850,7 @@ void DrawCalls::LeaveOutCovered(SDL_Rect target) {
       kept_.push_back(calls_[i]);
       continue;
     }
-    for (const SDL_Rect& piece : pieces[i]) {
+    for (const SDL_Rect& piece : pieces(i)) {
       if (std::holds_alternative<Clear>(calls_[i])) {
         set_clip(target);
         kept_.push_back(Fill{piece, {0, 0, 0, SDL_ALPHA_OPAQUE}, SDL_BLENDMODE_NONE});

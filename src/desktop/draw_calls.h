@@ -77,6 +77,15 @@ class DrawCalls {
   // What the renderer does for each of its calls, whether or not they are kept.
   static void Issue(SDL_Renderer* target, const Call& call);
 
+  DrawCalls() = default;
+  DrawCalls(const DrawCalls& other) : calls_(other.calls_) {}
+  DrawCalls& operator=(const DrawCalls& other) {
+    calls_ = other.calls_;
+    return *this;
+  }
+  DrawCalls(DrawCalls&&) = default;
+  DrawCalls& operator=(DrawCalls&&) = default;
+
   void Add(const Call& call) { calls_.push_back(call); }
   void Forget() { calls_.clear(); }
   std::size_t size() const { return calls_.size(); }
@@ -90,8 +99,10 @@ class DrawCalls {
     std::size_t count = 0;
     std::size_t there = 0;  // Where the run begins in the other list.
   };
-  // The same, where the runs, in order, take the reaches that they had in the other list: they are the same.
-  std::vector<Reach> Reaches(SDL_Rect target, std::span<const Run> runs, std::span<const Reach> there) const;
+  // The same, into `reaches`, where the runs, in order, take the reaches that they had in the other list: they are the
+  // same.
+  void Reaches(SDL_Rect target, std::span<const Run> runs, std::span<const Reach> there,
+               std::vector<Reach>& reaches) const;
   // All that the calls from `first` up to the end may change, on a target of that size. The first must be a clip.
   SDL_Rect ReachFrom(std::size_t first, SDL_Rect target) const;
   bool HasLayers() const;
@@ -115,7 +126,15 @@ class DrawCalls {
 
  private:
   std::vector<Call> calls_;
-  std::vector<Call> kept_;  // Scratch, kept for its capacity.
+  // Scratch, kept for its capacity, and not copied with the calls.
+  std::vector<Call> kept_;
+  std::vector<Reach> reaches_;
+  struct Span {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  std::vector<SDL_Rect> pieces_;
+  std::vector<Span> spans_;
 };
 
 }  // namespace desktop

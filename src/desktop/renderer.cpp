@@ -197,7 +197,7 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
     sprites_.NoteInto(nullptr);
     now.count = next_.calls.size() - now.first;
   }
-  next_.reaches = next_.calls.Reaches(whole, reused_, shown_.reaches);
+  next_.calls.Reaches(whole, reused_, shown_.reaches, next_.reaches);
   // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
   // A frame with a layer, or the one after it, is drawn whole.
   const bool layered = std::exchange(layered_, any_layer) || any_layer;
