@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace desktop {
@@ -103,10 +104,10 @@ constexpr std::size_t NONE = -1;
 
 // For each call of `now`, the call of `before` that it repeats, or `NONE`: the first of the same that is left. Those
 // of `before` are sorted by their hash and then their order, and each that is taken leaves the table as `NONE`.
-std::vector<std::size_t> Repeats(const DrawnFrame& before, const DrawnFrame& now) {
+void Repeats(const DrawnFrame& before, const DrawnFrame& now, std::vector<std::size_t>& repeats) {
   const std::vector<Call>& old_calls = before.calls.calls();
   const std::vector<Call>& calls = now.calls.calls();
-  std::vector<std::size_t> repeats(calls.size(), NONE);
+  repeats.assign(calls.size(), NONE);
   // Most of a frame repeats the frame before call for call, from the bottom up: each of those calls is the first of
   // the same that is left, since all before it are taken, and need not be looked up.
   std::size_t same = 0;
@@ -136,14 +137,14 @@ std::vector<std::size_t> Repeats(const DrawnFrame& before, const DrawnFrame& now
       }
     }
   }
-  return repeats;
 }
 
 // Of the repeats, the longest run that keeps the order of the frame before; `NONE` for the others. Calls that changed
-// their order may have changed what lies on top.
-void KeepLongestInOrder(std::vector<std::size_t>& repeats) {
-  std::vector<std::size_t> tails;  // For each length, the call that ends the run of that length whose end is least.
-  std::vector<std::size_t> previous(repeats.size(), NONE);
+// their order may have changed what lies on top. The rest are for its work.
+void KeepLongestInOrder(std::vector<std::size_t>& repeats, std::vector<std::size_t>& tails,
+                        std::vector<std::size_t>& previous, std::vector<bool>& kept) {
+  tails.clear();  // For each length, the call that ends the run of that length whose end is least.
+  previous.assign(repeats.size(), NONE);
   for (std::size_t i = 0; i < repeats.size(); ++i) {
     if (repeats[i] == NONE) continue;
     const auto place = std::ranges::lower_bound(tails, repeats[i], {}, [&](std::size_t k) { return repeats[k]; });
@@ -154,7 +155,7 @@ void KeepLongestInOrder(std::vector<std::size_t>& repeats) {
       *place = i;
     }
   }
-  std::vector<bool> kept(repeats.size(), false);
+  kept.assign(repeats.size(), false);
   for (std::size_t i = tails.empty() ? NONE : tails.back(); i != NONE; i = previous[i]) kept[i] = true;
   for (std::size_t i = 0; i < repeats.size(); ++i) {
     if (!kept[i]) repeats[i] = NONE;
@@ -194,11 +195,10 @@ class Parts {
   bool Touches(const SDL_Rect& area) const {
     return std::ranges::any_of(parts_, [&](const Part& part) { return Overlap(part.rect, area); });
   }
-  std::vector<SDL_Rect> Take() {
-    std::vector<SDL_Rect> rects;
+  void Take(std::vector<SDL_Rect>& rects) {
+    rects.clear();
     for (const Part& part : parts_) rects.push_back(part.rect);
     parts_.clear();
-    return rects;
   }
 
  private:
@@ -260,6 +260,7 @@ class Parts {
 // from the top down. Where one of them lies, no call below it shows.
 class Covers {
  public:
+  void Clear() { covers_.clear(); }
   void Add(const DrawCalls::Reach& reach) {
     if (AreaOf(reach.cover) < LEAST_COVER) return;
     covers_.push_back(reach.cover);
@@ -301,12 +302,12 @@ using Kept = std::vector<SDL_Rect>;
 // where both reach; so does the other. Every other pixel of a frame, beneath the same unchanged calls, is painted as
 // before.
 void PairResizedFills(const DrawnFrame& before, const DrawnFrame& now, const std::vector<std::size_t>& repeats,
-                      Kept& kept_before, Kept& kept_now) {
+                      Kept& kept_before, Kept& kept_now, std::vector<std::size_t>& gap_ends) {
   const auto fill_at = [](const DrawnFrame& frame, std::size_t i) {
     return std::get_if<DrawCalls::Fill>(&frame.calls.calls()[i]);
   };
   // For each call of this frame, where the gap in the frame before ends: at the next unchanged call.
-  std::vector<std::size_t> gap_ends(repeats.size());
+  gap_ends.resize(repeats.size());
   for (std::size_t i = repeats.size(), end = before.calls.size(); i-- > 0;) {
     if (repeats[i] != NONE) end = repeats[i];
     gap_ends[i] = end;
@@ -336,10 +337,11 @@ void PairResizedFills(const DrawnFrame& before, const DrawnFrame& now, const std
 }
 
 // Adds to the parts where the calls of a frame that have changed can be seen.
-void AddChanges(Parts& parts, const DrawnFrame& frame, const std::vector<bool>& changed, const Kept& kept) {
+// With `covers` and `pieces` for its work.
+void AddChanges(Parts& parts, const DrawnFrame& frame, const std::vector<bool>& changed, const Kept& kept,
+                Covers& covers, std::vector<SDL_Rect>& pieces) {
   const std::vector<Call>& calls = frame.calls.calls();
-  Covers covers;
-  std::vector<SDL_Rect> pieces;
+  covers.Clear();
   for (std::size_t i = calls.size(); i-- > 0;) {
     if (std::holds_alternative<DrawCalls::Clip>(calls[i])) continue;
     if (changed[i]) {
@@ -361,21 +363,39 @@ void AddChanges(Parts& parts, const DrawnFrame& frame, const std::vector<bool>& 
 
 bool SameCall(const DrawCalls::Call& a, const DrawCalls::Call& b) { return std::visit(SameCalls{}, a, b); }
 
-std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now) {
-  std::vector<std::size_t> repeats = Repeats(before, now);
-  KeepLongestInOrder(repeats);
+// What a frame's damage is worked out with, kept for its capacity.
+struct Damage::Work {
+  std::vector<std::size_t> repeats, tails, previous, gap_ends;
+  std::vector<bool> kept, gone, changed;
+  Kept kept_before, kept_now;
+  Parts parts;
+  Covers covers;
+  std::vector<SDL_Rect> pieces, found;
+};
+
+Damage::Damage() : work_(std::make_unique<Work>()) {}
+Damage::~Damage() = default;
+
+const std::vector<SDL_Rect>& Damage::Between(const DrawnFrame& before, const DrawnFrame& now) {
+  Work& work = *work_;
+  std::vector<std::size_t>& repeats = work.repeats;
+  Repeats(before, now, repeats);
+  KeepLongestInOrder(repeats, work.tails, work.previous, work.kept);
 
   // A change that an opaque call above it hides, in its own frame, shows in neither: what the other frame has there
   // lies under the same call, or under a change that is drawn again.
-  std::vector<bool> gone(before.calls.size(), true), changed(now.calls.size(), true);
+  std::vector<bool>&gone = work.gone, &changed = work.changed;
+  gone.assign(before.calls.size(), true);
+  changed.assign(now.calls.size(), true);
   for (std::size_t i = 0; i < repeats.size(); ++i) {
     if (repeats[i] != NONE) gone[repeats[i]] = changed[i] = false;
   }
-  Kept kept_before(before.calls.size()), kept_now(now.calls.size());
-  PairResizedFills(before, now, repeats, kept_before, kept_now);
-  Parts parts;
-  AddChanges(parts, now, changed, kept_now);
-  AddChanges(parts, before, gone, kept_before);
+  work.kept_before.assign(before.calls.size(), SDL_Rect{});
+  work.kept_now.assign(now.calls.size(), SDL_Rect{});
+  PairResizedFills(before, now, repeats, work.kept_before, work.kept_now, work.gap_ends);
+  Parts& parts = work.parts;
+  AddChanges(parts, now, changed, work.kept_now, work.covers, work.pieces);
+  AddChanges(parts, before, gone, work.kept_before, work.covers, work.pieces);
 
   // A call that cannot be cut is drawn whole, and all that it reaches must then be drawn again with it.
   for (bool grown = true; grown;) {
@@ -384,7 +404,8 @@ std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now) {
       if (!reach.cuttable && parts.Touches(reach.area) && parts.Add(reach.area)) grown = true;
     }
   }
-  return parts.Take();
+  parts.Take(work.found);
+  return work.found;
 }
 
 }  // namespace desktop

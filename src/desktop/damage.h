@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,12 +20,23 @@ struct DrawnFrame {
   mutable std::vector<std::pair<std::size_t, std::size_t>> by_hash;
 };
 
-// Parts that do not overlap, few of them, empty when the two paint the same pixels. A call is unchanged when the same
-// call, through the same clip, lies in the same order among the unchanged calls of the frame before; the pixels of any
-// other, of this frame or the one before, are changed; but a fill of the same colour that only grew or shrank, between
-// the same unchanged calls, paints as before where both reach. Together the parts hold the whole reach of every call of
-// `now` that touches them and that cannot be cut. Both frames are on the same target.
-std::vector<SDL_Rect> Damage(const DrawnFrame& before, const DrawnFrame& now);
+// Where one frame differs from the one before. It keeps the storage of its work from one frame to the next.
+class Damage {
+ public:
+  Damage();
+  ~Damage();
+  // Parts that do not overlap, few of them, empty when the two paint the same pixels. A call is unchanged when the
+  // same call, through the same clip, lies in the same order among the unchanged calls of the frame before; the pixels
+  // of any other, of this frame or the one before, are changed; but a fill of the same colour that only grew or
+  // shrank, between the same unchanged calls, paints as before where both reach. Together the parts hold the whole
+  // reach of every call of `now` that touches them and that cannot be cut. Both frames are on the same target. They
+  // stand until it is asked again.
+  const std::vector<SDL_Rect>& Between(const DrawnFrame& before, const DrawnFrame& now);
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
 
 // Whether the two paint the same pixels, given the same pixels beneath; of two clips, whether they are the same.
 bool SameCall(const DrawCalls::Call& a, const DrawCalls::Call& b);

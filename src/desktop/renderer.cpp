@@ -202,7 +202,11 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   // A frame with a layer, or the one after it, is drawn whole.
   const bool layered = std::exchange(layered_, any_layer) || any_layer;
   const bool anew = std::exchange(anew_, false) || layered;
-  changed_ = anew ? std::vector{whole} : Damage(shown_, next_);
+  if (anew) {
+    changed_.assign(1, whole);
+  } else {
+    changed_ = damage_.Between(shown_, next_);
+  }
   const std::vector<SDL_Rect>& parts = changed_;
   std::swap(shown_, next_);
 

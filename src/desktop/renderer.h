@@ -120,6 +120,7 @@ class Renderer {
   std::vector<DrawCalls::Run> reused_;  // The calls that the frame being drawn takes over from the one before.
   double stage_width_ = 0;
   std::vector<SDL_Rect> changed_;
+  Damage damage_;
   // The target's pixels after the bottom calls of the frame, those that have not changed for a while: a part that is
   // drawn again starts from them, and only the calls above them are issued there. Most of what changes in a quiet
   // place, sparkles and the like, lies above most of what it shows.
