@@ -41,7 +41,7 @@ function(casebook_allowed_includes layer result)
 endfunction()
 
 function(casebook_check_includes layer files)
-  set(script ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_includes.cmake)
   set(base ${CMAKE_BINARY_DIR}/layers/${layer})
   list(JOIN files "\n" lines)
   casebook_allowed_includes(${layer} allowed)

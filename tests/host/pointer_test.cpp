@@ -81,8 +81,6 @@ TEST_F(PointerTest, NothingBubblesAndNothingIsCaptured) {
   EXPECT_THAT(notes, ElementsAre("enter a", "press a", "leave a", "enter b", "release b"));
 }
 
-// A mouse may give the press and the release in one frame, or with frames between them: either way a press acts on one
-// thing, and what the press uncovers under a still pointer takes nothing from that click.
 // The game hears of a press before what is under the pointer does, as it hears of any input: a handler that fails is
 // reported, and the press still reaches its object.
 TEST_F(PointerTest, APressIsToldBeforeItsObjectHearsOfIt) {
@@ -96,6 +94,10 @@ TEST_F(PointerTest, APressIsToldBeforeItsObjectHearsOfIt) {
   EXPECT_THAT(faults, ElementsAre("the press's listener failed"));
 }
 
+// A mouse may give the press and the release in one frame, or with frames between them: either way a press acts on one
+// thing, and what the press uncovers under a still pointer takes nothing from that click.
+// The press closes the window in its handler, or sets going what closes it once the handler has returned, as a fade
+// of no length does; either way the window is gone when the release comes.
 TEST(Pointer, WhatAPressUncoversTakesNothingFromTheSameClick) {
   const struct {
     const char* what;
@@ -106,23 +108,31 @@ TEST(Pointer, WhatAPressUncoversTakesNothingFromTheSameClick) {
       {"without input", [](Scene& scene) { scene["window"].SetInput(false); }},
       {"moved away", [](Scene& scene) { scene["window"].SetX(500); }},
   };
-  for (const double frames_between : {0, 1, 20}) {
-    for (const auto& closing : closings) {
-      SCOPED_TRACE(closing.what + std::string(" with frames between: ") + std::to_string(frames_between));
-      Stage stage;
-      stage.Show("<area name='under' size='50' " + NOTES_ALL + "/><area name='window' size='80' depth='1'/>");
-      stage.scene["window"].OnPress([&] { closing.close(stage.scene); });
-      const auto click = [&] {
-        stage.pointer.Move({10, 10});
-        stage.pointer.Press();
-        for (int frame = 0; frame < frames_between; ++frame) stage.engine.Advance(1.0 / 60);
-        stage.pointer.Release();
-        stage.engine.Advance(1.0 / 60);
-      };
-      click();
-      EXPECT_THAT(stage.TakeNotes(), ElementsAre("enter under"));
-      click();
-      EXPECT_THAT(stage.notes, ElementsAre("press under", "release under"));
+  for (const bool in_the_handler : {true, false}) {
+    for (const double frames_between : {0, 1, 20}) {
+      for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.what + std::string(in_the_handler ? " in the handler" : " after it") +
+                     ", with frames between: " + std::to_string(frames_between));
+        Stage stage;
+        stage.Show("<area name='under' size='50' " + NOTES_ALL + "/><area name='window' size='80' depth='1' " +
+                   NOTES_ALL + "/>");
+        stage.scene["window"].OnPress([&] {
+          stage.notes.push_back("press window");
+          if (in_the_handler) return closing.close(stage.scene);
+          stage.scene["window"].AnimateTo(Property::Alpha, 0, 0, {}, [&] { closing.close(stage.scene); });
+        });
+        const auto click = [&] {
+          stage.pointer.Move({10, 10});
+          stage.pointer.Press();
+          for (int frame = 0; frame < frames_between; ++frame) stage.engine.Advance(1.0 / 60);
+          stage.pointer.Release();
+          stage.engine.Advance(1.0 / 60);
+        };
+        click();
+        EXPECT_THAT(stage.TakeNotes(), ElementsAre("enter window", "press window", "leave window", "enter under"));
+        click();
+        EXPECT_THAT(stage.notes, ElementsAre("press under", "release under"));
+      }
     }
   }
 }

@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "host/data_folder.h"
@@ -101,16 +105,39 @@ const std::map<std::string, std::function<std::shared_ptr<void>(const std::strin
 
 constexpr int SKIPPED = 77;
 
-// For this process from now on.
-bool FailEveryFsync() {
-  sock_filter filter[] = {
+// From this point on in this process, the system call `number` fails with `error`; with a `flag`, only when its
+// fifth argument, which is where renameat2 takes its flags, holds that flag.
+bool Fail(long number, int error, std::uint32_t flag = 0) {
+  constexpr std::uint32_t FIFTH = offsetof(seccomp_data, args) + 4 * sizeof(std::uint64_t);
+  constexpr std::uint32_t LOW_HALF = std::endian::native == std::endian::little ? FIFTH : FIFTH + 4;
+  std::vector<sock_filter> filter{
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 0,
+               static_cast<std::uint8_t>(flag ? 3 : 1)),
   };
-  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (flag) {
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, LOW_HALF));
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, flag, 0, 1));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)));
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Runs `body` in a process of its own, whose failures are the test's. The body may skip the test by returning false.
+void InAChild(const std::function<bool()>& body) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool ran = body();
+    _exit(!ran ? SKIPPED : testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == SKIPPED) GTEST_SKIP() << "no seccomp here";
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the child's failures are above";
 }
 
 class StorageTest : public testing::Test {
@@ -336,27 +363,57 @@ TEST_F(StorageTest, AFailedSaveIsNewsUntilTakenAndAgainOnlyAfterASaveHasSucceede
   EXPECT_THAT(news, ElementsAre(false, true, false, false, true, true));
 }
 
-// In a process of its own, where every fsync fails as it does on a failing disk. A file's own flush is fdatasync.
+// Where every fsync fails, as it does on a failing disk. A file's own flush is fdatasync.
 TEST_F(StorageTest, AFolderThatCannotBeFlushedAfterTheRenameIsReported) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!FailEveryFsync()) _exit(SKIPPED);
-    Diagnostics diagnostics;
-    bool reported = false;
-    diagnostics.Listen([&](const Diagnostics::Entry& entry) {
-      reported = reported || entry.text.find("cannot flush " + options.data_dir) != std::string::npos;
+  InAChild([&] {
+    if (!Fail(__NR_fsync, EIO)) return false;
+    DataFolder folder(options, engine->diagnostics);
+    EXPECT_FALSE(folder.Write("settings.json", Value("new")));
+    EXPECT_THAT(reports, Contains(HasSubstr("cannot flush " + options.data_dir)));
+    EXPECT_THAT(ReadFile(options.data_dir + "/settings.json").value_or(""), HasSubstr("new")) << "it is in place";
+    return true;
+  });
+}
+
+// A file whose data cannot be flushed may be lost to a power cut: it must not take the place of the old one.
+TEST_F(StorageTest, AFileThatCannotBeFlushedIsAFailedWrite) {
+  Create("Ann", "pier");
+  const auto before = Files();
+  InAChild([&] {
+    if (!Fail(__NR_fdatasync, EIO)) return false;
+    game.note = "shack";
+    EXPECT_FALSE(profiles().Save());
+    EXPECT_NE(WriteWhole(options.data_dir + "/picture.png", "png", true), std::error_code());
+    EXPECT_THAT(reports, Contains(HasSubstr("cannot write")));
+    EXPECT_EQ(Files(), before) << "the old file is kept, and no temporary is left";
+    return true;
+  });
+}
+
+// Some file systems cannot exchange two names, and old kernels do not know how: the new file is then renamed over the
+// old one, at every save.
+TEST_F(StorageTest, WhereNamesCannotBeExchangedAFileIsRenamedIntoPlace) {
+  for (const int error : {EINVAL, ENOSYS}) {
+    SCOPED_TRACE(error);
+    StartAfresh();
+    Put("picture.png", "old");
+    InAChild([&] {
+      if (!Fail(__NR_renameat2, error, RENAME_EXCHANGE)) return false;
+      Create("Ann", "pier");  // Which writes the list three times.
+      for (const char* note : {"shack", "hall"}) {
+        game.note = note;
+        EXPECT_TRUE(profiles().Save());
+      }
+      for (const char* bytes : {"new", "newer"}) {
+        EXPECT_EQ(WriteWhole(options.data_dir + "/picture.png", bytes, true), std::error_code());
+      }
+      EXPECT_THAT(Files(), ElementsAre(Pair("picture.png", "newer"), Pair("profile-1.json", HasSubstr("\"hall\"")),
+                                       Pair("profiles.json", HasSubstr("\"Ann\""))))
+          << "no temporary is left";
+      EXPECT_THAT(reports, IsEmpty());
+      return true;
     });
-    DataFolder folder(options, diagnostics);
-    const bool written = folder.Write("settings.json", Value("new"));
-    const bool in_place = ReadFile(options.data_dir + "/settings.json").value_or("").find("new") != std::string::npos;
-    _exit(!written && reported && in_place ? EXIT_SUCCESS : EXIT_FAILURE);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == SKIPPED) GTEST_SKIP() << "no seccomp here";
-  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the write must fail, be reported and leave the new file in place";
 }
 
 // Two writers that do not wait for each other, as two games that no lock keeps apart.

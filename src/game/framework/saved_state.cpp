@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view CHAPTERS[] = {"level1", "level2", "level3", "levelext", "levelscr", "secretroom"};
 const std::string COMMON = "common";
+// Every save of the game has held all of these, however old. A record with none of them, such as one of another file
+// written into a profile's place, is not the game's, and must not be taken for a new game and saved over.
+const std::string ALWAYS_SAVED[] = {"currentprogress", "gamemode", "gamemode_custom", "inventory_autohide", "progress"};
 
 // A store is one flat record: the common fields under "common", and each event under its name.
 host::Value SaveStore(const ProgressStore& store) {
@@ -228,6 +231,7 @@ void SavedState::Write(host::JsonWriter& json) const {
 }
 
 std::optional<SavedState> SavedState::Load(const host::Value& stored) {
+  if (std::ranges::none_of(ALWAYS_SAVED, [&](const std::string& key) { return stored.Find(key); })) return {};
   SavedState state;
   if (!host::FromValue(stored, state) || std::ranges::count(GAME_MODES, state.gamemode) == 0) return {};
   if (const host::Value* name = stored.Find("currentprogress")) {

@@ -106,11 +106,16 @@ TEST(SavedStateTest, WhatIsMissingGetsItsDefaults) {
   EXPECT_THAT(state.Current().events["win_rings"].State<Rings>().turns, ElementsAre(1, 2));
   EXPECT_EQ(state.Common().chapter, "level1");
   EXPECT_EQ(state.progress[ProgressType::Ext].common.agent, 3);
+
+  state = LoadJson(R"({"gamemode": 2, "secret": {}})").value();
+  EXPECT_EQ(state.gamemode, GameMode::Hardcore);
+  EXPECT_EQ(state.Common().chapter, "level1");
 }
 
 TEST(SavedStateTest, ARecordThatMakesNoSenseIsRefused) {
   for (const char* json :
-       {"[]", R"({"gamemode": 4})", R"({"currentprogress": "demo"})", R"({"progress": 1})",
+       {"[]", "7", "{}", R"({"x": 1})", R"({"profiles": [{"name": "Ann", "number": 1}], "current": "Ann"})",
+        R"({"gamemode": 4})", R"({"currentprogress": "demo"})", R"({"progress": 1})",
         R"({"progress": {"std": {"get_key": 1}}})", R"({"progress": {"ext": {"common": {"chapter": "../menu"}}}})"}) {
     EXPECT_FALSE(LoadJson(json)) << json;
   }
@@ -142,14 +147,17 @@ class ProfileKeeperTest : public GameTest {
     return files;
   }
 
-  void DamageProfile() { std::ofstream(FilesWith(MARK).at(0)) << "{ damaged"; }
+  void DamageProfile(const std::string& damaged = "{ damaged") { std::ofstream(FilesWith(MARK).at(0)) << damaged; }
 
-  void ExpectCorruptBoxThenAFreshProfile() {
+  void ExpectCorruptBoxThenAFreshProfile(const std::string& damaged = "{ damaged") {
     Wait(1);
     EXPECT_TRUE(IsShown("common"));
     EXPECT_EQ(cmn().dialog.common.current, "corrupt");
     Play("click dialog_common_button_center \n click obj_menu_gear");
-    EXPECT_EQ(FilesWith("{ damaged").size(), 1) << "the unreadable file is kept";
+    std::vector<std::string> kept;
+    for (const fs::path& file : FilesWith(damaged)) kept.push_back(file.filename());
+    EXPECT_THAT(kept, ElementsAre(testing::MatchesRegex(R"(profile-1\.json\.unreadable-[0-9]+)")))
+        << "the unreadable file is kept";
     EXPECT_EQ(Stored().task_current, "");
   }
 };
@@ -194,11 +202,18 @@ TEST_F(ProfileKeeperTest, TheStartUpChecksWaitForEachOtherAndSaveNothingMeanwhil
   Play("now click obj_menu_gear");
 }
 
+// Also a file of the game's own format whose content is no profile, such as the list of profiles.
 TEST_F(ProfileKeeperTest, AnUnreadableProfileIsReportedAtTheLaunchAndKeptAside) {
-  StoreProfile(PROFILE, profile);
-  DamageProfile();
-  Launch();
-  ExpectCorruptBoxThenAFreshProfile();
+  for (const std::string damaged :
+       {"{ damaged", R"({"format":1,"content":{"x":1}})",
+        R"({"format":1,"content":{"current":"Ann","profiles":[{"name":"Ann","number":1}]}})"}) {
+    SCOPED_TRACE(damaged);
+    StoreProfile(PROFILE, profile);
+    DamageProfile(damaged);
+    Launch();
+    EXPECT_THAT(Take(Kind::Debug), Contains(HasSubstr("profile-1.json is unreadable")));
+    ExpectCorruptBoxThenAFreshProfile(damaged);
+  }
 }
 
 TEST_F(ProfileKeeperTest, ADamagedListLeadsToANewProfileAndCostsNoFile) {
