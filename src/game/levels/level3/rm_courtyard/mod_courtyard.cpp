@@ -131,6 +131,7 @@ class Courtyard final : public Room {
          .end = {Input("spr_boxes_collect2_item_13", "obj_boxes_use_foodamulet", "obj_boxes_use_file_lvl3"),
                  Takeable("spr_boxes_wrench_lvl3"), Settle("anm_boxes_use_heandle"),
                  Delete("spr_courtyard_zz_boxes_gate")},
+         .then = {Say("bbt_boxes_use_crookedlever_done")},
          .feedback = {Play("anm_boxes_hh_gate", "hh_gate")},
          .feedback_area = "obj_boxes_bars"});
     PickUp("wrench_lvl3", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_key")}});

@@ -169,7 +169,7 @@ class EntranceToHeadquarters final : public Room {
          .action = {Play("anm_alarm_fuses_use", "fuses_use")},
          .end = {ToEnd("anm_alarm_fuses_use"), Enable("obj_alarm_mmg"),
                  Delete("spr_entrancetoheadquarters_zz_alarm_cap")},
-         .then = {fuses},
+         .then = {fuses, Say("bbt_alarm_use_fuse1_done")},
          .feedback = {Play("anm_alarm_fuses_hh", "fuses_hh")}});
 
     // Until then the shut gate says what holds it.
@@ -317,6 +317,7 @@ class EntranceToHeadquarters final : public Room {
                  Input("obj_emblem_use_rustybadge_lvl3", "obj_emblem_use_shiningbadge"),
                  Delete("spr_entrancetoheadquarters_zz_emblem_slot_shield"),
                  Opaque("spr_entrancetoheadquarters_zz_emblem_shield", "spr_entrancetoheadquarters_zz_emblem_slots")},
+         .then = {Say("bbt_emblem_use_shield_done")},
          .feedback = {Play("anm_emblem_hh_emblem", "hh_emblem")},
          .feedback_sound = "level3/sfx/aud_hh_use_shield3"});
     PickUp("fuse1", emblem);
@@ -366,6 +367,7 @@ class EntranceToHeadquarters final : public Room {
                  Takeable("spr_pedestal_fuse2"),
                  Delete("anm_pedestal_figures_using", "spr_pedestal_side_closed",
                         "spr_entrancetoheadquarters_zz_pedestal_horse_closed")},
+         .then = {Say("bbt_pedestal_use_knightfigurine1_done")},
          .feedback = {Play("anm_pedestal_hh", "hh")}});
     PickUp("fuse2", pedestal);
   }
