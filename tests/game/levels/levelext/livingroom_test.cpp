@@ -411,6 +411,31 @@ TEST_F(LivingRoomTest, ThePortraitSpeaksForItsSlotAndOnlyTheSlotAsksForTheLever)
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
 }
 
+// The valve opens the safe behind the portrait, and the room shows it as the close-up does: the steel door, with the
+// wheel on it, slid aside to the left of the opening, also after a relaunch.
+TEST_F(LivingRoomTest, TheRoomShowsTheSafesDoorSlidAsideWithItsWheel) {
+  StartHere("use_valve_lvl4_ext", {"inv_valve_lvl4_ext"});
+  Play(R"(use inv_valve_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext
+          use inv_valve_lvl4_ext obj_portrait_lvl4_ext_use_valve_lvl4_ext
+          expect done use_valve_lvl4_ext)");
+  const std::string door_up_close = Object("anm_portrait_lvl4_ext_door_opening").Res();
+  Play("click obj_int_frame_subroom_button_zz_portrait_lvl4_ext \n wait 1");
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    const host::Object& door = Object("spr_livingroom_ext_zz_portrait_ext_door_aside");
+    ASSERT_TRUE(door.Exists());
+    EXPECT_EQ(door.Res(), door_up_close);
+    EXPECT_EQ(door.Alpha(), 1);
+    const StageBox opening(Object("spr_livingroom_ext_zz_portrait_ext_door_opened"));
+    const StageBox aside(door);
+    EXPECT_TRUE(opening.Apart(aside));
+    EXPECT_LT(aside.right, opening.left + 1);
+    EXPECT_GT(aside.right, opening.left - 20) << "beside the opening";
+    Restart();
+    BackInTheRoom();
+  }
+}
+
 // Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does, under the speech
 // bubble, since the track takes no gear itself; the gear gives the track's presses to its junctions. Opened by a press
 // or by the gear, the track lies over the toys.

@@ -271,7 +271,9 @@ class LivingRoom final : public Room {
                     Play("anm_portrait_lvl4_ext_door_opening", "door_opening")},
          .end = {Opaque("spr_portrait_lvl4_ext_goldenknob_ext", "spr_portrait_lvl4_ext_gear2_ext"),
                  Takeable("spr_portrait_lvl4_ext_goldenknob_ext", "spr_portrait_lvl4_ext_gear2_ext"),
-                 Settle("anm_portrait_lvl4_ext_door_opening"), Opaque("spr_livingroom_ext_zz_portrait_ext_door_opened"),
+                 Settle("anm_portrait_lvl4_ext_door_opening"),
+                 Opaque("spr_livingroom_ext_zz_portrait_ext_door_opened",
+                        "spr_livingroom_ext_zz_portrait_ext_door_aside"),
                  Delete("anm_portrait_lvl4_ext_door_hh", "spr_livingroom_ext_zz_portrait_ext_door")},
          .feedback = {Play("anm_portrait_lvl4_ext_door_hh", "door_hh")}});
   }
