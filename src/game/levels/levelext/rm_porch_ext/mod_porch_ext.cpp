@@ -16,9 +16,10 @@ constexpr double SIGN_LOOP_FADE = 0.2;
 constexpr double SPRAY_LOOP_FADE = 0.4;
 constexpr double SPRAY_SOUND_FADE = 0.7;
 constexpr double AMBIENCE_FADE = 0.2;
-// Where Ziva stands, and the area that names her, once the falling wire has driven her back from the steps.
-constexpr host::Vec2 ZIVA_BY_THE_SIGN{240, 455};
-constexpr host::Vec2 ZIVA_AREA_BY_THE_SIGN{240, 450};
+// Where Ziva stands, and the area that names her, once the falling wire has driven her back from the steps: under the
+// sign, past the gutter, so that its crack stays in sight.
+constexpr host::Vec2 ZIVA_BY_THE_SIGN{172, 455};
+constexpr host::Vec2 ZIVA_AREA_BY_THE_SIGN{172, 450};
 
 // "levelext/sfx/aud_use_<item>_porch_ext".
 std::string UseSound(const std::string& item) { return "levelext/sfx/aud_use_" + item + "_porch_ext"; }
