@@ -324,6 +324,27 @@ TEST_F(LivingRoomTest, TheTablesThingsStandOnTheTable) {
   }
 }
 
+// Under the dishes, each of the three hollows is drawn for the ritual item that its place takes, no two alike, and lies
+// where that item goes.
+TEST_F(LivingRoomTest, EachHollowOfTheTableIsShapedForItsOwnItem) {
+  StartHere("clk_ritualitem1_ext");
+  Play(R"(click gzz_livingroom_ext_table_lvl4_ext
+          click obj_table_lvl4_ext_clk_ritualitem1_ext
+          expect done clk_ritualitem1_ext)");
+  std::vector<std::string> pictures;
+  for (const char* item : {"ritualitem1_ext", "ritualitem2_ext", "ritualitem3_ext"}) {
+    SCOPED_TRACE(item);
+    const host::Object& hollow = Object("spr_table_lvl4_ext_hollow_" + std::string(item));
+    ASSERT_TRUE(hollow.Exists());
+    EXPECT_EQ(hollow.Alpha(), 1);
+    const StageBox drawn(hollow);
+    const host::Vec2 place = Object("obj_table_lvl4_ext_use_" + std::string(item)).StagePosition();
+    EXPECT_TRUE(drawn.left < place.x && place.x < drawn.right && drawn.top < place.y && place.y < drawn.bottom);
+    EXPECT_THAT(pictures, testing::Not(testing::Contains(hollow.Res())));
+    pictures.push_back(hollow.Res());
+  }
+}
+
 // Before the numbers lie by them, a press on a button shows it going down and up again while the drawer rattles, and
 // says what is missing; it counts for nothing. The numbers then give the presses to the puzzle, also after a relaunch.
 TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {
