@@ -77,6 +77,31 @@ TEST_F(LevelExtItemViewsTest, TheFlareGunOpensTakesTheFlareAndIsTakenLoaded) {
   EXPECT_FALSE(IsOpen("flaregun_ext"));
 }
 
+// Once the flare is in and the gun has snapped shut, the bar shows it shut and loaded, as its view does, also when the
+// game is launched again before the loaded gun is taken out.
+TEST_F(LevelExtItemViewsTest, TheBarShowsTheGunShutOnceItIsLoaded) {
+  StartWith({}, {"inv_flaregun_ext", "inv_flare_ext"});
+  Open("flaregun_ext");
+  Play(R"(click obj_deploy_inv_flaregun_ext_clk_flaregun
+          wait 1.5
+          use inv_flare_ext obj_deploy_inv_flaregun_ext_use_flare_ext
+          wait 2.5
+          expect done use_flare_ext)");
+  const auto drawing = [this](const std::string& name) {
+    const auto file = engine().assets.ReadFile(Object(name).Res() + ".svg");
+    return file ? file->bytes : "";
+  };
+  const std::string loaded = drawing("spr_deploy_inv_flaregun_ext_loadedflaregun_ext");
+  ASSERT_NE(loaded, "");
+  Close();
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    EXPECT_EQ(drawing("inv_flaregun_ext"), loaded);
+    Restart();
+    Wait(2);
+  }
+}
+
 TEST_F(LevelExtItemViewsTest, TheRecordGivesItsPasswordAndTheNextTask) {
   StartWith({}, {"inv_record_ext"});
   Open("record_ext");

@@ -324,6 +324,27 @@ TEST_F(LivingRoomTest, TheTablesThingsStandOnTheTable) {
   }
 }
 
+// Under the dishes, each of the three hollows is drawn for the ritual item that its place takes, no two alike, and lies
+// where that item goes.
+TEST_F(LivingRoomTest, EachHollowOfTheTableIsShapedForItsOwnItem) {
+  StartHere("clk_ritualitem1_ext");
+  Play(R"(click gzz_livingroom_ext_table_lvl4_ext
+          click obj_table_lvl4_ext_clk_ritualitem1_ext
+          expect done clk_ritualitem1_ext)");
+  std::vector<std::string> pictures;
+  for (const char* item : {"ritualitem1_ext", "ritualitem2_ext", "ritualitem3_ext"}) {
+    SCOPED_TRACE(item);
+    const host::Object& hollow = Object("spr_table_lvl4_ext_hollow_" + std::string(item));
+    ASSERT_TRUE(hollow.Exists());
+    EXPECT_EQ(hollow.Alpha(), 1);
+    const StageBox drawn(hollow);
+    const host::Vec2 place = Object("obj_table_lvl4_ext_use_" + std::string(item)).StagePosition();
+    EXPECT_TRUE(drawn.left < place.x && place.x < drawn.right && drawn.top < place.y && place.y < drawn.bottom);
+    EXPECT_THAT(pictures, testing::Not(testing::Contains(hollow.Res())));
+    pictures.push_back(hollow.Res());
+  }
+}
+
 // Before the numbers lie by them, a press on a button shows it going down and up again while the drawer rattles, and
 // says what is missing; it counts for nothing. The numbers then give the presses to the puzzle, also after a relaunch.
 TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {
@@ -409,6 +430,31 @@ TEST_F(LivingRoomTest, ThePortraitSpeaksForItsSlotAndOnlyTheSlotAsksForTheLever)
           move obj_portrait_lvl4_ext_use_lever_lvl4_ext
           wait 0.5)");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
+}
+
+// The valve opens the safe behind the portrait, and the room shows it as the close-up does: the steel door, with the
+// wheel on it, slid aside to the left of the opening, also after a relaunch.
+TEST_F(LivingRoomTest, TheRoomShowsTheSafesDoorSlidAsideWithItsWheel) {
+  StartHere("use_valve_lvl4_ext", {"inv_valve_lvl4_ext"});
+  Play(R"(use inv_valve_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext
+          use inv_valve_lvl4_ext obj_portrait_lvl4_ext_use_valve_lvl4_ext
+          expect done use_valve_lvl4_ext)");
+  const std::string door_up_close = Object("anm_portrait_lvl4_ext_door_opening").Res();
+  Play("click obj_int_frame_subroom_button_zz_portrait_lvl4_ext \n wait 1");
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    const host::Object& door = Object("spr_livingroom_ext_zz_portrait_ext_door_aside");
+    ASSERT_TRUE(door.Exists());
+    EXPECT_EQ(door.Res(), door_up_close);
+    EXPECT_EQ(door.Alpha(), 1);
+    const StageBox opening(Object("spr_livingroom_ext_zz_portrait_ext_door_opened"));
+    const StageBox aside(door);
+    EXPECT_TRUE(opening.Apart(aside));
+    EXPECT_LT(aside.right, opening.left + 1);
+    EXPECT_GT(aside.right, opening.left - 20) << "beside the opening";
+    Restart();
+    BackInTheRoom();
+  }
 }
 
 // Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does, under the speech

@@ -392,6 +392,37 @@ TEST_F(PorchTest, ZivaLeapsBackFromTheFallingWireAndStaysThere) {
   }
 }
 
+// The junk heap speaks of the gutter's crack: it lies low on the gutter, right over the heap, and nothing stands over
+// it, neither the sign nor Ziva and her bubble, before her leap or after it, also after a relaunch. At the foot of the
+// steps her body, which the area that names her covers, stands clear of it; her picture's margin reaches the gutter
+// there, since the door's way in leaves her no room to its right. Under the sign, all of her picture is clear.
+TEST_F(PorchTest, TheGuttersCrackLiesInSightOverTheJunkHeap) {
+  StartAt("see_porch_ext_anm_1", PORCH);
+  Play("wait 1");
+  const auto clear_of_the_crack = [this](const std::vector<std::string>& things) {
+    const StageBox crack(Object("obj_porch_ext_gutter"));
+    const StageBox heap(Object("spr_porch_ext_junk_heap"));
+    EXPECT_LE(crack.bottom, heap.top);
+    EXPECT_GT(crack.right, heap.left);
+    EXPECT_LT(crack.left, heap.right);
+    EXPECT_TRUE(Try("now move obj_porch_ext_gutter"));
+    for (const std::string& thing : things) EXPECT_TRUE(crack.Apart(StageBox(Object(thing)))) << thing;
+  };
+  const std::vector<std::string> around = {"gzz_porch_ext_sign_lvl4_ext", "obj_porch_ext_person_ziva"};
+  clear_of_the_crack(around);
+  Play("now click obj_porch_ext_see_porch_ext_anm_1 \n expect done see_porch_ext_anm_1 \n wait 1");
+  std::vector<std::string> with_her_talk = around;
+  with_her_talk.push_back("anm_porch_ext_ziva");
+  with_her_talk.push_back("obj_porch_ext_clk_ziva_1");
+  with_her_talk.push_back(Object("obj_porch_ext_clk_ziva_1").Children().back());
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    clear_of_the_crack(with_her_talk);
+    Restart();
+    BackOnThePorch();
+  }
+}
+
 // Ziva's talk ends with her top hat going to the bar, and the bar says that she gave it.
 TEST_F(PorchTest, ZivaHandsOverHerHatWithALine) {
   StartAt("dlg_porch_ext_ziva_1", PORCH);

@@ -92,6 +92,7 @@ class JamesCar final : public Room {
                         "anm_jamescar_ext_green"),
                  Settle("anm_elbowpad_ext_wires_done"),
                  Delete("anm_elbowpad_ext_wires_in", "anm_elbowpad_ext_hh_button", "anm_jamescar_ext_red")},
+         .then = {Say("bbt_elbowpad_ext_use_wires_ext_done")},
          .feedback = {Play("anm_elbowpad_ext_hh_button", "hh_button")}});
     Click("wires_ext_2", pad,
           {.area = "obj_elbowpad_ext_clk_wires_ext_2",
@@ -144,6 +145,7 @@ class JamesCar final : public Room {
                  Settle("anm_radio_ext_turntable"), Opaque("spr_jamescar_ext_zz_radio_ext_turntable"),
                  Delete("anm_radio_ext_hh_turntable", "anm_radio_ext_turntable1",
                         "spr_jamescar_ext_zz_radio_ext_radio1")},
+         .then = {Say("bbt_radio_ext_use_goldenknob_ext_done")},
          .feedback = {Play("anm_radio_ext_hh_turntable", "hh_turntable"),
                       Start("anm_radio_ext_turntable1", "turntable1")}});
     PickUp("wires_ext", radio, {.scene = {Delete("spr_jamescar_ext_zz_radio_ext_wires")}});

@@ -202,6 +202,7 @@ class LivingRoom final : public Room {
          .sound = "levelext/sfx/aud_use_glue_extlivingroom_ext",
          .action = {Opaque("anm_brokenstatue_ext_anm_glue"), Play("anm_brokenstatue_ext_anm_glue", "anm_glue")},
          .end = {Enable("obj_brokenstatue_ext_use_statuepart_ext"), Settle("anm_brokenstatue_ext_anm_glue")},
+         .then = {Say("bbt_brokenstatue_ext_use_glue_ext_done")},
          .feedback = pineapple_shakes});
     Use("statuepart_ext", statue,
         {.guard = Done("use_glue_ext"),
@@ -256,6 +257,7 @@ class LivingRoom final : public Room {
                  Opaque("spr_livingroom_ext_zz_portrait_ext_portrait_up", "spr_livingroom_ext_zz_portrait_ext_lever",
                         "spr_portrait_lvl4_ext_lever_in"),
                  Delete("anm_portrait_lvl4_ext_lever_hh", "spr_livingroom_ext_zz_portrait_ext_portrait")},
+         .then = {Say("bbt_portrait_lvl4_ext_use_lever_lvl4_ext_done")},
          .feedback = {Play("anm_portrait_lvl4_ext_lever_hh", "lever_hh")}});
     // The portrait gives the slot's answer, but takes no lever itself: the pointer over it only offers a line.
     OnPress("obj_portrait_lvl4_ext_info_portrait",
@@ -269,7 +271,9 @@ class LivingRoom final : public Room {
                     Play("anm_portrait_lvl4_ext_door_opening", "door_opening")},
          .end = {Opaque("spr_portrait_lvl4_ext_goldenknob_ext", "spr_portrait_lvl4_ext_gear2_ext"),
                  Takeable("spr_portrait_lvl4_ext_goldenknob_ext", "spr_portrait_lvl4_ext_gear2_ext"),
-                 Settle("anm_portrait_lvl4_ext_door_opening"), Opaque("spr_livingroom_ext_zz_portrait_ext_door_opened"),
+                 Settle("anm_portrait_lvl4_ext_door_opening"),
+                 Opaque("spr_livingroom_ext_zz_portrait_ext_door_opened",
+                        "spr_livingroom_ext_zz_portrait_ext_door_aside"),
                  Delete("anm_portrait_lvl4_ext_door_hh", "spr_livingroom_ext_zz_portrait_ext_door")},
          .feedback = {Play("anm_portrait_lvl4_ext_door_hh", "door_hh")}});
   }

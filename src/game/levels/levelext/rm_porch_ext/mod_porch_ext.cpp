@@ -16,9 +16,10 @@ constexpr double SIGN_LOOP_FADE = 0.2;
 constexpr double SPRAY_LOOP_FADE = 0.4;
 constexpr double SPRAY_SOUND_FADE = 0.7;
 constexpr double AMBIENCE_FADE = 0.2;
-// Where Ziva stands, and the area that names her, once the falling wire has driven her back from the steps.
-constexpr host::Vec2 ZIVA_BY_THE_SIGN{240, 455};
-constexpr host::Vec2 ZIVA_AREA_BY_THE_SIGN{240, 450};
+// Where Ziva stands, and the area that names her, once the falling wire has driven her back from the steps: under the
+// sign, past the gutter, so that its crack stays in sight.
+constexpr host::Vec2 ZIVA_BY_THE_SIGN{172, 455};
+constexpr host::Vec2 ZIVA_AREA_BY_THE_SIGN{172, 450};
 
 // "levelext/sfx/aud_use_<item>_porch_ext".
 std::string UseSound(const std::string& item) { return "levelext/sfx/aud_use_" + item + "_porch_ext"; }
@@ -181,6 +182,7 @@ class Porch final : public Room {
                 .sound = UseSound("hatamulet1_ext"),
                 .action = {Opaque("anm_backdoor_ext_insert_hat1"), Play("anm_backdoor_ext_insert_hat1", "insert_hat1")},
                 .end = {Settle("anm_backdoor_ext_insert_hat1"), Opaque("spr_porch_ext_zz_backdoor_ext_hat2")},
+                .then = {Say("bbt_backdoor_ext_use_hatamulet1_ext_done")},
                 .feedback = {Play("anm_backdoor_ext_hh_hat_1", "hh_hat_1")}}},
               {"hatamulet2_ext",
                {.guard = Done("get_spray_ext"),
@@ -233,6 +235,7 @@ class Porch final : public Room {
          .end = {Takeable("spr_sign_lvl4_ext_hatamulet2_ext"),
                  Delete("anm_sign_lvl4_ext_bee_death", "anm_sign_lvl4_ext_bee_hh", "anm_sign_lvl4_ext_bee",
                         "vid_sign_lvl4_ext_spray", "spr_porch_ext_zz_sign_lvl4_ext_bee")},
+         .then = {Say("bbt_sign_lvl4_ext_use_spray_ext_done")},
          .feedback = {PlayAndVanish("anm_sign_lvl4_ext_bee_hh", "bee_hh")}});
     PickUp("hatamulet2_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_hat")}});
 
@@ -297,6 +300,7 @@ class Porch final : public Room {
                  Opaque("spr_puddle_ext_box_big", "anm_puddle_ext_cap_opening", "spr_porch_ext_zz_paddle_ext_box",
                         "spr_porch_ext_zz_paddle_ext_cap"),
                  Delete("anm_puddle_ext_stick_using", "anm_porch_ext_zz_puddle_box_floating")},
+         .then = {Say("bbt_puddle_ext_use_pole_ext_done")},
          .feedback = {PlayInstead({"anm_puddle_ext_box_floating"}, "anm_puddle_ext_box_hh", "box_hh")}});
 
     PickUp("jack_lvl4_ext", puddle, {.from = "spr_puddle_ext_win"});
