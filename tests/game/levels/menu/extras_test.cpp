@@ -343,7 +343,13 @@ TEST_F(ExtrasTest, OnlyTheSetsOfChaptersReachedOpen) {
   profile.Common().chapter = "level2";
   profile.progress[Ext].common.gamestart = true;
   OpenExtras();
-  Play("click btn_extra_collectibles_2 \n click obj_collectibles2_lvl_3 \n wait 1");
+  Play("click btn_extra_collectibles_2 \n wait 1");
+  // The pointer promises a press only over the sets that open.
+  for (const auto& [set, opens] : {std::pair{"1", true}, {"2", true}, {"3", false}, {"4", false}}) {
+    Play(std::string("move obj_collectibles2_lvl_") + set + " \n wait 0.1");
+    EXPECT_EQ(engine().pointer.CursorNumber(), opens ? CURSOR_HAND : CURSOR_DEFAULT) << "set " << set;
+  }
+  Play("click obj_collectibles2_lvl_3 \n wait 1");
   EXPECT_FALSE(Object("obj_zz_collectibles2_3").Visible());
   EXPECT_EQ(Object("obj_collectibles2_lvl_3_state").Alpha(), 0);
   EXPECT_EQ(Object("obj_collectibles2_lvl_4_state").Alpha(), 1);

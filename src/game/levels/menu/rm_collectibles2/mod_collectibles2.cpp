@@ -46,9 +46,11 @@ class PuzzleAlbum : public Showcase {
     BindExitButton();
     BindCloseButton();
     for (int set = 1; set <= SET_COUNT; ++set) {
+      // The hand only over a set that opens: a press on one of a chapter not reached yet does nothing at all.
       Cover(set)
           .OnPress([this, set] { OpenSet(set); })
-          .OnHover([this] { cmn.cursors.SetCursor(CURSOR_HAND); }, [this] { cmn.cursors.SetCursor(CURSOR_DEFAULT); });
+          .OnHover([this, set] { cmn.cursors.SetCursor(Opens(set) ? CURSOR_HAND : CURSOR_DEFAULT); },
+                   [this] { cmn.cursors.SetCursor(CURSOR_DEFAULT); });
       BindGlow(cmn, SetButton(set).OnPress([this, set] { OfferScreensaver(set); }).Name());
     }
     cmn.dialog.common.AddQuestion("setscreen", {"ok", [this] { InstallScreensaver(); }});
@@ -66,7 +68,7 @@ class PuzzleAlbum : public Showcase {
   }
 
   void OpenSet(int set) {
-    if (!IsWon(ProgressType::Ext) && !IsWon(ProgressType::Std) && set > SetInPlay()) return;
+    if (!Opens(set)) return;
     ZoomIn(View(set).SetAlpha(1), Cover(set).PositionIn(Name()), host::STAGE_CENTRE, [this, set] {
       close_up_.SetVisible(false).SetInput(false);
       View(set).SetInput(true);
@@ -116,6 +118,8 @@ class PuzzleAlbum : public Showcase {
     const std::string file = "assets/levels/menu/rm_extra/screensaver" + set + "/marrowfen" + set + ".scr";
     cmn.dialog.common.CloseOrReport(cmn.engine.platform.InstallScreensaver(file), "installfailed");
   }
+
+  bool Opens(int set) const { return IsWon(ProgressType::Ext) || IsWon(ProgressType::Std) || set <= SetInPlay(); }
 
   bool IsWon(ProgressType story) const { return cmn.ox_global.progress[story].common.gamewin; }
 
