@@ -1,9 +1,11 @@
 // The extras room, and the albums and achievements behind it. Their main paths are in walkthroughs/extras.play.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/fixture/game_test.h"
@@ -14,6 +16,7 @@
 #include "game/rules/achievements.h"
 #include "game/rules/audio.h"
 #include "game/rules/cursors.h"
+#include "host/draw_list.h"
 #include "host/inspector.h"
 #include "host/platform.h"
 #include "host/pointer.h"
@@ -126,6 +129,42 @@ TEST_F(ExtrasTest, TheTabOfTheScreenOnShowStaysMarked) {
   for (const char* tab : {"wallpapers", "conceptart", "music", "bonus_chapter", "replayho", "replaymg"}) {
     EXPECT_EQ(Object(std::string("spr_extra_") + tab + "_open").Visible(), tab == std::string("replaymg")) << tab;
   }
+}
+
+// Every screen's counter, where it stands among the screen's items, is drawn in one look, the music's flat field, and
+// the pointer over it promises no press: none of them is drawn as a button. The bonus chapter's play button is one.
+TEST_F(ExtrasTest, EveryCounterLooksAlikeAndNotLikeAButton) {
+  WinBothStories();
+  OpenExtras();
+  // The pictures drawn under the counter's middle, bottom first, with the hand if the pointer shows one there.
+  const auto under_the_counter = [this] {
+    const host::Vec2 middle = Object("txt_extra_play").StagePosition();
+    host::DrawList list;
+    engine().Draw(list);
+    std::vector<std::string> drawn;
+    for (const host::DrawItem& item : list.items) {
+      const auto* frame = std::get_if<host::DrawFrame>(&item.what);
+      if (!frame || item.alpha == 0) continue;
+      const host::Vec2 from = item.to_stage.Apply(frame->vertices.front());
+      const host::Vec2 to = item.to_stage.Apply(frame->vertices.back());
+      const bool covers = std::min(from.x, to.x) <= middle.x && middle.x <= std::max(from.x, to.x) &&
+                          std::min(from.y, to.y) <= middle.y && middle.y <= std::max(from.y, to.y);
+      if (covers) drawn.push_back(frame->picture->path);
+    }
+    Play("move " + std::to_string(middle.x) + "," + std::to_string(middle.y) + " \n wait 0.5");
+    if (engine().pointer.CursorNumber() != CURSOR_DEFAULT) drawn.emplace_back("the hand");
+    Play("move 100,100 \n wait 0.5");
+    return drawn;
+  };
+  Play("wait 1");
+  const std::vector<std::string> field = under_the_counter();
+  EXPECT_THAT(field, Not(Contains(HasSubstr("frames/button"))));
+  for (const char* screen : {"conceptart", "music", "replayho", "replaymg", "wallpapers"}) {
+    Play(std::string("click btn_extra_") + screen + " \n wait 1");
+    EXPECT_EQ(under_the_counter(), field) << screen;
+  }
+  Play("click btn_extra_bonus_chapter \n wait 1");
+  EXPECT_THAT(under_the_counter(), Contains(HasSubstr("frames/button")));
 }
 
 TEST_F(ExtrasTest, OneTrackPlaysAtATimeAndEndsWithTheVisit) {

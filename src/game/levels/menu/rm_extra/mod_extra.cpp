@@ -59,6 +59,7 @@ class Extras : public Module {
     cmn.dialog.common.AddQuestion("saveart", {"ok", [this] { CopyConceptArt(); }});
     cmn.effects.AnimateAmbientLight("spr_extra_light");
     ShowItem(wallpapers_, 1);
+    ShowCounterField(true);
     MarkTab(wallpapers_);
   }
 
@@ -124,7 +125,7 @@ class Extras : public Module {
   void Bind(const std::string& key, const std::string& highlight, Hover hover, Callback action) {
     const std::string glow = "spr_extra_" + highlight;
     const auto enter = [this, key, glow, hover] {
-      if (IsLocked(key)) return cmn.cursors.ShowCursor(CURSOR_DEFAULT);
+      if (IsLocked(key) || (key == "play" && counting_)) return cmn.cursors.ShowCursor(CURSOR_DEFAULT);
       GlowEnter(cmn, glow);
       if (hover == Hover::Sounding) cmn.audio.PlaySfx("aud_menter_menu");
     };
@@ -171,6 +172,7 @@ class Extras : public Module {
     for (const char* arrow : {"change_lft", "change_rgt"})
       Button(arrow).SetAlpha(browsable ? 1 : 0).SetInput(browsable);
     Button("play").SetVisible(&screen != &music_).SetInput(&screen == &bonus_chapter_ || screen.replays);
+    ShowCounterField(browsable);
     // Until the main story is won, the bonus chapter's entry wears the lock, as the replays' do: a press only says
     // what opens it.
     const bool bonus_locked = &screen == &bonus_chapter_ && !entries_.IsBonusChapterOpen();
@@ -205,6 +207,14 @@ class Extras : public Module {
     for (const Screen* screen : {&wallpapers_, &concept_art_, &music_, &bonus_chapter_, &replay_ho_, &replay_mg_}) {
       scene["spr_extra_" + screen->key + "_open"].SetVisible(screen == &open);
     }
+  }
+
+  // Every screen that pages through its items shows where it stands in one look, the flat field of the music's
+  // screen, where the play button is away: elsewhere the button stays under the counter without a face of its own,
+  // and lights up for no hover, so that no counter reads as a button. Only the bonus chapter's screen shows the button.
+  void ShowCounterField(bool counting) {
+    counting_ = counting;
+    Button("play").SetAlpha(counting ? 0 : 1);
   }
 
   // Its picture, and its number on the counter.
@@ -315,6 +325,7 @@ class Extras : public Module {
   Screen replay_mg_{"replaymg", MG_REPLAYS.Count(), &MG_REPLAYS};
   Screen* current_screen_ = &wallpapers_;  // Changes once a switch has finished.
   bool play_locked_ = false;               // The bonus chapter's play button, until the story is won.
+  bool counting_ = true;                   // The play button lies under the counter, as a field.
   std::vector<int> held_steps_;            // Arrows pressed while the picture changed, in their order.
 
   PlayEntries entries_{cmn};
