@@ -89,7 +89,8 @@ Step SpokenLine(const SpokenLineRow& row) {
   const Step hear_again = Step::AtOnce([=](Hub& cmn) {
     if (const host::Object object = cmn.scene[area]; object.Visible()) object.SetInput(true);
   });
-  return Sequence({Say(row.text), restart, Voice(voice), NoInput(area), line, hear_again});
+  // A remark, however long it keeps its area deaf, only tells: the story stands as it stood.
+  return Sequence({Say(row.text), restart, Voice(voice), NoInput(area), line, hear_again}).Tells(true);
 }
 
 Step Tutorial(int page) {
