@@ -60,8 +60,10 @@ Cursor BoundCursor(const host::Call& call) {
 }
 
 Cursors::Cursors(Hub& hub) : Service(hub) {
-  cmn.engine.operations.Add("SetCursor", [this](const host::Call& call) { SetCursor(BoundCursor(call)); });
-  cmn.engine.operations.Add("ShowCursor", [this](const host::Call& call) { ShowCursor(BoundCursor(call)); });
+  cmn.engine.operations.Add("SetCursor",
+                            [this](const host::Call& call) { SetCursor(CursorOver(call.sender, BoundCursor(call))); });
+  cmn.engine.operations.Add("ShowCursor",
+                            [this](const host::Call& call) { ShowCursor(CursorOver(call.sender, BoundCursor(call))); });
   cmn.engine.operations.Add("UsePlaceCursor", [this](const host::Call& call) { UsePlaceCursor(call.sender); });
 }
 
@@ -94,7 +96,9 @@ void Cursors::ShowOver(const std::string& object, Cursor cursor) {
   if (cursor == CURSOR_DIALOG) lines_.insert(object);
   if (cursor == CURSOR_USE) wants_.insert(object);
   if (thing.Handler(host::Event::Enter)) return;
-  if (cursor == CURSOR_HAND || cursor == CURSOR_DIALOG || cursor == CURSOR_USE) answers_.insert(object);
+  // What only gets a line keeps the plain pointer: there is nothing to promise over it.
+  if (cursor == CURSOR_DIALOG) return;
+  if (cursor == CURSOR_HAND || cursor == CURSOR_USE) answers_.insert(object);
   thing.OnHover([this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
 }
 
@@ -103,7 +107,13 @@ void Cursors::TellsWhile(const std::string& object, std::function<bool()> tells)
 }
 
 Cursor Cursors::PressCursor(const std::string& object, Cursor works) const {
-  return OnlyTellsAt(object) ? CURSOR_DIALOG : works;
+  return OnlyTellsAt(object) ? CURSOR_DEFAULT : works;
+}
+
+// The speech bubble promises a talk. A press that only gets a line, a remark or a comment, is none, whatever hover the
+// scene data gave the thing, so the pointer stays plain over it.
+Cursor Cursors::CursorOver(const std::string& object, Cursor cursor) const {
+  return cursor == CURSOR_DIALOG && OnlyTellsAt(object) ? CURSOR_DEFAULT : cursor;
 }
 
 bool Cursors::OnlyTellsAt(const std::string& object) const {

@@ -25,7 +25,8 @@ Gates::Gates(Hub& hub) : Service(hub) {
   operations.Add("GotoMg", [this](const host::Call& call) { GotoMg(call.Text(0)); });
   operations.Add("GotoZz", [this](const host::Call& call) { GotoZz(call.Text(0)); });
   operations.Add("GateMouseEnter", [this](const host::Call& call) {
-    GateMouseEnter(call.Has(0) ? BoundCursor(call) : CURSOR_DEFAULT, call.Text(1), call.sender);
+    const Cursor cursor = call.Has(0) ? cmn.cursors.CursorOver(call.sender, BoundCursor(call)) : CURSOR_DEFAULT;
+    GateMouseEnter(cursor, call.Text(1), call.sender);
   });
   operations.Add("GateMouseLeave", [this](const host::Call& call) { GateMouseLeave(call.sender); });
   operations.Add("PopupShow", [this](const host::Call& call) { PopupShow(call.Text(0)); });
