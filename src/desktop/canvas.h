@@ -15,6 +15,8 @@ class Canvas {
 
   // Draws only what has changed since the frame before, and returns whether there was anything.
   bool Draw(const host::DrawList& list, double gamma = 1);
+  // Once the frame is drawn, as the window does once it is shown: paints ahead a picture that waits to fade in.
+  void Prepare(const host::DrawList& list) { renderer_.Prepare(list); }
   // The last frame again, whole.
   void RedrawWhole();
   // The next frame is drawn whole.
