@@ -1,5 +1,6 @@
 // What one frame costs in the busiest moment of each place, while the game goes on and the pointer sweeps over the
-// stage; and what the same frame costs SDL alone, and a plain frame that SDL draws in software.
+// stage; what issuing the same frame's calls again costs by themselves, through SDL and our own blitters; and the
+// floor, one fixed picture for every place that a bare SDL program draws in software.
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -68,12 +69,20 @@ Playthrough& SharedPlaythrough() {
 
 // The means of one round of frames, each by the thread's clock and by the wall clock.
 struct Round {
-  Clocks frame;      // Without drawing.
-  Clocks played;     // As the window draws them, only where they change: of the frames that draw anything.
+  Clocks frame;  // Without drawing.
+  // The draw list made and drawn as the window draws it, only where it changed: of the frames that draw anything. Not
+  // the presenting, nor the painting ahead, nor what other threads paint meanwhile.
+  Clocks played;
+  // All that the thread does for those same frames: the game's frame, the draw list, the drawing and the painting
+  // ahead, but for handing the parts that changed to a window system, which the canvas has none of. By the wall clock
+  // it holds any wait for the other threads, though not their work.
+  Clocks shown;
   double drawn = 0;  // The share of the frames that draw anything.
   Clocks whole;      // The same frames, each drawn whole.
-  Clocks replay;     // The SDL calls of the whole frame before, issued by themselves.
-  Clocks floor;
+  // The calls of the whole frame before, issued again by themselves: by SDL, and by our own blitters where the
+  // renderer uses them.
+  Clocks replay;
+  Clocks floor;     // The same picture in every place.
   int hitches = 0;  // Frames that take longer than `HITCH_MS` by the wall clock, without the figures beside them.
 };
 
@@ -86,7 +95,8 @@ struct Figures {
 
 // What a bare SDL program draws for a picture like the game's, by SDL's software renderer: a backdrop over the whole
 // window, with no clear beneath it, and a number of small pictures, each turned once and kept so, copied without
-// scaling and blended by their alpha, as the game's sprites are.
+// scaling and blended by their alpha, as the game's sprites are. It is one fixed picture, the same for every place,
+// however much or little the place itself draws.
 class Floor {
  public:
   Floor()
@@ -163,6 +173,12 @@ struct Mean {
   double Share() const { return static_cast<double>(drawn) / std::max(frames, 1); }
 };
 
+// Of the same frames as the mean of the drawing.
+struct Means {
+  Mean played;
+  Mean shown;
+};
+
 double Median(std::array<double, ROUNDS> values) {
   std::ranges::sort(values);
   return values[ROUNDS / 2];
@@ -201,17 +217,20 @@ void Place(benchmark::State& state, std::size_t line) {
     std::array<desktop::DrawCalls, 2> calls;
     Figures figures;
     // Lets a frame pass and draws it as the window would, counting both in the round, if there is one.
-    const auto advance_and_play = [&](bool sweeping, Round* round, Mean* mean) {
+    const auto advance_and_play = [&](bool sweeping, Round* round, Means* means) {
       const Clocks start = Clocks::Now();
       AdvanceFrame(engine, sweeping);
       const Clocks advanced = Clocks::Now();
       engine.Draw(list);
       const bool drew = played.Draw(list);
       const Clocks drawn = Clocks::Now();
+      played.Prepare(list);
+      const Clocks prepared = Clocks::Now();
       if (!round) return;
       round->frame += advanced - start;
-      mean->Add(drawn - advanced, drew);
-      if (drawn.wall_ms - start.wall_ms > HITCH_MS) ++round->hitches;
+      means->played.Add(drawn - advanced, drew);
+      means->shown.Add(prepared - start, drew);
+      if (prepared.wall_ms - start.wall_ms > HITCH_MS) ++round->hitches;
     };
     const auto draw_whole = [&](int frame, Round* round) {
       desktop::DrawCalls& recorded = calls[frame % 2];
@@ -236,25 +255,26 @@ void Place(benchmark::State& state, std::size_t line) {
       draw_whole(frame, nullptr);
     }
     for (Round& round : figures.sweeping) {
-      Mean mean;
+      Means means;
       for (int i = 0; i < FRAMES; ++i, ++frame) {
-        advance_and_play(true, &round, &mean);
+        advance_and_play(true, &round, &means);
         draw_whole(frame, &round);
       }
-      round = {round.frame / FRAMES, mean.Of(),    mean.Share(), round.whole / FRAMES, round.replay / FRAMES,
-               round.floor / FRAMES, round.hitches};
+      round = {round.frame / FRAMES, means.played.Of(),     means.shown.Of(),     means.played.Share(),
+               round.whole / FRAMES, round.replay / FRAMES, round.floor / FRAMES, round.hitches};
     }
     figures.items = static_cast<double>(list.items.size());
     for (int i = 0; i < SETTLING_FRAMES; ++i) advance_and_play(false, nullptr, nullptr);
     for (Round& round : figures.still) {
-      Mean mean;
+      Means means;
       for (int i = 0; i < FRAMES; ++i) {
-        advance_and_play(false, &round, &mean);
+        advance_and_play(false, &round, &means);
         const Clocks start = Clocks::Now();
         floor.Draw();
         round.floor += Clocks::Now() - start;
       }
-      round = {round.frame / FRAMES, mean.Of(), mean.Share(), {}, {}, round.floor / FRAMES, round.hitches};
+      round = {round.frame / FRAMES, means.played.Of(), means.shown.Of(), means.played.Share(), {}, {},
+               round.floor / FRAMES, round.hitches};
     }
     return figures;
   });
@@ -264,6 +284,7 @@ void Place(benchmark::State& state, std::size_t line) {
   Count(state, "frame_ms", sweeping, [](const Round& r) { return r.frame.thread_ms; });
   Count(state, "draw_ms", sweeping, [](const Round& r) { return r.played.thread_ms; });
   Count(state, "draw_wall_ms", sweeping, [](const Round& r) { return r.played.wall_ms; });
+  Count(state, "frame_wall_ms", sweeping, [](const Round& r) { return r.shown.wall_ms; });
   Count(state, "drawn", sweeping, [](const Round& r) { return r.drawn; });
   Count(state, "whole_ms", sweeping, [](const Round& r) { return r.whole.thread_ms; });
   Count(state, "whole_wall_ms", sweeping, [](const Round& r) { return r.whole.wall_ms; });
@@ -274,6 +295,7 @@ void Place(benchmark::State& state, std::size_t line) {
   Count(state, "whole_replay", sweeping, [](const Round& r) { return r.whole.thread_ms / r.replay.thread_ms; });
   const auto& still = figures.still;
   Count(state, "still_ms", still, [](const Round& r) { return r.played.thread_ms; });
+  Count(state, "still_frame_wall_ms", still, [](const Round& r) { return r.shown.wall_ms; });
   Count(state, "still_drawn", still, [](const Round& r) { return r.drawn; });
   Count(state, "still_floor", still, [](const Round& r) { return r.played.thread_ms / r.floor.thread_ms; });
   int hitches = 0;

@@ -45,24 +45,29 @@ report_runs() {
 }
 
 # Each room, close-up, scene and minigame at its busiest moment, a table for each chapter. "played" is the mean of
-# the frames that the window draws there, only where they change, while the pointer sweeps over the stage, and "drawn"
-# the share of the frames that draw anything; "still" the same with the pointer at rest; "whole" those frames drawn
-# whole. Each is against a floor, what a bare SDL program draws for a picture like it, and the whole frame also
-# against the same SDL calls issued by themselves, all measured in between the frames of the place itself. Each
-# figure is the median of five rounds, and so is each ratio, of its value in each round.
+# the frames that the window draws there, only where they change, while the pointer sweeps over the stage: the
+# drawing thread's time for the draw list and its drawing, and "wall" the same by the wall clock. Neither holds the
+# painting ahead once a frame is drawn, nor what other threads paint; "frame" is all that the thread does for the same
+# frames by the wall clock, the game's frame and the painting ahead too, and any wait for the other threads, short
+# only of handing the parts that changed to a window system. "drawn" is the share of the frames that draw anything; "still" as "played" with the pointer at
+# rest; "whole" those frames drawn whole. Each is against the floor, one fixed picture that a bare SDL program draws,
+# the same for every place; and the whole frame also against its own calls issued again by themselves, through SDL and
+# our own blitters. All are measured in between the frames of the place itself. Each figure is the
+# median of five rounds, and so is each ratio, of its value in each round.
 QUIET_ROOMS='["level1/rm_palacehall", "level1/rm_study", "level2/rm_study2"]'
 places() {
   local places='[.benchmarks[] | select(.name | startswith("Place/")) |
     .chapter = (.name | split("/")[1]) | .place = (.name | split("/")[2:] | join("/") | sub("/iter.*"; ""))]'
   local chapter worst
-  printf 'The floor, by itself: %.2f ms a frame\n' "$(result '.benchmarks[] | select(.name | startswith("Floor")) | .cpu_time')"
+  printf 'The floor, one fixed picture for every place, by itself: %.2f ms a frame\n' \
+    "$(result '.benchmarks[] | select(.name | startswith("Floor")) | .cpu_time')"
   for chapter in $(result "$places | map(.chapter) | unique | .[]"); do
-    printf '\n%-28s %7s %7s %5s %7s %7s %7s %7s %7s %7s %7s %5s %5s\n' "$chapter" played "wall" drawn still whole \
-      floor "pl/fl" "st/fl" "wh/fl" "wh/rep" calls hitch
-    result "$places | .[] | select(.chapter == \"$chapter\") | [.place, .draw_ms, .draw_wall_ms, .drawn, .still_ms,
-      .whole_ms, .floor_ms, .draw_floor, .still_floor, .whole_floor, .whole_replay, .calls, .hitches] | @tsv" |
-      awk -F'\t' '{ printf "%-28s %7.2f %7.2f %5.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %5d %5d\n",
-        $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13 }'
+    printf '\n%-28s %7s %7s %7s %5s %7s %7s %7s %7s %7s %7s %7s %5s %5s\n' "$chapter" played "wall" frame drawn still \
+      whole floor "pl/fl" "st/fl" "wh/fl" "wh/rep" calls hitch
+    result "$places | .[] | select(.chapter == \"$chapter\") | [.place, .draw_ms, .draw_wall_ms, .frame_wall_ms, .drawn,
+      .still_ms, .whole_ms, .floor_ms, .draw_floor, .still_floor, .whole_floor, .whole_replay, .calls, .hitches] | @tsv" |
+      awk -F'\t' '{ printf "%-28s %7.2f %7.2f %7.2f %5.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %5d %5d\n",
+        $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14 }'
   done
   echo
   for chapter in $(result "$places | map(.chapter) | unique | .[]"); do
@@ -76,7 +81,7 @@ places() {
  $(result "$places | map(select(.place | startswith(\"zz_\"))) |
    \"\\(map(select(.still_floor <= 0.25)) | length) of \\(length) close-ups as low\"")"
   worst="$places | max_by(.whole_replay)"
-  report "the busiest whole frame / its bare replay" "$(result "$worst.whole_replay")" 1.25 x \
+  report "the busiest whole frame / its calls issued again" "$(result "$worst.whole_replay")" 1.25 x \
     "$(result "$worst | \"\\(.chapter)/\\(.place), \\(spread(\"whole_replay\"))\"")"
   printf 'Frames over 50 ms by the wall clock, in all places: %d\n' "$(result "$places | map(.hitches) | add")"
 }
@@ -114,6 +119,8 @@ window() {
   bench WindowGame
   report "peak memory over the whole game" "$(result .benchmarks[0].peak_MB)" 200 MB \
     "$(result '.benchmarks[0] | "\(.hitches) of \(.frames) frames over 50 ms, the worst \(.worst_ms | round) ms"')"
+  printf 'The window'"'"'s frames, drawn, presented and painted ahead, by the wall clock: %.2f ms, %.2f ms at the 99th percentile\n' \
+    "$(result .benchmarks[0].mean_wall_ms)" "$(result .benchmarks[0].p99_wall_ms)"
   bench WindowIdle 5
   local idle='runs("WindowIdle/") | map({place: (.[0].name | split("/")[1:] | join("/") | sub("/iter.*"; "")),
     share: (map(.core_share) | median),

@@ -28,4 +28,9 @@ void Canvas::RedrawWhole() {
 
 Image Canvas::Picture() const { return Image(SDL_DuplicateSurface(surface_.get())); }
 
+// Its rows lie one after the other, since a pixel takes four bytes.
+std::span<const Pixel> Canvas::Pixels() const {
+  return {static_cast<const Pixel*>(surface_->pixels), static_cast<std::size_t>(surface_->w) * surface_->h};
+}
+
 }  // namespace desktop

@@ -1,6 +1,7 @@
 // The SDL calls that draw a frame, bottom first. Before they are issued, whatever a later opaque rectangle covers is
-// left out. Kept, they can be issued again by themselves: what the frame costs SDL, without the renderer's own work of
-// choosing and painting sprites. The textures belong to the renderer's cache and must still be there for a replay.
+// left out. Kept, they can be issued again by themselves: what issuing the frame costs, through SDL and the blitters of
+// our own that `Issue` draws many of them with, without the renderer's work of choosing the calls and painting the
+// sprites. The textures belong to the renderer's cache and must still be there for a replay.
 #pragma once
 
 #include <array>

@@ -115,10 +115,10 @@ std::chrono::duration<double> GameLoop::WaitForNextFrame(WallClock::TimePoint fr
   };
   if (closed_ || engine_.QuitRequested()) return frame;
   clock_.SleepUntil(at(frame));
-  const Seconds due = paused_                      ? PAUSED_FRAME
-                      : screenshots_.IsRequested() ? frame
-                                                   : std::min(Seconds(engine_.TimeToNextChange()), LONGEST_WAIT);
-  still_ = paused_ || screenshots_.IsRequested() ? Seconds(0) : due;
+  const Seconds due = paused_                 ? PAUSED_FRAME
+                      : screenshots_.IsBusy() ? frame
+                                              : std::min(Seconds(engine_.TimeToNextChange()), LONGEST_WAIT);
+  still_ = paused_ || screenshots_.IsBusy() ? Seconds(0) : due;
   if (due <= frame) return frame;
   clock_.WaitForEvent(at(due));
   return due;

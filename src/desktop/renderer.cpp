@@ -199,9 +199,9 @@ bool Renderer::Draw(const host::DrawList& list, double gamma) {
   }
   next_.calls.Reaches(whole, reused_, shown_.reaches, next_.reaches);
   // The sprites of the frame before are all still there, since none is forgotten so soon after it was drawn.
-  // A frame with a layer, or the one after it, is drawn whole.
-  const bool layered = std::exchange(layered_, any_layer) || any_layer;
-  const bool anew = std::exchange(anew_, false) || layered;
+  // A frame with a layer is drawn whole, since a layer's calls are neither cut nor left out. The one after it needs
+  // only its damage: the layer's end, which it no longer has, reaches all that the layer changed.
+  const bool anew = std::exchange(anew_, false) || any_layer;
   if (anew) {
     changed_.assign(1, whole);
   } else {

@@ -132,7 +132,6 @@ class Renderer {
   std::size_t steady_calls_ = 0;  // The least that the frames have shared with the frame before them, of late.
   int steady_frames_ = 0;         // For how many frames.
   Owned<SDL_Texture, SDL_DestroyTexture> layer_;  // What a layer is drawn on before it is laid over the target.
-  bool layered_ = false;                          // Whether the frame on the target has a layer.
   DrawCalls* recording_ = nullptr;
   SDL_Surface* pixels_ = nullptr;
 };

@@ -29,7 +29,9 @@ class ScreenshotRequests {
 
   // Between frames. A failure goes to the debug output, and the game hears nothing.
   void Serve();
-  bool IsRequested() const { return requested_ || small_frame_; }
+  // Whether frames must keep coming, however still the game stands: something is asked for, or a small frame is being
+  // written, which only a frame served after it ends can tell the game of.
+  bool IsBusy() const { return requested_ || small_frame_ || writing_; }
   // A small frame is compressed and written while the game goes on, and done by the first frame served after that:
   // this waits for it, as the game must before it lets go of the data folder.
   void Finish();

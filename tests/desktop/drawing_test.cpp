@@ -1256,6 +1256,55 @@ TEST_F(Drawing, AFadingLayerHidesWhatItsOpaquePartsCover) {
   }
 }
 
+// A frame with a layer is drawn whole; the frame after the layer ends is drawn only where it changed, which is all that
+// the layer reached, and looks as if drawn whole: whether what faded in the layer stays at full strength, goes, or
+// moves, with a clip around the layer and something far away that moves too.
+TEST_F(Drawing, TheFrameAfterALayerEndsIsDrawnWhereItChanged) {
+  const Picture lid{.stand_in = {.shape = Shape::Rect, .color = {0.8, 0.3, 0.1}}, .size = {10, 10}};
+  const Picture veil{.stand_in = {.shape = Shape::Rect, .color = {1, 1, 1}, .opacity = 0.5}, .size = {10, 10}};
+  const DrawItem ground{Whole(grey, {1024, 768}), At(host::STAGE_CENTRE)};
+  const auto layered = [&](double alpha, Vec2 by) {
+    std::vector<DrawItem> items;
+    for (DrawItem item :
+         {DrawItem{Whole(lid, {160, 120}), At(Vec2{300, 300} + by)}, DrawItem{plain, At(Vec2{320, 310} + by, 0.3)},
+          DrawItem{Whole(veil, {100, 100}), At(Vec2{260, 280} + by)}}) {
+      item.clip = Rect{200, 220, 260, 200};
+      if (alpha < 1) item.layer = 1, item.layer_alpha = alpha, item.alpha *= alpha;
+      items.push_back(item);
+    }
+    return items;
+  };
+  const auto frame = [&](int i, std::vector<DrawItem> over) {
+    std::vector<DrawItem> items{ground, {plain, At({800 + 2.0 * i, 600})}};
+    items.insert(items.end(), over.begin(), over.end());
+    return host::DrawList{.items = std::move(items)};
+  };
+  const struct {
+    const char* then;
+    std::vector<DrawItem> over;
+  } ends[] = {
+      {"at full strength", layered(1, {})},
+      {"gone", {}},
+      {"moved", layered(1, {15, 5})},
+  };
+  const SDL_Rect window{0, 0, STAGE.width, STAGE.height};
+  for (const auto& [then, over] : ends) {
+    SCOPED_TRACE(then);
+    int i = 0;
+    for (const double alpha : {0.25, 0.5, 0.75}) {
+      ASSERT_TRUE(film.Draw(frame(++i, layered(alpha, {}))));
+      EXPECT_EQ(WrongPixels(film, target.get(), canvas.get()), 0) << alpha;
+    }
+    for (int after = 0; after < 2; ++after) {
+      ASSERT_TRUE(film.Draw(frame(++i, over)));
+      EXPECT_TRUE(
+          std::ranges::none_of(film.Changed(), [&](const SDL_Rect& part) { return SDL_RectEquals(&part, &window); }))
+          << "drawn whole, " << after << " frames after the layer";
+      EXPECT_EQ(WrongPixels(film, target.get(), canvas.get()), 0) << after << " frames after the layer";
+    }
+  }
+}
+
 // A large turn that is asked for only every other frame is forgotten in between, however long its picture's other
 // poses are kept, so it never settles: the upright sprite stands in for it. Asked for in a row, it gets its own.
 TEST_F(Drawing, ALargeTurnAskedForEveryOtherFrameIsForgottenInBetween) {

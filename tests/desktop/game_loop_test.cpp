@@ -176,6 +176,26 @@ TEST_F(Loop, InputEndsTheWaitAtOnce) {
   EXPECT_LT(clock.Frames(), 10);
 }
 
+// A small frame that the game asks for is written and done while the game plays on, though nothing is due for a long
+// while after it: the game hears of it then, and not only as it closes.
+TEST_F(Loop, ASmallFrameIsDoneWhileTheGameWaits) {
+  std::filesystem::create_directories(options.data_dir);
+  const std::string file = options.data_dir + "/card.png";
+  Play([&] {
+    engine.scene["field"].Delete();  // So that nothing at all is due.
+    engine.scene.Create(host::Kind::Timer, "timer", "table").StartTimer(5, [&] {
+      heard.push_back("gave up");
+      engine.Quit();
+    });
+    engine.bus.Send(host::SmallFrameRequest{file, 320, 240, {}, [&] {
+                                              heard.push_back("written");
+                                              engine.Quit();
+                                            }});
+  });
+  EXPECT_THAT(heard, testing::ElementsAre("written"));
+  EXPECT_NO_THROW(Image::Load(file, {320, 240}));
+}
+
 // A display that fails in the middle of the game still has the small frame that is being written end, and the game
 // hear of it, before the game lets go of its data folder.
 TEST_F(Loop, AFailingDisplayLetsTheSmallFrameBeingWrittenEnd) {

@@ -11,6 +11,7 @@
 #include "desktop/screenshot.h"
 #include "desktop/screenshot_requests.h"
 #include "host/diagnostics.h"
+#include "host/disk_limit.h"
 #include "host/draw_list.h"
 #include "host/engine.h"
 #include "host/messages.h"
@@ -137,6 +138,28 @@ TEST_F(SmallFrames, AFrameThatCannotBeWrittenLeavesNothingAndTheNextOneIsWritten
   Keep(file);
   EXPECT_EQ(written, 1);
   EXPECT_TRUE(SamePixels(Image::Load(file, FRAME), Fresh()));
+}
+
+// A frame that fails halfway, as on a full disk, over a card that is there: the stale card goes with it, and so does
+// the temporary that the frame was being written into, so that the room's own picture stands in until the next frame,
+// which is written whole.
+TEST_F(SmallFrames, AFrameCutShortByAFullDiskTakesTheStaleCardAway) {
+  Keep(file);
+  ASSERT_EQ(written, 1);
+  engine.scene["coin"].SetPosition({500, 300});
+  {
+    const DiskLimit full(1024);
+    Keep(file);
+  }
+  EXPECT_EQ(written, 1);
+  EXPECT_THAT(FilesInFolder(), testing::IsEmpty());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_THAT(told[0], testing::HasSubstr(file));
+
+  Keep(file);
+  EXPECT_EQ(written, 2);
+  EXPECT_TRUE(SamePixels(Image::Load(file, FRAME), Fresh()));
+  EXPECT_THAT(FilesInFolder(), testing::ElementsAre("card.png"));
 }
 
 }  // namespace

@@ -4,14 +4,12 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cerrno>
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +26,7 @@
 
 #include "host/data_folder.h"
 #include "host/diagnostics.h"
+#include "host/disk_limit.h"
 #include "host/engine.h"
 #include "host/files.h"
 #include "host/folder_lock.h"
@@ -77,24 +76,6 @@ struct NoteKeeper final : Logic {
     note = *stored->AsText();
     return true;
   }
-};
-
-// While it lives, a write stops after so many bytes, as on a full disk.
-class DiskLimit {
- public:
-  explicit DiskLimit(rlim_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    const rlimit limit{bytes, old_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~DiskLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  void (*old_handler_)(int);
-  rlimit old_{};
 };
 
 // The ways in which a write can fail.

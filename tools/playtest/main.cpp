@@ -24,6 +24,10 @@ int main(int argc, char** argv) try {
   app.add_flag("--check-redraw", check_redraw,
                "Draw frames only where they changed, as the window does, and fail unless that makes the picture of the "
                "whole frame");
+  bool every_frame = false;
+  app.add_flag(
+      "--check-every-redraw", every_frame,
+      "Draw and compare so every frame, rather than runs of frames between the lines (implies --check-redraw)");
   bool check_dims = false;
   app.add_flag("--check-dims", check_dims,
                "Fail for anything drawn bright above a dim that does not present it, after every line and at frames in "
@@ -33,7 +37,10 @@ int main(int argc, char** argv) try {
   playtest::Player player(options, casebook::Levels());
   playtest::Script script(player, file == "-" ? nullptr : &std::cout);
   std::optional<playtest::RedrawCheck> redraw_check;
-  if (check_redraw) redraw_check.emplace(player);
+  if (check_redraw || every_frame) {
+    redraw_check.emplace(player,
+                         every_frame ? playtest::RedrawCheck::Frames::Every : playtest::RedrawCheck::Frames::Sampled);
+  }
   std::optional<playtest::DimCheck> dim_check;
   if (check_dims) dim_check.emplace(player);
   if (redraw_check || dim_check) {

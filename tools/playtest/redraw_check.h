@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "desktop/canvas.h"
 #include "desktop/fonts.h"
@@ -14,10 +15,13 @@ class Player;
 
 class RedrawCheck {
  public:
-  explicit RedrawCheck(const Player& player);
+  // Runs of frames between the lines, or every frame.
+  enum class Frames { Sampled, Every };
 
-  // In runs of frames, draws each as the window would, where it differs from the last one drawn, and now and then
-  // holds it to the whole frame as `AfterLine` does.
+  RedrawCheck(const Player& player, Frames frames);
+
+  // Draws the frame as the window would, where it differs from the last one drawn, and holds it to the whole frame as
+  // `AfterLine` does: every frame, or in runs of frames, now and then.
   void AfterFrame();
   // Draws the frame so, and throws `Failure` unless that makes the picture of the whole frame.
   void AfterLine();
@@ -27,10 +31,12 @@ class RedrawCheck {
   void Compare(const std::string& which);
 
   const Player& player_;
+  Frames frames_;
   desktop::Fonts fonts_;
   desktop::Canvas canvas_;
   host::DrawList list_;
-  long frames_ = 0;
+  std::vector<desktop::Pixel> changed_;  // The frame as it was drawn, kept from one comparison to the next.
+  long frames_seen_ = 0;
 };
 
 }  // namespace playtest

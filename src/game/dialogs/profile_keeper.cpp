@@ -75,14 +75,15 @@ ProfileKeeper::Loaded ProfileKeeper::Load() {
 }
 
 void ProfileKeeper::Save() {
-  cmn.engine.profiles.Save();
+  last_save_failed_ = !cmn.engine.profiles.Save();
   TellFailedSave();
   KeepSmallFrame();
 }
 
 void ProfileKeeper::KeepSmallFrame() {
   const ProgressType type = cmn.ox_global.currentprogress;
-  if (!IsRoomBare()) return;
+  // What is stored is the state of the last save that succeeded, and so the card stays that save's.
+  if (last_save_failed_ || !IsRoomBare()) return;
   const std::string room = cmn.ox_global.Common().currentroom;
   const std::string file = SmallFrameFile(cmn, type, room);
   if (file.empty()) return;
@@ -151,6 +152,7 @@ void ProfileKeeper::ApplicationClose() {
 void ProfileKeeper::Select(const std::string& profile) {
   cmn.log.LogTrace("selecting the profile \"" + profile + "\"");
   cmn.engine.profiles.Select(profile);
+  last_save_failed_ = false;  // Another profile's failure is not this one's.
   ProfileInit();
   if (auto* main_menu = cmn.modules.FindAs<MainMenuRoom>(MAIN_MENU_ROOM)) main_menu->ShowPlayer();
 }

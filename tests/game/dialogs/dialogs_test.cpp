@@ -11,6 +11,7 @@
 #include "game/fixture/game_test.h"
 #include "game/framework/level_loader.h"
 #include "game/framework/messages.h"
+#include "game/framework/mod_room.h"
 #include "game/framework/mod_subroom.h"
 #include "game/hud/mod_interface.h"
 #include "game/rules/cursors.h"
@@ -424,6 +425,46 @@ TEST_F(DialogsTest, TheCardIsOfTheStateThatAKilledGameGoesOnIn) {
   EXPECT_NE(kept, "the frame of the room as it came in");
   player().Kill();
   EXPECT_EQ(Stored().progress[Std].common.hinttimer, 12.5);
+}
+
+// A game killed after a save that failed goes on from the last one that succeeded, and the card shows that one's room:
+// neither the room that the failed save was of nor one that comes into view after it takes the card's place, though
+// the frames themselves could be written; the next save that succeeds keeps its own.
+TEST_F(DialogsTest, AfterASaveThatFailedTheCardStaysThatOfTheLastOneThatSucceeded) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
+  const std::string garden = engine().profiles.PictureFile("std-card-rm_garden");
+  const std::string hall = engine().profiles.PictureFile("std-card-rm_hall");
+  ASSERT_TRUE(std::filesystem::exists(garden));
+  // The switch saves at full black, and the hall comes into view once the folder is writable again.
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    engine().Run([&] { cmn().room.GotoRoom("rm_hall"); });
+    player().WaitFor([&]() -> std::string {
+      return cmn().room.GetCurrentRoom() == "rm_hall" ? "" : "the hall has not come in yet";
+    });
+    ASSERT_TRUE(cmn().room.IsSwitching());
+  }
+  Play("expect room rm_hall \n wait 1");
+  EXPECT_TRUE(std::filesystem::exists(garden));
+  EXPECT_FALSE(std::filesystem::exists(hall));
+  // A save of its own, which the folder is writable again after.
+  engine().Run([&] {
+    const ReadOnlyFolder read_only(options.data_dir);
+    cmn().profile.Save();
+  });
+  Wait(1);
+  EXPECT_TRUE(std::filesystem::exists(garden));
+  EXPECT_FALSE(std::filesystem::exists(hall));
+  EXPECT_EQ(Stored().progress[Std].common.currentroom, "rm_garden");
+  Play("wait 1 \n click dialog_common_button_center \n wait 1");  // The player is told of the failure.
+
+  engine().Run([&] { cmn().profile.Save(); });
+  Wait(1);
+  EXPECT_TRUE(std::filesystem::exists(hall));
+  EXPECT_FALSE(std::filesystem::exists(garden));
+  EXPECT_EQ(Stored().progress[Std].common.currentroom, "rm_hall");
 }
 
 TEST_F(DialogsTest, AWonBonusChapterAsksBeforeItStartsAgain) {
