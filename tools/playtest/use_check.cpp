@@ -51,6 +51,9 @@ Sight UseCheck::Look() const {
     sight.close_ups = hub->subroom.list_zz();
     sight.item_view = hub->interface.GetCurrentInv();
     sight.inventory = hub->interface.InventoryItems();
+    for (const auto& [event, record] : hub->ox_global.Current().events) {
+      if (event.starts_with("win_") && (record.start || record.done)) sight.puzzles.insert(event);
+    }
   }
   sight.history = player_.History().size();
   return sight;
@@ -63,7 +66,8 @@ bool UseCheck::Answers(const Sight& before) const {
     return true;
   const Sight now = Look();
   return HasNew(now.texts, before.texts) || now.room != before.room || HasNew(now.close_ups, before.close_ups) ||
-         (!now.item_view.empty() && now.item_view != before.item_view) || HasNew(now.inventory, before.inventory);
+         (!now.item_view.empty() && now.item_view != before.item_view) || HasNew(now.inventory, before.inventory) ||
+         HasNew(now.puzzles, before.puzzles);
 }
 
 void UseCheck::Rebase(const casebook::Hub* hub) {

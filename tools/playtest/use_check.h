@@ -1,6 +1,6 @@
 // Whether every use of an item that succeeds tells the player what it did: a line, a talk, a film or a caption to
-// read, a view that opens, or something that flies to the bar. One whose only answer is a picture that changes in
-// silence leaves a new player wondering whether it worked.
+// read, a view or a puzzle that opens, or something that flies to the bar. One whose only answer is a picture that
+// changes in silence leaves a new player wondering whether it worked.
 #pragma once
 
 #include <set>
@@ -22,7 +22,8 @@ struct Sight {
   std::vector<std::string> close_ups;
   std::string item_view;
   std::vector<std::string> inventory;
-  std::size_t history = 0;  // How much of the log there was.
+  std::set<std::string> puzzles;  // Those begun or won.
+  std::size_t history = 0;        // How much of the log there was.
 };
 
 // Holds it all through a game that is played. A use is seen as its event turns done; it began at the drop, the
