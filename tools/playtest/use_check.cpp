@@ -1,6 +1,7 @@
 #include "playtest/use_check.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/app/mod_common.h"
 #include "game/framework/mod_room.h"
@@ -25,6 +26,7 @@ constexpr double ANSWER_TIME = 3;
 constexpr std::size_t PRESSES_KEPT = 3;
 
 const std::string INPUT_BLOCKER = "obj_int_lock";
+const std::string ITEM_PREFIX = "inv_";
 
 template <class Range>
 bool HasNew(const Range& now, const Range& before) {
@@ -94,17 +96,22 @@ void UseCheck::AfterFrame() {
   const bool pressed = player_.engine().pointer.IsDown();
   const bool turned = pressed != pressed_;
   pressed_ = pressed;
+  // Whether a thing of the bar was carried up to this press or release, the one that began any use done now: only what
+  // is dropped from the bar is a use of an item, not a piece that a puzzle has moved into its place.
+  if (turned) dropped_item_ = std::exchange(carried_item_, false);
   // The player acts again: whatever comes now answers that.
   if (turned) Judge(true);
   // The press or release that began a use is the last one before it is done, or the one in this very frame.
   const std::size_t back = turned ? 1 : 2;
   for (const auto& [event, record] : hub->ox_global.Current().events) {
     if (!record.done || !event.starts_with("use_") || !done_.insert(event).second) continue;
+    if (!dropped_item_) continue;
     // Where no lines are shown, as in the hardcore mode, a line would be the answer that is left out.
     if (!hub->ox_global.IsOn(casebook::Help::Text)) continue;
     const Sight before = at_presses_.size() >= back ? at_presses_[at_presses_.size() - back] : Sight{};
     pending_.push_back({event, before, player_.Time()});
   }
+  if (player_.engine().pointer.Dragged().starts_with(ITEM_PREFIX)) carried_item_ = true;
   if (turned) {
     at_presses_.push_back(Look());
     if (at_presses_.size() > PRESSES_KEPT) at_presses_.erase(at_presses_.begin());

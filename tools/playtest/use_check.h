@@ -54,6 +54,8 @@ class UseCheck {
   std::string progress_;
   std::set<std::string> done_;  // The uses done in the progress that is played.
   bool pressed_ = false;
+  bool carried_item_ = false;      // Since the last press or release.
+  bool dropped_item_ = false;      // Up to it.
   std::vector<Sight> at_presses_;  // At the last few presses and releases, the latest last.
   std::vector<Pending> pending_;
   std::vector<std::string> silent_;
