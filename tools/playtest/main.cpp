@@ -12,6 +12,7 @@
 #include "playtest/player.h"
 #include "playtest/redraw_check.h"
 #include "playtest/script.h"
+#include "playtest/use_check.h"
 
 int main(int argc, char** argv) try {
   CLI::App app("Plays Casebook without a window, as a player would.", "playtest");
@@ -32,6 +33,10 @@ int main(int argc, char** argv) try {
   app.add_flag("--check-dims", check_dims,
                "Fail for anything drawn bright above a dim that does not present it, after every line and at frames in "
                "between");
+  bool check_uses = false;
+  app.add_flag("--check-uses", check_uses,
+               "Fail for a use of an item that succeeds without telling the player anything: no line, nothing new to "
+               "read, no view that opens and nothing that comes to the bar");
   if (const auto status = desktop::ParseCommandLine(app, argc, argv)) return *status;
 
   playtest::Player player(options, casebook::Levels());
@@ -43,14 +48,18 @@ int main(int argc, char** argv) try {
   }
   std::optional<playtest::DimCheck> dim_check;
   if (check_dims) dim_check.emplace(player);
-  if (redraw_check || dim_check) {
+  std::optional<playtest::UseCheck> use_check;
+  if (check_uses) use_check.emplace(player);
+  if (redraw_check || dim_check || use_check) {
     player.AfterEachFrame([&] {
       if (redraw_check) redraw_check->AfterFrame();
       if (dim_check) dim_check->AfterFrame();
+      if (use_check) use_check->AfterFrame();
     });
     script.AfterEachLine([&] {
       if (redraw_check) redraw_check->AfterLine();
       if (dim_check) dim_check->AfterLine();
+      if (use_check) use_check->AfterLine();
     });
   }
   if (file == "-") {

@@ -142,6 +142,7 @@ class Chambers final : public Room {
          .action = {SwapAndPlay("anm_piano_cap_hh", "anm_piano_cap_open", "cap_open")},
          .end = {Takeable("spr_piano_lionhead2"), Opaque("spr_chambers_zz_piano_key"), Settle("anm_piano_cap_open"),
                  Delete("anm_piano_cap_hh")},
+         .then = {Say("bbt_piano_use_key_done")},
          .feedback = {Play("anm_piano_cap_hh", "cap_hh")},
          .feedback_ready = "bbt_piano_use_key_cleared",
          .feedback_area = "obj_piano_use_key_1"});
@@ -158,6 +159,7 @@ class Chambers final : public Room {
          .action = {Play("anm_clock_door_open", "door_open")},
          .end = {Delete("spr_clock_closed_door"), Takeable("spr_clock_solverswan", "spr_clock_magnifier"),
                  Opaque("spr_chambers_zz_clockclock_patch"), ToEnd("anm_clock_door_open")},
+         .then = {Say("bbt_clock_use_windingkey_done")},
          .feedback = {Play("anm_clock_door_hh", "door_hh")}});
     PickUp("solverswan", clock, {.scene = {Delete("spr_chambers_zz_clockclock_silver_swan")}});
     PickUp("magnifier", clock,
@@ -237,6 +239,7 @@ class Chambers final : public Room {
          .action = {Play("anm_boudoir_box_2", "box_2")},
          .end = {Takeable("spr_boudoir_sharpcomb"), ToEnd("anm_boudoir_box_2"), Delete("spr_boudoir_casket"),
                  Opaque("spr_boudoir_casket_open")},
+         .then = {Say("bbt_boudoir_2_use_tiara_done")},
          .feedback = {Play("anm_boudoir_box_2_hh", "box_2_hh")}});
     PickUp("sharpcomb", casket, {.object = "spr_boudoir_sharpcomb"});
   }
@@ -285,6 +288,7 @@ class Chambers final : public Room {
          .sound = "level1/sfx/aud_use_lionhead1",
          .action = {Play("anm_lions_lion_1", "lion_1")},
          .end = {ToEnd("anm_lions_lion_1"), Enable("obj_lions_clk_lionhead_lock")},
+         .then = {Say("bbt_lions_use_lionhead_done")},
          .feedback = {Play("anm_lions_lion_hh", "lion_hh")},
          .feedback_text = "bbt_lions_use_lionhead1",
          .feedback_sound = "level1/sfx/aud_hh_use_lionhead1"});

@@ -89,6 +89,7 @@ class ComplexBuilding final : public Room {
          .action = {Opaque("vid_elevator_screwdriver"), Video("vid_elevator_screwdriver")},
          .end = {Takeable("spr_elevator_hospitalsymbol"),
                  Delete("vid_elevator_screwdriver", "spr_complexbuilding_zz_elevator_dooclosed")},
+         .then = {Say("bbt_elevator_use_screwdriver_done")},
          .feedback = {Play("anm_elevator_screwdriver_hh", "screwdriver_hh")},
          .feedback_sound = "level1/sfx/aud_hh_use_screwdriver"});
     PickUp("hospitalsymbol", elevator, {.scene = {Delete("spr_elevator_hospitalsymbol_over")}});
@@ -106,12 +107,15 @@ class ComplexBuilding final : public Room {
                                  Opaque("anm_elevator_wire_use_tape")},
                        .action = {Play("anm_elevator_wire_use_tape", "wire_use_tape")},
                        .end = {ToEnd("anm_elevator_wire_use_tape")},
+                       .then = {Say("bbt_elevator_use_adhesivetape_done")},
                        .feedback = sparks}},
                      {"button",
                       {.action = {Play("anm_elevator_button_2_use", "button_2_use")},
                        .end = {Opaque("anm_elevator_button_2_press", "spr_complexbuilding_zz_elevator_button"),
-                               Delete("anm_elevator_button_2_use")}}}},
-            .end = {Input("obj_elevator_clk_elevator_button")}});
+                               Delete("anm_elevator_button_2_use")},
+                       .then = {Say("bbt_elevator_use_button_done")}}}},
+            .end = {Input("obj_elevator_clk_elevator_button")},
+            .then = {Say("bbt_elevator_use_all_done")}});
     OnPress("obj_elevator_use_button", {If(Done("use_adhesivetape"), {Say("bbt_elevator_use_button")},
                                            {Reaction({.text = "bbt_elevator_use_button",
                                                       .sound = "level1/sfx/aud_hh_use_adhesivetape",
@@ -140,6 +144,7 @@ class ComplexBuilding final : public Room {
                     SwapAndPlay("anm_celldoor_hh_door", "anm_celldoor_open_door", "open_door")},
          .end = {Settle("anm_celldoor_open_door"), Enable("gzz_celldoor_celldoor_2"),
                  Delete("anm_celldoor_keys", "anm_celldoor_hh_door", "spr_complexbuilding_zz_celldoor_door")},
+         .then = {Say("bbt_celldoor_use_pairedkey1_done")},
          .feedback = {Play("anm_celldoor_hh_door", "hh_door")},
          .feedback_sound = "level1/sfx/aud_hh_use_pairedkey"});
 
@@ -156,6 +161,7 @@ class ComplexBuilding final : public Room {
         {.begin = {Delete("anm_celldoor_2_hh")},
          .action = {Opaque("anm_celldoor_2_rock"), Play("anm_celldoor_2_rock", "rock")},
          .end = {Takeable("spr_celldoor_2_flask3"), Settle("anm_celldoor_2_rock"), Delete("spr_celldoor_window")},
+         .then = {Say("bbt_celldoor_2_use_stone_done")},
          .feedback = {Play("anm_celldoor_2_hh", "hh")},
          .feedback_text = "bbt_celldoor_use_stone"});
     PickUp("flask3", cell);
@@ -186,6 +192,7 @@ class ComplexBuilding final : public Room {
          .end = {Takeable("spr_stand_button", "spr_stand_flask1"), Settle("anm_stand_use_swan", "anm_stand_open_cap"),
                  Opaque("spr_complexbuilding_zz_stand_door2"),
                  Delete("anm_stand_cap_hh", "spr_complexbuilding_zz_stand_door1")},
+         .then = {Say("bbt_stand_use_hospitalsymbol_done")},
          .feedback = {Play("anm_stand_cap_hh", "cap_hh")}});
     PickUp("button", stand);
     PickUp("flask1", stand, {.scene = {Delete("spr_complexbuilding_zz_stand_flask")}});

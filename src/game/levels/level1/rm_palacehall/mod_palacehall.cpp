@@ -189,6 +189,7 @@ class PalaceHall final : public Room {
                  Show("anm_fireplace_open_cap"), Takeable("spr_fireplace_tongs"),
                  Opaque("spr_palacehall_zz_fireplace_amulet1"),
                  Delete("anm_fireplace_hh_cap", "spr_palacehall_zz_fireplace_cap_close")},
+         .then = {Say("bbt_fireplace_use_guardsmanfigurine_done")},
          .feedback = {Play("anm_fireplace_hh_cap", "hh_cap")}});
     PickUp("tongs", fireplace, {.scene = {Delete("spr_palacehall_zz_fireplace_tong")}});
 
@@ -199,6 +200,7 @@ class PalaceHall final : public Room {
          .action = {Play("anm_fireplace_use_bow", "use_bow")},
          .end = {Delete("anm_fireplace_use_bow", "spr_fireplace_blow"), Takeable("spr_fireplace_windingkey"),
                  Opaque("spr_fireplace_windingkey")},
+         .then = {Say("bbt_fireplace_use_fiddlestick_done")},
          .feedback = {Play("anm_fireplace_key_hh", "key_hh")}});
     PickUp("windingkey", fireplace, {.scene = {Delete("spr_palacehall_zz_fireplace_windingkey")}});
   }

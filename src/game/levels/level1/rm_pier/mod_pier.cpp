@@ -69,6 +69,7 @@ class Pier final : public Room {
         {.begin = {Delete("anm_pier_crow_static"), Opaque("anm_pier_use_whistle")},
          .action = {Play("anm_pier_use_whistle", "use_whistle")},
          .end = {Takeable("spr_pier_ladder"), ToEnd("anm_pier_use_whistle")},
+         .then = {Say("bbt_pier_use_whistle_done")},
          .feedback = {PlayInstead({"anm_pier_crow_static", "spr_pier_ladder"}, "anm_pier_stairs", "stairs")}});
     PickUp("ladder", here);
   }
@@ -88,6 +89,7 @@ class Pier final : public Room {
          .begin = {Delete("obj_debris_debris_stat"), Opaque("vid_debris_chainsaw")},
          .action = {Video("vid_debris_chainsaw")},
          .end = {Delete("spr_pier_zz_debris_back_tree_patch"), OpenPassage("grm_pier_complexbuilding")},
+         .then = {Say("bbt_debris_use_chainsaw_done")},
          .feedback = {Show("anm_debris_hh_debris"), Hide("obj_debris_debris_stat"),
                       Play("anm_debris_hh_debris", "hh_debris"), Hide("anm_debris_hh_debris"),
                       Show("obj_debris_debris_stat"), Rewind("anm_debris_background", "anm_debris_background1")}});
@@ -111,6 +113,7 @@ class Pier final : public Room {
         {.action = {SwapAndPlay("anm_statue_rake_hh", "anm_statue_rake", "rake")},
          .end = {Takeable("spr_statue_pairedkey2", "spr_statue_boxlockpart3"),
                  Delete("anm_statue_rake_hh", "anm_statue_rake")},
+         .then = {Say("bbt_statue_use_rake_done")},
          .feedback = {Play("anm_statue_rake_hh", "rake_hh")}});
     PickUp("pairedkey2", statue, {.scene = {Delete("anm_statue_addkey")}});
     PickUp("boxlockpart3", statue, {.scene = {Delete("anm_statue_addpartbox")}});
@@ -120,6 +123,7 @@ class Pier final : public Room {
                     Play("anm_statue_cap_open", "cap_open")},
          .end = {Takeable("spr_statue_punchcard2"),
                  Delete("anm_statue_cap_hh", "anm_statue_cap_open", "vid_statue_oxidizer")},
+         .then = {Say("bbt_statue_use_oxidant_done")},
          .feedback = {Play("anm_statue_cap_hh", "cap_hh")}});
     PickUp("punchcard2", statue);
   }
@@ -136,6 +140,7 @@ class Pier final : public Room {
          .end = {Opaque("spr_grate_hacksaw", "spr_grate_chainsawpart"),
                  Takeable("spr_grate_hacksaw", "spr_grate_chainsawpart"), ToEnd("anm_grate_patch"),
                  Delete("anm_grate_hh", "anm_grate_items_moving", "anm_grate_branch_moving")},
+         .then = {Say("bbt_grate_use_longbranch_done")},
          .feedback = {Play("anm_grate_hh", "hh")}});
     PickUp("hacksaw", grate, {.scene = {Delete("spr_pier_zz_grate_barker")}});
     PickUp("chainsawpart", grate, {.bar = {Glow("chainsawbase")}, .scene = {Delete("spr_pier_zz_grate_blade")}});
@@ -152,6 +157,7 @@ class Pier final : public Room {
         {.action = {SwapAndPlay("anm_lodge_canuster_back2", "anm_lodge_use_nippers", "use_nippers")},
          .end = {Takeable("spr_lodge_jerrycan"), Restore("anm_lodge_canuster_back"), Input("anm_lodge_canuster_back"),
                  Delete("anm_lodge_canuster_back2", "anm_lodge_canuster_hh", "anm_lodge_use_nippers")},
+         .then = {Say("bbt_lodge_use_hacksaw_done")},
          .feedback = {PlayInstead({"anm_lodge_canuster_back2"}, "anm_lodge_canuster_hh", "canuster_hh")}});
     PickUp("jerrycan", lodge,
            {.scene = {Delete("spr_lodge_canister_patch", "spr_pier_zz_lodge_canister"),
@@ -166,6 +172,7 @@ class Pier final : public Room {
          .action = {SwapAndPlay("anm_lodge_door_hh", "anm_lodge_use_handle", "use_handle")},
          .end = {Takeable("spr_lodge_rake"), Opaque("spr_pier_zz_lodge_open_door"), Settle("anm_lodge_use_handle"),
                  Delete("anm_lodge_door_hh")},
+         .then = {Say("bbt_lodge_use_improvisedhandle_done")},
          .feedback = {Play("anm_lodge_door_hh", "door_hh")}});
     PickUp("rake", lodge, {.scene = {Delete("spr_pier_zz_lodge_rake")}});
 
@@ -181,6 +188,7 @@ class Pier final : public Room {
          .action = {Play("anm_lodge_zz_use_stairs", "use_stairs")},
          .end = {Takeable("spr_lodge_screwdriver"), Opaque("spr_pier_zz_lodge_stairs"),
                  ToEnd("anm_lodge_zz_use_stairs")},
+         .then = {Say("bbt_lodge_use_ladder_done")},
          .feedback = {PlayInstead({"spr_lodge_screwdriver", "spr_lodge_screwdriver_patch"},
                                   "anm_lodge_zz_screwdriver_hh", "screwdriver_hh")}});
     PickUp("screwdriver", lodge, {.scene = {Delete("spr_pier_zz_lodge_screwdriver")}});

@@ -76,6 +76,8 @@ class Shack final : public Room {
                  IfDone(other, Delete("anm_familyphoto_hh_picture", "spr_shack_zz_photo_picture"),
                         Opaque("spr_shack_zz_photo_picture_open"), Settle("anm_familyphoto_open_picture"),
                         Reveal("gho_shack_villainstash"))},
+         .then = {If(Done(other), {Say("bbt_familyphoto_use_monograms_done")},
+                     {Say("bbt_familyphoto_use_monogram" + letter + "_done")})},
          .feedback = {Play("anm_familyphoto_hh_picture", "hh_picture")},
          .feedback_sound = "level1/sfx/aud_hh_use_monogram"});
   }
@@ -94,6 +96,7 @@ class Shack final : public Room {
          .end = {Takeable("spr_mannequin_glasseye2"), Input("anm_mannequin_cap_open"), ToEnd("anm_mannequin_cap_open"),
                  Opaque("spr_shack_zz_mannequin_head2"),
                  Delete("vid_mannequin_use_screwdriver", "spr_shack_zz_mannequin_head1")},
+         .then = {Say("bbt_mannequin_use_screwdriver_done")},
          .feedback = {Play("anm_mannequin_cap_hh", "cap_hh")}});
     PickUp("glasseye2", mannequin);
   }
@@ -129,6 +132,7 @@ class Shack final : public Room {
          .action = {Play("anm_shelves_cap", "cap")},
          .end = {Input("spr_shelves_shelf_one", "anm_shelves_cap"), Activate("gfx_shelves_monograma"),
                  ToEnd("anm_shelves_cap"), Opaque("spr_shack_zz_shelves")},
+         .then = {Say("bbt_shelves_use_statuettepart_done")},
          .feedback = {Play("anm_shelves_cap_hh", "cap_hh")}});
     PickUp("monograma", shelves);
   }

@@ -41,7 +41,7 @@ class Street final : public Room {
         {.action = {SwapAndPlay("anm_arc_map_hh", "anm_arc_use_map", "use_map"), IfDone("use_jackhammer", bandage)},
          .end = {Settle("anm_arc_use_map"), Opaque("spr_street_zz_arc_map_piece"), Delete("anm_arc_map_hh"),
                  IfDone("use_jackhammer", Reveal("gmg_street_shacksearch"))},
-         .then = {IfDone("use_jackhammer", Goto("mg_shacksearch"))},
+         .then = {Say("bbt_arc_use_card_done"), IfDone("use_jackhammer", Goto("mg_shacksearch"))},
          .feedback = {Play("anm_arc_map_hh", "map_hh")}});
     Use("jackhammer", arc,
         {.action = {Swap("anm_arc_door_hh", "vid_arc_jack"), Video("vid_arc_jack"), IfDone("use_card", bandage)},
@@ -64,6 +64,7 @@ class Street final : public Room {
                     Play("anm_trunk_cap_off", "cap_off")},
          .end = {Takeable("spr_trunk_magnet"), Settle("anm_trunk_cap_off"),
                  Delete("anm_trunk_hh_1", "vid_trunk_screwdriver", "spr_street_zz_trunk_cap")},
+         .then = {Say("bbt_trunk_use_screwdriver_done")},
          .feedback = {Play("anm_trunk_hh_1", "hh_1")},
          .feedback_sound = "level1/sfx/aud_hh_use_screwdriver"});
     PickUp("magnet", trunk, {.scene = {Delete("spr_street_zz_trunk_magnet")}});
@@ -72,6 +73,7 @@ class Street final : public Room {
         {.action = {SwapAndPlay("anm_trunk_trunk_hh", "anm_trunk_trunk_open", "trunk_open")},
          .end = {Takeable("spr_trunk_lightbulb", "spr_trunk_jackhammer"), Settle("anm_trunk_trunk_open"),
                  Opaque("spr_street_zz_trunk_cepopen"), Delete("anm_trunk_trunk_hh", "spr_street_zz_trunk_capclosed")},
+         .then = {Say("bbt_trunk_use_picklock_done")},
          .feedback = {Play("anm_trunk_trunk_hh", "trunk_hh")}});
     PickUp("lightbulb", trunk, {.scene = {Delete("spr_street_zz_trunk_lamp")}});
     PickUp("jackhammer", trunk, {.scene = {Delete("spr_street_zz_trunk_jack")}});
@@ -91,13 +93,15 @@ class Street final : public Room {
     Use("chain", gargoyle,
         {.action = {SwapAndPlay("anm_gargoyle_cap_hh", "anm_gargoyle_cap", "cap")},
          .end = {Settle("anm_gargoyle_cap"), Enable("obj_gargoyle_use_carabine"), Delete("anm_gargoyle_cap_hh")},
+         .then = {Say("bbt_gargoyle_use_chain_done")},
          .feedback = {Play("anm_gargoyle_cap_hh", "cap_hh")}});
     Use("carabine", gargoyle,
         {.guard = Done("use_chain"),
          .action = {SwapAndPlay("anm_gargoyle_cap", "anm_gargoyle_cap_open", "cap_open")},
          .end = {Takeable("spr_gargoyle_picklock"), Enable("obj_gargoyle_use_glasseye1"),
                  Opaque("spr_street_zz_gargoyle_chain"), Settle("anm_gargoyle_cap_open"),
-                 Delete("anm_gargoyle_cap", "spr_street_zz_gargoyle_cap")}});
+                 Delete("anm_gargoyle_cap", "spr_street_zz_gargoyle_cap")},
+         .then = {Say("bbt_gargoyle_use_carabine_done")}});
     PickUp("picklock", gargoyle, {.scene = {Delete("spr_street_zz_gargoyle_skeletonkey")}});
 
     Use("glasseye1", gargoyle,
@@ -106,6 +110,7 @@ class Street final : public Room {
          .end = {Takeable("spr_gargoyle_firebadge"),
                  Opaque("spr_gargoyle_firebadge", "anm_gargoyle_head", "spr_street_zz_gargoyle_eye"),
                  Delete("anm_gargoyle_eye_hh", "anm_gargoyle_eye")},
+         .then = {Say("bbt_gargoyle_use_glasseye1_done")},
          .feedback = {Play("anm_gargoyle_eye_hh", "eye_hh")}});
     PickUp("firebadge", gargoyle, {.scene = {Delete("spr_street_zz_gargoyle_amulet")}});
   }
@@ -126,6 +131,7 @@ class Street final : public Room {
         {.action = {SwapAndPlay("anm_phonebooth_hh", "anm_phonebooth_badge_using", "badge_using")},
          .end = {Takeable("spr_phonebooth_boltcutter"), Settle("anm_phonebooth_badge_using"),
                  Delete("anm_phonebooth_hh")},
+         .then = {Say("bbt_phonebooth_use_firebadge_done")},
          .feedback = {Play("anm_phonebooth_hh", "hh")}});
     PickUp("boltcutter", booth);
   }

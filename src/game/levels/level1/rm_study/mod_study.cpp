@@ -114,6 +114,7 @@ class Study final : public Room {
         {.action = {Video("vid_flasks_use_flasks")},
          .end = {Delete("vid_flasks_use_flasks"), Reveal("spr_flasks_flask1", "spr_flasks_flask2", "spr_flasks_flask3"),
                  Opaque("spr_study_zz_flasks_flasks1"), Input("obj_flasks_clk_redflask")},
+         .then = {Say("bbt_flasks_use_flask1_done")},
          .feedback = {Nothing()}});
 
     Pour("redflask", 1, flasks, Nothing(), {Opaque("vid_flasks_liquid_step2"), Input("obj_flasks_clk_yellowflask")});
@@ -151,6 +152,7 @@ class Study final : public Room {
     Use("filmreel", camera,
         {.action = {Play("anm_camera_coil_using", "coil_using")},
          .end = {Reveal("gho_study_blackislandmysteries")},
+         .then = {Say("bbt_camera_use_filmreel_done")},
          .feedback = {Play("anm_camera_hh", "hh")}});
 
     const Step projector_starts = CutScene(
@@ -175,6 +177,7 @@ class Study final : public Room {
         {.action = {SwapAndPlay("anm_folders_hh_cap", "anm_folders_cards", "cards")},
          .end = {Delete("anm_folders_hh_cap", "spr_study_zz_folders_cap"), Takeable("spr_folders_filmreel"),
                  Settle("anm_folders_cards")},
+         .then = {Say("bbt_folders_use_punchcard1_done")},
          .feedback = {Play("anm_folders_hh_cap", "hh_cap")}});
     PickUp("filmreel", folders, {.scene = {Delete("spr_study_zz_folders_coil")}});
   }

@@ -66,6 +66,7 @@ class TownEntrance final : public Room {
         {.action = {Play("anm_gates_snow_out", "snow_out")},
          .end = {Opaque("spr_townentrance_zz_gates_snow2"),
                  Delete("anm_gates_snow_out", "spr_townentrance_zz_gates_snow1")},
+         .then = {Say("bbt_gates_use_shovel_done")},
          .feedback = rattle,
          .feedback_sound = "level1/sfx/aud_hh_door"});
     Use("hotwater", gates,
@@ -75,6 +76,7 @@ class TownEntrance final : public Room {
          .end = {Delete("vid_gates_bucket", "anm_gates_hh_door", "spr_townentrance_zz_gates_doorclosed"),
                  Opaque("spr_gates_holesnow", "spr_townentrance_zz_gates_dooropen"), Settle("anm_gates_open_door"),
                  OpenPassage("grm_townentrance_street")},
+         .then = {Say("bbt_gates_use_hotwater_done")},
          .feedback = rattle,
          .feedback_sound = "level1/sfx/aud_hh_door"});
   }
@@ -101,7 +103,7 @@ class TownEntrance final : public Room {
                             {{0, {}, FLASHLIGHT_OUT}, {0.5, host::Curve::EaseInOut, FLASHLIGHT_IN}})},
          .end = {Delete("spr_ambulance_shadow_patch", "anm_ambulance_hh_coin"),
                  Set("spr_ambulance_flashlight", host::Property::X, FLASHLIGHT_IN), Input("spr_ambulance_paper")},
-         .then = {shine},
+         .then = {Say("bbt_ambulance_use_lightbulb_done"), shine},
          .feedback = {Play("anm_ambulance_hh_coin", "hh_coin")}});
     ambulance.OnPreOpen({If(Done("use_lightbulb") && !Done("get_coin2"), {shine})});
     CoinUnderTheNote(ambulance);
@@ -166,6 +168,7 @@ class TownEntrance final : public Room {
          .end = {Takeable("spr_sign_chain"),
                  Opaque("spr_sign_chain", "spr_sign_hole_patch_1", "spr_townentrance_zz_sign_chain_1"),
                  Delete("anm_sign_het_chain", "spr_townentrance_zz_sign_chain_2")},
+         .then = {Say("bbt_sign_use_magnet_done")},
          .feedback = {Play("anm_sign_hh_chain", "hh_chain")}});
     PickUp("chain", sign, {.scene = {Delete("spr_townentrance_zz_sign_chain_1")}});
 
@@ -176,6 +179,7 @@ class TownEntrance final : public Room {
          .end = {Takeable("spr_sign_card"), ToEnd("anm_sign_coin_to"), Input("anm_sign_coin_to"),
                  Opaque("spr_sign_card", "spr_townentrance_zz_sign_lower_map"),
                  Delete("spr_townentrance_zz_sign_upper_map")},
+         .then = {Say("bbt_sign_use_coin_done")},
          .feedback = {Play("anm_sign_hh_coin", "hh_coin")},
          .feedback_text = "bbt_sign_use_coin1",
          .feedback_sound = "level1/sfx/aud_hh_use_coin2"});
@@ -197,6 +201,7 @@ class TownEntrance final : public Room {
                     Video("vid_hydrant_boltcutter")},
          .end = {Delete("anm_hydrant_hh", "spr_townentrance_zz_hydrant_lattice"), Opaque("spr_hydrant_statuettepart"),
                  Takeable("spr_hydrant_statuettepart"), ToEnd("vid_hydrant_boltcutter")},
+         .then = {Say("bbt_hydrant_use_boltcutter_done")},
          .feedback = {Play("anm_hydrant_hh", "hh")}});
     PickUp("statuettepart", hydrant,
            {.scene = {Delete("spr_townentrance_zz_hydrant_head", "spr_hydrant_statuettepart_shadow")}});

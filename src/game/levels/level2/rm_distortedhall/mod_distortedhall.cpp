@@ -71,6 +71,7 @@ class DistortedHall final : public Room {
          .end = {Reveal("spr_bureau_stainedglasswindowpart1", "spr_bureau_clockhands"),
                  Takeable("spr_bureau_stainedglasswindowpart1", "spr_bureau_clockhands"),
                  Opaque("spr_distortedhall_zz_bureau_part1"), Delete("anm_bureau_use_tweezers")},
+         .then = {Say("bbt_bureau_use_tweezers_done")},
          .feedback = {Play("anm_bureau_hh_tweezers", "hh_tweezers")}});
     PickUp("stainedglasswindowpart1", bureau, {.scene = {Delete("spr_distortedhall_zz_bureau_part1")}});
     PickUp("clockhands", bureau);
@@ -81,6 +82,7 @@ class DistortedHall final : public Room {
          .end = {Takeable("spr_bureau_stainedglasswindowpart3"),
                  Opaque("spr_bureau_box_open", "spr_distortedhall_zz_bureau_box_open"),
                  Delete("anm_bureau_use_key_box", "spr_distortedhall_zz_bureau_box")},
+         .then = {Say("bbt_bureau_use_key_lvl2_done")},
          .feedback = {Play("anm_bureau_hh_box", "hh_box")}});
     PickUp("stainedglasswindowpart3", bureau);
     return bureau;
@@ -102,6 +104,7 @@ class DistortedHall final : public Room {
                     Play("anm_fountain_use_arrows", "use_arrows")},
          .end = {Takeable("spr_fountain_activatorpart"), Opaque("anm_fountain_hands"), ToEnd("anm_fountain_hands"),
                  ToEnd("anm_fountain_use_arrows"), Opaque("spr_distortedhall_zz_fountain_open_door")},
+         .then = {Say("bbt_fountain_use_clockhands_done")},
          .feedback = {Play("anm_fountain_hh_door", "hh_door")}});
     PickUp("activatorpart", fountain, {.scene = {Delete("spr_distortedhall_zz_fountain_activator_part")}});
 
@@ -114,6 +117,7 @@ class DistortedHall final : public Room {
                  Rewind("anm_fountain_hook_statick"), Opaque("spr_fountain_valve"),
                  Reveal("anm_distortedhall_fountain"), Activate("anm_distortedhall_fountain"),
                  Delete("vid_fountain_valve")},
+         .then = {Say("bbt_fountain_use_valve_done")},
          .feedback = {Play("anm_fountain_hh_crane", "hh_crane")}});
     PickUp("hook", fountain, {.bar = {Glow("coil")}});
 
@@ -122,6 +126,7 @@ class DistortedHall final : public Room {
          .action = {Play("anm_fountain_open_minidoor", "open_minidoor")},
          .end = {Takeable("spr_fountain_hintfragment3"), ToEnd("anm_fountain_open_minidoor"),
                  Delete("spr_distortedhall_zz_fountain_minidoor")},
+         .then = {Say("bbt_fountain_use_metallicfragment_done")},
          .feedback = {Play("anm_fountain_hh_minidoor", "hh_minidoor")}});
     PickUp("hintfragment3", fountain, {.scene = {Delete("spr_distortedhall_zz_fountain_paper")}});
   }
@@ -146,6 +151,7 @@ class DistortedHall final : public Room {
          .action = {Video("vid_hotbed_wrench")},
          .end = {Opaque("spr_hotbed_valve", "spr_distortedhall_zz_hotbed_valve1"), Takeable("spr_hotbed_valve"),
                  Delete("vid_hotbed_wrench", "anm_hotbed_hh1", "spr_distortedhall_zz_hotbed_bolt")},
+         .then = {Say("bbt_hotbed_use_wrench2_done")},
          .feedback = {Play("anm_hotbed_hh1", "hh1")}});
     PickUp("valve", hotbed, {.scene = {Delete("spr_distortedhall_zz_hotbed_valve1")}});
 
@@ -158,6 +164,7 @@ class DistortedHall final : public Room {
                  Opaque("anm_hotbed_patch_key", "anm_hotbed_water_for_key", "vid_hotbed_tube",
                         "spr_distortedhall_zz_hotbed_nozzle"),
                  Delete("vid_hotbed_water_hh", "anm_hotbed_use_part", "vid_hotbed_water")},
+         .then = {Say("bbt_hotbed_use_sprinkler_done")},
          .feedback = {Opaque("vid_hotbed_water_hh"), Video("vid_hotbed_water_hh")}});
     PickUp("key_lvl2", hotbed);
   }
@@ -202,7 +209,8 @@ class DistortedHall final : public Room {
          .action = {Opaque(heal), Meanwhile({Wait(0.6), Show("spr_distortedhall_bl3")}),
                     Meanwhile({Wait(1), Show("spr_distortedhall_bl1")}), Play(heal, "heal_them")},
          .end = {Input("obj_distortedhall_use_ammonia"), Show("spr_distortedhall_bl1", "spr_distortedhall_bl3"),
-                 Opaque(heal), Frame(heal, 500)}});
+                 Opaque(heal), Frame(heal, 500)},
+         .then = {Say("bbt_distortedhall_use_bandage_lvl2_done")}});
 
     Rizuzad();
 

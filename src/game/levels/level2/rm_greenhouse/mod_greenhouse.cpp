@@ -51,6 +51,7 @@ class Greenhouse final : public Room {
          .action = {Video("vid_hothouse_herbicide")},
          .end = {Takeable("spr_hothouse_keywithtrinket"),
                  Delete("vid_hothouse_herbicide", "spr_greenhouse_zz_hothouse_thorns")},
+         .then = {Say("bbt_hothouse_use_herbicide_done")},
          .feedback = {Play("anm_hothouse_herbicide_hh", "herbicide_hh")}});
     PickUp("keywithtrinket", hothouse,
            {.scene = {Delete("anm_hothouse_key_all", "spr_greenhouse_zz_hothouse_key_with_trincket")}});
@@ -84,6 +85,7 @@ class Greenhouse final : public Room {
          .end = {Takeable("spr_statue_lvl2_herbicide"), ToEnd("anm_statue_lvl2_openlefthand"),
                  Opaque("spr_statue_lvl2_left_palm", "spr_greenhouse_zz_statue_lvl2_right_palm"),
                  Delete("spr_greenhouse_zz_statue_lvl2_right_fist")},
+         .then = {Say("bbt_statue_lvl2_use_vaseline_done")},
          .feedback = {Play("anm_statue_lvl2_hh_lefthand", "hh_lefthand")}});
     PickUp("herbicide", statue, {.scene = {Delete("spr_greenhouse_zz_statue_lvl2_herbicide")}});
 

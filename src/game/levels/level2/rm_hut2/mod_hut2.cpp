@@ -75,22 +75,25 @@ class Hut2 final : public Room {
                                            .emptied_by = {"use_trebleclef", "use_trebleclef1"}});
     Ambient({"anm_box_lvl2_light"});
 
-    const auto clef = [](const char* suffix, const char* room_picture) -> UseRow {
+    const auto clef = [](const char* suffix, const char* room_picture, const char* line) -> UseRow {
       const std::string animation = std::string("anm_box_lvl2_use_clef") + suffix;
       return {.begin = {Opaque(animation)},
               .action = {Play(animation, std::string("use_clef") + suffix)},
               .end = {ToEnd(animation), Opaque(room_picture)},
+              .then = {Say(line)},
               .feedback = {Play("anm_box_lvl2_hh_cap", "hh_cap")},
               .feedback_sound = "level2/sfx/aud_hh_use_trebleclefl"};
     };
-    UseSet(box, {.uses = {{"trebleclef", clef("2", "spr_hut2_zz_box_lvl2_trebleclef_2")},
-                          {"trebleclef1", clef("", "spr_hut2_zz_box_lvl2_trebleclef")}},
-                 .sound = "level2/sfx/aud_see_trebleclef",
-                 .finale = {Delete("anm_box_lvl2_hh_cap"), Opaque("anm_box_lvl2_open_cap"),
-                            Play("anm_box_lvl2_open_cap", "open_cap")},
-                 .end = {Delete("anm_box_lvl2_hh_cap"), Settle("anm_box_lvl2_open_cap"),
-                         Reveal("gho_hut2_collectorchildrenstuff"), Show("gfx_collectorchildrenstuff_tuningfork"),
-                         Opaque("spr_hut2_zz_box_lvl2_ho")}});
+    UseSet(box,
+           {.uses = {{"trebleclef", clef("2", "spr_hut2_zz_box_lvl2_trebleclef_2", "bbt_box_lvl2_use_trebleclef_done")},
+                     {"trebleclef1", clef("", "spr_hut2_zz_box_lvl2_trebleclef", "bbt_box_lvl2_use_trebleclef1_done")}},
+            .sound = "level2/sfx/aud_see_trebleclef",
+            .finale = {Delete("anm_box_lvl2_hh_cap"), Opaque("anm_box_lvl2_open_cap"),
+                       Play("anm_box_lvl2_open_cap", "open_cap")},
+            .end = {Delete("anm_box_lvl2_hh_cap"), Settle("anm_box_lvl2_open_cap"),
+                    Reveal("gho_hut2_collectorchildrenstuff"), Show("gfx_collectorchildrenstuff_tuningfork"),
+                    Opaque("spr_hut2_zz_box_lvl2_ho")},
+            .then = {Say("bbt_box_lvl2_use_trebleclefs_done")}});
   }
 
   // Ziva, bound by the Collector's spell, with a locked box at her feet.

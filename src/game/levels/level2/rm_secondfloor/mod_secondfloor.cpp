@@ -56,11 +56,13 @@ class SecondFloor final : public Room {
     UseSet(crest, {.uses = {{"hotellogopart1",
                              {.action = {Play("anm_hotelcrest_wing", "wing")},
                               .end = {ToEnd("anm_hotelcrest_wing"), Opaque("spr_secondfloor_zz_hotelcrest_wing")},
+                              .then = {Unless("use_hotellogopart2", Say("bbt_hotelcrest_use_hotellogopart1_done"))},
                               .feedback = crest_feedback,
                               .feedback_sound = CREST_FEEDBACK_SOUND}},
                             {"hotellogopart2",
                              {.action = {Play("anm_hotelcrest_eye", "eye")},
                               .end = {ToEnd("anm_hotelcrest_eye"), Opaque("spr_secondfloor_zz_hotelcrest_eye")},
+                              .then = {Unless("use_hotellogopart1", Say("bbt_hotelcrest_use_hotellogopart2_done"))},
                               .feedback = crest_feedback,
                               .feedback_sound = CREST_FEEDBACK_SOUND}}},
                    .sound = "level2/sfx/aud_see_hotellogo",
@@ -77,6 +79,7 @@ class SecondFloor final : public Room {
       return SetUse{item,
                     {.action = {Play(animation, sequence)},
                      .end = {ToEnd(animation)},
+                     .then = {Say("bbt_stainedglasswindow_use_" + std::string(item) + "_done")},
                      .feedback = {Play("anm_stainedglasswindow_hh_stainedglass", "hh_stainedglass")},
                      .feedback_sound = "level2/sfx/aud_hh_use_stainedglasswindowpart"}};
     };
@@ -90,7 +93,8 @@ class SecondFloor final : public Room {
             .sound = "level2/sfx/aud_see_amuletgun",
             .finale = {Play("anm_stainedglasswindow_open_stainedglass", "open_stainedglass")},
             .end = {Takeable("spr_stainedglasswindow_amuletgun"), ToEnd("anm_stainedglasswindow_open_stainedglass"),
-                    Opaque("spr_secondfloor_zz_stainedglasswindow_glass")}});
+                    Opaque("spr_secondfloor_zz_stainedglasswindow_glass")},
+            .then = {Say("bbt_stainedglasswindow_use_all_done")}});
     PickUp("amuletgun", window);
   }
 
@@ -176,6 +180,7 @@ class SecondFloor final : public Room {
          .action = {Video("vid_secondfloor_explosion")},
          .end = {OpenPassage("grm_secondfloor_distortedhall"), Restore("anm_secondfloor_add_left"),
                  Opaque("spr_secondfloor_opening"), Delete("vid_secondfloor_explosion", "anm_secondfloor_hh")},
+         .then = {Say("bbt_secondfloor_use_matchesreal_done")},
          .feedback = {Nothing()}});
   }
 };

@@ -240,6 +240,7 @@ class Study2 final : public Room {
          .action = {Video("vid_behindwall_wrench"), Play("anm_behindwall_cap_falling", "cap_falling")},
          .end = {Opaque("spr_behindwall_trebleclef"), Takeable("spr_behindwall_trebleclef"),
                  Delete("vid_behindwall_wrench", "anm_behindwall_cap_falling", "spr_study2_zz_behindwall_cap")},
+         .then = {Say("bbt_behindwall_use_wrench_done")},
          .feedback = {Play("anm_behindwall_hh_cap", "hh_cap")}});
     PickUp("trebleclef", wall, {.scene = {Delete("spr_study2_zz_behindwall_key")}});
   }
@@ -362,6 +363,7 @@ class Study2 final : public Room {
                  Input("spr_underdesk_collect2_item_6"), Takeable("spr_underdesk_wrench"),
                  ToEnd("anm_underdesk_drawer_opening"), Delete("spr_study2_zz_underdesk_cap"),
                  Opaque("spr_study2_zz_underdesk_drawer_open")},
+         .then = {Say("bbt_underdesk_use_knob_done")},
          .feedback = {Play("anm_underdesk_drawer_opening1", "drawer_opening1")}});
     PickUp("wrench", desk, {.scene = {Delete("spr_study2_zz_underdesk_key")}});
     PuzzlePiece(6, desk, {Delete("spr_study2_zz_underdesk_puzzle")});

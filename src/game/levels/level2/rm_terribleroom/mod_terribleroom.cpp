@@ -88,6 +88,7 @@ class TerribleRoom final : public Room {
                  ToEnd("anm_terribletoys_cap_open"),
                  Opaque("spr_terribleroom_zz_terribletoys_doll_1", "spr_terribleroom_zz_terribletoys_splinter"),
                  Delete("spr_terribleroom_zz_terribletoys_doll_cap")},
+         .then = {Say("bbt_terribletoys_use_dollhead_done")},
          .feedback = {Play("anm_terribletoys_cap_hh", "cap_hh")}});
     PickUp("sharpshard", toys, {.scene = {Delete("spr_terribleroom_zz_terribletoys_splinter")}});
 
@@ -98,6 +99,7 @@ class TerribleRoom final : public Room {
                  Opaque("spr_terribletoys_metallicfragment", "spr_terribletoys_headlight"),
                  ToEnd("anm_terribletoys_car_open"), Opaque("spr_terribleroom_zz_terribletoys_hood_1"),
                  Delete("spr_terribleroom_zz_terribletoys_hood")},
+         .then = {Say("bbt_terribletoys_use_headlight_done")},
          .feedback = {Play("anm_terribletoys_car_hh", "car_hh")}});
     PickUp("metallicfragment", toys, {.scene = {Delete("spr_terribleroom_zz_terribletoys_obect_1")}});
   }
@@ -164,6 +166,7 @@ class TerribleRoom final : public Room {
          .end = {Input("spr_clown_collect2_item_10"), Takeable("spr_clown_hintswithsymbols", "spr_clown_gunpowder"),
                  ToEnd("anm_clown_glass"), Opaque("spr_terribleroom_zz_clown_broken_glass"),
                  Delete("obj_clown_glasses", "spr_terribleroom_zz_clown_shard")},
+         .then = {Say("bbt_clown_use_clownhammer_done")},
          .feedback = {Play("anm_clown_glass_hh", "glass_hh")}});
     PuzzlePiece(10, clown);
     PickUp("hintswithsymbols", clown, {.scene = {Delete("spr_terribleroom_zz_clown_code")}});

@@ -37,6 +37,7 @@ class Labyrinths final : public Minigame {
          .end = {Delete("spr_labyrinths_dark"), Set("spr_labyrinths_shadow_over", Property::Alpha, 0.8),
                  Input("obj_labyrinths_use_map")},
          // A press in the dark says what is wanted, as does one in the light until the plan is out.
+         .then = {Say("bbt_labyrinths_use_flashlight_done")},
          .feedback = {Nothing()}});
     Use("map", here,
         {.guard = Done("use_flashlight"),

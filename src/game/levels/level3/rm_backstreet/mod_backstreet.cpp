@@ -65,6 +65,7 @@ class BackStreet final : public Room {
          .action = {Opaque("anm_villains_case_opening"), Play("anm_villains_case_opening", "case_opening")},
          .end = {Takeable("spr_villains_caduceus2"), Settle("anm_villains_case_opening"),
                  Delete("spr_backstreet_zz_villains_case")},
+         .then = {Say("bbt_villains_use_lettera_done")},
          .feedback = {Play("anm_villains_case_hh", "case_hh")}});
     PickUp("caduceus2", villains, {.scene = {Delete("spr_backstreet_caduceus2")}});
 
@@ -91,6 +92,7 @@ class BackStreet final : public Room {
          .action = {Play("anm_kiosk_open_door_medical", "open_door_medical")},
          .end = {Reveal("spr_kiosk_medicalamulet2"), Takeable("spr_kiosk_medicalamulet2"),
                  Settle("anm_kiosk_open_door_medical"), Delete("spr_backstreet_zz_kiosk_medical")},
+         .then = {Say("bbt_kiosk_use_trianglepiece_done")},
          .feedback = {Play("anm_kiosk_xx_door_medical1", "xx_door_medical1")}});
     PickUp("medicalamulet2", kiosk);
 
@@ -100,6 +102,7 @@ class BackStreet final : public Room {
          .action = {Play("anm_kiosk_open_door_police", "open_door_police")},
          .end = {Reveal("spr_kiosk_handmadecuffs"), Takeable("spr_kiosk_handmadecuffs"),
                  Settle("anm_kiosk_open_door_police"), Delete("spr_backstreet_zz_kiosk_police")},
+         .then = {Say("bbt_kiosk_use_policebadge_done")},
          .feedback = {Play("anm_kiosk_xx_door_police1", "xx_door_police1")}});
     PickUp("handmadecuffs", kiosk, {.scene = {Delete("spr_kiosk_handmadecuffs_shadow")}});
   }
@@ -116,6 +119,7 @@ class BackStreet final : public Room {
          .end = {Reveal("spr_entrancehall_trianglepiece"), Takeable("spr_entrancehall_trianglepiece"),
                  Settle("anm_entrancehall_open_door"), Opaque("spr_backstreet_zz_entrancehall_door_open"),
                  Enable("gzz_entrancehall_entrancehall_2"), Delete("spr_backstreet_zz_entrancehall_door")},
+         .then = {Say("bbt_entrancehall_use_oldkey_done")},
          .feedback = {Play("anm_entrancehall_xx_door", "xx_door")}});
     PickUp("trianglepiece", hall);
 
@@ -142,6 +146,7 @@ class BackStreet final : public Room {
                         "spr_entrancehall_zz_entrancehall_2_cap"),
                  Opaque("spr_entrancehall_2_round_cap_open", "spr_entrancehall_zz_entrancehall_2_cap_open"),
                  Takeable("spr_entrancehall_lettera"), ToEnd("anm_entrancehall_cap_open")},
+         .then = {Say("bbt_entrancehall_2_use_rosefigurine_done")},
          .feedback = {jolt}});
     PickUp("lettera", cap, {.object = "spr_entrancehall_lettera"});
   }

@@ -58,6 +58,7 @@ class Courtyard final : public Room {
                  Opaque("spr_thirdfloor_shard_lvl3", "spr_thirdfloor_door_hole",
                         "spr_courtyard_zz_thirdfloor_door_hole"),
                  Takeable("spr_thirdfloor_shard_lvl3"), Restore("anm_thirdfloor_zz_use_glass_cutter_static")},
+         .then = {Say("bbt_thirdfloor_use_glasscutter_done")},
          .feedback = {Play("anm_thirdfloor_zz_hh_glass", "hh_glass")}});
     PickUp("shard_lvl3", floor,
            {.scene = {Delete("spr_courtyard_zz_thirdfloor_door_glass_piece")}, .then = {fold_pane}});
@@ -117,6 +118,7 @@ class Courtyard final : public Room {
          .action = {Video("vid_slope_wrench"), Play("anm_slope_open_door", "open_door")},
          .end = {OpenPassage("grm_courtyard_shadestudy"), ToEnd("anm_slope_open_door"),
                  Opaque("spr_courtyard_zz_slope_door2"), Delete("vid_slope_wrench", "spr_courtyard_zz_slope_door1")},
+         .then = {Say("bbt_slope_use_wrench_lvl3_done")},
          .feedback = {Play("anm_slope_hh_door", "hh_door")}});
   }
 
@@ -146,6 +148,7 @@ class Courtyard final : public Room {
                  Takeable("spr_boxes_passkey", "spr_boxes_ornamentalvase1", "spr_boxes_mitten1"),
                  Settle("anm_boxes_use_file"), Opaque("spr_courtyard_zz_boxes_box1_open2"),
                  Delete("spr_courtyard_zz_boxes_box1_closed1")},
+         .then = {Say("bbt_boxes_use_file_lvl3_done")},
          .feedback = {Play("anm_boxes_hh_safe", "hh_safe")}});
     PickUp("passkey", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_passkey")}});
     PickUp("ornamentalvase1", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_ornamentalvase1")}});
@@ -158,6 +161,7 @@ class Courtyard final : public Room {
          .end = {Reveal("spr_boxes_cheese"), Opaque("spr_boxes_cheese"), Takeable("spr_boxes_cheese"),
                  Settle("anm_boxes_use_legchicken"), Opaque("spr_courtyard_zz_boxes_box2_open"),
                  Delete("spr_courtyard_zz_boxes_cat")},
+         .then = {Say("bbt_boxes_use_foodamulet_done")},
          .feedback = {Play("anm_boxes_hh_box", "hh_box")}});
     PickUp("cheese", boxes, {.scene = {Delete("spr_courtyard_zz_boxes_box2_open")}});
   }
@@ -173,6 +177,7 @@ class Courtyard final : public Room {
                  Takeable("spr_banner_file_lvl3", "spr_banner_badgepart2", "spr_banner_flashlight"),
                  Restore("anm_banner_back2"), Opaque("anm_courtyard_zz_banner_back2"),
                  Delete("anm_banner_back", "anm_banner_splinter", "anm_courtyard_zz_banner_back1")},
+         .then = {Say("bbt_banner_use_shard_lvl3_done")},
          .feedback = {PlayInstead({"anm_banner_back"}, "anm_banner_hh", "hh")}});
     PickUp("flashlight", banner, {.scene = {Delete("spr_courtyard_zz_banner_flashlight")}});
     PickUp("file_lvl3", banner, {.scene = {Delete("spr_courtyard_zz_banner_rasp")}});

@@ -53,6 +53,7 @@ class Drugstore final : public Room {
                  Opaque("spr_drugstore_zz_blueroses_button"), ToEnd("anm_blueroses_use_mask"),
                  Input("obj_blueroses_use_wire_lvl3", "obj_blueroses_use_medicalamulet1",
                        "obj_blueroses_use_medicalamulet2")},
+         .then = {Say("bbt_blueroses_use_gasmask_done")},
          .feedback = {Play("anm_blueroses_hh_fog", "hh_fog")}});
     PickUp("button_lvl3", roses, {.scene = {Delete("spr_drugstore_zz_blueroses_button")}});
 
@@ -64,30 +65,36 @@ class Drugstore final : public Room {
          .action = {Play("anm_blueroses_variant2", "variant2")},
          .end = {Show("spr_blueroses_oldkey"), Takeable("spr_blueroses_oldkey"), ToEnd("anm_blueroses_variant2"),
                  Opaque("spr_drugstore_zz_blueroses_rose2"), Delete("spr_drugstore_zz_blueroses_rose1")},
+         .then = {Say("bbt_blueroses_use_wire_lvl3_done")},
          .feedback = {PlayInstead({"anm_blueroses_rose"}, "anm_blueroses_rose_hh", "rose_hh")}});
     PickUp("oldkey", roses);
 
     // Each amulet in its socket; the second of them, whichever it is, opens the box.
     // The sound is made by the caller, so that it outlives the row until UseSet has copied it.
-    const auto amulet = [&masked](NameView sound, const char* animation, const char* sequence) -> UseRow {
+    // The first amulet set in waits for the other; the second opens the box.
+    const auto amulet = [&masked](NameView sound, const char* animation, const char* sequence, const char* other,
+                                  const char* line) -> UseRow {
       return {.guard = masked,
               .begin = {Opaque(animation)},
               .sound = sound,
               .action = {Play(animation, sequence)},
               .end = {ToEnd(animation)},
+              .then = {Unless(other, Say(line))},
               .feedback = {Play("anm_blueroses_hh_box", "hh_box")}};
     };
-    UseSet(
-        roses,
-        {.uses = {{"medicalamulet1", amulet(UseSound("medicalamulet1"), "anm_blueroses_use_amulet2", "use_amulet2")},
-                  {"medicalamulet2", amulet(UseSound("medicalamulet2"), "anm_blueroses_use_amulet1", "use_amulet1")}},
-         .sound = "level3/sfx/aud_use_medicalamulet3_drugstore",
-         .finale = {Delete("anm_blueroses_hh_box"), Opaque("anm_blueroses_open_box"),
-                    Play("anm_blueroses_open_box", "open_box")},
-         .end = {Show("spr_blueroses_lever_lvl3"), Takeable("spr_blueroses_lever_lvl3"),
-                 Opaque("spr_drugstore_zz_blueroses_lever"), Settle("anm_blueroses_open_box"),
-                 Opaque("spr_blueroses_cap_open", "spr_drugstore_zz_blueroses_cap_open"),
-                 Delete("anm_blueroses_hh_box", "spr_blueroses_cap_close", "spr_drugstore_zz_blueroses_cap_close")}});
+    UseSet(roses,
+           {.uses = {{"medicalamulet1", amulet(UseSound("medicalamulet1"), "anm_blueroses_use_amulet2", "use_amulet2",
+                                               "use_medicalamulet2", "bbt_blueroses_use_medicalamulet1_done")},
+                     {"medicalamulet2", amulet(UseSound("medicalamulet2"), "anm_blueroses_use_amulet1", "use_amulet1",
+                                               "use_medicalamulet1", "bbt_blueroses_use_medicalamulet2_done")}},
+            .sound = "level3/sfx/aud_use_medicalamulet3_drugstore",
+            .finale = {Delete("anm_blueroses_hh_box"), Opaque("anm_blueroses_open_box"),
+                       Play("anm_blueroses_open_box", "open_box")},
+            .end = {Show("spr_blueroses_lever_lvl3"), Takeable("spr_blueroses_lever_lvl3"),
+                    Opaque("spr_drugstore_zz_blueroses_lever"), Settle("anm_blueroses_open_box"),
+                    Opaque("spr_blueroses_cap_open", "spr_drugstore_zz_blueroses_cap_open"),
+                    Delete("anm_blueroses_hh_box", "spr_blueroses_cap_close", "spr_drugstore_zz_blueroses_cap_close")},
+            .then = {Say("bbt_blueroses_use_medicalamulets_done")}});
     PickUp("lever_lvl3", roses, {.scene = {Delete("spr_drugstore_zz_blueroses_lever")}});
   }
 
@@ -106,6 +113,7 @@ class Drugstore final : public Room {
                  Settle("anm_cashregister_open_box_wood"),
                  Input("anm_cashregister_open_box_wood", "spr_cashregister_paper"),
                  Delete("anm_cashregister_hh_box_wood")},
+         .then = {Say("bbt_cashregister_use_button_lvl3_done")},
          .feedback = {Play("anm_cashregister_hh_box_wood", "hh_box_wood")}});
     PickUp("latch_lvl3", till);
 
@@ -116,6 +124,7 @@ class Drugstore final : public Room {
          .end = {Show("spr_cashregister_rosefigurine"), Takeable("spr_cashregister_rosefigurine"),
                  Settle("anm_cashregister_use_lever"), Input("anm_cashregister_use_lever"),
                  Delete("anm_cashregister_hh_metal_box", "anm_cashregister_hh_lever")},
+         .then = {Say("bbt_cashregister_use_lever_lvl3_done")},
          .feedback = {Start("anm_cashregister_hh_metal_box", "hh_metal_box"),
                       Play("anm_cashregister_hh_lever", "hh_lever")}});
     PickUp("rosefigurine", till);
@@ -133,6 +142,7 @@ class Drugstore final : public Room {
          .end = {Opaque("spr_counter_sachet", "anm_counter_nuts_patch", "spr_counter_glass_patch"),
                  Takeable("spr_counter_sachet"),
                  Delete("anm_counter_coin_hh", "anm_counter_coin_using", "spr_drugstore_zz_counter_glass")},
+         .then = {Say("bbt_counter_use_coins_done")},
          .feedback = {Play("anm_counter_coin_hh", "coin_hh")}});
     PickUp("sachet", counter,
            {.opens = true, .scene = {Delete("anm_counter_nuts_patch", "spr_drugstore_zz_counter_nuts")}});
@@ -143,6 +153,7 @@ class Drugstore final : public Room {
                     Play("anm_counter_vessel_using", "vessel_using")},
          .end = {Enable("obj_counter_use_latch_lvl3"), Opaque("anm_counter_lock_hh"),
                  Delete("anm_counter_vessel_hh", "anm_counter_vessel_using")},
+         .then = {Say("bbt_counter_use_vessel_lvl3_done")},
          .feedback = {Play("anm_counter_vessel_hh", "vessel_hh")},
          .feedback_sound = "level3/sfx/aud_hh_use_vassel_lvl3"});
     Use("latch_lvl3", counter,
@@ -152,6 +163,7 @@ class Drugstore final : public Room {
                     Play("anm_counter_lock_using", "lock_using")},
          .end = {Takeable("spr_counter_fireamulet2"), Settle("anm_counter_lock_using"),
                  Opaque("spr_drugstore_zz_counter_door"), Delete("anm_counter_lock_hh")},
+         .then = {Say("bbt_counter_use_latch_lvl3_done")},
          .feedback = {Play("anm_counter_lock_hh", "lock_hh")}});
     PickUp("fireamulet2", counter);
   }
@@ -197,6 +209,7 @@ class Drugstore final : public Room {
                     Play("anm_mixtures_open_window", "open_window")},
          .end = {Enable("gho_drugstore_alfardimixtures"), Settle("anm_mixtures_open_window"),
                  Opaque("spr_drugstore_ho"), Delete("anm_mixtures_hh_window")},
+         .then = {Say("bbt_mixtures_use_caduceus1_done")},
          .feedback = {Play("anm_mixtures_hh_window", "hh_window")},
          .feedback_text = "bbt_mixtures_use_caduceus",
          .feedback_sound = "level3/sfx/aud_hh_use_caduceus"});

@@ -232,6 +232,7 @@ class EntranceToHeadquarters final : public Room {
          .action = {Play("anm_sewerage_cheese", "cheese")},
          .end = {Takeable("spr_sewerage_spring"), Restore("anm_sewerage_cheesstatical"),
                  Delete("anm_sewerage_mouse", "anm_sewerage_cheese", "spr_entrancetoheadquarters_zz_sewerage_mouse")},
+         .then = {Say("bbt_sewerage_use_cheese_done")},
          .feedback = {PlayInstead({"anm_sewerage_mouse"}, "anm_sewerage_hhmouse", "hhmouse")}});
     PickUp("spring", sewer);
   }

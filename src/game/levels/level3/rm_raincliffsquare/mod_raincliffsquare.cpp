@@ -76,6 +76,7 @@ class RainCliffSquare final : public Room {
          .action = {Play("anm_flashlight_use_nut_squirrel", "use_nut_squirrel")},
          .end = {Show("spr_flashlight_nuclearicon"), Takeable("spr_flashlight_nuclearicon"),
                  ToEnd("anm_flashlight_use_nut_squirrel"), Delete("anm_raincliffsquare_zz_flashlight")},
+         .then = {Say("bbt_flashlight_use_nuts_done")},
          .feedback = {PlayInstead({"anm_flashlight_squirrel_statics"}, "anm_flashlight_squirrel_hh", "squirrel_hh")}});
     PickUp("nuclearicon", lamp);
 
@@ -86,6 +87,7 @@ class RainCliffSquare final : public Room {
          .action = {Play("anm_flashlight_fire", "fire")},
          .end = {OpenPassage("grm_raincliffsquare_backstreet"), ToEnd("anm_flashlight_fire"),
                  Opaque("anm_raincliffsquare_3_plan_light"), Delete("anm_raincliffsquare_3_plan_dark")},
+         .then = {Say("bbt_flashlight_use_flintandsteel_done")},
          .feedback = {Play("anm_flashlight_hh_fire", "hh_fire")}});
   }
 
@@ -103,6 +105,7 @@ class RainCliffSquare final : public Room {
                     Play("anm_keyhole_key_opendoor", "key_opendoor")},
          .end = {OpenPassage("grm_raincliffsquare_drugstore"), Settle("anm_keyhole_key_opendoor"),
                  Opaque("spr_raincliffsquare_zz_keyhole_dooropen"), Delete("anm_keyhole_xx_door")},
+         .then = {Say("bbt_keyhole_use_drugstorekey_done")},
          .feedback = {Play("anm_keyhole_xx_door", "xx_door")}});
   }
 
@@ -119,6 +122,7 @@ class RainCliffSquare final : public Room {
                  Takeable("spr_brokencar_drugstorekey"), Enable("obj_brokencar_use_fireamulet1"),
                  Opaque("spr_raincliffsquare_zz_brokencar"),
                  Delete("anm_brokencar_xx_door_car", "anm_brokencar_open_door_car")},
+         .then = {Say("bbt_brokencar_use_metalrod_done")},
          .feedback = {Play("anm_brokencar_xx_door_car", "xx_door_car")}});
     PickUp("drugstorekey", car);
     PuzzlePiece(12, car);
@@ -130,6 +134,7 @@ class RainCliffSquare final : public Room {
                     Play("anm_brokencar_open_flintandsteel_cap", "open_flintandsteel_cap")},
          .end = {Show("spr_brokencar_flintandsteel"), Takeable("spr_brokencar_flintandsteel"),
                  Settle("anm_brokencar_open_flintandsteel_cap"), Delete("anm_brokencar_xx_flintandsteel_cap")},
+         .then = {Say("bbt_brokencar_use_fireamulet1_done")},
          .feedback = {Play("anm_brokencar_xx_flintandsteel_cap", "xx_flintandsteel_cap")},
          .feedback_text = "bbt_brokencar_use_fireamulet",
          .feedback_sound = "level3/sfx/aud_hh_use_fireamulet"});
@@ -149,6 +154,7 @@ class RainCliffSquare final : public Room {
                  Opaque("spr_raincliffsquare_zz_fence_tripod", "spr_raincliffsquare_zz_fence_fence2",
                         "anm_fences_grid"),
                  Delete("spr_raincliffsquare_zz_fence_fence1")},
+         .then = {Say("bbt_fences_use_setuptripod_done")},
          .feedback = {Play("anm_fences_fence_hh", "fence_hh")}});
     PickUp("hacksaw_lvl3", fence, {.scene = {Input("obj_fences_use_nuclearicon")}});
     Use("nuclearicon", fence,

@@ -67,6 +67,7 @@ class ShadeStudy final : public Room {
                  Opaque("spr_shadestudy_zz_fillingcabinet_gateopen", "spr_fillingcabinet_lamp_open"),
                  Delete("spr_shadestudy_zz_fillingcabinet_gateclosed", "spr_fillingcabinet_lamp_closed",
                         "obj_fillingcabinet_clk_locked")},
+         .then = {Say("bbt_fillingcabinet_use_passkey_done")},
          .feedback = {Play("anm_fillingcabinet_hh_gate", "hh_gate")}});
     // Until then a box answers a press, and what opens it, with the lock that holds them all.
     const Steps locked{Say("bbt_fillingcabinet_clk_locked")};
@@ -88,6 +89,7 @@ class ShadeStudy final : public Room {
          .action = {Play("anm_fillingcabinet_use_card_2", "use_card_2")},
          .end = {Show("spr_fillingcabinet_hint_lvl3"), Takeable("spr_fillingcabinet_hint_lvl3"),
                  ToEnd("anm_fillingcabinet_use_card_2"), Opaque("spr_shadestudy_zz_fillingcabinet_box2")},
+         .then = {Say("bbt_fillingcabinet_use_drawer_handle_done")},
          .feedback = {Play("anm_fillingcabinet_hh_box_2", "hh_box_2")}});
     PickUp("hint_lvl3", cabinet);
 
@@ -100,6 +102,7 @@ class ShadeStudy final : public Room {
          .action = {Play("anm_fillingcabinet_use_s_3", "use_s_3")},
          .end = {Show("spr_fillingcabinet_ritualobject3"), Takeable("spr_fillingcabinet_ritualobject3"),
                  ToEnd("anm_fillingcabinet_use_s_3"), Opaque("spr_shadestudy_zz_fillingcabinet_box3")},
+         .then = {Say("bbt_fillingcabinet_use_shademonogram_done")},
          .feedback = {Play("anm_fillingcabinet_hh_box_3", "hh_box_3")}});
     PickUp("ritualobject3", cabinet);
   }
@@ -121,6 +124,7 @@ class ShadeStudy final : public Room {
                  Opaque("spr_shadestudy_zz_stashinwall_door", "spr_shadestudy_zz_stashinwall_heandle"),
                  Delete("anm_stashinwall_hookstatical", "anm_stashinwall_hhhook", "obj_stashinwall_clk_hole",
                         "spr_shadestudy_zz_stashinwall_hook")},
+         .then = {Say("bbt_stashinwall_use_weight_done")},
          .feedback = {PlayInstead({"anm_stashinwall_hookstatical"}, "anm_stashinwall_hhhook", "hhhook")}});
     // Until the weight pulls the hook, the dark hole below it only tells what is missing.
     OnPress("obj_stashinwall_clk_hole", {Say("bbt_stashinwall_clk_hole")});
@@ -134,6 +138,7 @@ class ShadeStudy final : public Room {
                  Opaque("anm_stashinwall_onebsafe", "spr_shadestudy_zz_stashinwall_door2open"),
                  Delete("anm_stashinwall_hhsafe", "anm_stashinwall_add", "spr_shadestudy_zz_stashinwall_door2closed",
                         "anm_shadestudy_zz_stashinwall")},
+         .then = {Say("bbt_stashinwall_use_badgepart1_done")},
          .feedback = {PlayInstead({"anm_stashinwall_add"}, "anm_stashinwall_hhsafe", "hhsafe")}});
 
     // The paper in the open safe slides aside, opens, and uncovers the pick-lock.
@@ -157,6 +162,7 @@ class ShadeStudy final : public Room {
          .action = {Play("anm_table_lvl3_handle_using", "handle_using")},
          .end = {Show("spr_table_lvl3_foodamulet"), Takeable("spr_table_lvl3_foodamulet"),
                  Frame("anm_table_lvl3_handle_using", host::LAST_FRAME), Delete("obj_table_lvl3_clk_drawer")},
+         .then = {Say("bbt_table_lvl3_use_turningknob_done")},
          .feedback = {Play("anm_table_lvl3_handle_hh", "handle_hh")}});
     // Until the handle turns, the drawer tells what opens it.
     OnPress("obj_table_lvl3_clk_drawer", {Say("bbt_table_lvl3_clk_drawer")});
@@ -169,6 +175,7 @@ class ShadeStudy final : public Room {
          .end = {Frame("anm_table_lvl3_figure_using", host::LAST_FRAME), Enable("gho_shadestudy_shadedesk"),
                  Opaque("spr_shadestudy_ho_shadedesk", "spr_shadestudy_zz_table_lvl3_figure"),
                  Delete("anm_table_lvl3_figure_hh")},
+         .then = {Say("bbt_table_lvl3_use_detectivefigurine_done")},
          .feedback = {Play("anm_table_lvl3_figure_hh", "figure_hh")}});
   }
 };

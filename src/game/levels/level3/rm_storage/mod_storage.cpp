@@ -169,8 +169,10 @@ class Storage final : public Room {
     };
     UseRow first = mitten("arm2", "hh_arms", "spr_storage_zz_knight_mitten1");
     first.sound = "level3/sfx/aud_use_mitten1_storage";
+    first.then = {Unless("use_mitten2", Say("bbt_knight_use_mitten1_done"))};
     UseRow second = mitten("arm", "hh_arms2", "spr_storage_zz_knight_mitten2");
     second.sound = "level3/sfx/aud_use_mitten2_storage";
+    second.then = {Unless("use_mitten1", Say("bbt_knight_use_mitten2_done"))};
     // The gloved gauntlets go with the visor's animations; these pictures of them stay.
     const Step gloved = Opaque("spr_knight_gauntlet_gloved", "spr_knight_gauntlet_gloved2", "spr_knight_mitten_on",
                                "spr_knight_mitten_on2");
@@ -185,7 +187,8 @@ class Storage final : public Room {
             .end = {gloved, Show("spr_knight_mysticalmanipulator"), Takeable("spr_knight_mysticalmanipulator"),
                     Settle("anm_knight_open_visor_up", "anm_knight_open_visor"), Opaque("spr_storage_zz_knight_visor"),
                     Delete("anm_knight_body", "anm_knight_hh_arms2", "anm_knight_hh_arms", "anm_knight_hh_visor",
-                           "anm_knight_use_arm2", "anm_knight_use_arm", "spr_storage_zz_knight_visor_close")}});
+                           "anm_knight_use_arm2", "anm_knight_use_arm", "spr_storage_zz_knight_visor_close")},
+            .then = {Say("bbt_knight_use_mittens_done")}});
     PickUp("mysticalmanipulator", knight,
            {.bar = {Glow("protectionamulet")}, .scene = {Delete("spr_storage_zz_knight_stone")}});
   }
@@ -201,6 +204,7 @@ class Storage final : public Room {
          .end = {Input("spr_globe_collect2_item_14"), Show("spr_globe_detectivefigurine"),
                  Takeable("spr_globe_detectivefigurine"),
                  Delete("anm_globe_hh_slot", "anm_globe_globe_open", "spr_storage_zz_globe_closeddoor")},
+         .then = {Say("bbt_globe_use_ornamentalcontinent_done")},
          .feedback = {Play("anm_globe_hh_slot", "hh_slot")}});
     PickUp("detectivefigurine", globe, {.scene = {Delete("spr_storage_zz_globe_statuette")}});
     PuzzlePiece(14, globe);
@@ -253,6 +257,7 @@ class Storage final : public Room {
          .end = {Show("spr_stand_lvl3_ritualobject2", "spr_stand_lvl3_ornamentalcontinent"),
                  Takeable("spr_stand_lvl3_ritualobject2", "spr_stand_lvl3_ornamentalcontinent"),
                  ToEnd("anm_stand_lvl3_open_stand")},
+         .then = {Say("bbt_stand_lvl3_use_spring_done")},
          .feedback = {Play("anm_stand_lvl3_xx_stand", "xx_stand")},
          .feedback_area = "obj_stand_lvl3_use_spring_hh"});
     PickUp("ritualobject2", stand);
@@ -272,6 +277,7 @@ class Storage final : public Room {
                  Opaque("anm_arch_hh_code_wall", "obj_arch_mmg_buttons", "anm_arch_hh_code_patch",
                         "spr_storage_zz_arch_cap"),
                  Input("obj_arch_mmg")},
+         .then = {Say("bbt_arch_use_ornamentalvase1_done")},
          .feedback = {Play("anm_arch_hh_vase", "hh_vase")}});
 
     const Condition both_taken = Done("get_weight", "get_ritualobject1");
@@ -288,26 +294,30 @@ class Storage final : public Room {
                        Delete("spr_storage_zz_arch_cap_1", "obj_arch_mmg_buttons", "anm_arch_hh_code_wall")}});
     // A paper laid before the weight and the ritual object are out could open the cap on them and take the arch's way
     // in with it: both papers wait for them.
-    const auto paper = [&both_taken](const char* animation, const char* sequence, const char* sound) -> UseRow {
+    // The first paper laid waits for the other; the second starts the lock.
+    const auto paper = [&both_taken](const char* animation, const char* sequence, const char* sound, const char* other,
+                                     const char* line) -> UseRow {
       return {.guard = both_taken,
               .begin = {Opaque(animation)},
               .sound = sound,
               .action = {Play(animation, sequence)},
               .end = {Frame(animation, host::LAST_FRAME)},
+              .then = {Unless(other, Say(line))},
               .feedback = {Play("anm_arch_hh_code_wall", "hh_code_wall")},
               .feedback_text = "bbt_arch_use_hint_lvl3",
               .feedback_sound = "level3/sfx/aud_hh_use_hint_lvl3"};
     };
-    UseSet(
-        arch,
-        {.uses = {{"hint_lvl3",
-                   paper("anm_arch_use_code_paper", "use_code_paper2", "level3/sfx/aud_use_hint_lvl3_storage")},
-                  {"paper_lvl3",
-                   paper("anm_arch_use_code_paper1", "use_code_paper1", "level3/sfx/aud_use_paper_lvl3_storage")}},
-         .end = {Input("obj_arch_mmg"), Transparent("anm_arch_hh_code_4", "anm_arch_hh_code_6", "anm_arch_hh_code_2"),
-                 Opaque("anm_arch_use_number_4", "anm_arch_use_number_2", "anm_arch_use_number_6",
-                        "spr_storage_zz_arch_paper")},
-         .then = {lock}});
+    UseSet(arch, {.uses = {{"hint_lvl3",
+                            paper("anm_arch_use_code_paper", "use_code_paper2", "level3/sfx/aud_use_hint_lvl3_storage",
+                                  "use_paper_lvl3", "bbt_arch_use_hint_lvl3_done")},
+                           {"paper_lvl3", paper("anm_arch_use_code_paper1", "use_code_paper1",
+                                                "level3/sfx/aud_use_paper_lvl3_storage", "use_hint_lvl3",
+                                                "bbt_arch_use_paper_lvl3_done")}},
+                  .end = {Input("obj_arch_mmg"),
+                          Transparent("anm_arch_hh_code_4", "anm_arch_hh_code_6", "anm_arch_hh_code_2"),
+                          Opaque("anm_arch_use_number_4", "anm_arch_use_number_2", "anm_arch_use_number_6",
+                                 "spr_storage_zz_arch_paper")},
+                  .then = {lock}});
     arch.OnPreOpen({If(Done("use_hint_lvl3", "use_paper_lvl3"), {lock})});
     PickUp("shademonogram", arch, {.scene = {Delete("spr_storage_zz_arch_amulet")}});
   }

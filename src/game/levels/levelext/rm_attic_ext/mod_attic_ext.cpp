@@ -81,6 +81,7 @@ class Attic final : public Room {
          .end = {Takeable("spr_pandorabox_ext_scaryfigurine_ext", "spr_pandorabox_ext_rope_lvl4_ext"),
                  Settle("anm_pandorabox_ext_plank_use"), MoveTo("spr_attic_ext_zz_pandorabox_ext_plank1", {256, 506}),
                  MoveTo("spr_attic_ext_zz_pandorabox_ext_plank2", {192, 532})},
+         .then = {Say("bbt_pandorabox_ext_use_nailpuller_ext_done")},
          .feedback = {Play("anm_pandorabox_ext_plank_hh", "plank_hh")},
          .feedback_sound = Feedback("nailpuller")});
     PickUp("scaryfigurine_ext", box, {.scene = {Delete("spr_attic_ext_zz_pandorabox_ext_doll")}});
@@ -96,6 +97,7 @@ class Attic final : public Room {
                     Play("anm_pandorabox_ext_mouse_use", "mouse_use")},
          .end = {Reveal("spr_pandorabox_ext_adjuster_ext"), Takeable("spr_pandorabox_ext_adjuster_ext"),
                  Delete("anm_pandorabox_ext_mouse_use", "spr_attic_ext_zz_pandorabox_ext_mouse")},
+         .then = {Say("bbt_pandorabox_ext_use_claxon_ext_done")},
          .feedback = {PlayInstead({"anm_pandorabox_ext_mouse_static"}, "anm_pandorabox_ext_mouse_hh", "mouse_hh")},
          .feedback_sound = Feedback("claxon")});
     PickUp("adjuster_ext", box, {.scene = {Delete("spr_attic_ext_zz_pandorabox_ext_tumbler")}});
@@ -106,6 +108,7 @@ class Attic final : public Room {
          .sound = UseSound("neutralizer_ext"),
          .action = {StopAmbience(BOX_AMBIENCE, CLOSE_UP_AMBIENCE_FADE), Video("vid_pandorabox_ext_neutralizer")},
          .end = {Input(SMALL_NOTE), Delete("vid_pandorabox_ext_neutralizer", "vid_attic_ext_magic_barrier")},
+         .then = {Say("bbt_pandorabox_ext_use_neutralizer_ext_done")},
          .feedback = {Nothing()},
          .feedback_sound = Feedback("neutralizer")});
 
@@ -156,6 +159,7 @@ class Attic final : public Room {
                     Opaque("anm_kidsbed_ext_lattice"), Play("anm_kidsbed_ext_lattice", "lattice")},
          .end = {Takeable("spr_kidsbed_ext_hook_lvl4_ext"), Input("obj_kidsbed_ext_use_girlsign_ext"),
                  Delete("vid_kidsbed_ext_wrench", "anm_kidsbed_ext_lattice")},
+         .then = {Say("bbt_kidsbed_ext_use_wrench_lvl4_ext_done")},
          .feedback = {Play("anm_kidsbed_ext_lattice_hh", "lattice_hh")},
          .feedback_sound = Feedback("wrench_lvl4_ext")});
     PickUp("hook_lvl4_ext", bed, {.bar = {Glow("stick_lvl4_ext")}});
@@ -172,6 +176,7 @@ class Attic final : public Room {
          .action = {Play("anm_kidsbed_ext_doll_cap_open", "doll_cap_open")},
          .end = {Takeable("spr_kidsbed_ext_saltcellaramulet_ext"), Settle("anm_kidsbed_ext_doll_cap_open"),
                  Opaque("spr_attic_ext_zz_kidsbed_ext_doll_1"), Delete("spr_attic_ext_zz_kidsbed_ext_patch")},
+         .then = {Say("bbt_kidsbed_ext_use_scaryfigurine_ext_done")},
          .feedback = {Play("anm_kidsbed_ext_doll_cap", "doll_cap")},
          .feedback_sound = Feedback("scaryfigurine_ext")});
     PickUp("saltcellaramulet_ext", bed, {.scene = {Delete("spr_attic_ext_zz_kidsbed_ext_fork")}});
@@ -240,6 +245,7 @@ class Attic final : public Room {
                  Delete("anm_writingonwall_ext_xx_adjuster1", "anm_writingonwall_ext_adjuster",
                         "anm_writingonwall_ext_back", "anm_writingonwall_ext_light",
                         "anm_attic_ext_zz_writingonwall_ext_tv_on")},
+         .then = {Say("bbt_writingonwall_ext_use_adjuster_ext_done")},
          .feedback = {Play("anm_writingonwall_ext_xx_adjuster1", "xx_adjuster1")},
          .feedback_sound = Feedback("adjuster_ext")});
     PickUp("triangularitem_ext", wall, {.scene = {Delete("spr_attic_ext_zz_writingonwall_ext_triangularitem")}});
@@ -250,6 +256,7 @@ class Attic final : public Room {
                     Opaque("anm_writingonwall_ext_tweezers"), Play("anm_writingonwall_ext_tweezers", "tweezers")},
          .end = {Reveal("spr_writingonwall_ext_lockknob_ext"), Takeable("spr_writingonwall_ext_lockknob_ext"),
                  Delete("anm_writingonwall_ext_xx_tweezers", "anm_writingonwall_ext_tweezers")},
+         .then = {Say("bbt_writingonwall_ext_use_pincers_ext_done")},
          .feedback = {Play("anm_writingonwall_ext_xx_tweezers", "xx_tweezers")},
          .feedback_sound = Feedback("pincers_ext")});
     PickUp("lockknob_ext", wall);
@@ -266,6 +273,7 @@ class Attic final : public Room {
          .action = {Play("anm_hole_lvl4_ext_stick_using", "stick_using")},
          .end = {Reveal("spr_hole_lvl4_ext_neutralizer_ext"), Takeable("spr_hole_lvl4_ext_neutralizer_ext"),
                  Activate("anm_hole_lvl4_ext_neutral_2_all"), Delete("anm_hole_lvl4_ext_stick_using")},
+         .then = {Say("bbt_hole_lvl4_ext_use_stickwithhook_ext_done")},
          .feedback = {PlayInstead({"anm_hole_lvl4_ext_neutral_1_all"}, "anm_hole_lvl4_ext_neutral_hh", "neutral_hh")},
          .feedback_sound = Feedback("stickwithhook")});
     PickUp("neutralizer_ext", hole);
@@ -278,6 +286,7 @@ class Attic final : public Room {
          .action = {Play("anm_hole_lvl4_ext_pickaxe_using", "pickaxe_using")},
          .end = {OpenPassage("grm_attic_ext_backyard_ext"), Opaque("spr_attic_ext_zz_hole_lvl4_ext_broken_planks"),
                  Delete("spr_attic_ext_zz_hole_lvl4_ext_planks")},
+         .then = {Say("bbt_hole_lvl4_ext_use_pickaxe_ext_done")},
          .feedback = {Play("anm_hole_lvl4_ext_pickaxe_hh", "pickaxe_hh")},
          .feedback_sound = Feedback("pickaxe")});
   }

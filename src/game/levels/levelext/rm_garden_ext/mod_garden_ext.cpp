@@ -85,6 +85,7 @@ class Garden final : public Room {
                     Opaque(door), Play(door, "open_door")},
          .end = {Enable("gho_garden_ext_christinestoys_ext"), Settle(door),
                  Opaque("spr_garden_ext_zz_swing_ext_christinestoys_1"), Delete("anm_swing_ext_xx_door", film)},
+         .then = {Say("bbt_swing_ext_use_antirust_ext_done")},
          .feedback = {Play("anm_swing_ext_xx_door", "xx_door")}});
   }
 
@@ -111,6 +112,7 @@ class Garden final : public Room {
          .end = {Settle(sash), Opaque("spr_garden_ext_zz_window_lvl4_ext_window_open"),
                  OpenPassage("grm_garden_ext_kitchen_ext"), Enable("grm_garden_ext_kitchen_ext"),
                  Delete("anm_window_lvl4_ext_window_hh", "spr_garden_ext_zz_window_lvl4_ext_window")},
+         .then = {Say("bbt_window_lvl4_ext_use_prop_ext_done")},
          .feedback = {Play("anm_window_lvl4_ext_window_hh", "window_hh")}});
   }
 
@@ -130,6 +132,7 @@ class Garden final : public Room {
                  Opaque("anm_strangebush_ext_robot_patch", "spr_garden_ext_zz_strangebush_ext_robot"),
                  Delete("anm_strangebush_ext_robot_batteries_in", "anm_strangebush_ext_robot_out",
                         "anm_strangebush_ext_robot_hh", "spr_garden_ext_zz_strangebush_ext_robot_inearth")},
+         .then = {Say("bbt_strangebush_ext_use_battery_lvl4_ext_done")},
          .feedback = {Play("anm_strangebush_ext_robot_hh", "robot_hh")}});
     PickUp("winduptoy_ext", bush, {.scene = {Delete("spr_garden_ext_zz_strangebush_ext_robot")}});
 
@@ -144,6 +147,7 @@ class Garden final : public Room {
                         "obj_strangebush_ext_use_floweramulet2_ext"),
                  Delete("anm_strangebush_ext_branch_hh", "anm_strangebush_ext_branch_cut",
                         "spr_strangebush_ext_overgrowth_1", "spr_strangebush_ext_overgrowth_2")},
+         .then = {Say("bbt_strangebush_ext_use_pruner_lvl4_ext_done")},
          .feedback = {Play("anm_strangebush_ext_branch_hh", "branch_hh")}});
     PickUp("prop_ext", bush, {.scene = {Delete("spr_garden_ext_zz_strangebush_ext_branch")}});
 
@@ -157,6 +161,7 @@ class Garden final : public Room {
          .end = {Takeable("spr_strangebush_ext_antirust_ext"), Settle(lock),
                  Opaque("spr_garden_ext_zz_strangebush_ext_door1_open", "spr_garden_ext_zz_strangebush_ext_key"),
                  Delete("anm_strangebush_ext_lock_hh", "spr_garden_ext_zz_strangebush_ext_door1")},
+         .then = {Say("bbt_strangebush_ext_use_flatkey_ext_done")},
          .feedback = {Play("anm_strangebush_ext_lock_hh", "lock_hh")}});
     PickUp("antirust_ext", bush, {.scene = {Delete("spr_garden_ext_zz_strangebush_ext_antirust")}});
 
@@ -184,6 +189,7 @@ class Garden final : public Room {
                     .sound = first_sound,
                     .action = {Opaque(first), Play(first, "amulet_flower_1")},
                     .end = {Settle(first), Opaque(copy)},
+                    .then = {Say("bbt_strangebush_ext_use_floweramulet1_ext_done")},
                     .feedback = {Play(second_idle, "amulet_flower_2_hh")},
                     .feedback_text = text}},
                   {"floweramulet2_ext",
@@ -191,6 +197,7 @@ class Garden final : public Room {
                     .sound = second_sound,
                     .action = {Opaque(second), Play(second, "amulet_flower_2")},
                     .end = {Settle(second), Opaque(copy)},
+                    .then = {Say("bbt_strangebush_ext_use_floweramulet2_ext_done")},
                     .feedback = {PlayInstead({second_idle}, first_idle, "amulet_flower_1_hh")},
                     .feedback_text = text}}},
          .sound = opening_sound,
@@ -198,7 +205,8 @@ class Garden final : public Room {
                     Opaque(open), Play(open, "amulet_flower_open")},
          .end = {Show("spr_strangebush_ext_herbicide_lvl4_ext"), Takeable("spr_strangebush_ext_herbicide_lvl4_ext"),
                  Settle(open), Opaque("spr_garden_ext_zz_strangebush_ext_door2_open"),
-                 Delete(first, second, first_idle, second_idle, "spr_garden_ext_zz_strangebush_ext_door2")}});
+                 Delete(first, second, first_idle, second_idle, "spr_garden_ext_zz_strangebush_ext_door2")},
+         .then = {Say("bbt_strangebush_ext_use_floweramulets_ext_done")}});
   }
 
   // A racoon keeps the sandbox until the wind-up toy draws him off; four more finds lie buried in it.
@@ -215,6 +223,7 @@ class Garden final : public Room {
                         "spr_garden_ext_zz_sandbox_ext_prunerhalf"),
                  Delete("anm_sandbox_ext_racoon_hh", racoon, "anm_sandbox_ext_racoon_use_winduptoy",
                         "anm_garden_ext_zz_sandbox_racoon")},
+         .then = {Say("bbt_sandbox_ext_use_winduptoy_ext_done")},
          .feedback = {PlayInstead({racoon}, "anm_sandbox_ext_racoon_hh", "racoon_hh")}});
     PickUp("prunerhalf_ext", sandbox, {.scene = {Delete("spr_garden_ext_zz_sandbox_ext_prunerhalf")}});
 
@@ -224,6 +233,7 @@ class Garden final : public Room {
          .action = {SwapAndPlay("anm_sandbox_ext_tongs_hh", "anm_sandbox_ext_tongs_use", "tongs_use")},
          .end = {Show(handkerchief), Takeable(handkerchief),
                  Delete("anm_sandbox_ext_tongs_hh", "anm_sandbox_ext_tongs_use")},
+         .then = {Say("bbt_sandbox_ext_use_tongs_lvl4_ext_done")},
          .feedback = {Play("anm_sandbox_ext_tongs_hh", "tongs_hh")}});
     PickUp("handkerchief_ext", sandbox);
 
@@ -233,6 +243,7 @@ class Garden final : public Room {
          .action = {SwapAndPlay("anm_sandbox_ext_spade_hh", "anm_sandbox_ext_spade_use", "spade_use")},
          .end = {Takeable("spr_sandbox_ext_floweramulet2_ext"),
                  Delete("anm_sandbox_ext_spade_hh", "anm_sandbox_ext_spade_use")},
+         .then = {Say("bbt_sandbox_ext_use_spade_ext_done")},
          .feedback = {Play("anm_sandbox_ext_spade_hh", "spade_hh")}});
     PickUp("floweramulet2_ext", sandbox);
 
@@ -243,6 +254,7 @@ class Garden final : public Room {
          .action = {SwapAndPlay("anm_sandbox_ext_triangularitem_hh", box, "triangularitem_use")},
          .end = {Takeable("spr_sandbox_ext_knob1_ext", "spr_sandbox_ext_nailpuller_ext"), Settle(box),
                  Delete("anm_sandbox_ext_triangularitem_hh")},
+         .then = {Say("bbt_sandbox_ext_use_triangularitem_ext_done")},
          .feedback = {Play("anm_sandbox_ext_triangularitem_hh", "triangularitem_hh")}});
     PickUp("knob1_ext", sandbox);
     PickUp("nailpuller_ext", sandbox);
@@ -254,6 +266,7 @@ class Garden final : public Room {
          .end = {Show(handle), Takeable(handle), Opaque("spr_garden_ext_zz_sandbox_ext_pickshandle2"),
                  Delete("anm_sandbox_ext_minichisel_hh", "anm_sandbox_ext_minichisel_use",
                         "spr_garden_ext_zz_sandbox_ext_pickshandle1")},
+         .then = {Say("bbt_sandbox_ext_use_minichisel_ext_done")},
          .feedback = {Play("anm_sandbox_ext_minichisel_hh", "minichisel_hh")}});
     PickUp("pickaxehandle_ext", sandbox, {.scene = {Delete("spr_garden_ext_zz_sandbox_ext_pickshandle2")}});
   }

@@ -66,6 +66,7 @@ class JamesCar final : public Room {
          .end = {Input("spr_pocket_ext_collect2_item_16"), Takeable("spr_pocket_ext_decorativefigurine_ext"),
                  ToEnd("anm_pocket_ext_open_door"), Opaque("spr_jamescar_ext_zz_pocket_ext_capopen"),
                  Delete("vid_pocket_ext_acid", "spr_jamescar_ext_zz_pocket_ext_capclose")},
+         .then = {Say("bbt_pocket_ext_use_acid_lvl4_ext_done")},
          .feedback = {Play("anm_pocket_ext_hh_acid", "hh_acid")}});
     PickUp("decorativefigurine_ext", pocket, {.scene = {Delete("spr_jamescar_ext_zz_pocket_ext_elephant")}});
     PuzzlePiece(16, pocket, {Delete("spr_jamescar_ext_zz_pocket_ext_puzzle")});
@@ -112,6 +113,7 @@ class JamesCar final : public Room {
          .end = {Takeable("spr_elbowpad_ext_screwdriver_lvl4_ext"), Settle("anm_elbowpad_ext_box_open"),
                  Opaque("spr_jamescar_ext_zz_elbowpad_ext_elephant"),
                  Delete("anm_elbowpad_ext_hh_elephant", "spr_jamescar_ext_zz_elbowpad_ext_cover2")},
+         .then = {Say("bbt_elbowpad_ext_use_decorativefigurine_ext_done")},
          .feedback = {Play("anm_elbowpad_ext_hh_elephant", "hh_elephant")}});
     PickUp("screwdriver_lvl4_ext", pad, {.scene = {Delete("spr_jamescar_ext_zz_elbowpad_ext_screwdriver")}});
   }
@@ -129,6 +131,7 @@ class JamesCar final : public Room {
          .end = {Enable("gho_jamescar_ext_jamessuitcase_ext"),
                  Settle("anm_case_lvl4_ext_usemonogrampart1", "anm_case_lvl4_ext_usemonogrampart2"),
                  Opaque("spr_jamescar_ext_zz_case_ext_jamessuitcase_1"), Delete("anm_case_lvl4_ext_hhcap")},
+         .then = {Say("bbt_case_lvl4_ext_use_jamessmonogram_ext_done")},
          .feedback = {Play("anm_case_lvl4_ext_hhcap", "hhcap")}});
   }
 
@@ -158,6 +161,7 @@ class JamesCar final : public Room {
          .end = {Opaque("spr_radio_ext_chargedbattery_ext"), Takeable("spr_radio_ext_chargedbattery_ext"),
                  Settle("anm_radio_ext_accumulator"), Opaque("spr_jamescar_ext_zz_radio_ext_accumulator"),
                  Restore("anm_jamescar_ext_doanim"), Delete("anm_radio_ext_hh_accumulator")},
+         .then = {Say("bbt_radio_ext_use_portablebattery_ext_done")},
          .feedback = {Play("anm_radio_ext_hh_accumulator", "hh_accumulator")}});
     PickUp("chargedbattery_ext", radio,
            {.scene = {Delete("anm_radio_ext_accumulator", "anm_jamescar_ext_doanim",

@@ -63,6 +63,7 @@ class Kitchen final : public Room {
          .end = {Show("spr_kitchentable_ext_flatkey_ext", photo), Takeable("spr_kitchentable_ext_flatkey_ext"),
                  Input(photo), Settle(bag), Input(bag), Opaque("spr_kitchen_ext_zz_kitchentable_ext_bag_open"),
                  Delete("anm_kitchentable_ext_bag_hh", "spr_kitchen_ext_zz_kitchentable_ext_bag")},
+         .then = {Say("bbt_kitchentable_ext_use_studentsmedallion_ext_done")},
          .feedback = {Play("anm_kitchentable_ext_bag_hh", "bag_hh")},
          .feedback_sound = "levelext/sfx/aud_hh_use_studentsmedallion_ext"});
     PickUp("flatkey_ext", table);
@@ -75,6 +76,7 @@ class Kitchen final : public Room {
                  Input(box),
                  Opaque("spr_kitchen_ext_zz_kitchentable_ext_box_open", "spr_kitchen_ext_zz_kitchentable_ext_scoop"),
                  Delete("anm_kitchentable_ext_box_hh", "spr_kitchen_ext_zz_kitchentable_ext_box")},
+         .then = {Say("bbt_kitchentable_ext_use_tablehandle_ext_done")},
          .feedback = {Play("anm_kitchentable_ext_box_hh", "box_hh")}});
     PickUp("spade_ext", table, {.scene = {Delete("spr_kitchen_ext_zz_kitchentable_ext_scoop")}});
 
@@ -84,6 +86,7 @@ class Kitchen final : public Room {
          .action = {SwapAndPlay("anm_kitchentable_ext_cache_hh", cache, "open_cache")},
          .end = {Show("spr_kitchentable_ext_knob2_ext"), Takeable("spr_kitchentable_ext_knob2_ext"), Settle(cache),
                  Delete("anm_kitchentable_ext_cache_hh", "spr_kitchen_ext_zz_kitchentable_ext_amulet_cap")},
+         .then = {Say("bbt_kitchentable_ext_use_saltcellaramulet_ext_done")},
          .feedback = {Play("anm_kitchentable_ext_cache_hh", "cache_hh")}});
     PickUp("knob2_ext", table, {.scene = {Delete("spr_kitchen_ext_zz_kitchentable_ext_amulet")}});
   }
@@ -112,6 +115,7 @@ class Kitchen final : public Room {
                  Opaque("anm_skeleton_ext_fon_lamp", "anm_skeleton_ext_fon_notes",
                         "spr_kitchen_ext_zz_skeleton_ext_bulb"),
                  Restore("anm_kitchen_ext_zz_skeleton_skeleton"), Delete(lamp)},
+         .then = {Say("bbt_skeleton_ext_use_lamp_lvl4_ext_done")},
          .feedback = {Play("anm_skeleton_ext_hh_lamp", "hh_lamp")}});
     PickUp("studentsmedallion_ext", skeleton, {.scene = {Delete("spr_kitchen_ext_zz_skeleton_ext_badge")}});
 
@@ -123,6 +127,7 @@ class Kitchen final : public Room {
          .end = {Show("spr_skeleton_ext_tablehandle_ext", newspaper), Takeable("spr_skeleton_ext_tablehandle_ext"),
                  Input(newspaper), Settle(bag), Opaque("spr_kitchen_ext_zz_skeleton_ext_open"),
                  Delete("spr_kitchen_ext_zz_skeleton_ext_close")},
+         .then = {Say("bbt_skeleton_ext_use_monogram_lvl4_ext_done")},
          .feedback = {Play("anm_skeleton_ext_hh_bag", "hh_bag")}});
     PickUp("tablehandle_ext", skeleton);
 
@@ -140,6 +145,7 @@ class Kitchen final : public Room {
                         "spr_skeleton_ext_open_cap", "spr_kitchen_ext_zz_skeleton_ext_cap_open"),
                  Settle(door, notes), Show("spr_skeleton_ext_claxon_ext"), Takeable("spr_skeleton_ext_claxon_ext"),
                  Delete("spr_skeleton_ext_closed_cap", "spr_kitchen_ext_zz_skeleton_ext_cap_closed")},
+         .then = {Say("bbt_skeleton_ext_2_use_musicalnote_ext_done")},
          .feedback = {Play("anm_skeleton_ext_2_hh_slot", "hh_slot")}});
     PickUp("claxon_ext", chest,
            {.object = "spr_skeleton_ext_claxon_ext",
@@ -156,6 +162,7 @@ class Kitchen final : public Room {
          .action = {Transparent("anm_witheredflowers_ext_hh_herbicide"), Show(film), Opaque(film), Video(film)},
          .end = {Show("spr_witheredflowers_ext_carabiner_ext"), Takeable("spr_witheredflowers_ext_carabiner_ext"),
                  Delete(film, "anm_witheredflowers_ext_hh_herbicide", "spr_kitchen_ext_zz_witheredflowers_ext_throne")},
+         .then = {Say("bbt_witheredflowers_ext_use_herbicide_lvl4_ext_done")},
          .feedback = {Play("anm_witheredflowers_ext_hh_herbicide", "hh_herbicide")}});
     PickUp("carabiner_ext", flowers, {.scene = {Delete("spr_kitchen_ext_zz_witheredflowers_ext_carabin")}});
 
@@ -166,6 +173,7 @@ class Kitchen final : public Room {
          .action = {Opaque(plate), Play(plate, "plate")},
          .end = {Show("spr_witheredflowers_ext_wrench_lvl4_ext"), Takeable("spr_witheredflowers_ext_wrench_lvl4_ext"),
                  Settle(plate), Delete("spr_kitchen_ext_zz_witheredflowers_ext_plate")},
+         .then = {Say("bbt_witheredflowers_ext_use_knob_ext_done")},
          .feedback = {Play("anm_witheredflowers_ext_hh_plate", "hh_plate")}});
     PickUp("wrench_lvl4_ext", flowers, {.scene = {Delete("spr_kitchen_ext_zz_witheredflowers_ext_wrench")}});
   }

@@ -65,6 +65,7 @@ class LivingRoom final : public Room {
          .end = {Opaque("spr_hangman_ext_record_ext"), Takeable("spr_hangman_ext_record_ext"),
                  Settle("anm_hangman_ext_userazor"), Opaque("spr_livingroom_ext_zz_hangman_ext_hole"),
                  Delete("anm_hangman_ext_hhrazor", "spr_livingroom_ext_zz_hangman_ext_boards")},
+         .then = {Say("bbt_hangman_ext_use_knife_lvl4_ext_done")},
          .feedback = {Play("anm_hangman_ext_hhrazor", "hhrazor")}});
     Use("screwdriver_lvl4_ext", hangman,
         {.sound = UseSound("screwdriver_lvl4_ext"),
@@ -217,6 +218,7 @@ class LivingRoom final : public Room {
                         "spr_livingroom_ext_zz_brokenstatue_ext_valve_lvl4"),
                  Delete("anm_brokenstatue_ext_anm_glue", "anm_brokenstatue_ext_anm_xx_pineapple",
                         "spr_livingroom_ext_zz_brokenstatue_ext_pineapple")},
+         .then = {Say("bbt_brokenstatue_ext_use_statuepart_ext_done")},
          .feedback = pineapple_shakes});
     // The statue's own broken piece is the first thing a player tries in the hollow.
     Use("hoodplate_ext", statue,
@@ -234,6 +236,7 @@ class LivingRoom final : public Room {
                  Opaque("spr_livingroom_ext_zz_brokenstatue_ext_plate"),
                  MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_door", {900, 477}),
                  MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_plate", {900, 478})},
+         .then = {Say("bbt_brokenstatue_ext_use_hoodplate_ext_done")},
          .feedback = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")}});
   }
 
@@ -275,6 +278,7 @@ class LivingRoom final : public Room {
                  Opaque("spr_livingroom_ext_zz_portrait_ext_door_opened",
                         "spr_livingroom_ext_zz_portrait_ext_door_aside"),
                  Delete("anm_portrait_lvl4_ext_door_hh", "spr_livingroom_ext_zz_portrait_ext_door")},
+         .then = {Say("bbt_portrait_lvl4_ext_use_valve_lvl4_ext_done")},
          .feedback = {Play("anm_portrait_lvl4_ext_door_hh", "door_hh")}});
   }
 
@@ -350,6 +354,7 @@ class LivingRoom final : public Room {
                               .action = {Opaque("anm_table_lvl4_ext_amulet_using"),
                                          Play("anm_table_lvl4_ext_amulet_using", "amulet_using")},
                               .end = {Settle("anm_table_lvl4_ext_amulet_using")},
+                              .then = {Say("bbt_table_lvl4_ext_use_ritualitem2_ext_done")},
                               .feedback = {Play("anm_table_lvl4_ext_ritual_hh_amulet", "ritual_hh_amulet")}}},
                             {"ritualitem1_ext",
                              {.guard = dishes_moved,
@@ -357,6 +362,7 @@ class LivingRoom final : public Room {
                               .action = {Opaque("anm_table_lvl4_ext_photo_using"),
                                          Play("anm_table_lvl4_ext_photo_using", "photo_using")},
                               .end = {Settle("anm_table_lvl4_ext_photo_using")},
+                              .then = {Say("bbt_table_lvl4_ext_use_ritualitem1_ext_done")},
                               .feedback = {Play("anm_table_lvl4_ext_ritual_hh_photo", "ritual_hh_photo")}}}}});
 
     // The cut-scene in which the player becomes Ziva, once the table has closed on the three items, or at the next

@@ -189,6 +189,7 @@ class Porch final : public Room {
                 .sound = UseSound("hatamulet2_ext"),
                 .action = {Opaque("anm_backdoor_ext_insert_hat2"), Play("anm_backdoor_ext_insert_hat2", "insert_hat2")},
                 .end = {Settle("anm_backdoor_ext_insert_hat2"), Opaque("spr_porch_ext_zz_backdoor_ext_hat1")},
+                .then = {Say("bbt_backdoor_ext_use_hatamulet2_ext_done")},
                 .feedback = {PlayInstead({"anm_backdoor_ext_hh_hat_1"}, "anm_backdoor_ext_hh_hat_2", "hh_hat_2")}}}},
          .sound = "levelext/sfx/aud_use_hatamulet3_ext_porch_ext",
          // The hats sit in the lid's slots and come off with it, all three together.
@@ -200,7 +201,8 @@ class Porch final : public Room {
                  Settle("anm_backdoor_ext_stash_open"), Opaque("spr_porch_ext_zz_backdoor_ext_cap_2"),
                  Delete(stash_looks[0], stash_looks[1], stash_looks[2], stash_looks[3],
                         "spr_porch_ext_zz_backdoor_ext_cap_1", "spr_porch_ext_zz_backdoor_ext_hat1",
-                        "spr_porch_ext_zz_backdoor_ext_hat2")}});
+                        "spr_porch_ext_zz_backdoor_ext_hat2")},
+         .then = {Say("bbt_backdoor_ext_use_hatamulets_ext_done")}});
     PickUp("rubberglove_lvl4_ext", back,
            {.scene = {Delete("spr_porch_ext_zz_backdoor_ext_glove"), Input("obj_backdoor_ext_stash")}});
     // The lid around the slots, and the stash once it is bare. The open stash leaves the press to the glove.
@@ -215,6 +217,7 @@ class Porch final : public Room {
                     Play("anm_backdoor_ext_door_open", "door_open")},
          .end = {OpenPassage("grm_porch_ext_jamescar_ext"), Settle("anm_backdoor_ext_door_open"),
                  Opaque("spr_porch_ext_zz_backdoor_ext_door_open"), Delete("anm_backdoor_ext_door_hh")},
+         .then = {Say("bbt_backdoor_ext_use_carkey_ext_done")},
          .feedback = {Play("anm_backdoor_ext_door_hh", "door_hh")}});
   }
 
@@ -258,6 +261,7 @@ class Porch final : public Room {
                  Delete("anm_sign_lvl4_ext_use_key", "spr_porch_ext_zz_sign_lvl4_ext_lid"),
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_box", "spr_porch_ext_zz_sign_lvl4_ext_key",
                         "spr_porch_ext_zz_sign_lvl4_ext_mechanism", "spr_porch_ext_zz_sign_lvl4_ext_lever")},
+         .then = {Say("bbt_sign_lvl4_ext_use_signpart_ext_done")},
          .feedback = {Play("anm_sign_lvl4_ext_hh_key", "hh_key")}});
     PickUp("gear1_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_mechanism")}});
     PickUp("lever_lvl4_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_lever")}});
@@ -276,6 +280,7 @@ class Porch final : public Room {
                         "spr_porch_ext_zz_sign_lvl4_ext_cassete"),
                  Delete("anm_sign_lvl4_ext_door", "obj_sign_lvl4_ext_clk_door",
                         "spr_porch_ext_zz_sign_lvl4_ext_doorclosed")},
+         .then = {Say("bbt_sign_lvl4_ext_use_chargedbattery_ext_done")},
          .feedback = {Play("anm_sign_lvl4_ext_hh_battery", "hh_battery")}});
     PickUp("tape_ext", sign, {.scene = {Delete("spr_porch_ext_zz_sign_lvl4_ext_cassete")}});
     PuzzlePiece(17, sign);
@@ -335,6 +340,7 @@ class Porch final : public Room {
                  Opaque("spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_garbage",
                         "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho2",
                         "spr_porch_ext_zz_sign_lvl4_ext_ho_brokencam_ho1")},
+         .then = {Say("bbt_puddle_ext_use_tape_ext_done")},
          .feedback = {Play("anm_puddle_ext_zz_tape_hh", "tape_hh")}});
     // The crack seen on the porch's own gutter opens the puddle's close-up, where the gutter is near enough to mend: a
     // press there does, as a way in, and so does the tape brought to it, which goes back to the bar until then.
@@ -355,6 +361,7 @@ class Porch final : public Room {
          .action = {calmer, Play("anm_porch_ext_use_signal_pistol", "use_signal_pistol")},
          .end = {Opaque("spr_porch_ext_gear3_ext"), Takeable("spr_porch_ext_gear3_ext"),
                  Delete("anm_porch_ext_use_signal_pistol")},
+         .then = {Say("bbt_porch_ext_use_loadedflaregun_ext_done")},
          .feedback = {PlayInstead({"anm_porch_ext_raven"}, "anm_porch_ext_hh_raven", "hh_raven")}});
     PickUp("gear3_ext", here);
   }

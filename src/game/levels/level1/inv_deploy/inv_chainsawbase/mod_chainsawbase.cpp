@@ -29,12 +29,15 @@ class ChainsawBase final : public ItemView {
                              .bar = {Unless("get_chainsawpart", Glow("chainsawbase", false))},
                              .action = {Play(open_cap, "opencap"), Video(fuel), Swap(open_cap, close_cap),
                                         Play(close_cap, "closecap")},
-                             .end = {Opaque(close_cap), ToEnd(close_cap), Delete(open_cap, fuel)}}},
+                             .end = {Opaque(close_cap), ToEnd(close_cap), Delete(open_cap, fuel)},
+                             .then = {Say("bbt_deploy_inv_chainsawbase_use_petrol_done")}}},
                            {"chainsawpart",
                             {.bar = {Icon("inv_chainsaw"), Unless("get_petrol", Glow("chainsawbase", false))},
                              .action = {Video(blade)},
-                             .end = {ToEnd(blade)}}}},
-                  .end = {Enable(Obj("clk_on_chainsaw")), Delete(dead_switch)}});
+                             .end = {ToEnd(blade)},
+                             .then = {Say("bbt_deploy_inv_chainsawbase_use_chainsawpart_done")}}}},
+                  .end = {Enable(Obj("clk_on_chainsaw")), Delete(dead_switch)},
+                  .then = {Say("bbt_deploy_inv_chainsawbase_use_all_done")}});
 
     Click("on_chainsaw", here,
           {.action = {Opaque(starting), Transparent(base, blade, close_cap, cough), Video(starting)},

@@ -46,6 +46,7 @@ class Device final : public ItemView {
         {.guard = Done("clk_device_open_cap"),
          .action = {Play(batteries, "use_battery")},
          .end = {ToEnd(batteries), Enable(Obj("clk_device_2"))},
+         .then = {Say("bbt_deploy_inv_device_use_battery_done")},
          .feedback = {Swap(batteries, springs), Play(springs, "hh_battery"), Swap(springs, batteries)},
          .feedback_text = "bbt_deploy_inv_device_use_battery1",
          .feedback_sound = "level1/sfx/aud_hh_use_battery1"});

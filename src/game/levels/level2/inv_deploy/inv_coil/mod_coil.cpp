@@ -24,7 +24,8 @@ class Coil final : public ItemView {
     Use("hook", here,
         {.guard = Done("clk_old_hook"),
          .action = {Play(tie, "coil_tie")},
-         .end = {ToEnd(tie), Takeable(Spr("ropewithhook"))}});
+         .end = {ToEnd(tie), Takeable(Spr("ropewithhook"))},
+         .then = {Say("bbt_deploy_inv_coil_use_hook_done")}});
 
     PickUp("ropewithhook", here);
   }

@@ -47,6 +47,8 @@ class List final : public ItemView {
            // The tick waits for the end, when the list takes presses again: a press that it seems to invite is not
            // lost under the glow.
            .end = {Opaque(placed, tick), If(last, {Takeable(result), ToEnd(all), Opaque(COMPLETE)})},
+           // The last one is told by the list itself, which says that it is complete.
+           .then = {If(!last, {Say("bbt_deploy_inv_list_use_" + std::string(thing.key) + "_done")})},
            .feedback = {Play(shaking, thing.shaking)}});
     }
     PickUp("listandritualstuff", here, {.object = result});

@@ -42,7 +42,8 @@ class Mould final : public ItemView {
         {.guard = Done("use_fierytin"),
          .begin = {Opaque(opening_again), Delete(Anm("hot")), Icon("inv_mould4"), MarkerRule()},
          .action = {Video(water), Delete(water), Play(opening_again, "mould_open")},
-         .end = {Input(key), Activate(key), ToEnd(opening_again), Delete(water)}});
+         .end = {Input(key), Activate(key), ToEnd(opening_again), Delete(water)},
+         .then = {Say("bbt_deploy_inv_mould_use_coldwater_done")}});
 
     PickUp("keycopy", here);
   }

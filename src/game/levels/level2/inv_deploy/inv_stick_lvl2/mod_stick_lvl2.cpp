@@ -38,7 +38,8 @@ class DynamiteStick final : public ItemView {
         {.guard = Done("use_gunpowder"),
          .bar = {Glow("dynamitestick")},
          .action = {Play(wick, "wick")},
-         .end = {Takeable(Spr("dynamite")), ToEnd(wick)}});
+         .end = {Takeable(Spr("dynamite")), ToEnd(wick)},
+         .then = {Say("bbt_deploy_inv_stick_lvl2_use_fuse_done")}});
 
     PickUp("dynamite", here);
   }

@@ -36,6 +36,7 @@ class ProtectionAmulet final : public ItemView {
                    Unless("get_mysticalmanipulator", Glow("protectionamulet", false))},
          .action = {Video(bracelet)},
          .end = {Input(Obj("use_mysticalmanipulator")), Opaque(Spr("bracelet")), Delete(bracelet)},
+         .then = {Say("bbt_deploy_inv_protectionamulet_use_azazelbracelet_done")},
          .feedback = {Play(Anm("hh_bracelet"), "hh_bracelet")}});
 
     Use("mysticalmanipulator", here,

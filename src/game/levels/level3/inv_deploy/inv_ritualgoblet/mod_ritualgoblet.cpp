@@ -26,6 +26,7 @@ class RitualGoblet final : public ItemView {
     Use("ritualobject1", here,
         {.action = {Transparent(shake), Opaque(finished), Play(goblet, "goblet1")},
          .end = {Takeable(finished), Opaque(finished), Frame(goblet, GOBLET_FINISHED), Delete(shake)},
+         .then = {Say("bbt_deploy_inv_ritualgoblet_use_ritualobject1_done")},
          .feedback = {Play(shake, "hh")},
          .feedback_text = "bbt_deploy_inv_ritualgoblet_use_ritualobject",
          .feedback_sound = "level3/sfx/aud_hh_use_ritualobject"});

@@ -19,6 +19,7 @@ class Tripod final : public ItemView {
         {.sound = "level3/sfx/aud_use_tripodpart_tripod",
          .action = {Play(assembly, "tripod")},
          .end = {Enable(tripod), Takeable(tripod), ToEnd(assembly)},
+         .then = {Say("bbt_deploy_inv_tripod_use_tripodpart_done")},
          .feedback = {Play(Anm("hh"), "hh")}});
     // Its wooden stick lies under it, and is taken with it.
     const Step take = PickUp("setuptripod", here);

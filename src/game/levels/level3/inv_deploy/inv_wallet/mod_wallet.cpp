@@ -22,6 +22,7 @@ class Wallet final : public ItemView {
         {.begin = {Icon("inv_wallet_2"), Delete(Anm("hh"))},
          .action = {Play(clasp, "button")},
          .end = {Takeable(Spr("shiningbadge")), Show(Spr("shiningbadge")), ToEnd(clasp), Input(photo)},
+         .then = {Say("bbt_deploy_inv_wallet_use_latchpart_done")},
          .feedback = {Play(Anm("hh"), "hh")}});
     PickUp("shiningbadge", here);
 

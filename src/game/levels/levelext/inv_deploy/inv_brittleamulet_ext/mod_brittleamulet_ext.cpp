@@ -22,6 +22,7 @@ class BrittleAmulet final : public ItemView {
         {.begin = {Delete(Anm("xx_lightbottle")), Unless("get_crystal_ext", Glow("brittleamulet_ext", false))},
          .action = {Transparent(back), Opaque(glowing), Video(glowing)},
          .end = {Opaque(crystal), Enable(Obj("use_crystal_ext")), Delete(back, glowing)},
+         .then = {Say("bbt_deploy_inv_brittleamulet_ext_use_luminantliquid_ext_done")},
          .feedback = {Play(Anm("xx_lightbottle"), "xx_lightbottle")}});
 
     Use("crystal_ext", here,
@@ -29,6 +30,7 @@ class BrittleAmulet final : public ItemView {
          .action = {Play(crystal, "crystal")},
          .end = {Takeable(talisman), Show(talisman), ToEnd(crystal), Show(Anm("crystal_add")),
                  Activate(Anm("crystal_add")), Delete(Anm("xx_crystal"))},
+         .then = {Say("bbt_deploy_inv_brittleamulet_ext_use_crystal_ext_done")},
          .feedback = {Play(Anm("xx_crystal"), "xx_crystal")}});
 
     PickUp("talisman_ext", here);

@@ -20,6 +20,7 @@ class Chest final : public ItemView {
         {.begin = {Icon("inv_chest_ext_2")},
          .action = {Transparent(shut), Opaque(door), Play(door, "open_door1")},
          .end = {Takeable(Spr("minichisel_ext")), Input(drawing), Opaque(door), ToEnd(door), Delete(shut)},
+         .then = {Say("bbt_deploy_inv_chest_ext_use_carvedlockpart_ext_done")},
          .feedback = {Play(shut, "xx_door")}});
 
     PickUp("minichisel_ext", here, {.then = {NextTask("lvl4_7_find_james")}});

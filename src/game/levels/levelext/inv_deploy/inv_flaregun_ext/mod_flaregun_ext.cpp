@@ -49,6 +49,7 @@ class FlareGun final : public ItemView {
          .action = {Play(cartridge, "patron"), Delete(open, cartridge), Show(close), Play(close, "close")},
          // The loaded gun takes the place of the open one and its barrel.
          .end = {Takeable(loaded), Show(loaded), Delete(open, cartridge, close, Spr("gun"))},
+         .then = {Say("bbt_deploy_inv_flaregun_ext_use_flare_ext_done")},
          .feedback = chamber_shakes});
 
     PickUp("loadedflaregun_ext", here);

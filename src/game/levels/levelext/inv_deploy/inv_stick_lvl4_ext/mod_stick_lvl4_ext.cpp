@@ -21,6 +21,7 @@ class Stick final : public ItemView {
                    Delete(anm("hook_hh")), Show(anm("hook_use"))},
          .action = {Play(anm("hook_use"), "hook_use")},
          .end = {Show(Spr("hook")), Input(Obj("use_rope_lvl4_ext")), Show(anm("rope_hh")), Delete(anm("hook_use"))},
+         .then = {Say("bbt_deploy_inv_stick_lvl4_ext_use_hook_lvl4_ext_done")},
          .feedback = {Play(anm("hook_hh"), "hook_hh")}});
 
     Use("rope_lvl4_ext", here,
@@ -28,6 +29,7 @@ class Stick final : public ItemView {
          .begin = {Icon("inv_stickwithhook_ext"), Delete(anm("rope_hh")), Show(anm("rope_use"))},
          .action = {Play(anm("rope_use"), "rope_use")},
          .end = {If(Done("use_hook_lvl4_ext"), {Takeable(whole), Show(whole, Spr("knot_1")), ToEnd(anm("rope_use"))})},
+         .then = {Say("bbt_deploy_inv_stick_lvl4_ext_use_rope_lvl4_ext_done")},
          .feedback = {Play(anm("rope_hh"), "rope_hh")},
          // The rope's place answers with the hook's sound.
          .feedback_sound = "levelext/sfx/aud_hh_use_hook_lvl4_ext"});

@@ -1,0 +1,64 @@
+// Whether every use of an item that succeeds tells the player what it did: a line, a talk, a film or a caption to
+// read, a view or a puzzle that opens, or something that flies to the bar. One whose only answer is a picture that
+// changes in silence leaves a new player wondering whether it worked.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace casebook {
+class Hub;
+}
+
+namespace playtest {
+
+class Player;
+
+// What the player has before their eyes, as far as an answer goes.
+struct Sight {
+  std::set<std::string> texts;  // All that can be read: texts, and the captions of stand-ins.
+  std::string room;
+  std::vector<std::string> close_ups;
+  std::string item_view;
+  std::vector<std::string> inventory;
+  std::set<std::string> puzzles;  // Those begun or won.
+  std::size_t history = 0;        // How much of the log there was.
+};
+
+// Holds it all through a game that is played. A use is seen as its event turns done; it began at the drop, the
+// player's last press or release before that, and its answer may come until the player acts again, or for a while
+// after. So the sight as the player last pressed or released is kept, to tell what is new.
+class UseCheck {
+ public:
+  explicit UseCheck(const Player& player) : player_(player) {}
+
+  void AfterFrame();
+  // Throws `Failure` for a use that has gone unanswered.
+  void AfterLine();
+
+ private:
+  struct Pending {
+    std::string use;
+    Sight before;
+    double since = 0;
+  };
+
+  Sight Look() const;
+  bool Answers(const Sight& before) const;
+  void Judge(bool over);
+  void Rebase(const casebook::Hub* hub);
+
+  const Player& player_;
+  const casebook::Hub* hub_ = nullptr;
+  std::string progress_;
+  std::set<std::string> done_;  // The uses done in the progress that is played.
+  bool pressed_ = false;
+  bool carried_item_ = false;      // Since the last press or release.
+  bool dropped_item_ = false;      // Up to it.
+  std::vector<Sight> at_presses_;  // At the last few presses and releases, the latest last.
+  std::vector<Pending> pending_;
+  std::vector<std::string> silent_;
+};
+
+}  // namespace playtest
