@@ -346,15 +346,25 @@ TEST_F(LivingRoomTest, EachHollowOfTheTableIsShapedForItsOwnItem) {
 }
 
 // Before the numbers lie by them, a press on a button shows it going down and up again while the drawer rattles, and
-// says what is missing; it counts for nothing. The numbers then give the presses to the puzzle, also after a relaunch.
+// says what is missing: the order, until the camera has given the numbers, and then the numbers laid on the table. It
+// counts for nothing. The numbers then give the presses to the puzzle, also after a relaunch.
 TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {
-  StartHere("use_numberset_ext");
-  Play("click gzz_livingroom_ext_table_lvl4_ext \n wait 1");
   const auto press_on = [this](const std::string& object, const std::string& then) {
     const host::Vec2 at = Object(object).StagePosition();
     Play("click " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) + " \n " +
          then);
   };
+  StartHere("use_numberset_ext", {}, {"win_brokencamera_ext"});
+  Play("click gzz_livingroom_ext_table_lvl4_ext \n wait 1");
+  Take(Kind::Narration);
+  for (const char* place : {"obj_table_lvl4_ext_5", "obj_table_lvl4_ext_use_numberset_ext"}) {
+    press_on(place, "wait 1.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_use_numberset_ext_ce")) << place;
+  }
+
+  profile = {};
+  StartHere("use_numberset_ext");
+  Play("click gzz_livingroom_ext_table_lvl4_ext \n wait 1");
   Take(Kind::Narration);
   press_on("obj_table_lvl4_ext_5", "wait 0.2");
   EXPECT_GT(Object("anm_table_lvl4_ext_5_button").Frame(), 0);
@@ -362,7 +372,9 @@ TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {
   Play("wait 1");
   EXPECT_EQ(Object("anm_table_lvl4_ext_5_button").Frame(), 0);
   EXPECT_EQ(Object("obj_table_lvl4_ext_mmg_spr").Alpha(), 1);
-  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_use_numberset_ext_ce"));
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_use_numberset_ext_known_ce"));
+  press_on("obj_table_lvl4_ext_use_numberset_ext", "wait 1.5");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_use_numberset_ext_known_ce"));
 
   Hand("inv_numberset_ext");
   Play("use inv_numberset_ext obj_table_lvl4_ext_5 \n expect done use_numberset_ext \n wait 1");

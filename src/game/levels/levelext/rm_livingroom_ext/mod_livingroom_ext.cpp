@@ -306,20 +306,25 @@ class LivingRoom final : public Room {
     const Steps rattle = {Transparent("obj_table_lvl4_ext_mmg_spr"), Play("anm_table_lvl4_ext_drawer_hh", "drawer_hh"),
                           Opaque("obj_table_lvl4_ext_mmg_spr"), Rewind("anm_table_lvl4_ext_drawer_hh")};
     Steps unlocked;  // The buttons' covers go once the numbers lie by them.
+    // Once the camera has given the set of numbers, the order is known; what is wanting is the set laid on the table.
+    const Condition numbers_found = Done("win_brokencamera_ext");
     for (int button = 1; button <= 9; ++button) {
       const std::string number = std::to_string(button);
       const std::string press = "anm_table_lvl4_ext_" + number + "_button";
       const std::string cover = "obj_table_lvl4_ext_locked_" + number;
       unlocked += {Delete(cover)};
-      OnPress(
-          cover,
-          {Reaction({.text = "bbt_table_lvl4_ext_use_numberset_ext",
-                     .sound = "levelext/sfx/aud_hh_use_numberset_ext",
-                     .action = Steps{Meanwhile({Play(press, number + "_button")})} + rattle + Steps{Rewind(press)}})},
-          CURSOR_USE);
+      const Steps action = Steps{Meanwhile({Play(press, number + "_button")})} + rattle + Steps{Rewind(press)};
+      const auto says = [&action](NameView text) {
+        return Reaction({.text = text, .sound = "levelext/sfx/aud_hh_use_numberset_ext", .action = action});
+      };
+      OnPress(cover,
+              {If(numbers_found, {says("bbt_table_lvl4_ext_use_numberset_ext_known")},
+                  {says("bbt_table_lvl4_ext_use_numberset_ext")})},
+              CURSOR_USE);
     }
     Use("numberset_ext", table,
-        {.begin = unlocked,
+        {.guard = numbers_found,
+         .begin = unlocked,
          .sound = "levelext/sfx/aud_use_numberset_livingroom",
          .action = {Opaque("anm_table_lvl4_ext_list_using"), Play("anm_table_lvl4_ext_list_using", "list_using")},
          .end = {Opaque("anm_table_lvl4_ext_anm_list"), Rewind("anm_table_lvl4_ext_anm_list"),
@@ -327,7 +332,8 @@ class LivingRoom final : public Room {
                  Opaque("spr_livingroom_ext_zz_table_lvl4_ext_sheet", "anm_table_lvl4_ext_drawer_lastframe"),
                  Delete("anm_table_lvl4_ext_drawer_hh", "anm_table_lvl4_ext_list_using")},
          .then = {buttons},
-         .feedback = rattle});
+         .feedback = rattle,
+         .feedback_ready = "bbt_table_lvl4_ext_use_numberset_ext_known"});
 
     Click("ritualitem1_ext", table,
           {.action = {Say("bbt_table_lvl4_ext_clk_ritualitem1_ext"),
