@@ -13,8 +13,10 @@
 #include "game/hud/mod_interface.h"
 #include "game/kit/steps.h"
 #include "game/levels/levelext/levelext_test.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hints.h"
 #include "game/rules/map_rules.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -134,6 +136,41 @@ TEST_F(GardenExtTest, TheSkullCallsTheGhostOnceAndOnlyInTheGarden) {
   EXPECT_TRUE(Object("int_button_skull").Visible());
   EXPECT_FALSE(Object("spr_garden_ext_girlsign1_ext").Exists());
   Play("now expect has inv_girlsign_ext");
+}
+
+// The rusted door in the garden wall answers a press where it is drawn, in the room under the plain pointer and up
+// close, with the doll still before it, as the place that wants the antirust. Once the door is open, the room's answer
+// goes and the door is the way into Christine's toys.
+TEST_F(GardenExtTest, TheRustedDoorSaysItIsRustedShutUntilItOpens) {
+  StartAt("get_doll_lvl4_ext", GARDEN);
+  Play("wait 2");
+  const auto pressed_says = [this](const std::string& at, const std::string& line, int cursor) {
+    SCOPED_TRACE(at);
+    Play("move " + at + " \n wait 0.5");
+    EXPECT_EQ(engine().pointer.CursorNumber(), cursor);
+    Take(Kind::Narration);
+    Play("click " + at + " \n wait 1.5");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(line));
+  };
+  const std::string door = "266,300";  // The door's middle.
+  pressed_says(door, "bbt_garden_ext_clk_door_ce", CURSOR_DEFAULT);
+  Play("click gzz_garden_ext_swing_ext \n wait 1.5");
+  const host::Vec2 middle = Object("anm_swing_ext_xx_door").StagePosition();
+  const std::string up_close =
+      std::to_string(static_cast<int>(middle.x)) + "," + std::to_string(static_cast<int>(middle.y));
+  pressed_says(up_close, "bbt_swing_ext_use_antirust_ext_ce", CURSOR_USE);
+  Play("click spr_swing_ext_doll_lvl4_ext \n expect has inv_doll_lvl4_ext \n wait 1");
+  pressed_says(up_close, "bbt_swing_ext_use_antirust_ext_ce", CURSOR_USE);
+
+  Hand("inv_antirust_ext");
+  Play(
+      "use inv_antirust_ext obj_swing_ext_use_antirust_ext \n expect done use_antirust_ext \n expect room "
+      "rm_garden_ext");
+  Play(
+      "wait 2 \n now expect obj_garden_ext_clk_door.exists false \n now expect gho_garden_ext_christinestoys_ext.alpha "
+      "1");
+  Restart();
+  Play("expect room rm_garden_ext \n wait 1 \n now expect obj_garden_ext_clk_door.exists false");
 }
 
 // What waits for something else in the garden is refused on its close-up's gate as on its place, and stays in the bar.

@@ -80,13 +80,19 @@ class Garden final : public Room {
     Use("antirust_ext", swing,
         {.guard = Done("get_doll_lvl4_ext"),
          .wrong = {{.item = "inv_luminantliquid_ext", .text = "bbt_luminantliquid_ext_wrong"}},
+         .begin = {Delete("obj_swing_ext_clk_door")},
          .sound = UseSound("antirust_ext"),
          .action = {Show(film), Opaque(film), Video(film), Hide(film), Transparent("anm_swing_ext_xx_door"),
                     Opaque(door), Play(door, "open_door")},
          .end = {Enable("gho_garden_ext_christinestoys_ext"), Settle(door),
-                 Opaque("spr_garden_ext_zz_swing_ext_christinestoys_1"), Delete("anm_swing_ext_xx_door", film)},
+                 Opaque("spr_garden_ext_zz_swing_ext_christinestoys_1"),
+                 Delete("anm_swing_ext_xx_door", film, "obj_garden_ext_clk_door")},
          .then = {Say("bbt_swing_ext_use_antirust_ext_done")},
-         .feedback = {Play("anm_swing_ext_xx_door", "xx_door")}});
+         .feedback = {Play("anm_swing_ext_xx_door", "xx_door")},
+         // The door answers from the first look, while the doll still sits in front of it.
+         .feedback_area = "obj_swing_ext_clk_door"});
+    // The same door, seen from the room behind the swing's frame, only gets a line until it stands open.
+    OnPress("obj_garden_ext_clk_door", {Say("bbt_garden_ext_clk_door")});
   }
 
   // The window onto the kitchen: a battery on the sill, one half of a pruner, and a sash that a prop holds up.
