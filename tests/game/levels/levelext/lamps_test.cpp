@@ -40,11 +40,20 @@ TEST_F(LampsTest, TheStartLayoutShowsEachLampInItsSocketAndLightsTwoAndSeven) {
   EXPECT_FALSE(Object("anm_behindhangman_ext_big_1").Visible());
 }
 
+// A refused drop sends the lamp back, and the socket that kept it out flashes red; a drop that goes nowhere near a
+// socket flashes nothing.
 TEST_F(LampsTest, ARefusedDropGoesBackAndAnAllowedOneMovesTheLamp) {
   const LampSockets before = Board();
-  Play("drag obj_behindhangman_ext_big_1 obj_behindhangman_ext_big_1_8");  // Above the lamp at (2,8).
+  Play("drag obj_behindhangman_ext_big_1 obj_behindhangman_ext_big_1_8 \n wait 0.2");  // Above the lamp at (2,8).
   EXPECT_EQ(Board().big, before.big);
   EXPECT_EQ(Object("obj_behindhangman_ext_big_1").Parent(), "obj_behindhangman_ext_big_1_1");
+  EXPECT_EQ(Object("anm_behindhangman_ext_refused").Parent(), "obj_behindhangman_ext_big_1_8");
+  EXPECT_TRUE(Object("anm_behindhangman_ext_refused").Playing());
+  Play("wait 1");
+  EXPECT_FALSE(Object("anm_behindhangman_ext_refused").Playing());
+  EXPECT_EQ(Object("anm_behindhangman_ext_refused").Alpha(), 0);
+  Play("drag obj_behindhangman_ext_big_1 512,640 \n wait 0.2");
+  EXPECT_FALSE(Object("anm_behindhangman_ext_refused").Playing());
   Play("drag obj_behindhangman_ext_big_1 obj_behindhangman_ext_big_1_9");
   EXPECT_TRUE(Board().Holds({LampSockets::BIG, 1, 9}));
   EXPECT_FALSE(Board().Holds({LampSockets::BIG, 1, 1}));

@@ -18,6 +18,7 @@ using Socket = LampSockets::Socket;
 
 constexpr int LIT = 500;  // The burning frame of a light, clamped to its last.
 constexpr double LIFTED_DEPTH = 15;
+constexpr double REFUSED_DEPTH = 5;
 constexpr double FIELD_UP = 384;
 constexpr double FIELD_DOWN = 619;
 constexpr double SLIDE_TIME = 0.6;
@@ -115,6 +116,7 @@ class LampsPuzzle final : public Puzzle {
           over.push_back(s);
       }
     }
+    const std::optional<Socket> refused = over.empty() ? Refusing(size, n, from) : std::nullopt;
     Board().Drop(from, over);
     Sfx(std::string("levelext/sfx/aud_insert_") + (size == LampSockets::BIG ? "big" : "little") +
         "_lamp_mg_behindhangman");
@@ -124,7 +126,23 @@ class LampsPuzzle final : public Puzzle {
     if (lit.small) Sfx("levelext/sfx/aud_insert_small_lamp_mg_behindhangman_" + pick());
     if (lit.big || lit.small) Sfx("levelext/sfx/aud_see_light_lamp_mg_behindhangman_" + pick());
     Update();
+    // No message: a red cross flashes on the socket that would not take the lamp, as the lamp goes back.
+    if (refused) {
+      scene[Anm("refused")].AttachTo(SocketName(*refused)).SetPosition({0, 0}).SetDepth(REFUSED_DEPTH);
+      Run({Opaque(Anm("refused")), Play(Anm("refused"), "refused"), Transparent(Anm("refused"))});
+    }
     CheckWin();
+  }
+
+  // A socket of the lamp's size, other than its own, that the lamp came down on but whose neighbours keep it out.
+  std::optional<Socket> Refusing(LampSockets::Size size, int n, Socket from) {
+    for (int r = 1; r <= LampSockets::Rows(size); ++r) {
+      for (int c = 1; c <= LampSockets::Columns(size); ++c) {
+        const Socket s{size, r, c};
+        if (s != from && cmn.items.ApplyObj(Obj(SizeName(size), n) + "_zone", SocketName(s))) return s;
+      }
+    }
+    return std::nullopt;
   }
 
   void UpdateLights() {
