@@ -47,6 +47,25 @@ TEST_F(UseCheckTest, FindsAUseThatOnlyChangesAPicture) {
   EXPECT_THAT(UseTheKey(), HasSubstr("without telling the player anything: use_key at "));
 }
 
+// A line that is set but taken away before the player could read it, by anything but their own next press, told
+// them nothing, though the log has it.
+TEST_F(UseCheckTest, FindsALineThatIsTakenAwayBeforeItCanBeRead) {
+  AddAsset("assets/strings/test.xml", R"(<strings><s id="bbt_test_done">The door is open.</s></strings>)");
+  const std::map<std::string, double> taken_away_after{{"at once", 0}, {"as soon as it has faded in", 0.7}};
+  for (const auto& [when, time] : taken_away_after) {
+    SCOPED_TRACE(when);
+    Start();
+    const std::string verdict = UseTheKey([this, time = time] {
+      cmn().narration.ShowBbt("bbt_test_done");
+      if (time == 0) return cmn().interface.BBTHide();
+      cmn().scene.Create(host::Kind::Timer, "tmr_test_unsay", host::INTERFACE_LAYER).StartTimer(time, [this] {
+        cmn().interface.BBTHide();
+      });
+    });
+    EXPECT_THAT(verdict, HasSubstr("without telling the player anything: use_key at "));
+  }
+}
+
 TEST_F(UseCheckTest, TakesALineAReadingAViewOrAThingForTheBarForAnAnswer) {
   AddAsset("assets/strings/test.xml", R"(<strings><s id="bbt_test_done">The door is open.</s></strings>)");
   const std::map<std::string, std::function<void(casebook::Hub&)>> answers{

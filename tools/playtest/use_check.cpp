@@ -20,6 +20,12 @@ namespace {
 
 // Below this, what fades in or out cannot be read.
 constexpr double READABLE = 0.5;
+// What fades in is done with it at full strength; the little below that allows for rounding.
+constexpr double FADED_IN = 0.99;
+// How long a new line has to stand fully faded in to have been seen: long enough for an eye that was on the picture
+// to move to it and take in its first words, after which a line that stays can be read to the end. A line the player
+// takes away sooner by their own press was before their eyes as they chose to.
+constexpr double READ_TIME = 1;
 // How long after a use is done its answer may still come, once the input is free again. An answer that the player
 // has to wait longer for comes too late to be taken for one.
 constexpr double ANSWER_TIME = 3;
@@ -40,13 +46,18 @@ Sight UseCheck::Look() const {
   host::DrawList list;
   player_.engine().Draw(list);
   for (const host::DrawItem& item : list.items) {
-    if (item.alpha < READABLE) continue;
+    if (item.alpha <= 0) continue;
+    std::string read;
     if (const auto* text = std::get_if<host::DrawText>(&item.what); text && !text->text.empty()) {
-      sight.texts.insert(text->text);
+      read = text->text;
     } else if (const auto* picture = std::get_if<host::DrawPicture>(&item.what);
                picture && !picture->picture->stand_in.caption.empty()) {
-      sight.texts.insert(picture->picture->stand_in.caption);
+      read = picture->picture->stand_in.caption;
     }
+    if (read.empty()) continue;
+    if (item.alpha >= FADED_IN) sight.steady.insert(read);
+    if (item.alpha >= READABLE) sight.texts.insert(read);
+    sight.drawn.insert(std::move(read));
   }
   if (const casebook::Hub* hub = player_.game().hub()) {
     sight.room = hub->room.GetCurrentRoom();
@@ -57,17 +68,24 @@ Sight UseCheck::Look() const {
       if (event.starts_with("win_") && (record.start || record.done)) sight.puzzles.insert(event);
     }
   }
-  sight.history = player_.History().size();
   return sight;
 }
 
-bool UseCheck::Answers(const Sight& before) const {
-  const std::vector<LogEntry>& history = player_.History();
-  const auto said = [](const LogEntry& entry) { return entry.kind == host::Diagnostics::Kind::Narration; };
-  if (std::any_of(history.begin() + static_cast<long>(std::min(before.history, history.size())), history.end(), said))
-    return true;
+// A line that the log has, but that never stood on screen, is no answer: only what is drawn is looked at. As the
+// player acts again, a line still up, or on its way up, is one that their own press cuts short; what comes in that
+// frame answers the press, not the use.
+bool UseCheck::Answers(Pending& use, bool over) const {
+  if (over) return use.in_sight;
   const Sight now = Look();
-  return HasNew(now.texts, before.texts) || now.room != before.room || HasNew(now.close_ups, before.close_ups) ||
+  const Sight& before = use.before;
+  use.in_sight = HasNew(now.drawn, before.texts);
+  std::erase_if(use.shown_since, [&](const auto& text) { return !now.steady.contains(text.first); });
+  for (const std::string& text : now.steady) {
+    if (!before.texts.contains(text)) use.shown_since.try_emplace(text, player_.Time());
+  }
+  const bool read =
+      std::ranges::any_of(use.shown_since, [&](const auto& text) { return player_.Time() - text.second >= READ_TIME; });
+  return read || now.room != before.room || HasNew(now.close_ups, before.close_ups) ||
          (!now.item_view.empty() && now.item_view != before.item_view) || HasNew(now.inventory, before.inventory) ||
          HasNew(now.puzzles, before.puzzles);
 }
@@ -123,11 +141,11 @@ void UseCheck::Judge(bool over) {
   if (pending_.empty()) return;
   const casebook::Hub* hub = player_.IsRunning() ? player_.game().hub() : nullptr;
   const bool waiting = hub && Get(player_, INPUT_BLOCKER)["input"] == host::Value(true);
-  std::erase_if(pending_, [&](const Pending& use) {
+  std::erase_if(pending_, [&](Pending& use) {
     if (!hub || hub != hub_) return true;
-    // What has come by the frame in which the player acts again answers that, not the use.
-    if (!over && Answers(use.before)) return true;
-    if (!over && (waiting || player_.Time() - use.since < ANSWER_TIME)) return false;
+    if (Answers(use, over)) return true;
+    // A line that is still being read has come in time.
+    if (!over && (waiting || player_.Time() - use.since < ANSWER_TIME || !use.shown_since.empty())) return false;
     silent_.push_back(use.use + " at " + FormatNumber(use.since) + " s in " +
                       (use.before.room.empty() ? "no room" : use.before.room));
     return true;

@@ -3,6 +3,7 @@
 // changes in silence leaves a new player wondering whether it worked.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,18 +18,21 @@ class Player;
 
 // What the player has before their eyes, as far as an answer goes.
 struct Sight {
-  std::set<std::string> texts;  // All that can be read: texts, and the captions of stand-ins.
+  std::set<std::string> texts;   // All that can be read: texts, and the captions of stand-ins.
+  std::set<std::string> steady;  // Those of them that are fully faded in.
+  std::set<std::string> drawn;   // All the texts and captions drawn at all, fading in or out too.
   std::string room;
   std::vector<std::string> close_ups;
   std::string item_view;
   std::vector<std::string> inventory;
   std::set<std::string> puzzles;  // Those begun or won.
-  std::size_t history = 0;        // How much of the log there was.
 };
 
 // Holds it all through a game that is played. A use is seen as its event turns done; it began at the drop, the
 // player's last press or release before that, and its answer may come until the player acts again, or for a while
-// after. So the sight as the player last pressed or released is kept, to tell what is new.
+// after. So the sight as the player last pressed or released is kept, to tell what is new. A line or text answers
+// only once it has stood fully faded in for a moment, or stands so as the player acts again: one that is set and
+// taken away before it could be read, by a close-up that closes over it say, has told the player nothing.
 class UseCheck {
  public:
   explicit UseCheck(const Player& player) : player_(player) {}
@@ -42,10 +46,12 @@ class UseCheck {
     std::string use;
     Sight before;
     double since = 0;
+    std::map<std::string, double> shown_since;  // The new texts that stand fully faded in, and since when.
+    bool in_sight = false;                      // Whether a new text was drawn at the last frame.
   };
 
   Sight Look() const;
-  bool Answers(const Sight& before) const;
+  bool Answers(Pending& use, bool over) const;
   void Judge(bool over);
   void Rebase(const casebook::Hub* hub);
 

@@ -152,7 +152,6 @@ class Study final : public Room {
     Use("filmreel", camera,
         {.action = {Play("anm_camera_coil_using", "coil_using")},
          .end = {Reveal("gho_study_blackislandmysteries")},
-         .then = {Say("bbt_camera_use_filmreel_done")},
          .feedback = {Play("anm_camera_hh", "hh")}});
 
     const Step projector_starts = CutScene(
@@ -160,7 +159,9 @@ class Study final : public Room {
         {.begin = {Opaque("anm_study_camera"), Resume("anm_study_camera"), Delete("spr_study_zz_camera_projector")},
          .sound = "level1/sfx/aud_see_move_inthepast",
          .action = {Play("anm_study_after_cam_start", "after_cam_start")},
-         .end = {ToEnd("anm_study_after_cam_start")}});
+         .end = {ToEnd("anm_study_after_cam_start")},
+         // What the reel did is said once the projector has started, which would take away a line said before.
+         .then = {Say("bbt_camera_use_filmreel_done")}});
     camera.OnClose({IfDone("use_filmreel", projector_starts)});
     here.OnOpen({IfDone("use_filmreel", projector_starts)});
   }
