@@ -1,12 +1,15 @@
 // The courtyard, stretch by stretch as the walkthrough plays it, with what rooms not played here give handed over.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/framework/mod_subroom.h"
+#include "game/hud/mod_interface.h"
 #include "game/kit/steps.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hints.h"
+#include "host/geometry.h"
 #include "host/pointer.h"
 
 namespace casebook {
@@ -145,6 +148,24 @@ TEST_F(CourtyardTest, TheThirdFloorsDoorSaysWhatOpensIt) {
   Take(Kind::Narration);
   Play("click obj_thirdfloor_door \n wait 1");
   EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_thirdfloor_door"));
+}
+
+// The map draws the study and the storage on the side of the courtyard where their ways out of it start: the study's
+// door, and the third-floor door on the passages that lead under the courtyard to the storage.
+TEST_F(CourtyardTest, TheMapPutsEachPlaceOnTheSideWhereItsWayStarts) {
+  StartAt("use_picklock_lvl3", COURTYARD);
+  cmn().interface.MapShow();  // The map is made as it first opens.
+  const auto x = [this](const std::string& name) { return cmn().scene[name].StageBounds().Centre().x; };
+  // The spots lie side by side in one group of the map.
+  const auto on_map = [this](const std::string& place) {
+    return cmn().scene["spr_map_screen_3_" + place].Position().x;
+  };
+  const double courtyard_on_map = on_map("courtyard");
+  for (const auto& [place, way] : std::map<std::string, std::string>{{"shadestudy", "grm_courtyard_shadestudy"},
+                                                                     {"storage", "gmg_courtyard_labyrinths"}}) {
+    SCOPED_TRACE(place);
+    EXPECT_EQ(x(way) > host::STAGE_CENTRE.x, on_map(place) > courtyard_on_map);
+  }
 }
 
 }  // namespace
