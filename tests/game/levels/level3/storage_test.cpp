@@ -6,6 +6,7 @@
 #include "game/framework/mod_subroom.h"
 #include "game/framework/modules.h"
 #include "game/hud/mod_interface.h"
+#include "game/kit/steps.h"
 #include "game/levels/insets.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/cursors.h"
@@ -74,6 +75,24 @@ class StorageTest : public Level3Test {
     ASSERT_FALSE(Locked());
   }
 };
+
+// On arrival the Collector alone is there to press, under the hand; a press on the bare floor starts nothing.
+TEST_F(StorageTest, ThePressOnTheCollectorAloneSetsTheAgentsOnHim) {
+  StartAt("see_storage_attack_on_the_collector", "rm_storage");
+  Play("move 512,640 \n wait 0.2");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  Play("click 512,640 \n wait 1");
+  EXPECT_FALSE(IsDone(cmn(), "see_storage_attack_on_the_collector"));
+  const StageBox collector(Object("anm_storage_connoisseur_static_back"));
+  const StageBox area(Object("obj_storage_see_attack"));
+  EXPECT_TRUE(area.left >= collector.left && area.right <= collector.right && area.top >= collector.top &&
+              area.bottom <= collector.bottom);
+  Play("move obj_storage_see_attack \n wait 0.2");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_HAND);
+  Play(
+      "click obj_storage_see_attack \n click obj_int_dialog_video_skip \n "
+      "expect done see_storage_attack_on_the_collector");
+}
 
 TEST_F(StorageTest, TheCollectorIsStruckDownAndJamesTakesOverWhileBrownStepsAside) {
   StartAt("see_storage_attack_on_the_collector", "rm_storage");
