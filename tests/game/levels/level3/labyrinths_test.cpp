@@ -8,7 +8,9 @@
 #include "game/levels/level3/modules.h"
 #include "game/levels/minigame_test.h"
 #include "game/puzzles/dark_labyrinth.h"
+#include "game/rules/cursors.h"
 #include "game/rules/progress.h"
+#include "host/pointer.h"
 
 namespace casebook {
 namespace {
@@ -68,6 +70,18 @@ TEST_F(LabyrinthsTest, ThePlanWaitsForTheLightAndThePuzzleForThePlan) {
   Play("use map obj_labyrinths_use_map \n expect done use_map \n expect spr_labyrinths_map.y 932");
   EXPECT_TRUE(Object("obj_labyrinths_back").Input());
   Play("move 300,200 \n wait 0.1 \n expect spr_labyrinths_shadow_over.x 300 \n click obj_int_button_info");
+}
+
+// In the dark the pointer asks for an item only at the corridor's dark end ahead, not over its walls and floor.
+TEST_F(LabyrinthsTest, TheDarkAsksForTheLightOnlyAtTheEndOfTheCorridor) {
+  for (const char* point : {"250,300", "512,560", "780,200"}) {
+    SCOPED_TRACE(point);
+    Play(std::string("move ") + point + " \n wait 0.2");
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  }
+  Play("move obj_labyrinths_use_flashlight \n wait 0.2");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
+  Play("use flashlight obj_labyrinths_use_flashlight \n expect done use_flashlight");
 }
 
 TEST_F(LabyrinthsTest, AStepGoesThroughTheDoorAndBackLeadsTowardsTheEntrance) {
