@@ -52,13 +52,24 @@ class InsetsCheck : public Base, public testing::WithParamInterface<InsetCase> {
     return scale;
   }
 
-  // A group has no size of its own: it covers what it holds, groups within it too.
+  // What a group draws, part by part: a group has no size of its own, and holds what it holds, groups within it too.
+  std::vector<StageBox> Parts(const std::string& group) {
+    std::vector<StageBox> parts;
+    for (const std::string& child : this->Object(group).Children()) {
+      if (this->Object(child).DrawnSize().x == 0) {
+        const std::vector<StageBox> inner = Parts(child);
+        parts.insert(parts.end(), inner.begin(), inner.end());
+      } else {
+        parts.emplace_back(this->Object(child), DrawnScale(child));
+      }
+    }
+    return parts;
+  }
+
+  // All that the group covers, in one box.
   StageBox Covered(const std::string& group) {
     StageBox box{1e9, 1e9, -1e9, -1e9};
-    for (const std::string& child : this->Object(group).Children()) {
-      const StageBox one =
-          this->Object(child).DrawnSize().x == 0 ? Covered(child) : StageBox(this->Object(child), DrawnScale(child));
-      if (one.right < one.left) continue;
+    for (const StageBox& one : Parts(group)) {
       box = {std::min(box.left, one.left), std::min(box.top, one.top), std::max(box.right, one.right),
              std::max(box.bottom, one.bottom)};
     }
@@ -103,8 +114,11 @@ class InsetsCheck : public Base, public testing::WithParamInterface<InsetCase> {
     EXPECT_GE(bubble.top, frame.top + CLEAR_OF_THE_FRAME);
     EXPECT_LE(bubble.right, frame.right - CLEAR_OF_THE_FRAME);
     EXPECT_LE(bubble.bottom, frame.bottom - CLEAR_OF_THE_FRAME);
+    // Part by part, so that the point of a bubble that reaches to what it shows is not taken for a box as wide.
     for (const std::string& thing : inset.beside) {
-      EXPECT_TRUE(bubble.Apart(StageBox(this->Object(thing)))) << thing << " lies under " << inset.inset;
+      for (const StageBox& part : Parts(inset.inset)) {
+        EXPECT_TRUE(part.Apart(StageBox(this->Object(thing)))) << thing << " lies under " << inset.inset;
+      }
     }
   }
 };

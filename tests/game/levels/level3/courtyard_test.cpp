@@ -118,6 +118,17 @@ TEST_F(CourtyardTest, TheWalletIsMarkedOnceTheLatchPartIsThere) {
   EXPECT_TRUE(marked());
 }
 
+// The latch part on the sill, small and of an odd shape, says what it is when the pointer is on it, as a thing to take
+// whose look does not tell it does.
+TEST_F(CourtyardTest, TheLatchPartOnTheSillSaysWhatItIs) {
+  StartAt("get_latchpart", COURTYARD);
+  Play(R"(click gzz_courtyard_thirdfloor
+          move spr_thirdfloor_latchpart
+          expect obj_int_popup_impl.visible true
+          expect txt_int_popup.text_id pop_inv_latchpart)");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_GET);
+}
+
 // The reward card's "Take it" shows the hand, whether the pointer rests on it as the card grows or comes onto it
 // later; around the card, the way out shows its arrow.
 TEST_F(CourtyardTest, TheRewardCardsButtonShowsTheHand) {

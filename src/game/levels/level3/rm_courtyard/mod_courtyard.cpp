@@ -89,6 +89,7 @@ class Courtyard final : public Room {
   // little door at the top onto the shade's study.
   void Slope() {
     View& slope = CourtyardCloseUp("slope", {"use_wrench_lvl3"});
+    // The search's card shows the wallet lying in the bird's nest that was found last.
     PickUp("wallet", slope,
            {.from = "spr_slope_win", .opens = true, .bar = {If(!Done("get_latchpart"), {Glow("wallet", false)})}});
     Search(slope, {.tasks = {{"object_1"},
