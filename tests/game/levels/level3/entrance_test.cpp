@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/levels/figures.h"
 #include "game/levels/level3/level3_test.h"
 #include "game/rules/cursors.h"
+#include "game/rules/hints.h"
 #include "host/engine.h"
 #include "host/pointer.h"
 #include "host/profiles.h"
@@ -627,6 +629,44 @@ TEST_F(EntranceTest, TheBubbleOverZivaOpensTheTalk) {
   EXPECT_LE(bubble.bottom, ziva.top + 1);
   press_the_bubble();
   Play("expect dlg_entrancetoheadquarters_ziva_and_james.visible true");
+}
+
+// The amulet is given only in the talk with Zere Ruvi and James. As Brown takes over he says that they wait for him,
+// and a player who goes through the gate first is led back to them by the hint, and hears nothing there that the
+// open gate belies.
+TEST_F(EntranceTest, ZereRuviIsPointedOutWhileTheAmuletWaitsAndHerTalkStaysTrue) {
+  StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
+  Take(Kind::Narration);
+  Play(R"(click obj_int_button_portrait
+          click obj_portrait_agent
+          expect obj_int_dialog_portrait_button.visible true
+          click obj_int_dialog_portrait_button
+          expect has inv_azazelbracelet
+          wait 1)");
+  EXPECT_THAT(Take(Kind::Narration), testing::Contains("bbt_entrancetoheadquarters_see_ziva_and_james"));
+
+  StartAt(
+      "use_rustybadge_lvl3", ENTRANCE,
+      {"dlg_entrancetoheadquarters_ziva_and_james", "get_protectionamulet", "see_entrancetoheadquarters_after_dlg"});
+  Play("expect done see_entrancetoheadquarters_open_gate \n wait 1");
+  const std::optional<NextStep> next = cmn().hints.Next();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->event, "dlg_entrancetoheadquarters_ziva_and_james");
+  EXPECT_TRUE(Object(next->entry.use_place).Visible());
+  Play(
+      "click obj_entrancetoheadquarters_clk_ziva_and_james \n expect dlg_entrancetoheadquarters_ziva_and_james.visible "
+      "true");
+  for (int phrase = 1; phrase <= 3; ++phrase) {
+    SCOPED_TRACE(phrase);
+    Play("wait 1");
+    const std::string said = engine().texts.Get(Object("txt_int_dialog_character").TextId());
+    EXPECT_EQ(Object("txt_int_dialog_character").TextId(),
+              "str_entrancetoheadquarters_ziva_and_james_" + std::to_string(phrase));
+    for (const char* untrue : {"is locked", "nothing opens", "is shut"})
+      EXPECT_THAT(said, testing::Not(testing::HasSubstr(untrue)));
+    Play("click obj_int_dialog_character_continue");
+  }
+  Play("expect has inv_protectionamulet");
 }
 
 // The knights dropped on the pedestal's gate open it exactly as a press on the gate does: without the frame, at the

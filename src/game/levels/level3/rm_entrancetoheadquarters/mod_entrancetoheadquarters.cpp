@@ -81,7 +81,9 @@ class EntranceToHeadquarters final : public Room {
                     Enable("obj_entrancetoheadquarters_clk_ziva_and_james", "obj_entrancetoheadquarters_gates"),
                     Delete("anm_entrancetoheadquarters_brown_change", "anm_entrancetoheadquarters_brown_static",
                            "obj_entrancetoheadquarters_clk_after_intro")},
-            .announce = {bracelet}});
+            .announce = {bracelet},
+            // The amulet is given only in their talk, so Brown says at once that they are waiting for him.
+            .then = {Say("bbt_entrancetoheadquarters_see_ziva_and_james")}});
   }
 
   // They give Brown the amulet and go on ahead; a game left before they are gone sees them go at the next visit.
