@@ -30,12 +30,14 @@ class ProtectionAmulet final : public ItemView {
                              .end = {Takeable(amulet), Show(amulet), ToEnd(Anm("win_mmg")), Delete(cubes)}});
 
     OnPress(Obj("clk_amulet"), {Say("bbt_deploy_inv_protectionamulet_clk_amulet")});
+    // The right socket's own place answers only once the bracelet is in; until then a look at it says what it wants.
+    OnPress(Obj("clk_socket"), {Say("bbt_deploy_inv_protectionamulet_clk_socket")});
 
     Use("azazelbracelet", here,
         {.begin = {Icon("inv_protectionamulet_1"), Delete(Anm("hh_bracelet")),
                    Unless("get_mysticalmanipulator", Glow("protectionamulet", false))},
          .action = {Video(bracelet)},
-         .end = {Input(Obj("use_mysticalmanipulator")), Opaque(Spr("bracelet")), Delete(bracelet)},
+         .end = {Input(Obj("use_mysticalmanipulator")), Opaque(Spr("bracelet")), Delete(bracelet, Obj("clk_socket"))},
          .then = {Say("bbt_deploy_inv_protectionamulet_use_azazelbracelet_done")},
          .feedback = {Play(Anm("hh_bracelet"), "hh_bracelet")}});
 
