@@ -629,5 +629,25 @@ TEST_F(PorchTest, TheFlareChangesTheAmbienceForGood) {
   EXPECT_THAT(sounds, testing::Not(testing::Contains(testing::EndsWith("aud_porch_env"))));
 }
 
+// Until the gun is taken up loaded from its own view it stays in the bar as the gun from the car, and tried on the
+// raven it is told what it still wants: the flare, or once the flare is in, to be taken up. It stays in the bar.
+TEST_F(PorchTest, TheGunNotYetTakenUpLoadedIsToldWhatItStillWants) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"use_flare_ext", "bbt_porch_ext_use_loadedflaregun_ext_empty_ce"},
+      {"get_loadedflaregun_ext", "bbt_porch_ext_use_loadedflaregun_ext_loaded_ce"},
+  };
+  for (const auto& [from, line] : cases) {
+    SCOPED_TRACE(from);
+    profile = {};
+    StartAt(from, PORCH);
+    Play("wait 1 \n expect has inv_flaregun_ext");
+    Play(std::string(
+             "use inv_flaregun_ext obj_porch_ext_use_loadedflaregun_ext \n expect txt_int_blackbartext.text_id ") +
+         line + " \n wait 1 \n expect has inv_flaregun_ext");
+    EXPECT_FALSE(IsDone(cmn(), "use_loadedflaregun_ext"));
+    EXPECT_TRUE(Object("anm_porch_ext_raven").Exists());
+  }
+}
+
 }  // namespace
 }  // namespace casebook

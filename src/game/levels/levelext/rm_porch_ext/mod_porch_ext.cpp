@@ -355,14 +355,24 @@ class Porch final : public Room {
   // A raven sits on the roof over the third gear piece and will not be shooed; a flare sends it off for good.
   void Raven() {
     const Step calmer = AmbienceOnceDone("use_loadedflaregun_ext", {"levelext/env/aud_porch_env_2"});
+    // The gun from the car stays in the bar as it is until it is taken up loaded from its own view, so tried on the
+    // raven it is told what it still wants: a flare, or once the flare is in, to be taken up.
+    const Steps raven_stays{PlayInstead({"anm_porch_ext_raven"}, "anm_porch_ext_hh_raven", "hh_raven")};
     Use("loadedflaregun_ext", here,
-        {.begin = {Delete("anm_porch_ext_hh_raven", "anm_porch_ext_raven"), Opaque("anm_porch_ext_use_signal_pistol")},
+        {.wrong = {{.item = "inv_flaregun_ext",
+                    .action = raven_stays,
+                    .text = "bbt_porch_ext_use_loadedflaregun_ext_loaded",
+                    .when = Done("use_flare_ext")},
+                   {.item = "inv_flaregun_ext",
+                    .action = raven_stays,
+                    .text = "bbt_porch_ext_use_loadedflaregun_ext_empty"}},
+         .begin = {Delete("anm_porch_ext_hh_raven", "anm_porch_ext_raven"), Opaque("anm_porch_ext_use_signal_pistol")},
          .sound = UseSound("loadedflaregun_ext"),
          .action = {calmer, Play("anm_porch_ext_use_signal_pistol", "use_signal_pistol")},
          .end = {Opaque("spr_porch_ext_gear3_ext"), Takeable("spr_porch_ext_gear3_ext"),
                  Delete("anm_porch_ext_use_signal_pistol")},
          .then = {Say("bbt_porch_ext_use_loadedflaregun_ext_done")},
-         .feedback = {PlayInstead({"anm_porch_ext_raven"}, "anm_porch_ext_hh_raven", "hh_raven")}});
+         .feedback = raven_stays});
     PickUp("gear3_ext", here);
   }
 };
