@@ -438,7 +438,7 @@ TEST_F(PorchTest, ZivaHandsOverHerHatWithALine) {
 }
 
 // Ziva tells the pointer her name. A press on her has a line of hers before the spark, when her dialogue is not yet
-// to be had, and after it; she goes into the house with the player.
+// to be had, after it, and once the front door is open; she goes into the house with the player.
 TEST_F(PorchTest, ZivaTellsHerNameAndHasALine) {
   StartAt("see_porch_ext_anm_1", PORCH);
   Play(R"(wait 1
@@ -456,6 +456,13 @@ TEST_F(PorchTest, ZivaTellsHerNameAndHasALine) {
           click obj_porch_ext_person_ziva
           wait 1
           expect txt_int_blackbartext.text_id bbt_porch_ext_clk_ziva_2_ce)");
+  profile = {};
+  StartAt("opn_livingroom_ext", PORCH);
+  Play(R"(wait 1
+          now expect done clk_entrancedoor
+          click obj_porch_ext_person_ziva
+          wait 1
+          expect txt_int_blackbartext.text_id bbt_porch_ext_clk_ziva_3_ce)");
   profile = {};
   StartAt("opn_livingroom_ext", PORCH);
   Play("click grm_porch_ext_livingroom_ext \n expect room rm_livingroom_ext");

@@ -115,9 +115,12 @@ class Porch final : public Room {
                         .end = {Opaque("spr_porch_ext_hatamulet1_ext"), Takeable("spr_porch_ext_hatamulet1_ext")},
                         // The bar says what she gave, as the top hat flies to it.
                         .then = {amulet, Say("bbt_porch_ext_get_hatamulet1_ext")}});
-    // She answers the pointer with her name, and a press with a line of hers whenever her dialogue does not take it.
-    OnPress("obj_porch_ext_person_ziva",
-            {If(Done("dlg_porch_ext_ziva_1"), {Say("bbt_porch_ext_clk_ziva_2")}, {Say("bbt_porch_ext_clk_ziva")})});
+    // She answers the pointer with her name, and a press with a line of hers whenever her dialogue does not take it:
+    // once the front door stands open, she sends Brown in.
+    OnPress(
+        "obj_porch_ext_person_ziva",
+        {If(Done("clk_entrancedoor"), {Say("bbt_porch_ext_clk_ziva_3")},
+            {If(Done("dlg_porch_ext_ziva_1"), {Say("bbt_porch_ext_clk_ziva_2")}, {Say("bbt_porch_ext_clk_ziva")})})});
     On("opn_livingroom_ext", {Delete("anm_porch_ext_ziva", "obj_porch_ext_person_ziva")});
   }
 
