@@ -311,7 +311,7 @@ class Porch final : public Room {
          .then = {Say("bbt_puddle_ext_use_pole_ext_done")},
          .feedback = {PlayInstead({"anm_puddle_ext_box_floating"}, "anm_puddle_ext_box_hh", "box_hh")}});
 
-    PickUp("jack_lvl4_ext", puddle, {.from = "spr_puddle_ext_win"});
+    PickUp("jack_lvl4_ext", puddle, {.from = "spr_puddle_ext_win", .scene = {Delete("spr_puddle_ext_jack_in_box")}});
     const Step search = Search(
         puddle, {.enabled = Done("clk_cap_ext"),
                  .tasks = {{"subject"}, {"subject_1"}, {"subject_2"}, {"subject_3"}, {"subject_4"}, {"subject_5"}},
