@@ -438,7 +438,7 @@ TEST_F(PorchTest, ZivaHandsOverHerHatWithALine) {
 }
 
 // Ziva tells the pointer her name. A press on her has a line of hers before the spark, when her dialogue is not yet
-// to be had, and after it; she goes into the house with the player.
+// to be had, after it, and once the front door is open; she goes into the house with the player.
 TEST_F(PorchTest, ZivaTellsHerNameAndHasALine) {
   StartAt("see_porch_ext_anm_1", PORCH);
   Play(R"(wait 1
@@ -456,6 +456,13 @@ TEST_F(PorchTest, ZivaTellsHerNameAndHasALine) {
           click obj_porch_ext_person_ziva
           wait 1
           expect txt_int_blackbartext.text_id bbt_porch_ext_clk_ziva_2_ce)");
+  profile = {};
+  StartAt("opn_livingroom_ext", PORCH);
+  Play(R"(wait 1
+          now expect done clk_entrancedoor
+          click obj_porch_ext_person_ziva
+          wait 1
+          expect txt_int_blackbartext.text_id bbt_porch_ext_clk_ziva_3_ce)");
   profile = {};
   StartAt("opn_livingroom_ext", PORCH);
   Play("click grm_porch_ext_livingroom_ext \n expect room rm_livingroom_ext");
@@ -627,6 +634,26 @@ TEST_F(PorchTest, TheFlareChangesTheAmbienceForGood) {
   const std::vector<std::string> sounds = Take(Kind::Sound);
   EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr("aud_porch_env_2")));
   EXPECT_THAT(sounds, testing::Not(testing::Contains(testing::EndsWith("aud_porch_env"))));
+}
+
+// Until the gun is taken up loaded from its own view it stays in the bar as the gun from the car, and tried on the
+// raven it is told what it still wants: the flare, or once the flare is in, to be taken up. It stays in the bar.
+TEST_F(PorchTest, TheGunNotYetTakenUpLoadedIsToldWhatItStillWants) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"use_flare_ext", "bbt_porch_ext_use_loadedflaregun_ext_empty_ce"},
+      {"get_loadedflaregun_ext", "bbt_porch_ext_use_loadedflaregun_ext_loaded_ce"},
+  };
+  for (const auto& [from, line] : cases) {
+    SCOPED_TRACE(from);
+    profile = {};
+    StartAt(from, PORCH);
+    Play("wait 1 \n expect has inv_flaregun_ext");
+    Play(std::string(
+             "use inv_flaregun_ext obj_porch_ext_use_loadedflaregun_ext \n expect txt_int_blackbartext.text_id ") +
+         line + " \n wait 1 \n expect has inv_flaregun_ext");
+    EXPECT_FALSE(IsDone(cmn(), "use_loadedflaregun_ext"));
+    EXPECT_TRUE(Object("anm_porch_ext_raven").Exists());
+  }
 }
 
 }  // namespace

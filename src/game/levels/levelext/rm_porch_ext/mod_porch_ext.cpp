@@ -115,9 +115,12 @@ class Porch final : public Room {
                         .end = {Opaque("spr_porch_ext_hatamulet1_ext"), Takeable("spr_porch_ext_hatamulet1_ext")},
                         // The bar says what she gave, as the top hat flies to it.
                         .then = {amulet, Say("bbt_porch_ext_get_hatamulet1_ext")}});
-    // She answers the pointer with her name, and a press with a line of hers whenever her dialogue does not take it.
-    OnPress("obj_porch_ext_person_ziva",
-            {If(Done("dlg_porch_ext_ziva_1"), {Say("bbt_porch_ext_clk_ziva_2")}, {Say("bbt_porch_ext_clk_ziva")})});
+    // She answers the pointer with her name, and a press with a line of hers whenever her dialogue does not take it:
+    // once the front door stands open, she sends Brown in.
+    OnPress(
+        "obj_porch_ext_person_ziva",
+        {If(Done("clk_entrancedoor"), {Say("bbt_porch_ext_clk_ziva_3")},
+            {If(Done("dlg_porch_ext_ziva_1"), {Say("bbt_porch_ext_clk_ziva_2")}, {Say("bbt_porch_ext_clk_ziva")})})});
     On("opn_livingroom_ext", {Delete("anm_porch_ext_ziva", "obj_porch_ext_person_ziva")});
   }
 
@@ -308,7 +311,7 @@ class Porch final : public Room {
          .then = {Say("bbt_puddle_ext_use_pole_ext_done")},
          .feedback = {PlayInstead({"anm_puddle_ext_box_floating"}, "anm_puddle_ext_box_hh", "box_hh")}});
 
-    PickUp("jack_lvl4_ext", puddle, {.from = "spr_puddle_ext_win"});
+    PickUp("jack_lvl4_ext", puddle, {.from = "spr_puddle_ext_win", .scene = {Delete("spr_puddle_ext_jack_in_box")}});
     const Step search = Search(
         puddle, {.enabled = Done("clk_cap_ext"),
                  .tasks = {{"subject"}, {"subject_1"}, {"subject_2"}, {"subject_3"}, {"subject_4"}, {"subject_5"}},
@@ -355,14 +358,24 @@ class Porch final : public Room {
   // A raven sits on the roof over the third gear piece and will not be shooed; a flare sends it off for good.
   void Raven() {
     const Step calmer = AmbienceOnceDone("use_loadedflaregun_ext", {"levelext/env/aud_porch_env_2"});
+    // The gun from the car stays in the bar as it is until it is taken up loaded from its own view, so tried on the
+    // raven it is told what it still wants: a flare, or once the flare is in, to be taken up.
+    const Steps raven_stays{PlayInstead({"anm_porch_ext_raven"}, "anm_porch_ext_hh_raven", "hh_raven")};
     Use("loadedflaregun_ext", here,
-        {.begin = {Delete("anm_porch_ext_hh_raven", "anm_porch_ext_raven"), Opaque("anm_porch_ext_use_signal_pistol")},
+        {.wrong = {{.item = "inv_flaregun_ext",
+                    .action = raven_stays,
+                    .text = "bbt_porch_ext_use_loadedflaregun_ext_loaded",
+                    .when = Done("use_flare_ext")},
+                   {.item = "inv_flaregun_ext",
+                    .action = raven_stays,
+                    .text = "bbt_porch_ext_use_loadedflaregun_ext_empty"}},
+         .begin = {Delete("anm_porch_ext_hh_raven", "anm_porch_ext_raven"), Opaque("anm_porch_ext_use_signal_pistol")},
          .sound = UseSound("loadedflaregun_ext"),
          .action = {calmer, Play("anm_porch_ext_use_signal_pistol", "use_signal_pistol")},
          .end = {Opaque("spr_porch_ext_gear3_ext"), Takeable("spr_porch_ext_gear3_ext"),
                  Delete("anm_porch_ext_use_signal_pistol")},
          .then = {Say("bbt_porch_ext_use_loadedflaregun_ext_done")},
-         .feedback = {PlayInstead({"anm_porch_ext_raven"}, "anm_porch_ext_hh_raven", "hh_raven")}});
+         .feedback = raven_stays});
     PickUp("gear3_ext", here);
   }
 };
