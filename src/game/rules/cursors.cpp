@@ -96,10 +96,9 @@ void Cursors::ShowOver(const std::string& object, Cursor cursor) {
   if (cursor == CURSOR_DIALOG) lines_.insert(object);
   if (cursor == CURSOR_USE) wants_.insert(object);
   if (thing.Handler(host::Event::Enter)) return;
-  // What only gets a line keeps the plain pointer: there is nothing to promise over it.
-  if (cursor == CURSOR_DIALOG) return;
-  if (cursor == CURSOR_HAND || cursor == CURSOR_USE) answers_.insert(object);
-  thing.OnHover([this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
+  if (cursor == CURSOR_HAND || cursor == CURSOR_USE || cursor == CURSOR_DIALOG) answers_.insert(object);
+  const Cursor shown = CursorOver(object, cursor);
+  thing.OnHover([this, shown] { SetCursor(shown); }, [this] { SetCursor(CURSOR_DEFAULT); });
 }
 
 void Cursors::TellsWhile(const std::string& object, std::function<bool()> tells) {
@@ -107,13 +106,13 @@ void Cursors::TellsWhile(const std::string& object, std::function<bool()> tells)
 }
 
 Cursor Cursors::PressCursor(const std::string& object, Cursor works) const {
-  return OnlyTellsAt(object) ? CURSOR_DEFAULT : works;
+  return OnlyTellsAt(object) ? CURSOR_LOUPE : works;
 }
 
 // The speech bubble promises a talk. A press that only gets a line, a remark or a comment, is none, whatever hover the
-// scene data gave the thing, so the pointer stays plain over it.
+// scene data gave the thing; the loupe says that a look there is answered, and promises no more.
 Cursor Cursors::CursorOver(const std::string& object, Cursor cursor) const {
-  return cursor == CURSOR_DIALOG && OnlyTellsAt(object) ? CURSOR_DEFAULT : cursor;
+  return cursor == CURSOR_DIALOG && OnlyTellsAt(object) ? CURSOR_LOUPE : cursor;
 }
 
 bool Cursors::OnlyTellsAt(const std::string& object) const {

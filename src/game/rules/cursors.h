@@ -52,17 +52,17 @@ class Cursors : public Service {
   void Wants(const std::string& place) { wants_.insert(place); }
   // Over a thing that a press answers, unless its scene data gave it a hover of its own: CURSOR_GET over a thing to
   // take, CURSOR_HAND over what a press works and CURSOR_USE over a place that wants an item brought from the bag.
-  // CURSOR_DIALOG marks what a press only gets a line from, which keeps the plain pointer: the bubble is for a talk.
+  // CURSOR_DIALOG marks what a press only gets a line from, which shows the loupe: the bubble is for a talk.
   void ShowOver(const std::string& object, Cursor cursor);
-  // Whether `ShowOver` gave it the hand or the bag, which a search quiets.
+  // Whether `ShowOver` gave it the hand, the bag or the loupe, which a search quiets.
   bool ShowsAnswerOver(const std::string& object) const { return answers_.contains(object); }
   // A press bound by hand that only gets a line while `tells` holds says so here, and the hover over it asks
   // `PressCursor`.
   void TellsWhile(const std::string& object, std::function<bool()> tells);
-  // Over a thing whose press was bound by hand: `works`, or the plain pointer while a press there only tells.
+  // Over a thing whose press was bound by hand: `works`, or the loupe while a press there only tells.
   Cursor PressCursor(const std::string& object, Cursor works) const;
-  // The cursor that a hover asks for over the object, but the plain pointer for the speech bubble where a press only
-  // gets a line. Scene files' `SetCursor`, `ShowCursor` and a gate's hover ask through it.
+  // The cursor that a hover asks for over the object, but the loupe for the speech bubble where a press only gets a
+  // line. Scene files' `SetCursor`, `ShowCursor` and a gate's hover ask through it.
   Cursor CursorOver(const std::string& object, Cursor cursor) const;
   // Whether a press on it only gets a line, by what it was bound to, whatever hover its scene data gave it.
   bool OnlyTellsAt(const std::string& object) const;

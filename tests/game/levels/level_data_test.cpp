@@ -379,14 +379,14 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
       continue;
     }
     // With nothing in hand, a place to use an item gets only a line of what it wants, and the pointer asks for
-    // something from the bag there; whatever else a press only gets a line (or a sound) from keeps the plain pointer,
-    // whatever hover its scene data gives it, since the speech bubble promises a talk.
+    // something from the bag there; whatever else a press only gets a line (or a sound) from shows the loupe, whatever
+    // hover its scene data gives it, since the speech bubble promises a talk and the plain pointer no answer at all.
     if (object.name.find("_use_") != std::string::npos || cmn().cursors.WantsItemAt(object.name)) {
       EXPECT_EQ(shown(), CURSOR_USE) << object.name << " wants an item from the bag";
       continue;
     }
     if (cmn().cursors.OnlyTellsAt(object.name)) {
-      EXPECT_EQ(shown(), CURSOR_DEFAULT) << object.name << " only answers with a line";
+      EXPECT_EQ(shown(), CURSOR_LOUPE) << object.name << " only answers with a line";
       continue;
     }
     EXPECT_NE(shown(), CURSOR_DEFAULT) << object.name << " answers a press";
@@ -421,7 +421,7 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
 }
 
 // A press that only answers says so before it is pressed, also where it shakes or sways something as it answers or
-// was bound by hand: the plain pointer where it only tells, the cursor of the bag where it says what is wanted.
+// was bound by hand: the loupe where it only tells, the cursor of the bag where it says what is wanted.
 TEST_P(LevelDataTest, APressThatOnlyAnswersSaysSoThoughItMovesSomething) {
   struct Case {
     const char* level;
@@ -431,8 +431,8 @@ TEST_P(LevelDataTest, APressThatOnlyAnswersSaysSoThoughItMovesSomething) {
   static constexpr Case CASES[] = {
       {"level2", "obj_coffeetable_globe", CURSOR_USE},  // Shaken; it waits for the activator.
       {"level2", "obj_horse_zone_hh_1", CURSOR_USE},    // Pressed in and out; it waits for the card of symbols.
-      {"level3", "obj_arch_zone_1", CURSOR_DEFAULT},    // Bound by hand; deaf until the papers lie on the wall.
-      {"levelext", "obj_hangman_ext_clk_hand", CURSOR_DEFAULT},  // Swayed; it holds nothing.
+      {"level3", "obj_arch_zone_1", CURSOR_LOUPE},      // Bound by hand; only a line until the papers lie on the wall.
+      {"levelext", "obj_hangman_ext_clk_hand", CURSOR_LOUPE},  // Swayed; it holds nothing.
   };
   for (const Case& one : CASES) {
     if (GetParam() != one.level) continue;

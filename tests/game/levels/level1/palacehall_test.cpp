@@ -331,7 +331,7 @@ TEST_F(PalaceHallTest, APressRightAfterARowOfTheTableCounts) {
 }
 
 // What a player brings to the table before the cipher says what is missing, and so do its buttons, which take no
-// press until then: over them the pointer stays plain, over the cipher's frame the pointer with the bag that
+// press until then: over them the loupe, over the cipher's frame the pointer with the bag that
 // asks for something from it, and over the buttons the hand once they work.
 TEST_F(PalaceHallTest, TheTableSaysWhatItWantsBeforeTheCipher) {
   StartAt("use_cipher", "rm_palacehall");
@@ -340,7 +340,7 @@ TEST_F(PalaceHallTest, TheTableSaysWhatItWantsBeforeTheCipher) {
   Take(Kind::Narration);
   Play("click gzz_palacehall_table \n wait 1");
   const std::string button = At(Object("obj_table_button_2").StagePosition());
-  Play("move " + button + " \n expect cursor cursor \n move obj_table_use_cipher \n expect cursor cursor_use");
+  Play("move " + button + " \n expect cursor cursor_loupe \n move obj_table_use_cipher \n expect cursor cursor_use");
   const std::pair<std::string, const char*> answers[] = {
       {"use inv_cipherworkpiece obj_table_use_cipher", "bbt_table_use_cipherworkpiece"},
       {"use inv_strangepaper obj_table_use_cipher", "bbt_table_use_strangepaper"},

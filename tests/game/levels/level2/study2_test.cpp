@@ -484,7 +484,7 @@ TEST_F(Study2Test, TheCircleShowsTheCandleOnlyOnceTheRiteSetsItAndLightsIt) {
   LevelInventory::Of(cmn()).Give("inv_listandritualstuff", "", "");  // The list's own view fills it.
   EXPECT_EQ(Object("spr_study2_zz_drawncircle_candle").Alpha(), 0) << "no candle before the rite";
   Play("click gzz_study2_drawncircle \n wait 1 \n move obj_drawncircle_clk_holder \n wait 0.1");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
   Take(Kind::Narration);
   Play("click obj_drawncircle_clk_holder \n wait 0.2");
   EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_drawncircle_holder"));
@@ -829,14 +829,14 @@ TEST_F(Study2Test, ANoteLeftForTheMenuIsNotAnnouncedByAnotherChapter) {
   EXPECT_NE(Object("txt_int_dialog_task_description").TextId(), "str_dialog_task_lvl2_3_save");
 }
 
-// A press on Brown gives his remark, a line in his voice and no talk, so he keeps the plain pointer: neither the
-// speech bubble of a talk nor the hand of a thing to take or use.
-TEST_F(Study2Test, BrownShowsNoPointerOfATalk) {
+// A press on Brown gives his remark, a line in his voice and no talk, so he shows the loupe: neither the speech
+// bubble of a talk nor the hand of a thing to take or use.
+TEST_F(Study2Test, BrownShowsTheLoupeAndNoPointerOfATalk) {
   StartAt("use_device_lvl2_0");
   Play("wait 1");
   ASSERT_TRUE(Object("obj_study2_brown1").Visible()) << "the fixture's draw shows his first pose";
   Play("move obj_study2_brown1 \n wait 0.1");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
   Play("now click obj_study2_brown1 \n wait 0.2");
   EXPECT_EQ(Object("txt_int_blackbartext").TextId(), "bbt_study2_brown1_info");
 }
@@ -1001,7 +1001,7 @@ TEST_F(Study2Test, BrownStandsOnlyWhereTheStoryAllows) {
   }
 }
 
-// Wherever Brown stands he answers a press, with the pointer of a talk: by the circle in his voice, at the desk and by
+// Wherever Brown stands he answers a press, under the loupe: by the circle in his voice, at the desk and by
 // the shelves with a line of what he is doing.
 TEST_F(Study2Test, BrownAnswersAPressInEachOfHisPoses) {
   const std::map<int, std::string> said{
@@ -1017,7 +1017,7 @@ TEST_F(Study2Test, BrownAnswersAPressInEachOfHisPoses) {
     SCOPED_TRACE(pose);
     const std::string area = "obj_study2_brown" + std::to_string(pose);
     Play("move " + area + " \n wait 0.1");
-    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+    EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
     Take(Kind::Narration);
     Play("click " + area + " \n wait 0.2");
     EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(said.at(pose)));

@@ -442,12 +442,12 @@ TEST_F(EntranceTest, EveryThingToPressInTheRoomHasItsName) {
                                             "obj_entrancetoheadquarters_clk_ziva_and_james"}));
 }
 
-// Once Brown is in play, the shut gate keeps the plain pointer with its name, since a press only gets a line of what
-// holds it; opened, it is a way on.
+// Once Brown is in play, the shut gate shows the loupe with its name, since a press only gets a line of what holds it;
+// opened, it is a way on.
 TEST_F(EntranceTest, TheShutGateSaysWhatHoldsItUntilItOpens) {
   StartAt("dlg_entrancetoheadquarters_ziva_and_james", ENTRANCE);
   Play("move obj_entrancetoheadquarters_clk_gate \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
   EXPECT_EQ(Object("txt_int_popup").TextId(), "pop_entrancetoheadquarters_gate");
   Play(
       "click obj_entrancetoheadquarters_clk_gate \n expect txt_int_blackbartext.text_id "

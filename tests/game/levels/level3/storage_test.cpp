@@ -367,17 +367,17 @@ TEST_F(StorageTest, TheArchsPapersWaitForWhatLiesInTheArch) {
   EXPECT_EQ(Object("anm_arch_use_number_4").Alpha(), 1);
 }
 
-// Until both papers lie on the wall, a press on a button of the arch only gets a line, and the pointer over it stays
-// plain; once they lie there, the buttons are pressed for the code, under the hand.
+// Until both papers lie on the wall, a press on a button of the arch only gets a line, and the pointer over it shows
+// the loupe; once they lie there, the buttons are pressed for the code, under the hand.
 TEST_F(StorageTest, TheArchsButtonsShowTheHandOnceThePapersShowTheCode) {
   for (const bool papers_laid : {false, true}) {
     SCOPED_TRACE(papers_laid ? "papers laid" : "no papers yet");
     StartAt(papers_laid ? "win_arch" : "use_hint_lvl3", "rm_storage");
     Open("arch");
     Play("move obj_arch_zone_4 \n wait 0.2");
-    EXPECT_EQ(engine().pointer.CursorNumber(), papers_laid ? CURSOR_HAND : CURSOR_DEFAULT);
+    EXPECT_EQ(engine().pointer.CursorNumber(), papers_laid ? CURSOR_HAND : CURSOR_LOUPE);
     Play("move obj_arch_zone_2 \n wait 0.2");
-    EXPECT_EQ(engine().pointer.CursorNumber(), papers_laid ? CURSOR_HAND : CURSOR_DEFAULT);
+    EXPECT_EQ(engine().pointer.CursorNumber(), papers_laid ? CURSOR_HAND : CURSOR_LOUPE);
   }
 }
 

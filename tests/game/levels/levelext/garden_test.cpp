@@ -138,9 +138,9 @@ TEST_F(GardenExtTest, TheSkullCallsTheGhostOnceAndOnlyInTheGarden) {
   Play("now expect has inv_girlsign_ext");
 }
 
-// The rusted door in the garden wall answers a press where it is drawn, in the room under the plain pointer and up
-// close, with the doll still before it, as the place that wants the antirust. Once the door is open, the room's answer
-// goes and the door is the way into Christine's toys.
+// The rusted door in the garden wall answers a press where it is drawn, in the room under the loupe and up close, with
+// the doll still before it, as the place that wants the antirust. Once the door is open, the room's answer goes and the
+// door is the way into Christine's toys.
 TEST_F(GardenExtTest, TheRustedDoorSaysItIsRustedShutUntilItOpens) {
   StartAt("get_doll_lvl4_ext", GARDEN);
   Play("wait 2");
@@ -153,7 +153,7 @@ TEST_F(GardenExtTest, TheRustedDoorSaysItIsRustedShutUntilItOpens) {
     EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(line));
   };
   const std::string door = "266,300";  // The door's middle.
-  pressed_says(door, "bbt_garden_ext_clk_door_ce", CURSOR_DEFAULT);
+  pressed_says(door, "bbt_garden_ext_clk_door_ce", CURSOR_LOUPE);
   Play("click gzz_garden_ext_swing_ext \n wait 1.5");
   const host::Vec2 middle = Object("anm_swing_ext_xx_door").StagePosition();
   const std::string up_close =

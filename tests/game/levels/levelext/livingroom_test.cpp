@@ -186,18 +186,18 @@ TEST_F(LivingRoomTest, TheStrawManOverTheDoorAnswersAPress) {
     Play("click obj_int_dialog_task \n wait 1");
   }
   Play("move obj_livingroom_ext_clk_strawman \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);  // A press only gets a line.
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);  // A press only gets a line.
   Play(R"(click obj_livingroom_ext_clk_strawman
           expect txt_int_blackbartext.text_id bbt_livingroom_ext_clk_strawman_ce)");
 }
 
-// The hanged hand answers a press with a line and a swing, and nothing more, under the plain pointer;
+// The hanged hand answers a press with a line and a swing, and nothing more, under the loupe;
 // the statue's own piece, dropped on the little door's flat hollow, says that it does not fit there and stays in the
 // bar.
 TEST_F(LivingRoomTest, TheHandAndTheStatuesHollowAnswerWhatIsTriedOnThem) {
   StartHere("get_signpart2_ext");
   Play("click gzz_livingroom_ext_hangman_ext \n move obj_hangman_ext_clk_hand \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
   Play(R"(click obj_hangman_ext_clk_hand
           now expect anm_hangman_ext_hand.playing 1
           expect txt_int_blackbartext.text_id bbt_hangman_ext_clk_hand_ce
@@ -429,14 +429,14 @@ TEST_F(LivingRoomTest, TheOpenBoxShowsItsCandleClearOfTheButtons) {
   Play("click " + candle + " \n expect has inv_ritualitem1_ext");
 }
 
-// The portrait answers a press for the lever's slot beside it, under the plain pointer: only the slot takes the lever.
+// The portrait answers a press for the lever's slot beside it, under the loupe: only the slot takes the lever.
 TEST_F(LivingRoomTest, ThePortraitSpeaksForItsSlotAndOnlyTheSlotAsksForTheLever) {
   StartHere("use_lever_lvl4_ext", {"inv_lever_lvl4_ext"});
   Play(R"(click gzz_livingroom_ext_portrait_lvl4_ext
           wait 1.5
           move obj_portrait_lvl4_ext_info_portrait
           wait 0.5)");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
   Play(R"(click obj_portrait_lvl4_ext_info_portrait
           expect txt_int_blackbartext.text_id bbt_portrait_lvl4_ext_use_lever_lvl4_ext_ce
           move obj_portrait_lvl4_ext_use_lever_lvl4_ext
@@ -469,8 +469,8 @@ TEST_F(LivingRoomTest, TheRoomShowsTheSafesDoorSlidAsideWithItsWheel) {
   }
 }
 
-// Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does, under the plain
-// pointer, since the track takes no gear itself; the gear gives the track's presses to its junctions. Opened by a press
+// Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does, under the loupe,
+// since the track takes no gear itself; the gear gives the track's presses to its junctions. Opened by a press
 // or by the gear, the track lies over the toys.
 TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
   StartHere("use_gear_ext");
@@ -478,7 +478,7 @@ TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
           click gzz_strangetoys_ext_strangetoys_ext_2
           move obj_strangetoys_ext_2_clk_track
           wait 0.5)");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
   Play(R"(move obj_strangetoys_ext_2_use_gear_ext
           wait 0.5)");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);

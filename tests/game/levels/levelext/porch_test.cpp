@@ -504,19 +504,19 @@ TEST_F(PorchTest, AClosedCloseUpTakesItsLineWithIt) {
   }
 }
 
-// With nothing in hand, the pointer says what a press does: Ziva, who answers it with a line and no talk, keeps the
-// plain pointer, and so does the leaf, which only says what it is; a place to use an item, which says what it wants,
-// asks for something from the bag.
+// With nothing in hand, the pointer says what a press does: Ziva, who answers it with a line and no talk, shows the
+// loupe, and so does the leaf, which only says what it is; a place to use an item, which says what it wants, asks for
+// something from the bag.
 TEST_F(PorchTest, ThePointerSaysWhatAPressDoes) {
   StartAt("use_pole_ext", PORCH);
   Play("wait 1 \n move obj_porch_ext_person_ziva \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
   Play(
       "move gzz_porch_ext_puddle_ext \n wait 0.5 \n click gzz_porch_ext_puddle_ext \n wait 1.5 \n "
       "move obj_puddle_ext_use_pole_ext \n wait 0.5");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
   Play("move obj_puddle_ext_clk_leaf \n wait 0.5");
-  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_DEFAULT);
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
 }
 
 // What a close-up shows answers a press with a line that fits how it stands, also where nothing is to be done: the
