@@ -186,9 +186,14 @@ using GuideDocumentTest = GameTest;
 TEST_F(GuideDocumentTest, EveryEntryHasItsChapterAndEveryPageFitsAndHasItsPictures) {
   StartMenu();
   cmn().interface.StrategyGuideShow();
-  for (int entry = 1; Object("txt_int_strategy_guide_toc_chapter_" + std::to_string(entry)).Text() != ""; ++entry) {
+  // The contents page has nine slots; those beyond the guide's entries stay empty.
+  constexpr int SLOTS = 9;
+  for (int entry = 1;
+       entry <= SLOTS && Object("txt_int_strategy_guide_toc_chapter_" + std::to_string(entry)).Text() != ""; ++entry) {
+    const std::string title = Object("txt_int_strategy_guide_toc_chapter_" + std::to_string(entry)).Text();
     Play("click obj_int_strategy_guide_toc_chapter_" + std::to_string(entry) + " \n wait 0.5");
     EXPECT_GT(ox_global().strategy_guide_page, 0) << entry;
+    EXPECT_EQ(Object("txt_int_strategy_guide_title").Text(), title);
     Play("click btn_int_strategy_guide_button_toc \n wait 0.5");
   }
   const host::Object text = Object("txt_int_strategy_guide_page");

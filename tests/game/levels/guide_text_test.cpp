@@ -71,17 +71,25 @@ struct Chapter {
   std::vector<std::string> places;  // Rooms, close-ups, scenes and puzzles.
 };
 
+// The level of a chapter's pages, by their header: "Chapter 2: ..." is level2's, "Bonus chapter: ..." levelext's.
+std::string Level(const std::string& header) {
+  std::smatch number;
+  if (std::regex_match(header, number, std::regex("Chapter ([0-9]+):.*"))) return "level" + number[1].str();
+  return header.starts_with("Bonus chapter:") ? "levelext" : "";
+}
+
 // What the game calls the things of a chapter's level: its items, its rooms in the table of places, and whatever
-// else of its own has a pop-up.
+// else of its own has a pop-up. The bonus chapter's rooms have a table of their own, whose ids end in "_ce".
 Chapter Names(const std::string& level) {
   Chapter chapter{.items = Lines("assets/strings/" + level, std::regex("pop_inv_.+")),
                   .places = Lines("assets/strings/" + level, std::regex("pop_(?!inv_).+"))};
+  const bool bonus = level == "levelext";
   std::set<std::string> rooms;
   for (const auto& entry : std::filesystem::directory_iterator("assets/levels/" + level)) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with("rm_")) rooms.insert("pop_" + name.substr(3));
+    if (name.starts_with("rm_")) rooms.insert("pop_" + name.substr(3) + (bonus ? "_ce" : ""));
   }
-  const std::string places = Read("assets/strings/levels/places.xml");
+  const std::string places = Read(bonus ? "assets/strings_ce/levels/places.xml" : "assets/strings/levels/places.xml");
   const std::regex line(R"re(<s id="([^"]+)">([^<]*)</s>)re");
   for (std::sregex_iterator match(places.begin(), places.end(), line), end; match != end; ++match) {
     if (rooms.contains((*match)[1])) chapter.places.push_back((*match)[2]);
@@ -108,16 +116,15 @@ TEST(GuideTextTest, NamesTheItemsAndPlacesOfEachChapterAsTheGameDoes) {
   // A run of capitals with a word of two letters or more: "MONOGRAM T", "AZAZEL'S BRACELET"; not "R X X".
   const std::regex item(R"(\b[A-Z][A-Z']*(?:[ -][A-Z][A-Z']*)*\b)");
   const std::regex word("[A-Z']{2,}");
-  // Up to three words that open a step or a sentence, and a colon.
-  const std::regex place(R"((?:^|\. )([A-Z][A-Za-z']*(?: [A-Za-z']+){0,2}): )");
+  // Up to four words that open a step or a sentence, and a colon: "Hole in the floor: ...".
+  const std::regex place(R"((?:^|\. )([A-Z][A-Za-z']*(?: [A-Za-z']+){0,3}): )");
   const std::string lead_in = "From the start";  // The guide's own opening of a row of moves.
-  const std::regex numbered("Chapter ([0-9]+):.*");
-  int chapters = 0;
+  std::set<std::string> levels;
   for (const host::Guide::Chapter& chapter : guide.chapters) {
-    std::smatch number;
-    if (!std::regex_match(chapter.header, number, numbered)) continue;
-    ++chapters;
-    const Chapter names = Names("level" + number[1].str());
+    const std::string level = Level(chapter.header);
+    if (level.empty()) continue;
+    levels.insert(level);
+    const Chapter names = Names(level);
     ASSERT_FALSE(names.items.empty()) << chapter.header;
     for (const host::Guide::Page& page : chapter.pages) {
       for (const std::string& step : Steps(page.text)) {
@@ -136,7 +143,7 @@ TEST(GuideTextTest, NamesTheItemsAndPlacesOfEachChapterAsTheGameDoes) {
       }
     }
   }
-  EXPECT_GE(chapters, 7);
+  EXPECT_EQ(levels, (std::set<std::string>{"level1", "level2", "level3", "levelext"}));
 }
 
 }  // namespace
