@@ -26,6 +26,7 @@ constexpr std::string_view ITEM_PREFIX = "inv_";
 constexpr std::string_view USE_PLACE_PREFIX = "obj_";
 constexpr std::string_view USE_PLACE_MARK = "_use_";
 constexpr std::string_view CLOSE_UP_BACKING = "obj_int_frame_subroom_backing_";
+constexpr std::string_view ITEM_VIEW_MOUNT = "spr_int_deploy_inv_mount";
 constexpr host::Event ANSWERS_TO[] = {host::Event::Press, host::Event::Release, host::Event::Enter, host::Event::Drop};
 
 }  // namespace
@@ -142,6 +143,9 @@ bool Items::Answers(const std::string& object) const {
     const std::string close_up = cmn.subroom.GetCurrentSubRoom();
     if (object == close_up || object == std::string(CLOSE_UP_BACKING) + close_up) return true;
   }
+  // So is one carried into an open item's view: what the view draws lies on its mount, which the pointer reaches
+  // through the drawn parts that take nothing.
+  if (!cmn.interface.GetCurrentInv().empty() && object == ITEM_VIEW_MOUNT) return true;
   const host::Object hit = scene[object];
   return std::ranges::any_of(ANSWERS_TO, [&](host::Event event) { return static_cast<bool>(hit.Handler(event)); });
 }

@@ -102,6 +102,24 @@ TEST_F(LevelExtItemViewsTest, TheBarShowsTheGunShutOnceItIsLoaded) {
   }
 }
 
+// An item put down in an open item's view is tried on what the view shows, as in a close-up: on its bare ground, and
+// on a drawn part of the item that takes nothing, it is told that it does not go there, and it goes back to the bar.
+TEST_F(LevelExtItemViewsTest, AnItemPutDownInAnItemsViewIsAnswered) {
+  StartWith({}, {"inv_flaregun_ext", "inv_glue_ext"});
+  Open("flaregun_ext");
+  Play("click obj_deploy_inv_flaregun_ext_clk_flaregun \n wait 1.5 \n expect done clk_flaregun");
+  const host::Vec2 view = Object("deploy_inv_flaregun_ext").StagePosition();
+  const host::Vec2 grip = Object("spr_deploy_inv_flaregun_ext_gun").StagePosition();
+  for (const host::Vec2 at : {host::Vec2{view.x - 260, view.y + 180}, host::Vec2{grip.x - 20, grip.y + 70}}) {
+    SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+    Take(Kind::Narration);
+    Play("drag inv_glue_ext " + std::to_string(at.x) + "," + std::to_string(at.y) + " \n wait 1.5");
+    EXPECT_THAT(Take(Kind::Narration), ElementsAre(testing::MatchesRegex("bbt_wrongapply_[123]_ce")));
+    Play("now expect has inv_glue_ext");
+    EXPECT_TRUE(IsOpen("flaregun_ext"));
+  }
+}
+
 TEST_F(LevelExtItemViewsTest, TheRecordGivesItsPasswordAndTheNextTask) {
   StartWith({}, {"inv_record_ext"});
   Open("record_ext");

@@ -531,6 +531,81 @@ TEST_F(LivingRoomTest, TheTrackResumesWhereItStoppedResetsToTheStartAndIsSkipped
   Play("click spr_strangetoys_ext_knife_lvl4_ext \n expect has inv_knife_lvl4_ext");
 }
 
+// Wherever the point stops, each lit arrow takes a press where it is drawn. At row 2, column 2, whether the point came
+// in from above or below, the left one sends it round the corner's loop, (2, 1), (1, 1) and (1, 2), and back in from
+// above to the same two arrows: the track is laid so, and the run shows it.
+TEST_F(LivingRoomTest, EveryLitArrowTakesAPressWhereItIsDrawn) {
+  StartHere("use_gear_ext");
+  Play(R"(use inv_gear_ext gzz_livingroom_ext_strangetoys_ext
+          use inv_gear_ext gzz_strangetoys_ext_strangetoys_ext_2
+          use inv_gear_ext obj_strangetoys_ext_2_use_gear_ext
+          expect done use_gear_ext)");
+  const auto arrow = [](ToyTrack::Cell cell, int way) {
+    return std::to_string(cell[0]) + "_" + std::to_string(cell[1]) + "_arrow" + std::to_string(way);
+  };
+  // Every stop that the start reaches, with the presses that lead there.
+  struct Stop {
+    ToyTrack track;
+    std::vector<std::string> presses;
+  };
+  std::vector<Stop> stops;
+  std::vector<Stop> todo{{}};
+  while (!todo.empty()) {
+    const Stop at = todo.back();
+    todo.pop_back();
+    const auto same = [&at](const Stop& stop) {
+      return stop.track.pos == at.track.pos && stop.track.prev_dir == at.track.prev_dir;
+    };
+    if (at.track.IsSolved() || std::ranges::any_of(stops, same)) continue;
+    stops.push_back(at);
+    for (const int way : at.track.Offered()) {
+      Stop next = at;
+      next.presses.push_back(arrow(next.track.pos, way));
+      next.track.Move(way);
+      while (!next.track.Rests()) next.track.Move(next.track.Offered().front());
+      todo.push_back(next);
+    }
+  }
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(testing::PrintToString(stop.presses));
+    Play("click obj_int_button_reset_impl_root \n wait 1");
+    for (const std::string& press : stop.presses) Play("click obj_strangetoys_ext_2_mg_" + press + " \n wait 3");
+    const std::vector<std::string> lit = LitArrows();
+    EXPECT_EQ(lit.size(), stop.track.Offered().size());
+    for (const std::string& way : lit) {
+      const host::Vec2 drawn = Object("spr_strangetoys_ext_2_mg_" + way).StagePosition();
+      EXPECT_EQ(engine().pointer.HitTest(drawn), "obj_strangetoys_ext_2_mg_" + way);
+    }
+  }
+
+  // In from below, then from above: the left arrow at row 2, column 2 runs the loop, four steps.
+  Play("click obj_int_button_reset_impl_root \n wait 1 \n click obj_strangetoys_ext_2_mg_2_1_arrow1 \n wait 3");
+  for (const int came_in : {ToyTrack::DOWN, ToyTrack::UP}) {
+    if (came_in == ToyTrack::UP) {
+      Play(R"(click obj_strangetoys_ext_2_mg_2_2_arrow2
+              wait 3
+              click obj_strangetoys_ext_2_mg_2_3_arrow3
+              wait 3
+              click obj_strangetoys_ext_2_mg_3_3_arrow4
+              wait 3
+              click obj_strangetoys_ext_2_mg_3_2_arrow1
+              wait 1)");
+    }
+    SCOPED_TRACE(came_in);
+    EXPECT_EQ(Record("win_strangetoys_1_ext").State<ToyTrack>().prev_dir, came_in);
+    const host::Vec2 left = Object("spr_strangetoys_ext_2_mg_2_2_arrow4").StagePosition();
+    Take(Kind::Sound);
+    Play("click " + std::to_string(left.x) + "," + std::to_string(left.y) + " \n wait 3");
+    const std::vector<std::string> sounds = Take(Kind::Sound);
+    EXPECT_EQ(std::ranges::count_if(
+                  sounds, [](const std::string& sound) { return sound.find("aud_clk_cursor_") != std::string::npos; }),
+              4);
+    EXPECT_EQ(Record("win_strangetoys_1_ext").State<ToyTrack>().pos, (ToyTrack::Cell{2, 2}));
+    EXPECT_EQ(Record("win_strangetoys_1_ext").State<ToyTrack>().prev_dir, ToyTrack::DOWN);
+    EXPECT_THAT(LitArrows(), testing::ElementsAre("2_2_arrow2", "2_2_arrow4"));
+  }
+}
+
 // On the statue's cracked top, and on the statue itself in the room, the statue part is told that it belongs there once
 // the crack is glued.
 TEST_F(LivingRoomTest, AUseWhoseTurnHasNotComeIsRefusedEvenOnTheGate) {

@@ -149,7 +149,8 @@ class Attic final : public Room {
     Click("bed_ext", bed,
           {.action = {Play("anm_kidsbed_ext_bed", "bed")},
            .end = {Input("obj_kidsbed_ext_use_wrench_lvl4_ext"), Opaque("spr_attic_ext_zz_kidsbed_ext_bed"),
-                   Delete("anm_kidsbed_ext_bed")}});
+                   Delete("anm_kidsbed_ext_bed")},
+           .then = {Say("bbt_kidsbed_ext_clk_bed_ext")}});
     Use("wrench_lvl4_ext", bed,
         {.guard = Done("clk_bed_ext"),
          .spent = Done("use_wrench_lvl4_2_ext"),  // The shed's bolts take the wrench too.
@@ -167,7 +168,8 @@ class Attic final : public Room {
     Click("scaryfigurine", bed,
           {.action = {Play("anm_kidsbed_ext_doll", "doll")},
            .end = {Input("obj_kidsbed_ext_use_scaryfigurine_ext"), Settle("anm_kidsbed_ext_doll"),
-                   Delete("spr_attic_ext_zz_kidsbed_ext_doll")}});
+                   Delete("spr_attic_ext_zz_kidsbed_ext_doll")},
+           .then = {Say("bbt_kidsbed_ext_clk_scaryfigurine")}});
     Use("scaryfigurine_ext", bed,
         {.guard = Done("clk_scaryfigurine"),
          .begin = {Delete("anm_kidsbed_ext_doll", "anm_kidsbed_ext_doll_cap"), Opaque("anm_kidsbed_ext_doll_cap_open"),

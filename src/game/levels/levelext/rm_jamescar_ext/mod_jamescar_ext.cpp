@@ -53,7 +53,8 @@ class JamesCar final : public Room {
           {.area = "obj_pocket_ext_clk_carcloth",
            .action = {Play("anm_pocket_ext_detachment", "detachment")},
            .end = {Input("obj_pocket_ext_use_acid_lvl4_ext"),
-                   Delete("anm_pocket_ext_detachment", "spr_jamescar_ext_zz_pocket_ext_cloth")}});
+                   Delete("anm_pocket_ext_detachment", "spr_jamescar_ext_zz_pocket_ext_cloth")},
+           .then = {Say("bbt_pocket_ext_clk_carcloth")}});
 
     Use("acid_lvl4_ext", pocket,
         {.guard = Done("clk_carcloth"),
@@ -102,7 +103,8 @@ class JamesCar final : public Room {
                       Play("anm_elbowpad_ext_button_press", "button_press")},
            .end = {Takeable("spr_elbowpad_ext_jamessmonogram_ext"), Settle("anm_elbowpad_ext_button_press"),
                    Opaque("spr_jamescar_ext_zz_elbowpad_ext_cover_open"),
-                   Delete("anm_elbowpad_ext_cover", "spr_jamescar_ext_zz_elbowpad_ext_cover")}});
+                   Delete("anm_elbowpad_ext_cover", "spr_jamescar_ext_zz_elbowpad_ext_cover")},
+           .then = {Say("bbt_elbowpad_ext_clk_wires_ext_2")}});
     PickUp("jamessmonogram_ext", pad, {.scene = {Delete("spr_jamescar_ext_zz_elbowpad_ext_james_monogram")}});
 
     Use("decorativefigurine_ext", pad,

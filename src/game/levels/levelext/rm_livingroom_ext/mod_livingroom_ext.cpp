@@ -111,7 +111,8 @@ class LivingRoom final : public Room {
          .end = {Opaque("spr_strangetoys_ext_ritualitem1_ext"), Takeable("spr_strangetoys_ext_ritualitem1_ext"),
                  Settle("anm_strangetoys_ext_open_paper"), Opaque("spr_livingroom_ext_zz_strangetoys_ext_openbox"),
                  Delete("spr_strangetoys_ext_cap", "obj_strangetoys_ext_hint",
-                        "spr_livingroom_ext_zz_strangetoys_ext_closebox")}});
+                        "spr_livingroom_ext_zz_strangetoys_ext_closebox")},
+         .then = {Say("bbt_strangetoys_2_ext_solved")}});
     // The buttons take presses only once the slip lies on them. A player who has read the order on it in the record is
     // told so, and the record itself tried on the box is told that the slip is to be taken out of it.
     Use("password_ext", toys,
@@ -132,14 +133,15 @@ class LivingRoom final : public Room {
             {Reaction({.text = "bbt_strangetoys_ext_use_gear_ext",
                        .sound = "levelext/sfx/aud_hh_use_gear_ext",
                        .action = {Play("anm_strangetoys_ext_xx_blade", "xx_blade")}})});
-    const Step run = Embed("strangetoys_1_ext", track, MakeToyTrack,
-                           {.hint = "zz_strangetoys_ext_2",
-                            .end = {Opaque("anm_strangetoys_ext_blade"), Settle("anm_strangetoys_ext_blade"),
-                                    Opaque("spr_strangetoys_ext_knife_lvl4_ext", "spr_strangetoys_ext_arm"),
-                                    Takeable("spr_strangetoys_ext_knife_lvl4_ext"),
-                                    Delete("obj_strangetoys_ext_use_gear_ext", "anm_strangetoys_ext_xx_blade")},
-                            // Back among the toys, the blade swings out and lets the knife go.
-                            .then = {Locked({Play("anm_strangetoys_ext_blade", "blade")})}});
+    const Step run =
+        Embed("strangetoys_1_ext", track, MakeToyTrack,
+              {.hint = "zz_strangetoys_ext_2",
+               .end = {Opaque("anm_strangetoys_ext_blade"), Settle("anm_strangetoys_ext_blade"),
+                       Opaque("spr_strangetoys_ext_knife_lvl4_ext", "spr_strangetoys_ext_arm"),
+                       Takeable("spr_strangetoys_ext_knife_lvl4_ext"),
+                       Delete("obj_strangetoys_ext_use_gear_ext", "anm_strangetoys_ext_xx_blade")},
+               // Back among the toys, the blade swings out and lets the knife go.
+               .then = {Locked({Play("anm_strangetoys_ext_blade", "blade")}), Say("bbt_strangetoys_1_ext_solved")}});
     Use("gear_ext", track,
         {.begin = {Delete("anm_strangetoys_ext_2_xx_gear", "obj_strangetoys_ext_2_clk_track")},
          .action = {Opaque("anm_strangetoys_ext_2_gear"), Play("anm_strangetoys_ext_2_gear", "gear")},
@@ -302,7 +304,8 @@ class LivingRoom final : public Room {
                        Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
                        Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
                        Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr",
-                              "obj_table_lvl4_ext_mmg", "obj_table_lvl4_ext_hint")}});
+                              "obj_table_lvl4_ext_mmg", "obj_table_lvl4_ext_hint")},
+               .then = {Say("bbt_table_lvl4_ext_solved")}});
     // A press on the locked drawer, or on one of its buttons, which goes down and comes up again as the drawer rattles.
     const Steps rattle = {Transparent("obj_table_lvl4_ext_mmg_spr"), Play("anm_table_lvl4_ext_drawer_hh", "drawer_hh"),
                           Opaque("obj_table_lvl4_ext_mmg_spr"), Rewind("anm_table_lvl4_ext_drawer_hh")};

@@ -145,7 +145,8 @@ class Porch final : public Room {
            .action = {Transparent("anm_entrancedoor_ext_door_back"), Opaque("anm_entrancedoor_ext_open_door"),
                       Play("anm_entrancedoor_ext_open_door", "open_door")},
            .end = {OpenPassage("grm_porch_ext_livingroom_ext"), Settle("anm_entrancedoor_ext_open_door"),
-                   Opaque("spr_porch_ext_zz_entrancedoor_door_open"), Delete("anm_entrancedoor_ext_door_back")}});
+                   Opaque("spr_porch_ext_zz_entrancedoor_door_open"), Delete("anm_entrancedoor_ext_door_back")},
+           .then = {Say("bbt_entrancedoor_ext_clk_entrancedoor")}});
   }
 
   // James's car by the porch: it sags on a flat wheel over the spray can, and its back door is locked. A stash on the

@@ -26,12 +26,13 @@ class Doll final : public ItemView {
           {.begin = {If(Done("clk_doll_lvl4_2"), {Icon("inv_doll_lvl4_ext_2")}, {Icon("inv_doll_lvl4_ext_3")})},
            .action = {Play(head, "head")},
            .end = {Takeable(note), ToEnd(head)},
-           .then = {take_note}});
+           .then = {take_note, Say("bbt_deploy_inv_doll_lvl4_ext_clk_doll_lvl4")}});
     Click("doll_lvl4_2", here,
           {.area = Obj("clk_doll2_lvl4"),
            .begin = {If(Done("clk_doll_lvl4"), {Icon("inv_doll_lvl4_ext_2")}, {Icon("inv_doll_lvl4_ext_1")})},
            .action = {Play(body, "body")},
-           .end = {Takeable(battery), ToEnd(body)}});
+           .end = {Takeable(battery), ToEnd(body)},
+           .then = {Say("bbt_deploy_inv_doll_lvl4_ext_clk_doll_lvl4_2")}});
   }
 };
 

@@ -32,7 +32,8 @@ class FlareGun final : public ItemView {
           {.begin = {Icon("inv_flaregun_ext_1"), Unless("win_jamessuitcase_ext", Glow("flaregun_ext", false))},
            .sound = "levelext/sfx/aud_clk_flaregun_end",
            .action = {Play(open, "open")},
-           .end = {Enable(Obj("use_flare_ext")), Show(chamber), ToEnd(open)}});
+           .end = {Enable(Obj("use_flare_ext")), Show(chamber), ToEnd(open)},
+           .then = {Say("bbt_deploy_inv_flaregun_ext_clk_flaregun")}});
 
     std::vector<WrongItem> not_a_flare;
     for (const char* item : CARRIED_MEANWHILE) {

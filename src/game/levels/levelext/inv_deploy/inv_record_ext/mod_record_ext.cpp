@@ -22,11 +22,13 @@ class Record final : public ItemView {
     Click("record_1", here,
           {.begin = {Icon("inv_record_ext_1")},
            .action = {CrossFade(paper, sleeve, SMOOTHING_TIME)},
-           .end = {Input(Obj("clk_record_2")), Opaque(sleeve), Delete(paper)}});
+           .end = {Input(Obj("clk_record_2")), Opaque(sleeve), Delete(paper)},
+           .then = {Say("bbt_deploy_inv_record_ext_clk_record_1")}});
     Click("record_2", here,
           {.begin = {Icon("inv_password_ext")},
            .action = {Play(sleeve, "DoAnim")},
-           .end = {Takeable(password), Opaque(password), Delete(sleeve)}});
+           .end = {Takeable(password), Opaque(password), Delete(sleeve)},
+           .then = {Say("bbt_deploy_inv_record_ext_clk_record_2")}});
 
     PickUp("password_ext", here, {.then = {NextTask("lvl4_3_into_the_past")}});
   }
