@@ -74,7 +74,7 @@ class Courtyard final : public Room {
                     Delete("spr_courtyard_zz_thirdfloor_door", "spr_courtyard_zz_thirdfloor_door_lock",
                            "spr_courtyard_zz_thirdfloor_door_hole", "spr_courtyard_zz_thirdfloor_door_glass_piece",
                            "obj_thirdfloor_door")},
-            .then = {Goto("mg_labyrinths")},
+            .then = {Say("bbt_thirdfloor_use_picklock_lvl3_done"), Goto("mg_labyrinths")},
             .feedback = {Play("anm_thirdfloor_hh_door", "hh_door")},
         });
 
