@@ -161,6 +161,24 @@ TEST_F(CourtyardTest, TheThirdFloorsDoorSaysWhatOpensIt) {
   EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_thirdfloor_door"));
 }
 
+// The pane's bubble pops out of the spot by the door's window to its place on the right, (308, 0) in the close-up,
+// and goes back to that spot as the shard is taken. Its frame and what it must leave in sight are the insets test's.
+TEST_F(CourtyardTest, ThePanesBubbleOpensOnItsPlaceAndFoldsAsTheShardIsTaken) {
+  StartAt("use_glasscutter", COURTYARD);
+  Play(R"(click gzz_courtyard_thirdfloor
+          expect obj_thirdfloor_zz.alpha 1
+          expect obj_int_lock.input false
+          expect obj_thirdfloor_zz.x 308
+          expect obj_thirdfloor_zz.y 0
+          use inv_glasscutter obj_thirdfloor_use_glasscutter
+          expect done use_glasscutter
+          click spr_thirdfloor_shard_lvl3
+          expect has inv_shard_lvl3
+          expect obj_thirdfloor_zz.scale_x 0
+          expect obj_thirdfloor_zz.x 100
+          expect obj_thirdfloor_zz.y 300)");
+}
+
 // The map draws the study and the storage on the side of the courtyard where their ways out of it start: the study's
 // door, and the third-floor door on the passages that lead under the courtyard to the storage.
 TEST_F(CourtyardTest, TheMapPutsEachPlaceOnTheSideWhereItsWayStarts) {

@@ -123,6 +123,27 @@ TEST_F(StorageTest, TheCollectorIsStruckDownAndJamesTakesOverWhileBrownStepsAsid
   clear_of_the_places("anm_storage_all_brown");
 }
 
+// The task note says what is still to be done in the storage: once the Collector lies chained there, it no longer asks
+// for him to be found, nor, once Rizuzad has left it, for the ritual goblet.
+TEST_F(StorageTest, TheTaskNoteAsksForNothingThatTheStorageHasAlreadyGiven) {
+  struct Case {
+    std::string first, task, to_the_stage;
+  };
+  for (const auto& [first, task, to_the_stage] : std::vector<Case>{
+           {"see_storage_attack_on_the_collector", "lvl3_1_get_into",
+            "click obj_storage_see_attack \n click obj_int_dialog_video_skip \n"
+            " expect done see_storage_attack_on_the_collector"},
+           {"get_ritualgoblet", "lvl3_2_go_back", "click spr_storage_ritualgoblet \n expect done get_ritualgoblet"}}) {
+    SCOPED_TRACE(task);
+    profile.task_current = task;
+    StartAt(first, "rm_storage");
+    Play(to_the_stage);
+    Play("click obj_int_button_task \n expect obj_int_dialog_task.alpha 1");
+    EXPECT_EQ(Object("txt_int_dialog_task_description").TextId(), "str_dialog_task_" + task);
+    EXPECT_THAT(Object("txt_int_dialog_task_description").Text(), testing::Not(testing::HasSubstr("find")));
+  }
+}
+
 TEST_F(StorageTest, BothMittensInEitherOrderLiftTheKnightsVisor) {
   for (const bool first_one_first : {true, false}) {
     SCOPED_TRACE(first_one_first);

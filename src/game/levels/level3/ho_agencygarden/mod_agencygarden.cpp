@@ -112,7 +112,7 @@ class AgencyGarden final : public HoScene {
                   .reveals = "item_knight",
                   .use = {.begin = {Delete(dog, growling, Spr("bone"), Obj("clk_dog")), Opaque(feeding)},
                           .sound = "level3/sfx/aud_use_bone",
-                          .action = {Play(feeding, "use_bone")},
+                          .action = {Play(feeding, "use_bone"), Say(Part("bbt", "use_bone_done"))},
                           .end = {Delete(feeding), Restore(eating), Uncover(Spr("item_knight"))}}});
     OnPress(Obj("clk_dog"), {Say(Part("bbt", "clk_dog"))});
     OnPress(Obj("use_bone"),

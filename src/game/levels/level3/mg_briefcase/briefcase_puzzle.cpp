@@ -74,8 +74,12 @@ class BriefcasePuzzle final : public Puzzle {
 
   // The lock in the middle of the lid turns away from the gas mask.
   Steps Finale() override {
-    return {Sound("level3/sfx/aud_win_mg_briefcase"), Sound("aud_win_mg"), NoInput(Obj("zones")),
-            Delete(Anm("add_lught_red"), Obj("buttons")), Play(Anm("cap_open"), "cap_open")};
+    return {Sound("level3/sfx/aud_win_mg_briefcase"),
+            Sound("aud_win_mg"),
+            NoInput(Obj("zones")),
+            Delete(Anm("add_lught_red"), Obj("buttons")),
+            Play(Anm("cap_open"), "cap_open"),
+            Say(Part("bbt", "win"))};
   }
 
   // The rhombi stay on the open lid as they were left.

@@ -77,7 +77,8 @@ class EmblemPuzzle final : public Puzzle {
             Delete(Obj("puzes")),
             Hide(Obj("zones")),
             Sound("level3/sfx/aud_win_mg_mgemblem"),
-            Play(Cap(), "cap_open")};
+            Play(Cap(), "cap_open"),
+            Say(Part("bbt", "win"))};
   }
 
   Steps SolvedLook() override {

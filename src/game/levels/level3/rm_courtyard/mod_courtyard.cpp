@@ -45,7 +45,7 @@ class Courtyard final : public Room {
   // is there, and the picklock opens the door on the dark labyrinth.
   void ThirdFloor() {
     View& floor = CourtyardCloseUp("thirdfloor", {"use_picklock_lvl3", "get_latchpart", "get_shard_lvl3"});
-    const Step fold_pane = Inset(floor, {.folded = {100, 300}, .open = {210, 0}, .until = "get_shard_lvl3"});
+    const Step fold_pane = Inset(floor, {.folded = {100, 300}, .open = {308, 0}, .until = "get_shard_lvl3"});
 
     PickUp("latchpart", floor, {.bar = {Glow("wallet")}});
     Use("glasscutter", floor,
@@ -74,7 +74,7 @@ class Courtyard final : public Room {
                     Delete("spr_courtyard_zz_thirdfloor_door", "spr_courtyard_zz_thirdfloor_door_lock",
                            "spr_courtyard_zz_thirdfloor_door_hole", "spr_courtyard_zz_thirdfloor_door_glass_piece",
                            "obj_thirdfloor_door")},
-            .then = {Goto("mg_labyrinths")},
+            .then = {Say("bbt_thirdfloor_use_picklock_lvl3_done"), Goto("mg_labyrinths")},
             .feedback = {Play("anm_thirdfloor_hh_door", "hh_door")},
         });
 

@@ -178,7 +178,8 @@ class Drugstore final : public Room {
                .style = {.buttons = false},
                .end = {Show("spr_mixtures_medicalamulet1", "spr_mixtures_wire_lvl3"),
                        Takeable("spr_mixtures_medicalamulet1", "spr_mixtures_wire_lvl3"),
-                       Delete("obj_mixtures_mmg", "anm_mixtures_open_door", "spr_drugstore_zz_mixtures_door")}});
+                       Delete("obj_mixtures_mmg", "anm_mixtures_open_door", "spr_drugstore_zz_mixtures_door")},
+               .then = {Say("bbt_mixtures_win_mixtures")}});
     mixtures.OnPreOpen({If(Done("use_setofnumbers"), {lock})});
 
     // The strips jolt from wherever they stand, and back.

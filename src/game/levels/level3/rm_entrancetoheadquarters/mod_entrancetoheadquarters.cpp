@@ -190,7 +190,8 @@ class EntranceToHeadquarters final : public Room {
     const Step gate_opens = CutScene("entrancetoheadquarters_open_gate", here,
                                      {.sound = "",
                                       .action = {Play("anm_entrancetoheadquarters_open_gate", "open_gate")},
-                                      .end = {ToEnd("anm_entrancetoheadquarters_open_gate")}});
+                                      .end = {ToEnd("anm_entrancetoheadquarters_open_gate")},
+                                      .then = {Say("bbt_entrancetoheadquarters_see_open_gate")}});
     const Condition room_in_front([](Hub& hub) {
       return !hub.subroom.IsInSubRoom() && hub.interface.GetCurrentInv().empty() && !hub.interface.IsInMap();
     });
@@ -353,7 +354,7 @@ class EntranceToHeadquarters final : public Room {
                         "spr_entrancetoheadquarters_zz_emblem_secret_wall",
                         "spr_entrancetoheadquarters_zz_emblem_shield", "spr_entrancetoheadquarters_zz_emblem_slots",
                         "spr_entrancetoheadquarters_zz_emblem_rust_bage", "spr_entrancetoheadquarters_zz_emblem_bage")},
-         .then = {Goto("mg_mgemblem")}});
+         .then = {Say("bbt_emblem_use_badges_done"), Goto("mg_mgemblem")}});
   }
 
   // A horse on a pedestal, with three empty places for the knights; whole, they open its side on the second fuse.

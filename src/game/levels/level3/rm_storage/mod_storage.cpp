@@ -291,7 +291,8 @@ class Storage final : public Room {
                .style = {.buttons = false},
                .end = {Show("spr_arch_shademonogram"), Takeable("spr_arch_shademonogram"), NoInput("obj_arch_mmg"),
                        Settle("anm_arch_use_open_cap"),
-                       Delete("spr_storage_zz_arch_cap_1", "obj_arch_mmg_buttons", "anm_arch_hh_code_wall")}});
+                       Delete("spr_storage_zz_arch_cap_1", "obj_arch_mmg_buttons", "anm_arch_hh_code_wall")},
+               .then = {Say("bbt_arch_win_arch")}});
     // A paper laid before the weight and the ritual object are out could open the cap on them and take the arch's way
     // in with it: both papers wait for them.
     // The first paper laid waits for the other; the second starts the lock.
