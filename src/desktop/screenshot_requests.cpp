@@ -58,7 +58,8 @@ ScreenshotRequests::ScreenshotRequests(host::Engine& engine, Fonts& fonts, const
       flush_small_frames_(options.flush_saves),
       subscription_(engine.bus.Subscribe<host::ScreenshotRequest>([this] { requested_ = true; })),
       small_frames_(engine.bus.Subscribe<host::SmallFrameRequest>(
-          [this](const host::SmallFrameRequest& request) { small_frame_ = request; })) {}
+          [this](const host::SmallFrameRequest& request) { small_frame_ = request; })),
+      level_ending_(engine.bus.Subscribe<host::LevelEnding>([this] { ServeSmallFrame(); })) {}
 
 // A frame that is still being written is not left half done, though the game is no longer there to hear of it.
 ScreenshotRequests::~ScreenshotRequests() {
@@ -67,9 +68,7 @@ ScreenshotRequests::~ScreenshotRequests() {
 
 void ScreenshotRequests::Serve() {
   if (writing_ && writing_->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish();
-  if (const std::optional<host::SmallFrameRequest> request = std::exchange(small_frame_, std::nullopt)) {
-    SaveSmallFrame(*request);
-  }
+  ServeSmallFrame();
   if (!std::exchange(requested_, false)) return;
   host::DrawList list;
   engine_.Draw(list);
@@ -82,6 +81,12 @@ void ScreenshotRequests::Serve() {
   }
 }
 
+void ScreenshotRequests::ServeSmallFrame() {
+  if (const std::optional<host::SmallFrameRequest> request = std::exchange(small_frame_, std::nullopt)) {
+    SaveSmallFrame(*request);
+  }
+}
+
 // The middle of the stage in the picture's shape: a wide window's sides are left out rather than shown as bars. It is
 // a picture of the room, so the bar and the buttons over it are left out too.
 void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) {
@@ -91,7 +96,7 @@ void ScreenshotRequests::SaveSmallFrame(const host::SmallFrameRequest& request) 
   if (request.ready) engine_.Run([&] { ready = request.ready(); });
   if (!ready) return;
   host::DrawList list;
-  engine_.DrawLevel(list);
+  engine_.DrawLevel(list, request.left_out);
   list.stage_width = std::min(list.stage_width, host::STAGE_HEIGHT * request.width / request.height);
   const Size size{request.width, request.height};
   try {

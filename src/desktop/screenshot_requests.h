@@ -27,7 +27,8 @@ class ScreenshotRequests {
 
   ~ScreenshotRequests();
 
-  // Between frames. A failure goes to the debug output, and the game hears nothing.
+  // Between frames. A failure goes to the debug output, and the game hears nothing. A small frame asked for is also
+  // drawn as the level that asked for it ends, which may come first: one asked at a level switch shows that level.
   void Serve();
   // Whether frames must keep coming, however still the game stands: something is asked for, or a small frame is being
   // written, which only a frame served after it ends can tell the game of.
@@ -43,6 +44,7 @@ class ScreenshotRequests {
     friend bool operator==(const Written&, const Written&) = default;
   };
   static std::optional<Written> WrittenAs(const std::string& file);
+  void ServeSmallFrame();
   void SaveSmallFrame(const host::SmallFrameRequest& request);
   void Failed(const std::string& file, const std::string& failure);
 
@@ -66,6 +68,7 @@ class ScreenshotRequests {
   std::optional<Writing> writing_;
   host::Subscription subscription_;
   host::Subscription small_frames_;
+  host::Subscription level_ending_;
 };
 
 }  // namespace desktop

@@ -136,11 +136,13 @@ void Engine::Draw(DrawList& list) const {
   Paint(scene.graph(), list.items, list.waiting);
 }
 
-void Engine::DrawLevel(DrawList& list) const {
+void Engine::DrawLevel(DrawList& list, const std::string& left_out) const {
   list.stage_width = display.StageWidth();
   list.items.clear();
   list.waiting.clear();
-  if (const Node* level = scene.graph().Find(LEVEL_LAYER)) PaintLayer(scene.graph(), *level, list.items, list.waiting);
+  const Scene::Graph& graph = scene.graph();
+  const Node* level = graph.Find(LEVEL_LAYER);
+  if (level) PaintLayer(graph, *level, list.items, list.waiting, left_out.empty() ? nullptr : graph.Find(left_out));
 }
 
 double Engine::TimeToNextChange() const {
@@ -155,7 +157,7 @@ void Engine::Exit(const Callback& last) {
   SwitchIfAsked();
   Run([&] { bus.Send(ApplicationClosing{}); });
   if (logic() && logic()->SavesAtExit()) Run([&] { profiles.Save(); });
-  profiles.RetryFailedSaves();
+  Run([&] { profiles.RetryFailedSaves(); });
   if (last) last();
   services_->folder_lock.Release();  // The next game may start while this one goes away.
 }
@@ -215,6 +217,7 @@ void Engine::ReportScriptError(const std::string& what) {
 void Engine::SwitchIfAsked() {
   while (services_->next_level && services_->callbacks_running == 0) {
     const LevelStart next = *std::exchange(services_->next_level, std::nullopt);
+    Run([&] { bus.Send(LevelEnding{}); });
     EndLevel();
     StartLevel(next.level, next.param);
   }

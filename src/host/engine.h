@@ -81,7 +81,9 @@ class Engine {
   void Launch(Logic& logic);
   void Advance(double seconds);  // One frame of that length.
   void Draw(DrawList& list) const;
-  void DrawLevel(DrawList& list) const;  // The rooms and what stands in them, without the interface over them.
+  // The rooms and what stands in them, without the interface over them, and without the object `left_out` of the level
+  // and all within it, when one is named.
+  void DrawLevel(DrawList& list, const std::string& left_out = {}) const;
   // How long from now, in seconds as `Advance` takes them, until the game may look or sound different without any
   // input: 0 while something moves, infinity while nothing is due. Whoever runs the engine may wait that long for
   // input before the next frame, and nothing will come late. Only the end of a sound that the output plays is not

@@ -18,6 +18,10 @@ struct PointerPressed {};   // A press begins, before anything under the pointer
 struct ScreenshotSaved {
   std::string file;
 };
+// The current profile's file now holds the state as the game had it, after a save of any kind.
+struct ProfileSaved {};
+// The level's objects are about to go, and can still be drawn: the last chance for what was asked of them.
+struct LevelEnding {};
 // Both are sent for every key press of a cheat build, in this order: the framework and the widgets answer the first,
 // the debug console the second.
 struct CheatKey {
@@ -52,17 +56,19 @@ struct LoadingScreen {
 };
 struct LevelLoaded {};
 struct ScreenshotRequest {};
-// A small picture of the frame's middle, the rooms without the interface over them, of that size in pixels, written
-// whole to the file, or else the file is removed. A failure goes to the debug output. The scene may change between the
-// request and the drawing: `ready`, when there is one, is asked just before the frame is drawn, and a false answer
-// leaves the file as it was. A picture the same as the one last written to the file, which is still there, is not
-// written again; otherwise `written`, when there is one, is told once the new file is in place.
+// A small picture of the frame's middle, the rooms without the interface over them and without the object `left_out`
+// of the level, when one is named, of that size in pixels, written whole to the file, or else the file is removed. It
+// is drawn between frames, or before the level ends, whichever comes first. A failure goes to the debug output. The
+// scene may change between the request and the drawing: `ready`, when there is one, is asked just before the frame is
+// drawn, and a false answer leaves the file as it was. A picture the same as the one last written to the file, which is
+// still there, is not written again; otherwise `written`, when there is one, is told once the new file is in place.
 struct SmallFrameRequest {
   std::string file;
   int width = 0;
   int height = 0;
   std::function<bool()> ready;
   std::function<void()> written;
+  std::string left_out;
 };
 
 }  // namespace host

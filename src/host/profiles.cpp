@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "host/archive.h"
+#include "host/bus.h"
 #include "host/data_folder.h"
 #include "host/diagnostics.h"
 #include "host/engine.h"
+#include "host/messages.h"
 
 namespace host {
 namespace {
@@ -195,6 +197,7 @@ bool Profiles::Save() {
   if (store().folder.WriteJson(*file, *state)) {
     store().unsaved.erase(*file);
     if (health_ == Health::FailedTold) health_ = Health::Fine;  // An untold failure is news still.
+    engine_.bus.Send(ProfileSaved{});
     return true;
   }
   store().unsaved[*file] = engine_.logic()->SaveState().value();  // Asked for again, to spare every sound save a copy.
@@ -208,9 +211,16 @@ bool Profiles::TakeUntoldFailure() {
   return true;
 }
 
+bool Profiles::IsStored() const {
+  const std::optional<std::string> file = store().CurrentFile();
+  return !file || !store().unsaved.contains(*file);
+}
+
 void Profiles::RetryFailedSaves() {
   if (!store_) return;
+  const bool held = !IsStored();
   std::erase_if(store_->unsaved, [&](const auto& save) { return store_->folder.Write(save.first, save.second); });
+  if (held && IsStored()) engine_.bus.Send(ProfileSaved{});
 }
 
 }  // namespace host

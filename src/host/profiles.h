@@ -51,8 +51,12 @@ class Profiles {
   Loaded Load();
   // Stores the logic's state in the current profile; without one it does nothing. False when the write failed: the
   // state is then kept in memory, and is what `Load` gives, so that a full disk costs no progress while the game runs.
+  // A write that succeeds is told on the bus (`ProfileSaved`).
   bool Save();
   void RetryFailedSaves();
+  // Whether the current profile's file holds the state that it was last given: false from a save that failed until a
+  // save or the retry at exit succeeds. True without a current profile, which has nothing to hold.
+  bool IsStored() const;
 
   // A save has failed, and nobody has yet taken the news to the player, even if a later save has succeeded. Taking it
   // counts as telling: the next failure is news again only after a save has succeeded in between.

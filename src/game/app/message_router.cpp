@@ -103,15 +103,15 @@ MessageRouter::MessageRouter(host::Engine& engine, const std::unique_ptr<Hub>& h
 
 // A handler takes the hub, and the message too if it has a use for it.
 template <class Message, class Handler>
-void MessageRouter::Route(Handler handler) {
-  subscriptions_.push_back(engine_.bus.Subscribe<Message>([this, handler]([[maybe_unused]] const Message& message) {
+host::Subscription MessageRouter::Subscribe(Handler handler) {
+  return engine_.bus.Subscribe<Message>([this, handler]([[maybe_unused]] const Message& message) {
     if (!hub_) return;
     if constexpr (std::is_invocable_v<Handler, Hub&>) {
       handler(*hub_);
     } else {
       handler(*hub_, message);
     }
-  }));
+  });
 }
 
 void MessageRouter::RouteWidgetMessages() {
@@ -139,9 +139,11 @@ void MessageRouter::RouteHostMessages() {
   Route<host::ScreenModeChanged>(HandleScreenMode);
   Route<host::ApplicationClosing>([this](Hub& cmn) {
     cmn.profile.ApplicationClose();
-    cmn.profile.KeepSmallFrame();  // The room as the game is closed on it, which the closing draws before it ends.
     subscriptions_.clear();
   });
+  // Every save that is stored, whoever asked for it: the game's own, the level switch's and the exit's, which the
+  // closing draws before it ends.
+  saves_ = Subscribe<host::ProfileSaved>([](Hub& cmn) { cmn.profile.KeepSmallFrame(); });
   Route<host::ScriptError>([](Hub& cmn, const host::ScriptError& error) {
     cmn.log.Debug("the game goes on after a script error: " + error.what);
   });

@@ -24,7 +24,6 @@ using host::Curve;
 using host::Pair;
 using host::Property;
 
-const std::string LAYER = "subroom";
 const std::string BLACK = "spr_subroom_black_screen";
 const std::string UNDERLAY = "obj_subroom_subroom";  // Holds the exit area, just below the top close-up.
 // Controls that are out of reach while a close-up is open, in the levels that have them.
@@ -44,6 +43,8 @@ void SetInputIfPresent(const host::Object& object, bool input) {
 }
 
 }  // namespace
+
+const std::string SubroomStack::LAYER = "subroom";
 
 FrameKind FrameKindNamed(const std::string& name) {
   if (name == "under_frame") return FrameKind::UnderFrame;

@@ -74,44 +74,51 @@ ProfileKeeper::Loaded ProfileKeeper::Load() {
   return loaded == host::Profiles::Loaded::State ? Loaded::Yes : Loaded::NeverSaved;
 }
 
+// The card follows through the host's word that the save is stored, which the level switch's and the exit's saves give
+// too.
 void ProfileKeeper::Save() {
-  last_save_failed_ = !cmn.engine.profiles.Save();
+  cmn.engine.profiles.Save();
   TellFailedSave();
-  KeepSmallFrame();
 }
 
 void ProfileKeeper::KeepSmallFrame() {
   const ProgressType type = cmn.ox_global.currentprogress;
-  // What is stored is the state of the last save that succeeded, and so the card stays that save's.
-  if (last_save_failed_ || !IsRoomBare()) return;
+  if (!IsRoomBare()) return;
   const std::string room = cmn.ox_global.Common().currentroom;
+  const std::string kind = SmallFramesOf(type) + "-" + room;
   const std::string file = SmallFrameFile(cmn, type, room);
   if (file.empty()) return;
-  // Asked again as the frame is drawn, since what made the save may open a close-up or leave the level meanwhile.
+  // Asked again as the frame is drawn, since what made the save may leave the room or the level, or a save may fail,
+  // meanwhile.
   const auto ready = [this, alive = std::weak_ptr(alive_), type, room] {
     return !alive.expired() && IsRoomBare() && cmn.ox_global.currentprogress == type &&
            cmn.ox_global.Common().currentroom == room;
   };
   // One frame a playthrough: that of the room it would go on in. Those of other rooms go once it is in place, so that a
-  // kill while it is written never leaves the card without one.
-  const auto written = [this, alive = std::weak_ptr(alive_), type, file] {
-    if (!alive.expired()) cmn.engine.profiles.RemovePictures(SmallFramesOf(type), file);
+  // kill while it is written never leaves the card without one; that may be after the level has gone, as at a level
+  // switch, but not after another profile has been chosen.
+  const auto written = [&profiles = cmn.engine.profiles, type, kind, file] {
+    if (profiles.PictureFile(kind) == file) profiles.RemovePictures(SmallFramesOf(type), file);
   };
-  cmn.engine.bus.Send(host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT, ready, written});
+  cmn.engine.bus.Send(
+      host::SmallFrameRequest{file, SMALL_FRAME_WIDTH, SMALL_FRAME_HEIGHT, ready, written, SubroomStack::LAYER});
 }
 
-// The room as Continue brings it back, with no close-up over it, no note open in it and not in black. What stands above
-// the level, a line, a notice, a window or a talk, is left out of the frame, and the frame shows the room as it is
-// under them. A search whose way out is the room saved is not what the game would resume in either.
+// The room as Continue brings it back: a close-up open in it is not, so the frame leaves the close-ups out, and shows
+// the room under them, with all that was done in them. No note open in it and not in black. What stands above the
+// level, a line, a notice, a window or a talk, is left out of the frame too. A search whose way out is the room saved
+// is not what the game would resume in either. What is stored is the state of the last save that succeeded, and so
+// after one that failed the card stays that save's.
 bool ProfileKeeper::IsRoomBare() const {
   const ProgressType type = cmn.ox_global.currentprogress;
   const CommonRecord& common = cmn.ox_global.Common();
   if (type != ProgressType::Std && type != ProgressType::Ext) return false;
   if (!common.gamestart || common.currentroom.empty() || cmn.menu.is_inmenunow || !MayStore()) return false;
+  if (!cmn.engine.profiles.IsStored()) return false;
   if (cmn.room.IsSwitching() || cmn.engine.IsLevelLoading() || cmn.room.GetCurrentRoom() != common.currentroom) {
     return false;
   }
-  if (cmn.subroom.IsInSubRoom() || cmn.subroom.IsAnim() || cmn.notes.IsUp()) return false;
+  if (cmn.notes.IsUp()) return false;
   // A room put in black for the film that opens it is no picture of it: the frame is kept as the film ends.
   return scene[common.currentroom].GetColor() != host::Color{0, 0, 0};
 }
@@ -152,7 +159,6 @@ void ProfileKeeper::ApplicationClose() {
 void ProfileKeeper::Select(const std::string& profile) {
   cmn.log.LogTrace("selecting the profile \"" + profile + "\"");
   cmn.engine.profiles.Select(profile);
-  last_save_failed_ = false;  // Another profile's failure is not this one's.
   ProfileInit();
   if (auto* main_menu = cmn.modules.FindAs<MainMenuRoom>(MAIN_MENU_ROOM)) main_menu->ShowPlayer();
 }

@@ -32,10 +32,10 @@ class ProfileKeeper : public Service {
   enum class Loaded { Yes, NeverSaved, NoProfile, Unreadable };
   Loaded Load();  // The current profile, into the state.
   void Save();
-  // While the player is in a room of a playthrough with no close-up over it, the room as it stands, without what the
+  // While the player is in a room of a playthrough, the room as it stands, without the close-ups and what the
   // interface shows above it, is kept as the picture of that playthrough's card; else the last one stays, and so it
   // does after a save that failed, until one succeeds. A damaged frame is never shown: the card falls back to the
-  // room's own picture.
+  // room's own picture. Every save that is stored keeps one, the host's at a level switch and at the exit too.
   void KeepSmallFrame();
   // A save that failed is told to the player once, as soon as no window stands in the way of the message box: at
   // every save and every level start, until he has been told.
@@ -53,7 +53,6 @@ class ProfileKeeper : public Service {
   bool IsRoomBare() const;
 
   std::optional<std::string> owner_;  // The profile whose state this is.
-  bool last_save_failed_ = false;
   // A small frame is drawn a frame after it is asked for, when the level that asked may have been left.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -30,6 +30,8 @@ struct SubRoomLook {
 class SubroomStack : public Service {
  public:
   using Service::Service;
+  // Of the level, under which the close-ups on screen lie.
+  static const std::string LAYER;
   void Init();
 
   CloseUpTable& Define(const std::string& close_up);

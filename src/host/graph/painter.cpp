@@ -50,10 +50,11 @@ std::array<Vec2, 16> SliceInNine(Vec2 size, Vec2 corner) {
 
 class Painter {
  public:
-  // With `only`, one of the stage's layers is painted and the others are passed over.
+  // With `only`, one of the stage's layers is painted and the others are passed over; `left_out` is passed over
+  // wherever it is.
   Painter(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>* waiting,
-          const Node* only = nullptr)
-      : graph_(graph), layout_(graph.layout), items_(items), waiting_(waiting), only_(only) {}
+          const Node* only = nullptr, const Node* left_out = nullptr)
+      : graph_(graph), layout_(graph.layout), items_(items), waiting_(waiting), only_(only), left_out_(left_out) {}
 
   void PaintChildren(const Node& parent, const Brush& around) {
     std::optional<Pose> parent_pose;
@@ -63,6 +64,7 @@ class Painter {
       if (i + FETCHED_AHEAD < children.size()) Fetch(*children[i + FETCHED_AHEAD]);
       const Node* node = children[i];
       if (only_ && &parent == &graph_.Stage() && node != only_) continue;
+      if (node == left_out_) continue;
       if (!node->visible || node->scale.x == 0 || node->scale.y == 0) continue;
       const bool transparent = node->alpha <= 0;
       if (transparent && !waiting_) continue;
@@ -76,7 +78,7 @@ class Painter {
         brush.layer_alpha = alpha;
       }
       if (transparent) {
-        Painter(graph_, *waiting_, nullptr).PaintTree(*node, brush);
+        Painter(graph_, *waiting_, nullptr, nullptr, left_out_).PaintTree(*node, brush);
       } else {
         PaintTree(*node, brush);
       }
@@ -178,6 +180,7 @@ class Painter {
   std::vector<DrawItem>& items_;
   std::vector<DrawItem>* waiting_;  // Null where the objects are waiting already.
   const Node* only_;
+  const Node* left_out_;
   unsigned layers_ = 0;
 };
 
@@ -190,8 +193,8 @@ void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<
 }
 
 void PaintLayer(const Scene::Graph& graph, const Node& layer, std::vector<DrawItem>& items,
-                std::vector<DrawItem>& waiting) {
-  Painter(graph, items, &waiting, &layer).PaintChildren(graph.Stage(), {});
+                std::vector<DrawItem>& waiting, const Node* left_out) {
+  Painter(graph, items, &waiting, &layer, left_out).PaintChildren(graph.Stage(), {});
 }
 
 }  // namespace host

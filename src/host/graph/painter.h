@@ -21,8 +21,8 @@ double ParticleAge(double time);
 // The objects that are shown but wholly transparent, which most often are about to fade in, go to `waiting` as they
 // will look at their full alpha.
 void Paint(const Scene::Graph& graph, std::vector<DrawItem>& items, std::vector<DrawItem>& waiting);
-// The same for one of the stage's layers alone.
+// The same for one of the stage's layers alone, without `left_out` and what lies within it, when it is given.
 void PaintLayer(const Scene::Graph& graph, const Node& layer, std::vector<DrawItem>& items,
-                std::vector<DrawItem>& waiting);
+                std::vector<DrawItem>& waiting, const Node* left_out = nullptr);
 
 }  // namespace host

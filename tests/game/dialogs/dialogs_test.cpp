@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/profile_keeper.h"
 #include "game/fixture/game_test.h"
+#include "game/framework/event_queue.h"
 #include "game/framework/level_loader.h"
 #include "game/framework/messages.h"
 #include "game/framework/mod_room.h"
@@ -16,6 +18,7 @@
 #include "game/hud/mod_interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/notes.h"
+#include "game/rules/progress.h"
 #include "game/rules/videos.h"
 #include "host/assets.h"
 #include "host/bridge.h"
@@ -37,6 +40,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using enum ProgressType;
+
+// All of it: a picture holds zero bytes from its first few on.
+std::string FileBytes(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
 
 class DialogsTest : public GameTest {
  protected:
@@ -297,8 +306,7 @@ TEST_F(DialogsTest, ThePlayChoiceShowsTheRoomAsItWasLeftOrElseTheRoomsPicture) {
   EXPECT_EQ(engine().assets.FindPicture(kept).file, frame);
   EXPECT_EQ(engine().assets.FindPicture(kept).size, (host::Vec2{320, 240}));
 
-  std::string whole;
-  std::getline(std::ifstream(frame, std::ios::binary), whole, '\0');
+  const std::string whole = FileBytes(frame);
   const std::string room_picture = "assets/levels/level2/rm_garden/miniback";
   const std::pair<const char*, std::string> damages[] = {
       {"cut short", whole.substr(0, whole.size() / 2)},
@@ -330,20 +338,16 @@ TEST_F(DialogsTest, ThePlayChoiceShowsTheRoomAsItWasLeftOrElseTheRoomsPicture) {
 }
 
 // The card shows what Continue brings back, which is the room with no close-up over it and no note open. A frame is
-// kept while neither stands over the room, and that is asked again as it is drawn, since what saved may open one in the
-// same frame; else the last one stays. What the interface shows above the room, a line, a notice, a window, a talk, is
-// left out of the frame and keeps none back: the card shows the room as it stands under them.
-TEST_F(DialogsTest, TheCardKeepsTheRoomUnderWhatTheInterfaceShowsButNotUnderACloseUp) {
+// kept while no note is open, and that is asked again as it is drawn, since what saved may open one in the same frame;
+// else the last one stays. A close-up, and what the interface shows above the room, a line, a notice, a window, a talk,
+// are left out of the frame and keep none back: the card shows the room as it stands under them.
+TEST_F(DialogsTest, TheCardKeepsTheRoomUnderACloseUpAndWhatTheInterfaceShowsButNotUnderANote) {
   profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
   StartMenu();
   Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
   const std::string frame = engine().profiles.PictureFile("std-card-rm_garden");
   ASSERT_TRUE(std::filesystem::exists(frame));
-  const auto kept = [&] {
-    std::string bytes;
-    std::getline(std::ifstream(frame, std::ios::binary), bytes, '\0');
-    return bytes;
-  };
+  const auto kept = [&] { return FileBytes(frame); };
   const std::string bare = kept();
   Interface& hud = cmn().interface;
   // A note of the room, which Continue does not bring back open.
@@ -357,7 +361,7 @@ TEST_F(DialogsTest, TheCardKeepsTheRoomUnderWhatTheInterfaceShowsButNotUnderAClo
     return [this, dialog, shown] { Object(dialog).SetVisible(shown).SetAlpha(1); };
   };
   const std::tuple<const char*, std::function<void()>, std::function<void()>, bool> overs[] = {
-      {"a close-up", [&] { cmn().subroom.GotoSubRoom("zz_desk"); }, [&] { cmn().subroom.CloseSubRoom(); }, true},
+      {"a close-up", [&] { cmn().subroom.GotoSubRoom("zz_desk"); }, [&] { cmn().subroom.CloseSubRoom(); }, false},
       {"an open note", open_note, [&] { cmn().notes.NoteScaleCloseFunc(); }, true},
       {"a line", [&] { hud.BBTShow("str_common_no"); }, [&] { hud.BBTHide(); }, false},
       {"a notice", [&] { hud.PanelNotificationShow("coin", {"str_common_yes"}); }, [&] { hud.PanelNotificationHide(); },
@@ -379,7 +383,7 @@ TEST_F(DialogsTest, TheCardKeepsTheRoomUnderWhatTheInterfaceShowsButNotUnderAClo
     EXPECT_EQ(kept() == "the last frame", holds);
     // The room alone, as it is drawn with nothing over it.
     if (!holds) {
-      EXPECT_EQ(kept(), bare);
+      EXPECT_TRUE(kept() == bare);
     }
     engine().Run(hide);
     Wait(1.5);
@@ -387,6 +391,10 @@ TEST_F(DialogsTest, TheCardKeepsTheRoomUnderWhatTheInterfaceShowsButNotUnderAClo
     Wait(0.1);
     EXPECT_NE(kept(), "the last frame");
     EXPECT_TRUE(engine().assets.DeclarePictureFile("kept/" + std::string(over), frame));
+    // The note's pictures are the test's own, and would stand in the room's frame from then on.
+    for (const char* picture : {"spr_garden_memo", "spr_garden_memo_big"}) {
+      if (cmn().scene[picture].Exists()) cmn().scene[picture].Delete();
+    }
   }
 }
 
@@ -397,17 +405,79 @@ TEST_F(DialogsTest, ClosingTheGameKeepsTheRoomAsItStandsForTheCard) {
   StartMenu();
   Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
   const std::string frame = engine().profiles.PictureFile("std-card-rm_garden");
-  const auto kept = [&] {
-    std::string bytes;
-    std::getline(std::ifstream(frame, std::ios::binary), bytes, '\0');
-    return bytes;
-  };
+  const auto kept = [&] { return FileBytes(frame); };
   const std::string bare = kept();
   std::ofstream(frame, std::ios::binary) << "the last frame";
   engine().Run([&] { cmn().interface.BBTShow("str_common_no"); });
   Wait(0.5);
   player().Restart();  // Into the main menu, which keeps no frame of its own.
-  EXPECT_EQ(kept(), bare);
+  EXPECT_TRUE(kept() == bare);
+}
+
+// A game closed in a close-up comes back in the room, without it, and with what was done in it: here the door that a
+// step of the close-up took out of the room. The card shows that room as the game was closed, which is the room as it
+// comes back into view on Continue, and not the room as it was before the close-up opened.
+TEST_F(DialogsTest, TheCardOfAGameClosedInACloseUpIsTheRoomThatContinueBringsBack) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level1", .currentroom = "rm_hall"};
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_hall \n wait 1");
+  const std::string frame = engine().profiles.PictureFile("std-card-rm_hall");
+  const auto kept = [&] { return FileBytes(frame); };
+  const std::string before = kept();
+  ASSERT_FALSE(before.empty());
+  Play("click gzz_hall_desk \n wait 1");
+  engine().Run([&] {
+    cmn().progress.SetEventDone("use_key");
+    cmn().events.CallEventHandler("use_key");
+  });
+  Wait(0.5);
+  ASSERT_FALSE(Object("obj_hall_door").Exists());
+  player().Restart();
+  const std::string at_exit = kept();
+  EXPECT_TRUE(at_exit != before);
+
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_hall \n wait 1");
+  EXPECT_FALSE(cmn().subroom.IsInSubRoom());
+  EXPECT_TRUE(kept() == at_exit);
+}
+
+// The level switch saves in the host, and its save keeps the card like any other: a card that the saves of the game
+// could not keep follows the one that leaves for the main menu, as it would the last save before a kill.
+TEST_F(DialogsTest, TheSaveOfALevelSwitchKeepsTheCard) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
+  const std::string garden = engine().profiles.PictureFile("std-card-rm_garden");
+  const std::string hall = engine().profiles.PictureFile("std-card-rm_hall");
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    Play("click grm_garden_hall \n expect room rm_hall \n wait 1");
+    Play("click dialog_common_button_center \n wait 1 \n click obj_int_button_menu \n wait 1");  // Told once.
+  }
+  ASSERT_FALSE(std::filesystem::exists(hall));
+  Play("click dialog_options_button_left \n expect room rm_menu \n wait 1");
+  EXPECT_EQ(Stored().progress[Std].common.currentroom, "rm_hall");
+  EXPECT_TRUE(std::filesystem::exists(hall));
+  EXPECT_FALSE(std::filesystem::exists(garden));
+}
+
+// The exit saves in the host too: after a save that failed, the one that closes the game keeps the card of the room
+// that it stores.
+TEST_F(DialogsTest, TheSaveAtTheExitKeepsTheCard) {
+  profile.progress[Std].common = {.gamestart = true, .chapter = "level2", .currentroom = "rm_garden"};
+  StartMenu();
+  Play("click obj_menu_play \n click dialog_playchoice_std_button_play \n expect room rm_garden \n wait 1");
+  const std::string garden = engine().profiles.PictureFile("std-card-rm_garden");
+  const std::string hall = engine().profiles.PictureFile("std-card-rm_hall");
+  {
+    const ReadOnlyFolder read_only(options.data_dir);
+    Play("click grm_garden_hall \n expect room rm_hall \n wait 1");
+  }
+  ASSERT_FALSE(std::filesystem::exists(hall));
+  player().Restart();
+  EXPECT_EQ(Stored().progress[Std].common.currentroom, "rm_hall");
+  EXPECT_TRUE(std::filesystem::exists(hall));
+  EXPECT_FALSE(std::filesystem::exists(garden));
 }
 
 // The card and the save are of the same moment: a game killed while the game's menu is up goes on as the card shows
@@ -420,8 +490,7 @@ TEST_F(DialogsTest, TheCardIsOfTheStateThatAKilledGameGoesOnIn) {
   std::ofstream(frame, std::ios::binary) << "the frame of the room as it came in";
   cmn().ox_global.Common().hinttimer = 12.5;  // What the player did since.
   Play("click obj_int_button_menu \n wait 0.5");
-  std::string kept;
-  std::getline(std::ifstream(frame, std::ios::binary), kept, '\0');
+  const std::string kept = FileBytes(frame);
   EXPECT_NE(kept, "the frame of the room as it came in");
   player().Kill();
   EXPECT_EQ(Stored().progress[Std].common.hinttimer, 12.5);
