@@ -179,6 +179,19 @@ TEST_F(CourtyardTest, ThePanesBubbleOpensOnItsPlaceAndFoldsAsTheShardIsTaken) {
           expect obj_thirdfloor_zz.y 300)");
 }
 
+// The cutter dropped on the pane that the door itself shows cuts it as it does on the pane in the bubble: one use,
+// after which neither takes it again. The round hole that the cut leaves is drawn in the middle of the door's pane.
+TEST_F(CourtyardTest, TheDoorsOwnPaneTakesTheCutter) {
+  StartAt("use_glasscutter", COURTYARD);
+  Play("click gzz_courtyard_thirdfloor \n expect obj_thirdfloor_zz.alpha 1 \n expect obj_int_lock.input false");
+  const host::Vec2 pane = Object("spr_thirdfloor_door_hole").StagePosition();
+  Play("use inv_glasscutter " + std::to_string(pane.x) + "," + std::to_string(pane.y) +
+       " \n expect done use_glasscutter \n expect spr_thirdfloor_shard_lvl3.input true");
+  EXPECT_FALSE(Object("obj_thirdfloor_use_glasscutter").Exists());
+  EXPECT_FALSE(Object("obj_thirdfloor_use_glasscutter_pane").Exists());
+  EXPECT_EQ(Object("spr_thirdfloor_door_hole").Alpha(), 1);
+}
+
 // The map draws the study and the storage on the side of the courtyard where their ways out of it start: the study's
 // door, and the third-floor door on the passages that lead under the courtyard to the storage.
 TEST_F(CourtyardTest, TheMapPutsEachPlaceOnTheSideWhereItsWayStarts) {

@@ -48,8 +48,10 @@ class Courtyard final : public Room {
     const Step fold_pane = Inset(floor, {.folded = {100, 300}, .open = {308, 0}, .until = "get_shard_lvl3"});
 
     PickUp("latchpart", floor, {.bar = {Glow("wallet")}});
+    // The pane takes the cutter where the door shows it as well as in its bubble.
     Use("glasscutter", floor,
-        {.begin = {Delete("anm_thirdfloor_zz_hh_glass"),
+        {.also_place = "obj_thirdfloor_use_glasscutter_pane",
+         .begin = {Delete("anm_thirdfloor_zz_hh_glass"),
                    Opaque("anm_thirdfloor_zz_use_glass_cutter", "anm_thirdfloor_zz_use_glass_cutter1")},
          .sound = UseSound("glasscutter"),
          .action = {Start("anm_thirdfloor_zz_use_glass_cutter", "use_glass_cutter"),
