@@ -118,9 +118,9 @@ TEST_F(CourtyardTest, TheWalletIsMarkedOnceTheLatchPartIsThere) {
   EXPECT_TRUE(marked());
 }
 
-// The latch part on the sill, small and of an odd shape, says what it is when the pointer is on it, as a thing to take
-// whose look does not tell it does.
-TEST_F(CourtyardTest, TheLatchPartOnTheSillSaysWhatItIs) {
+// The latch part on the door's step, small and of an odd shape, says what it is when the pointer is on it, as a thing
+// to take whose look does not tell it does.
+TEST_F(CourtyardTest, TheLatchPartOnTheStepSaysWhatItIs) {
   StartAt("get_latchpart", COURTYARD);
   Play(R"(click gzz_courtyard_thirdfloor
           move spr_thirdfloor_latchpart

@@ -41,8 +41,8 @@ class Courtyard final : public Room {
     return view;
   }
 
-  // The latch part lies on the sill; the glass cutter cuts a shard out of the door's pane, shown in a bubble while it
-  // is there, and the picklock opens the door on the dark labyrinth.
+  // The latch part lies on the door's step; the glass cutter cuts a shard out of the door's pane, shown in a bubble
+  // while it is there, and the picklock opens the door on the dark labyrinth.
   void ThirdFloor() {
     View& floor = CourtyardCloseUp("thirdfloor", {"use_picklock_lvl3", "get_latchpart", "get_shard_lvl3"});
     const Step fold_pane = Inset(floor, {.folded = {100, 300}, .open = {308, 0}, .until = "get_shard_lvl3"});
