@@ -302,7 +302,7 @@ void StoryModule::Note(NameView small_picture, View& close_up) {
 
 void StoryModule::OnPress(NameView object, const Steps& steps, std::optional<Cursor> cursor) {
   scene[std::string(object)].OnPress(steps.Bound(cmn));
-  cmn.cursors.ShowOver(std::string(object), cursor.value_or(steps.OnlyTell() ? CURSOR_DIALOG : CURSOR_HAND));
+  cmn.cursors.ShowOver(std::string(object), Cursors::ForPress(cursor, steps.OnlyTell()));
 }
 
 void StoryModule::On(NameView event, const Steps& steps, NameView place) {

@@ -53,7 +53,8 @@ class StoryModule : public Module {
   void Note(NameView small_picture, View& close_up);
 
   // What a press answers shows the cursor of its kind, unless its scene data gives it a hover of its own: left out,
-  // the speech bubble where the steps only tell (a line, a sound) and the hand where they work something.
+  // or asked as the plain arrow, which would say that nothing answers, the speech bubble where the steps only tell (a
+  // line, a sound; the rules show it as the loupe) and the hand where they work something.
   void OnPress(NameView object, const Steps& steps, std::optional<Cursor> cursor = {});
   // A handler, replayed at each load even when the event is only started. It waits for the place: this module, unless
   // another one or `INSTANT` is named.

@@ -101,6 +101,11 @@ void Cursors::ShowOver(const std::string& object, Cursor cursor) {
   thing.OnHover([this, shown] { SetCursor(shown); }, [this] { SetCursor(CURSOR_DEFAULT); });
 }
 
+Cursor Cursors::ForPress(std::optional<Cursor> asked, bool only_tells) {
+  if (asked && *asked != CURSOR_DEFAULT && *asked != CURSOR_NULL) return *asked;
+  return only_tells ? CURSOR_DIALOG : CURSOR_HAND;
+}
+
 void Cursors::TellsWhile(const std::string& object, std::function<bool()> tells) {
   telling_.insert_or_assign(object, std::move(tells));
 }

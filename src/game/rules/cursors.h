@@ -54,6 +54,9 @@ class Cursors : public Service {
   // take, CURSOR_HAND over what a press works and CURSOR_USE over a place that wants an item brought from the bag.
   // CURSOR_DIALOG marks what a press only gets a line from, which shows the loupe: the bubble is for a talk.
   void ShowOver(const std::string& object, Cursor cursor);
+  // The cursor over a thing that a press answers: the one asked for, or by default the hand, or for a press that only
+  // gets a line the loupe. The plain arrow says that nothing answers, so it is never the cursor of a press.
+  static Cursor ForPress(std::optional<Cursor> asked, bool only_tells);
   // Whether `ShowOver` gave it the hand, the bag or the loupe, which a search quiets.
   bool ShowsAnswerOver(const std::string& object) const { return answers_.contains(object); }
   // A press bound by hand that only gets a line while `tells` holds says so here, and the hover over it asks

@@ -66,6 +66,26 @@ class HeadsUpCheck : public Base {
     }
   }
 
+  // What the place draws as the story goes on, such as a figure that has moved, is seen whole, with whatever it
+  // holds: no drawn part of the display lies over it.
+  void ExpectDrawnClearOfTheDisplay(const std::string& thing, int width) {
+    ASSERT_TRUE(this->Object(thing).Visible() && this->Object(thing).Alpha() > 0) << thing << " is not drawn";
+    std::vector<std::string> shown;
+    std::vector<std::string> drawn;
+    CollectShown(host::INTERFACE_LAYER, shown, drawn);
+    std::vector<std::string> parts;
+    std::vector<std::string> its_drawn;
+    CollectShown(thing, parts, its_drawn);
+    const double left = host::STAGE_CENTRE.x - width / 2.0;
+    for (const std::string& part : drawn) {
+      const double x = this->Object(part).StagePosition().x;
+      if (x <= left || x >= left + width) continue;
+      for (const std::string& own : its_drawn) {
+        EXPECT_FALSE(this->Object(own).Intersects(part)) << own << " lies under " << part;
+      }
+    }
+  }
+
   // The display sits beside an open close-up, never on it: what the close-up covers stays under it, the display's own
   // pieces too, but for the buttons of a puzzle that the close-up holds. A frameless close-up has no edge to keep
   // clear.

@@ -350,9 +350,6 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   const std::set<std::string> lens{
       "obj_chambers_mmg_device_area_enter_stage", "obj_chambers_mmg_device_area_left_of_way_back",
       "obj_chambers_mmg_device_area_right_of_way_back", "obj_chambers_mmg_device_area_below_way_back"};
-  // Before the detective who can act there takes over, the whole headquarters' yard only says who can: nothing in it
-  // can be used yet, and the pointer stays plain.
-  const std::set<std::string> not_yet{"obj_entrancetoheadquarters_clk_after_intro"};
   const auto is_miss = [](const std::string& name) { return name.ends_with("_secret_miss"); };
   const auto shown = [this] {
     const auto cursor = static_cast<Cursor>(engine().pointer.CursorNumber());
@@ -369,7 +366,7 @@ TEST_P(LevelDataTest, EveryPressableThingShowsTheCursorOfItsKind) {
   for (const host::Inspector::Content& object : Contents()) {
     const host::Object thing = Object(object.name);
     if (!in_a_place(object.name) || !thing.Handler(host::Event::Press) || lens.contains(object.name) ||
-        not_yet.contains(object.name) || is_miss(object.name)) {
+        is_miss(object.name)) {
       continue;
     }
     cmn().cursors.ShowCursor(CURSOR_DEFAULT);

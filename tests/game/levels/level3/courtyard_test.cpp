@@ -118,9 +118,9 @@ TEST_F(CourtyardTest, TheWalletIsMarkedOnceTheLatchPartIsThere) {
   EXPECT_TRUE(marked());
 }
 
-// The latch part on the sill, small and of an odd shape, says what it is when the pointer is on it, as a thing to take
-// whose look does not tell it does.
-TEST_F(CourtyardTest, TheLatchPartOnTheSillSaysWhatItIs) {
+// The latch part on the door's step, small and of an odd shape, says what it is when the pointer is on it, as a thing
+// to take whose look does not tell it does.
+TEST_F(CourtyardTest, TheLatchPartOnTheStepSaysWhatItIs) {
   StartAt("get_latchpart", COURTYARD);
   Play(R"(click gzz_courtyard_thirdfloor
           move spr_thirdfloor_latchpart
@@ -177,6 +177,19 @@ TEST_F(CourtyardTest, ThePanesBubbleOpensOnItsPlaceAndFoldsAsTheShardIsTaken) {
           expect obj_thirdfloor_zz.scale_x 0
           expect obj_thirdfloor_zz.x 100
           expect obj_thirdfloor_zz.y 300)");
+}
+
+// The cutter dropped on the pane that the door itself shows cuts it as it does on the pane in the bubble: one use,
+// after which neither takes it again. The round hole that the cut leaves is drawn in the middle of the door's pane.
+TEST_F(CourtyardTest, TheDoorsOwnPaneTakesTheCutter) {
+  StartAt("use_glasscutter", COURTYARD);
+  Play("click gzz_courtyard_thirdfloor \n expect obj_thirdfloor_zz.alpha 1 \n expect obj_int_lock.input false");
+  const host::Vec2 pane = Object("spr_thirdfloor_door_hole").StagePosition();
+  Play("use inv_glasscutter " + std::to_string(pane.x) + "," + std::to_string(pane.y) +
+       " \n expect done use_glasscutter \n expect spr_thirdfloor_shard_lvl3.input true");
+  EXPECT_FALSE(Object("obj_thirdfloor_use_glasscutter").Exists());
+  EXPECT_FALSE(Object("obj_thirdfloor_use_glasscutter_pane").Exists());
+  EXPECT_EQ(Object("spr_thirdfloor_door_hole").Alpha(), 1);
 }
 
 // The map draws the study and the storage on the side of the courtyard where their ways out of it start: the study's

@@ -500,6 +500,19 @@ TEST_F(EntranceTest, TheTaskCardOutlastsAClickAsTheFilmEnds) {
   ExpectACardToOutlastAClickAsTheFilmEnds(ENTRANCE, "obj_int_dialog_task");
 }
 
+// Before Brown takes over, a press on him, as anywhere in the yard, gets a line of whose turn it is: the pointer over
+// him shows the loupe of such a press, not the plain arrow of a place that nothing answers.
+TEST_F(EntranceTest, BrownBeforeHeTakesOverShowsTheLoupe) {
+  StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);
+  const host::Vec2 brown = Object("anm_entrancetoheadquarters_brown_static").StagePosition();
+  const std::string on_brown = std::to_string(brown.x) + "," + std::to_string(brown.y);
+  Play("move " + on_brown + " \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
+  Take(Kind::Narration);
+  Play("click " + on_brown + " \n expect int_blackbartext_impl.alpha 1");
+  EXPECT_EQ(Take(Kind::Narration), std::vector<std::string>{"bbt_entrancetoheadquarters_clk_after_intro"});
+}
+
 // Brown's line about taking over goes as he takes over, and the picker names each agent.
 TEST_F(EntranceTest, TheTakeOverLineGoesWithTheSwitchAndThePickerNamesTheAgents) {
   StartAt("see_entrancetoheadquarters_game_braun", ENTRANCE);

@@ -19,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(Level3, Level3InsetsTest,
                                                    "gzz_courtyard_thirdfloor",
                                                    "zz_thirdfloor",
                                                    "obj_thirdfloor_zz",
-                                                   {"spr_thirdfloor_latchpart", "obj_thirdfloor_use_picklock_lvl3"}}));
+                                                   {"spr_thirdfloor_latchpart", "obj_thirdfloor_use_picklock_lvl3",
+                                                    "obj_thirdfloor_use_glasscutter_pane"}}));
 
 }  // namespace
 }  // namespace casebook

@@ -5,6 +5,7 @@
 
 #include "game/levels/heads_up.h"
 #include "game/levels/level3/level3_test.h"
+#include "game/levels/stretch.h"
 
 namespace casebook {
 namespace {
@@ -38,6 +39,26 @@ TEST_F(RoomsHeadsUpTest, ThePortraitsLabelLeavesTheWayBackFree) {
   ASSERT_EQ(Object("txt_int_popup").TextId(), "pop_int_button_portrait");
   for (const char* part : {"grd_int_popup", "txt_int_popup"}) {
     EXPECT_FALSE(Object("grm_courtyard_entrancetoheadquarters").Intersects(part)) << part;
+  }
+}
+
+// Given the bone, the garden's dog carries it off and lies down to chew it where the display leaves it in sight.
+TEST_F(RoomsHeadsUpTest, TheGardensDogLiesClearOfTheDisplayOnceMoved) {
+  std::string stretch = Stretch("level3", "agencygarden", host::Edition::Standard);  // Its lines, not an include.
+  stretch.resize(stretch.find("click spr_agencygarden_item_knight"));
+  for (const int width : HEADS_UP_WIDTHS) {
+    SCOPED_TRACE(width);
+    profile = {};
+    options.window_width = width;
+    StartAt("win_agencygarden", "rm_entrancetoheadquarters");
+    Play(stretch + "\n expect anm_agencygarden_dog_eat.alpha 1 \n wait 2");
+    // All through its chewing, which lifts it and lets it down again.
+    constexpr double CHEW = 1.4;
+    constexpr double STEP = 0.1;
+    for (double time = 0; time < CHEW; time += STEP) {
+      ExpectDrawnClearOfTheDisplay("anm_agencygarden_dog_eat", width);
+      Wait(STEP);
+    }
   }
 }
 

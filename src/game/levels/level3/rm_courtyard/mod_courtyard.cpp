@@ -41,15 +41,17 @@ class Courtyard final : public Room {
     return view;
   }
 
-  // The latch part lies on the sill; the glass cutter cuts a shard out of the door's pane, shown in a bubble while it
-  // is there, and the picklock opens the door on the dark labyrinth.
+  // The latch part lies on the door's step; the glass cutter cuts a shard out of the door's pane, shown in a bubble
+  // while it is there, and the picklock opens the door on the dark labyrinth.
   void ThirdFloor() {
     View& floor = CourtyardCloseUp("thirdfloor", {"use_picklock_lvl3", "get_latchpart", "get_shard_lvl3"});
     const Step fold_pane = Inset(floor, {.folded = {100, 300}, .open = {308, 0}, .until = "get_shard_lvl3"});
 
     PickUp("latchpart", floor, {.bar = {Glow("wallet")}});
+    // The pane takes the cutter where the door shows it as well as in its bubble.
     Use("glasscutter", floor,
-        {.begin = {Delete("anm_thirdfloor_zz_hh_glass"),
+        {.also_place = "obj_thirdfloor_use_glasscutter_pane",
+         .begin = {Delete("anm_thirdfloor_zz_hh_glass"),
                    Opaque("anm_thirdfloor_zz_use_glass_cutter", "anm_thirdfloor_zz_use_glass_cutter1")},
          .sound = UseSound("glasscutter"),
          .action = {Start("anm_thirdfloor_zz_use_glass_cutter", "use_glass_cutter"),

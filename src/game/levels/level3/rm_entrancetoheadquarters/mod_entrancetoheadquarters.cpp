@@ -64,12 +64,11 @@ class EntranceToHeadquarters final : public Room {
            .then = {Say("bbt_entrancetoheadquarters_after_see_intro_3"), Sound("level1/sfx/aud_detectives")}});
   }
 
-  // Ziva has brought them here; it is Brown's turn, and until he takes over the room only says so, under the plain
-  // pointer: nothing in it can be used yet. The talk's area comes with Ziva and James, and with it the bubble over
-  // Ziva's head.
+  // Ziva has brought them here; it is Brown's turn, and until he takes over the room only says so, under the loupe of
+  // a press that gets a line: nothing in it can be used yet. The talk's area comes with Ziva and James, and with it
+  // the bubble over Ziva's head.
   void BrownTakesOver() {
-    OnPress("obj_entrancetoheadquarters_clk_after_intro", {Say("bbt_entrancetoheadquarters_clk_after_intro")},
-            CURSOR_DEFAULT);
+    OnPress("obj_entrancetoheadquarters_clk_after_intro", {Say("bbt_entrancetoheadquarters_clk_after_intro")});
     const Step bracelet = PickUp("azazelbracelet", here);
     PlayAs("entrancetoheadquarters_game_braun",
            {.agent = BROWN,
