@@ -380,6 +380,7 @@ TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {
 
   Hand("inv_numberset_ext");
   Play("use inv_numberset_ext obj_table_lvl4_ext_5 \n expect done use_numberset_ext \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_use_numberset_ext_done_ce"));
   for (int launch = 0; launch < 2; ++launch) {
     SCOPED_TRACE(launch);
     press_on("obj_table_lvl4_ext_1", "wait 1");

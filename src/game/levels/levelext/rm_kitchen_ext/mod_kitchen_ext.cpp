@@ -200,7 +200,8 @@ class Kitchen final : public Room {
                     Play(wiping, "lamp")},
          .end = {Show("spr_stove_ext_lamp_lvl4_ext"), Takeable("spr_stove_ext_lamp_lvl4_ext"), Opaque(clean),
                  Delete(wiping, "anm_stove_ext_back", "spr_stove_ext_lamp_sooty")},
-         .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE)}});
+         .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE),
+                  Say("bbt_stove_ext_use_handkerchief_ext_done")}});
 
     const Step note = PickUp("musicalnote3_ext", stove);
     const NameView scoop = "anm_stove_ext_scoop";
@@ -210,7 +211,7 @@ class Kitchen final : public Room {
          .action = {SwapAndPlay("anm_stove_ext_note", scoop, "scoop")},
          .end = {Show("spr_stove_ext_musicalnote3_ext"), Takeable("spr_stove_ext_musicalnote3_ext"),
                  Delete("anm_stove_ext_note", scoop, "anm_stove_ext_hh_scoop")},
-         .then = {note},
+         .then = {note, Say("bbt_stove_ext_use_ladle_ext_done")},
          .feedback = {PlayInstead({"anm_stove_ext_note"}, "anm_stove_ext_hh_scoop", "hh_scoop")}});
   }
 
