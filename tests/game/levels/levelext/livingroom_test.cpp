@@ -108,7 +108,8 @@ TEST_F(LivingRoomTest, EachStretchPlaysAndARelaunchShowsTheRoomAsItWasLeft) {
       {"livingroom_table",
        "use_numberset_ext",
        {"inv_numberset_ext"},
-       {"obj_table_lvl4_ext_mmg", "gzz_livingroom_ext_brokenstatue_ext"},
+       // The room's buttons go as the close-up's do, and leave the set of numbers by the open drawer.
+       {"obj_table_lvl4_ext_mmg", "gzz_livingroom_ext_brokenstatue_ext", "spr_livingroom_ext_zz_table_lvl4_ext_keypad"},
        {"spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer", "anm_table_lvl4_ext_amulet_using"}},
   };
   for (const auto& [stretch, first_event, items, gone, shown] : stretches) {

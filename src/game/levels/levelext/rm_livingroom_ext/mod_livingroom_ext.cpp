@@ -294,18 +294,18 @@ class LivingRoom final : public Room {
     // The candle that burns on the table is not the one that its hollow wants.
     OnPress("obj_table_lvl4_ext_clk_candle", {Say("bbt_table_lvl4_ext_clk_candle")});
 
-    const Step buttons =
-        Embed("table_lvl4_ext", table, MakeTableButtons,
-              {.hint = "obj_table_lvl4_ext_hint",
-               .style = {.buttons = false, .counts_win = false},
-               .end = {Opaque("spr_table_lvl4_ext_drawer_inside", "spr_table_lvl4_ext_hoodplate_ext",
-                              "spr_table_lvl4_ext_ritualitem2_ext"),
-                       Takeable("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
-                       Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
-                       Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
-                       Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr",
-                              "obj_table_lvl4_ext_mmg", "obj_table_lvl4_ext_hint")},
-               .then = {Say("bbt_table_lvl4_ext_solved")}});
+    const Step buttons = Embed(
+        "table_lvl4_ext", table, MakeTableButtons,
+        {.hint = "obj_table_lvl4_ext_hint",
+         .style = {.buttons = false, .counts_win = false},
+         .end = {Opaque("spr_table_lvl4_ext_drawer_inside", "spr_table_lvl4_ext_hoodplate_ext",
+                        "spr_table_lvl4_ext_ritualitem2_ext"),
+                 Takeable("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
+                 Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
+                 Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
+                 Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr", "obj_table_lvl4_ext_mmg",
+                        "obj_table_lvl4_ext_hint", "spr_livingroom_ext_zz_table_lvl4_ext_keypad")},
+         .then = {Say("bbt_table_lvl4_ext_solved")}});
     // A press on the locked drawer, or on one of its buttons, which goes down and comes up again as the drawer rattles.
     const Steps rattle = {Transparent("obj_table_lvl4_ext_mmg_spr"), Play("anm_table_lvl4_ext_drawer_hh", "drawer_hh"),
                           Opaque("obj_table_lvl4_ext_mmg_spr"), Rewind("anm_table_lvl4_ext_drawer_hh")};
