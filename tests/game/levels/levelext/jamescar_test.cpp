@@ -114,7 +114,7 @@ TEST_F(JamesCarTest, ThePocketClosesOnceTheFigurineAndThePieceAreOut) {
   EXPECT_FALSE(Object("gzz_jamescar_ext_pocket_ext").Exists());
 }
 
-// The radio and the elbow pad keep their gates while something that the story still needs lies in them: the wires
+// The radio and the armrest keep their gates while something that the story still needs lies in them: the wires
 // behind the dial when the battery is taken first, the monogram under its cover when the screwdriver is.
 // The figurine's lid slides off the box clear of the green button beside it.
 TEST_F(JamesCarTest, TheOpenedBoxLidLeavesTheButtonFree) {

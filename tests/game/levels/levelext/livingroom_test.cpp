@@ -25,6 +25,8 @@ using puzzles::ToyBoxButtons;
 using puzzles::ToyTrack;
 
 constexpr auto ROOM = "rm_livingroom_ext";
+// What the track says when a run brings the point back to the stop that it left.
+constexpr auto BACK_AT_THE_STOP = "bbt_strangetoys_1_ext_back_at_the_stop_ce";
 
 class LivingRoomTest : public HeadsUpCheck<LevelExtTest> {
  protected:
@@ -106,7 +108,8 @@ TEST_F(LivingRoomTest, EachStretchPlaysAndARelaunchShowsTheRoomAsItWasLeft) {
       {"livingroom_table",
        "use_numberset_ext",
        {"inv_numberset_ext"},
-       {"obj_table_lvl4_ext_mmg", "gzz_livingroom_ext_brokenstatue_ext"},
+       // The room's buttons go as the close-up's do, and leave the set of numbers by the open drawer.
+       {"obj_table_lvl4_ext_mmg", "gzz_livingroom_ext_brokenstatue_ext", "spr_livingroom_ext_zz_table_lvl4_ext_keypad"},
        {"spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer", "anm_table_lvl4_ext_amulet_using"}},
   };
   for (const auto& [stretch, first_event, items, gone, shown] : stretches) {
@@ -378,6 +381,7 @@ TEST_F(LivingRoomTest, ALockedButtonGoesDownAndUpAndSaysWhatTheDrawerWaitsFor) {
 
   Hand("inv_numberset_ext");
   Play("use inv_numberset_ext obj_table_lvl4_ext_5 \n expect done use_numberset_ext \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_table_lvl4_ext_use_numberset_ext_done_ce"));
   for (int launch = 0; launch < 2; ++launch) {
     SCOPED_TRACE(launch);
     press_on("obj_table_lvl4_ext_1", "wait 1");
@@ -470,8 +474,8 @@ TEST_F(LivingRoomTest, TheRoomShowsTheSafesDoorSlidAsideWithItsWheel) {
 }
 
 // Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does, under the loupe,
-// since the track takes no gear itself; the gear gives the track's presses to its junctions. Opened by a press
-// or by the gear, the track lies over the toys.
+// since the track takes no gear itself: anywhere on it, the red point at the start too. The gear gives the track's
+// presses to its junctions. Opened by a press or by the gear, the track lies over the toys.
 TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
   StartHere("use_gear_ext");
   Play(R"(click gzz_livingroom_ext_strangetoys_ext
@@ -485,6 +489,12 @@ TEST_F(LivingRoomTest, TheTrackSaysWhatItLacksUntilTheGearDrivesIt) {
   Play(R"(click obj_strangetoys_ext_2_clk_track
           wait 1
           expect txt_int_blackbartext.text_id bbt_strangetoys_ext_2_use_gear_ext_ce)");
+  const host::Vec2 point = Object("spr_strangetoys_ext_2_point").StagePosition();
+  Take(Kind::Narration);
+  Play("move " + std::to_string(point.x) + "," + std::to_string(point.y) + " \n wait 0.5");
+  EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_LOUPE);
+  Play("press \n release \n wait 1");
+  EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre("bbt_strangetoys_ext_2_use_gear_ext_ce"));
   ExpectTheTrackOverTheToys();
   Play(R"(wait 0
           use inv_gear_ext obj_strangetoys_ext_2_use_gear_ext
@@ -533,7 +543,8 @@ TEST_F(LivingRoomTest, TheTrackResumesWhereItStoppedResetsToTheStartAndIsSkipped
 
 // Wherever the point stops, each lit arrow takes a press where it is drawn. At row 2, column 2, whether the point came
 // in from above or below, the left one sends it round the corner's loop, (2, 1), (1, 1) and (1, 2), and back in from
-// above to the same two arrows: the track is laid so, and the run shows it.
+// above to the same two arrows: the track is laid so, and the run shows it. So quick a run ends where it began, and
+// a line says so; no run that reaches another stop has it.
 TEST_F(LivingRoomTest, EveryLitArrowTakesAPressWhereItIsDrawn) {
   StartHere("use_gear_ext");
   Play(R"(use inv_gear_ext gzz_livingroom_ext_strangetoys_ext
@@ -569,7 +580,9 @@ TEST_F(LivingRoomTest, EveryLitArrowTakesAPressWhereItIsDrawn) {
   for (const Stop& stop : stops) {
     SCOPED_TRACE(testing::PrintToString(stop.presses));
     Play("click obj_int_button_reset_impl_root \n wait 1");
+    Take(Kind::Narration);
     for (const std::string& press : stop.presses) Play("click obj_strangetoys_ext_2_mg_" + press + " \n wait 3");
+    EXPECT_THAT(Take(Kind::Narration), testing::Not(testing::Contains(BACK_AT_THE_STOP)));
     const std::vector<std::string> lit = LitArrows();
     EXPECT_EQ(lit.size(), stop.track.Offered().size());
     for (const std::string& way : lit) {
@@ -595,7 +608,9 @@ TEST_F(LivingRoomTest, EveryLitArrowTakesAPressWhereItIsDrawn) {
     EXPECT_EQ(Record("win_strangetoys_1_ext").State<ToyTrack>().prev_dir, came_in);
     const host::Vec2 left = Object("spr_strangetoys_ext_2_mg_2_2_arrow4").StagePosition();
     Take(Kind::Sound);
+    Take(Kind::Narration);
     Play("click " + std::to_string(left.x) + "," + std::to_string(left.y) + " \n wait 3");
+    EXPECT_THAT(Take(Kind::Narration), testing::ElementsAre(BACK_AT_THE_STOP));
     const std::vector<std::string> sounds = Take(Kind::Sound);
     EXPECT_EQ(std::ranges::count_if(
                   sounds, [](const std::string& sound) { return sound.find("aud_clk_cursor_") != std::string::npos; }),

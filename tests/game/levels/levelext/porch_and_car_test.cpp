@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "spr_jamescar_ext_zz_radio_ext_radio1", false},
         RoomCopyCase{"get_wires_ext", CAR, "spr_jamescar_ext_zz_radio_ext_wires",
                      "spr_jamescar_ext_zz_radio_ext_radio1", true},
-        // The elbow pad's cover over the monogram, until the button opens it.
+        // The armrest's cover over the monogram, until the button opens it.
         RoomCopyCase{"clk_wires_ext_2", CAR, "spr_jamescar_ext_zz_elbowpad_ext_james_monogram",
                      "spr_jamescar_ext_zz_elbowpad_ext_cover", false},
         RoomCopyCase{"get_jamessmonogram_ext", CAR, "spr_jamescar_ext_zz_elbowpad_ext_james_monogram",

@@ -108,7 +108,7 @@ class Garden final : public Room {
          .end = {Show(joined), Takeable(joined),
                  Delete("anm_window_lvl4_ext_pruner_hh", "anm_window_lvl4_ext_pruner",
                         "spr_garden_ext_zz_window_lvl4_ext_window_obeckt")},
-         .then = {pruner},
+         .then = {pruner, Say("bbt_window_lvl4_ext_use_prunerhalf_ext_done")},
          .feedback = {Play("anm_window_lvl4_ext_pruner_hh", "pruner_hh")}});
 
     const NameView sash = "anm_window_lvl4_ext_window";
@@ -287,7 +287,7 @@ class Garden final : public Room {
          .sound = UseSound("pickaxehandle_ext"),
          .action = {Play(fitting, "az_pick_use_handle")},
          .end = {Show(pickaxe), Takeable(pickaxe), Delete(fitting)},
-         .then = {take},
+         .then = {take, Say("bbt_garden_ext_use_pickaxehandle_ext_done")},
          .feedback = {Play("anm_garden_ext_az_pick_hh", "az_pick_hh")}});
   }
 };

@@ -1,5 +1,5 @@
 // James's car, parked at the porch. The door pocket holds a bottle, a flare gun and glue on a cloth with a little
-// rusted door under it, the elbow pad a box shaped for a figurine and a button behind torn wires, the radio lacks its
+// rusted door under it, the armrest a box shaped for a figurine and a button behind torn wires, the radio lacks its
 // knob and has a battery bay, and James's suitcase on the back seat is shut with a monogram latch.
 #include "game/kit/room.h"
 #include "game/levels/levelext/modules.h"
@@ -73,7 +73,7 @@ class JamesCar final : public Room {
     PuzzlePiece(16, pocket, {Delete("spr_jamescar_ext_zz_pocket_ext_puzzle")});
   }
 
-  // The elbow pad between the seats: torn wires to a dead button, the button that opens a cover on James's monogram,
+  // The armrest between the seats: torn wires to a dead button, the button that opens a cover on James's monogram,
   // and a box with a lid shaped for a figurine, on the screwdriver. It closes once both of its things are out.
   void ElbowPad() {
     const View& pad = CloseUp("elbowpad_ext", {.emptied_by = {"get_screwdriver_lvl4_ext", "get_jamessmonogram_ext"}});

@@ -102,14 +102,15 @@ class Kitchen final : public Room {
     Note(newspaper);
     skeleton.OnPreClose({IfDone("use_monogram_lvl4_ext", CloseNote(newspaper))});
 
-    // In the dark, what the lamp will show only gets a word.
+    // In the dark, what the lamp will show only gets a word; the lamp lifts the dark off all of it.
+    constexpr auto DARK = "spr_skeleton_ext_dark";
     OnPress("obj_skeleton_ext_clk_dark", {Say("bbt_skeleton_ext_clk_dark")});
     const NameView lamp = "anm_skeleton_ext_lamp";
     Use("lamp_lvl4_ext", skeleton,
         {.begin = {Delete("anm_skeleton_ext_hh_lamp", "obj_skeleton_ext_clk_dark"), Opaque(lamp)},
          .sound = "levelext/sfx/aud_use_lamp_lvl4_kitchen",
-         .action = {Play(lamp, "lamp")},
-         .end = {Takeable("spr_skeleton_ext_studentsmedallion_ext"),
+         .action = {Meanwhile({Animate(DARK, Property::Alpha, {{0, {}, 1}, {1, {}, 0}})}), Play(lamp, "lamp")},
+         .end = {Delete(DARK), Takeable("spr_skeleton_ext_studentsmedallion_ext"),
                  Enable("obj_skeleton_ext_use_monogram_lvl4_ext", "gzz_skeleton_ext_skeleton_ext_2",
                         "anm_skeleton_ext_fon_lamp", "anm_skeleton_ext_fon_notes"),
                  Opaque("anm_skeleton_ext_fon_lamp", "anm_skeleton_ext_fon_notes",
@@ -200,7 +201,8 @@ class Kitchen final : public Room {
                     Play(wiping, "lamp")},
          .end = {Show("spr_stove_ext_lamp_lvl4_ext"), Takeable("spr_stove_ext_lamp_lvl4_ext"), Opaque(clean),
                  Delete(wiping, "anm_stove_ext_back", "spr_stove_ext_lamp_sooty")},
-         .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE)}});
+         .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE),
+                  Say("bbt_stove_ext_use_handkerchief_ext_done")}});
 
     const Step note = PickUp("musicalnote3_ext", stove);
     const NameView scoop = "anm_stove_ext_scoop";
@@ -210,7 +212,7 @@ class Kitchen final : public Room {
          .action = {SwapAndPlay("anm_stove_ext_note", scoop, "scoop")},
          .end = {Show("spr_stove_ext_musicalnote3_ext"), Takeable("spr_stove_ext_musicalnote3_ext"),
                  Delete("anm_stove_ext_note", scoop, "anm_stove_ext_hh_scoop")},
-         .then = {note},
+         .then = {note, Say("bbt_stove_ext_use_ladle_ext_done")},
          .feedback = {PlayInstead({"anm_stove_ext_note"}, "anm_stove_ext_hh_scoop", "hh_scoop")}});
   }
 

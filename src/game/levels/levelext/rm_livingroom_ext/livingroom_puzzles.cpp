@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/kit/story_steps.h"
 #include "game/puzzles/press_sequence.h"
 #include "game/puzzles/toy_track.h"
 #include "host/engine.h"
@@ -183,6 +184,13 @@ class TrackPuzzle final : public Puzzle {
  private:
   static constexpr auto POINT = "spr_strangetoys_ext_2_point";
 
+  // A stop as the player sees it: where the point stands, and the arrows lit there.
+  struct Stop {
+    ToyTrack::Cell pos;
+    std::vector<int> offered;
+  };
+  Stop run_from_;  // The stop that the player's last press sent the point on from.
+
   ToyTrack& Track() { return State<ToyTrack>(); }
   static std::string Arrow(const std::string& prefix, ToyTrack::Cell cell, int way) {
     return prefix + "_strangetoys_ext_2_mg_" + std::to_string(cell[0]) + "_" + std::to_string(cell[1]) + "_arrow" +
@@ -202,7 +210,7 @@ class TrackPuzzle final : public Puzzle {
   }
 
   // A click at a stop, or the run on through a junction with one way; each junction is one step under the lock.
-  void Click(ToyTrack::Cell cell, int way) {
+  void Click(ToyTrack::Cell cell, int way, bool pressed = true) {
     if (Track().out || Track().pos != cell) return;
     if (Track().IsWayOut(cell, way)) {
       AllOff();
@@ -210,16 +218,22 @@ class TrackPuzzle final : public Puzzle {
       CheckWin();
       return;
     }
+    if (pressed) run_from_ = {Track().pos, Track().Offered()};
     if (!Track().Move(way)) return;
     AllOff();
     Steps step{Sound(OneOfThree(cmn, "levelext/sfx/aud_clk_cursor_") + "_mmg_strangetoys")};
     if (Track().Rests()) step += {Sound("levelext/sfx/aud_end_cursor_mmg_strangetoys")};
     step += {Glide(POINT, At(cell), At(Track().pos), STEP_TIME)};
     Run({Locked(step), [this] {
-           if (Track().Rests()) {
-             Update();
-           } else {
-             Click(Track().pos, Track().Offered().front());
+           if (!Track().Rests()) {
+             Click(Track().pos, Track().Offered().front(), false);
+             return;
+           }
+           Update();
+           // A run of a few quick steps that ends at the stop it began at, with the same arrows, looks as if the press
+           // did nothing.
+           if (Track().pos == run_from_.pos && Track().Offered() == run_from_.offered) {
+             Run({Say("bbt_strangetoys_1_ext_back_at_the_stop")});
            }
          }});
   }

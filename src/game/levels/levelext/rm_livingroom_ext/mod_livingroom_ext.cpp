@@ -124,7 +124,7 @@ class LivingRoom final : public Room {
          .end = {Input("obj_strangetoys_ext_button"), Opaque("anm_strangetoys_ext_open_paper"),
                  Opaque("spr_livingroom_ext_zz_strangetoys_ext_paper"),
                  Delete("anm_strangetoys_ext_paper", "anm_strangetoys_ext_xx_paper")},
-         .then = {box},
+         .then = {Say("bbt_strangetoys_ext_use_password_ext_done"), box},
          .feedback = {Play("anm_strangetoys_ext_xx_paper", "xx_paper")},
          .feedback_ready = "bbt_strangetoys_ext_use_password_ext_known"});
 
@@ -149,7 +149,7 @@ class LivingRoom final : public Room {
                  Opaque("anm_strangetoys_ext_2_finalgear", "spr_strangetoys_ext_gear",
                         "spr_livingroom_ext_zz_strangetoys_ext_gear"),
                  Delete("anm_strangetoys_ext_2_gear")},
-         .then = {run},
+         .then = {Say("bbt_strangetoys_ext_2_use_gear_ext_done"), run},
          .feedback = {Play("anm_strangetoys_ext_2_xx_gear", "xx_gear")},
          .feedback_sound = "levelext/sfx/aud_hh_use_gear2_ext"});
     // The still track gives the axle's answer, but takes no gear itself: the pointer over it only offers a line.
@@ -174,7 +174,7 @@ class LivingRoom final : public Room {
                                                     "arm_up", {"anm_livingroom_ext_arm_up_static"})}}},
                             .end = {Delete(PORCH_ZIVA, PORCH_ZIVA_AREA), Opaque("spr_livingroom_portablebattery_ext"),
                                     Takeable("spr_livingroom_portablebattery_ext")},
-                            .then = {battery}});
+                            .then = {battery, Say("bbt_livingroom_ext_get_portablebattery_ext")}});
     const Step due = If(Done("get_ritualitem1_ext"), {talk});
     toys.OnClose({due});
     here.OnOpen({due});
@@ -294,18 +294,18 @@ class LivingRoom final : public Room {
     // The candle that burns on the table is not the one that its hollow wants.
     OnPress("obj_table_lvl4_ext_clk_candle", {Say("bbt_table_lvl4_ext_clk_candle")});
 
-    const Step buttons =
-        Embed("table_lvl4_ext", table, MakeTableButtons,
-              {.hint = "obj_table_lvl4_ext_hint",
-               .style = {.buttons = false, .counts_win = false},
-               .end = {Opaque("spr_table_lvl4_ext_drawer_inside", "spr_table_lvl4_ext_hoodplate_ext",
-                              "spr_table_lvl4_ext_ritualitem2_ext"),
-                       Takeable("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
-                       Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
-                       Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
-                       Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr",
-                              "obj_table_lvl4_ext_mmg", "obj_table_lvl4_ext_hint")},
-               .then = {Say("bbt_table_lvl4_ext_solved")}});
+    const Step buttons = Embed(
+        "table_lvl4_ext", table, MakeTableButtons,
+        {.hint = "obj_table_lvl4_ext_hint",
+         .style = {.buttons = false, .counts_win = false},
+         .end = {Opaque("spr_table_lvl4_ext_drawer_inside", "spr_table_lvl4_ext_hoodplate_ext",
+                        "spr_table_lvl4_ext_ritualitem2_ext"),
+                 Takeable("spr_table_lvl4_ext_hoodplate_ext", "spr_table_lvl4_ext_ritualitem2_ext"),
+                 Settle("anm_table_lvl4_ext_drawer_opening"), Input("anm_table_lvl4_ext_drawer_opening"),
+                 Opaque("spr_livingroom_ext_zz_table_lvl4_ext_opened_drawer"),
+                 Delete("anm_table_lvl4_ext_drawer_lastframe", "obj_table_lvl4_ext_mmg_spr", "obj_table_lvl4_ext_mmg",
+                        "obj_table_lvl4_ext_hint", "spr_livingroom_ext_zz_table_lvl4_ext_keypad")},
+         .then = {Say("bbt_table_lvl4_ext_solved")}});
     // A press on the locked drawer, or on one of its buttons, which goes down and comes up again as the drawer rattles.
     const Steps rattle = {Transparent("obj_table_lvl4_ext_mmg_spr"), Play("anm_table_lvl4_ext_drawer_hh", "drawer_hh"),
                           Opaque("obj_table_lvl4_ext_mmg_spr"), Rewind("anm_table_lvl4_ext_drawer_hh")};
@@ -335,7 +335,7 @@ class LivingRoom final : public Room {
                  Input("obj_table_lvl4_ext_mmg"),
                  Opaque("spr_livingroom_ext_zz_table_lvl4_ext_sheet", "anm_table_lvl4_ext_drawer_lastframe"),
                  Delete("anm_table_lvl4_ext_drawer_hh", "anm_table_lvl4_ext_list_using")},
-         .then = {buttons},
+         .then = {Say("bbt_table_lvl4_ext_use_numberset_ext_done"), buttons},
          .feedback = rattle,
          .feedback_ready = "bbt_table_lvl4_ext_use_numberset_ext_known"});
 
