@@ -875,7 +875,9 @@ void DrawCalls::Issue(SDL_Renderer* target, SDL_Surface* pixels) const {
   // A layer is drawn by SDL on its texture, then read back and laid over the surface by our own code.
   SDL_Rect clip_outside = clip;
   bool in_layer = false;
-  std::vector<Uint32> layer_pixels;
+  // Kept from frame to frame: a layer is read back in every frame of a zoom, and the pages of a fresh buffer of a
+  // window's size would each have to be brought in again.
+  thread_local std::vector<Uint32> layer_pixels;
   for (const Call& call : calls_) {
     if (const auto* change = std::get_if<Clip>(&call)) clip = change->rect ? *change->rect : whole;
     if (std::holds_alternative<BeginLayer>(call)) {

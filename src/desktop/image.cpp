@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <zlib.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +36,21 @@ Image LoadSvg(const std::string& file, int width, int height) {
   return Image(Require(IMG_LoadSizedSVG_RW(stream.get(), width, height), file));
 }
 
+// Half a million pixels: half a window's backdrop, or more.
+[[maybe_unused]] constexpr int LARGE_PICTURE_BYTES = 2 << 20;
+
 }  // namespace
+
+void KeepPicturesMemoryLean() {
+#ifdef __GLIBC__
+  // Each thread that has painted a large picture would otherwise keep a heap of that size to itself.
+  mallopt(M_ARENA_MAX, 1);
+  // A large picture, a backdrop's sprite or a painting of one, gets pages of its own, which go back to the system as
+  // it is freed. Otherwise the threshold rises with every such picture freed, until they all come from the heap, whose
+  // holes between the pictures that stay are kept: over the whole game, tens of megabytes more at the peak.
+  mallopt(M_MMAP_THRESHOLD, LARGE_PICTURE_BYTES);
+#endif
+}
 
 Size Size::Of(host::Vec2 size) { return {std::max(1, Round(size.x)), std::max(1, Round(size.y))}; }
 

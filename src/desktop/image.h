@@ -12,6 +12,10 @@ struct SDL_Surface;
 
 namespace desktop {
 
+// Sets the allocator's rules for large pictures, which come and go all the game long, for the whole process: the window
+// does as it opens.
+void KeepPicturesMemoryLean();
+
 struct Size {
   int width = 1;
   int height = 1;

@@ -9,10 +9,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace desktop {
 namespace {
 
@@ -137,10 +133,7 @@ Window::Window(Size size, bool fit_screen, Fonts& fonts)
       // A window surface in memory keeps its pixels; a GPU's back buffer does not.
       renderer_(target_.get(), fonts, Renderer::Use::Film,
                 in_memory_ ? Renderer::Redraw::Changes : Renderer::Redraw::Whole) {
-#ifdef __GLIBC__
-  // Each thread that has painted a large picture would otherwise keep a heap of that size to itself.
-  mallopt(M_ARENA_MAX, 1);
-#endif
+  KeepPicturesMemoryLean();
   if (fit_screen) {
     shape_ = size;
     frames_to_fit_ = FRAMES_TO_FIT;
