@@ -36,6 +36,9 @@ void FreeALargePictureAfterALargerOne() {
 }
 
 TEST(PicturesMemory, ALargePictureFreedAfterALargerOneGoesBack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's allocator keeps its own rules, which the process's allocator settings do not reach";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(FreeALargePictureAfterALargerOne(), testing::ExitedWithCode(0), "");
 }
