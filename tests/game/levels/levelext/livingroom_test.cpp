@@ -16,6 +16,7 @@
 #include "game/rules/dialogues.h"
 #include "game/rules/progress.h"
 #include "host/pointer.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -446,6 +447,23 @@ TEST_F(LivingRoomTest, ThePortraitSpeaksForItsSlotAndOnlyTheSlotAsksForTheLever)
           move obj_portrait_lvl4_ext_use_lever_lvl4_ext
           wait 0.5)");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
+}
+
+// The knife's lines speak of what is drawn: boards tied over the hollow with a cord, which the knife cuts.
+TEST_F(LivingRoomTest, TheKnifesLinesAgreeThatItCutsTheCordOfTheBoards) {
+  StartHere("use_knife_lvl4_ext", {"inv_knife_lvl4_ext"});
+  Play(R"(click gzz_livingroom_ext_hangman_ext
+          click obj_hangman_ext_use_knife_lvl4_ext
+          expect txt_int_blackbartext.text_id bbt_hangman_ext_use_knife_lvl4_ext_ce
+          use inv_knife_lvl4_ext obj_hangman_ext_use_knife_lvl4_ext
+          expect done use_knife_lvl4_ext
+          expect txt_int_blackbartext.text_id bbt_hangman_ext_use_knife_lvl4_ext_done_ce)");
+  for (const char* id : {"bbt_hangman_ext_use_knife_lvl4_ext_ce", "bbt_hangman_ext_use_knife_lvl4_ext_done_ce"}) {
+    const std::string line = engine().texts.Get(id);
+    EXPECT_THAT(line, testing::HasSubstr("cut"));
+    EXPECT_THAT(line, testing::HasSubstr("cord")) << id;
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("through the boards"))) << id;
+  }
 }
 
 // The valve opens the safe behind the portrait, and the room shows it as the close-up does: the steel door, with the
