@@ -2,7 +2,12 @@
 // rooms that are not played here would have given.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/framework/mod_room.h"
@@ -15,6 +20,8 @@
 #include "game/rules/cursors.h"
 #include "game/rules/dialogues.h"
 #include "game/rules/progress.h"
+#include "host/draw_list.h"
+#include "host/engine.h"
 #include "host/pointer.h"
 #include "host/texts.h"
 
@@ -413,6 +420,59 @@ TEST_F(LivingRoomTest, TheBoxLetsEveryButtonOutAfterAWrongPress) {
     EXPECT_TRUE(Object("obj_strangetoys_ext_button_" + std::to_string(button)).Input()) << button;
     EXPECT_EQ(Object("spr_strangetoys_ext_button_" + std::to_string(button)).Position(), (host::Vec2{0, 0}));
   }
+}
+
+// A pressed button of the box keeps its face, with its sign, where it was drawn: only its look changes, as its raised
+// side goes in under the face. Nor does the side of one reach the face beside it.
+TEST_F(LivingRoomTest, APressedButtonOfTheBoxStaysWhereItIsDrawn) {
+  StartHere("use_password_ext", {"inv_password_ext"});
+  Play(R"(use inv_password_ext gzz_livingroom_ext_strangetoys_ext
+          use inv_password_ext obj_strangetoys_ext_use_password_ext
+          expect done use_password_ext
+          wait 1)");
+  // The signs of the buttons 1 to 4, as drawn on the stage: the last picture of each.
+  const std::vector<std::string> signs = {"\U0001F319", "\u2B50", "\u2600\uFE0F", "\u2601\uFE0F"};
+  const auto drawn_signs = [&] {
+    host::DrawList list;
+    engine().Draw(list);
+    std::vector<std::optional<StageBox>> at(signs.size());
+    for (const host::DrawItem& item : list.items) {
+      const auto* picture = std::get_if<host::DrawPicture>(&item.what);
+      if (picture == nullptr || item.alpha <= 0) continue;
+      const auto sign = std::ranges::find(signs, picture->picture->stand_in.emoji);
+      if (sign == signs.end()) continue;
+      const host::Vec2 near = item.to_stage.Apply(picture->corners[0]);
+      const host::Vec2 far = item.to_stage.Apply(picture->corners[3]);
+      at[static_cast<std::size_t>(sign - signs.begin())] = StageBox(near.x, near.y, far.x, far.y);
+    }
+    return at;
+  };
+  const auto same = [](const std::optional<StageBox>& a, const std::optional<StageBox>& b) {
+    return a && b && std::abs(a->left - b->left) < 0.01 && std::abs(a->top - b->top) < 0.01 &&
+           std::abs(a->right - b->right) < 0.01 && std::abs(a->bottom - b->bottom) < 0.01;
+  };
+  const auto part = [this](int button, const std::string& which) {
+    return StageBox(Object("spr_strangetoys_ext_button_" + std::to_string(button) + "_" + which));
+  };
+  const std::vector<std::optional<StageBox>> out = drawn_signs();
+  for (int button = 1; button <= 4; ++button) {
+    ASSERT_TRUE(out[static_cast<std::size_t>(button - 1)]) << button;
+    EXPECT_FALSE(same(part(button, "side"), part(button, "face"))) << button << " stands out at rest";
+    if (button > 1) {
+      EXPECT_TRUE(part(button, "side").Apart(part(button - 1, "face"))) << button;
+    }
+  }
+  Play("click obj_strangetoys_ext_button_4 \n click obj_strangetoys_ext_button_3 \n wait 1");
+  const std::vector<std::optional<StageBox>> in = drawn_signs();
+  for (const int button : {4, 3}) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(Object("spr_strangetoys_ext_button_" + std::to_string(button)).Position(), (host::Vec2{9, -3}));
+    EXPECT_TRUE(same(in[static_cast<std::size_t>(button - 1)], out[static_cast<std::size_t>(button - 1)]));
+    EXPECT_TRUE(same(part(button, "side"), part(button, "face"))) << "hidden under the face";
+  }
+  Play("click obj_strangetoys_ext_button_2 \n wait 1");  // Wrong: every button comes back out.
+  const std::vector<std::optional<StageBox>> back_out = drawn_signs();
+  for (std::size_t button = 0; button < signs.size(); ++button) EXPECT_TRUE(same(back_out[button], out[button]));
 }
 
 // The candle that the open box shows lies clear of the four buttons, so that none of them is hidden or covered by it.
