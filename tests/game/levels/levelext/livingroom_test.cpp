@@ -526,6 +526,55 @@ TEST_F(LivingRoomTest, TheKnifesLinesAgreeThatItCutsTheCordOfTheBoards) {
   }
 }
 
+// The lever lifts the portrait up behind the frame of the mat that it hangs on: on its way and at rest, what is drawn
+// of it lies inside the mat, whose frame is drawn over none of it; its lower edge stays in sight under the frame's top.
+TEST_F(LivingRoomTest, TheLiftedPortraitStaysInsideTheFrameOfItsMat) {
+  StartHere("use_lever_lvl4_ext", {"inv_lever_lvl4_ext"});
+  // The mat's inside in the close-up's back, 660 by 480: its frame's inner edge.
+  static constexpr host::Rect MAT{161, 70, 338, 380};
+  const auto drawn = [this](const std::string& ending) {
+    host::DrawList list;
+    engine().Draw(list);
+    std::optional<StageBox> box, back;
+    for (const host::DrawItem& item : list.items) {
+      const auto* picture = std::get_if<host::DrawPicture>(&item.what);
+      if (picture == nullptr || item.alpha <= 0) continue;
+      const host::Vec2 near = item.to_stage.Apply(picture->corners[0]);
+      const host::Vec2 far = item.to_stage.Apply(picture->corners[3]);
+      StageBox at(near.x, near.y, far.x, far.y);
+      if (picture->picture->path.ends_with("zz_portrait_lvl4_ext/back")) back = at;
+      if (!picture->picture->path.ends_with(ending)) continue;
+      if (item.clip) {
+        at = {std::max(at.left, item.clip->x), std::max(at.top, item.clip->y),
+              std::min(at.right, item.clip->x + item.clip->width),
+              std::min(at.bottom, item.clip->y + item.clip->height)};
+      }
+      box = at;
+    }
+    EXPECT_TRUE(box && back) << ending;
+    if (!box || !back) return std::pair{StageBox(0, 0, 0, 0), StageBox(0, 0, 0, 0)};
+    const double scale = (back->right - back->left) / 660;
+    return std::pair{
+        *box, StageBox(back->left + MAT.x * scale, back->top + MAT.y * scale, back->left + (MAT.x + MAT.width) * scale,
+                       back->top + (MAT.y + MAT.height) * scale)};
+  };
+  const auto inside = [](const StageBox& box, const StageBox& mat) {
+    constexpr double SLACK = 0.5;
+    return box.left >= mat.left - SLACK && box.right <= mat.right + SLACK && box.top >= mat.top - SLACK &&
+           box.bottom <= mat.bottom + SLACK;
+  };
+  Play(R"(use inv_lever_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext
+          use inv_lever_lvl4_ext obj_portrait_lvl4_ext_use_lever_lvl4_ext
+          wait 0.6)");
+  const auto [rising, mat] = drawn("zz_portrait_lvl4_ext/portrait");
+  EXPECT_TRUE(inside(rising, mat)) << rising.top << " under " << mat.top;
+  Play("expect done use_lever_lvl4_ext \n wait 0.5");
+  const auto [lifted, same_mat] = drawn("zz_portrait_lvl4_ext/portrait");
+  EXPECT_TRUE(inside(lifted, same_mat)) << lifted.top << " under " << same_mat.top;
+  EXPECT_GT(lifted.bottom - lifted.top, 5) << "its lower edge in sight";
+  EXPECT_LT(lifted.bottom, same_mat.top + 40) << "lifted off the door";
+}
+
 // The valve opens the safe behind the portrait, and the room shows it as the close-up does: the steel door, with the
 // wheel on it, slid aside to the left of the opening, also after a relaunch.
 TEST_F(LivingRoomTest, TheRoomShowsTheSafesDoorSlidAsideWithItsWheel) {
