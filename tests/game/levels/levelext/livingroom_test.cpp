@@ -2,7 +2,12 @@
 // rooms that are not played here would have given.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/framework/mod_room.h"
@@ -15,7 +20,10 @@
 #include "game/rules/cursors.h"
 #include "game/rules/dialogues.h"
 #include "game/rules/progress.h"
+#include "host/draw_list.h"
+#include "host/engine.h"
 #include "host/pointer.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -414,6 +422,59 @@ TEST_F(LivingRoomTest, TheBoxLetsEveryButtonOutAfterAWrongPress) {
   }
 }
 
+// A pressed button of the box keeps its face, with its sign, where it was drawn: only its look changes, as its raised
+// side goes in under the face. Nor does the side of one reach the face beside it.
+TEST_F(LivingRoomTest, APressedButtonOfTheBoxStaysWhereItIsDrawn) {
+  StartHere("use_password_ext", {"inv_password_ext"});
+  Play(R"(use inv_password_ext gzz_livingroom_ext_strangetoys_ext
+          use inv_password_ext obj_strangetoys_ext_use_password_ext
+          expect done use_password_ext
+          wait 1)");
+  // The signs of the buttons 1 to 4, as drawn on the stage: the last picture of each.
+  const std::vector<std::string> signs = {"\U0001F319", "\u2B50", "\u2600\uFE0F", "\u2601\uFE0F"};
+  const auto drawn_signs = [&] {
+    host::DrawList list;
+    engine().Draw(list);
+    std::vector<std::optional<StageBox>> at(signs.size());
+    for (const host::DrawItem& item : list.items) {
+      const auto* picture = std::get_if<host::DrawPicture>(&item.what);
+      if (picture == nullptr || item.alpha <= 0) continue;
+      const auto sign = std::ranges::find(signs, picture->picture->stand_in.emoji);
+      if (sign == signs.end()) continue;
+      const host::Vec2 near = item.to_stage.Apply(picture->corners[0]);
+      const host::Vec2 far = item.to_stage.Apply(picture->corners[3]);
+      at[static_cast<std::size_t>(sign - signs.begin())] = StageBox(near.x, near.y, far.x, far.y);
+    }
+    return at;
+  };
+  const auto same = [](const std::optional<StageBox>& a, const std::optional<StageBox>& b) {
+    return a && b && std::abs(a->left - b->left) < 0.01 && std::abs(a->top - b->top) < 0.01 &&
+           std::abs(a->right - b->right) < 0.01 && std::abs(a->bottom - b->bottom) < 0.01;
+  };
+  const auto part = [this](int button, const std::string& which) {
+    return StageBox(Object("spr_strangetoys_ext_button_" + std::to_string(button) + "_" + which));
+  };
+  const std::vector<std::optional<StageBox>> out = drawn_signs();
+  for (int button = 1; button <= 4; ++button) {
+    ASSERT_TRUE(out[static_cast<std::size_t>(button - 1)]) << button;
+    EXPECT_FALSE(same(part(button, "side"), part(button, "face"))) << button << " stands out at rest";
+    if (button > 1) {
+      EXPECT_TRUE(part(button, "side").Apart(part(button - 1, "face"))) << button;
+    }
+  }
+  Play("click obj_strangetoys_ext_button_4 \n click obj_strangetoys_ext_button_3 \n wait 1");
+  const std::vector<std::optional<StageBox>> in = drawn_signs();
+  for (const int button : {4, 3}) {
+    SCOPED_TRACE(button);
+    EXPECT_EQ(Object("spr_strangetoys_ext_button_" + std::to_string(button)).Position(), (host::Vec2{9, -3}));
+    EXPECT_TRUE(same(in[static_cast<std::size_t>(button - 1)], out[static_cast<std::size_t>(button - 1)]));
+    EXPECT_TRUE(same(part(button, "side"), part(button, "face"))) << "hidden under the face";
+  }
+  Play("click obj_strangetoys_ext_button_2 \n wait 1");  // Wrong: every button comes back out.
+  const std::vector<std::optional<StageBox>> back_out = drawn_signs();
+  for (std::size_t button = 0; button < signs.size(); ++button) EXPECT_TRUE(same(back_out[button], out[button]));
+}
+
 // The candle that the open box shows lies clear of the four buttons, so that none of them is hidden or covered by it.
 TEST_F(LivingRoomTest, TheOpenBoxShowsItsCandleClearOfTheButtons) {
   StartHere("use_password_ext", {"inv_password_ext"});
@@ -446,6 +507,72 @@ TEST_F(LivingRoomTest, ThePortraitSpeaksForItsSlotAndOnlyTheSlotAsksForTheLever)
           move obj_portrait_lvl4_ext_use_lever_lvl4_ext
           wait 0.5)");
   EXPECT_EQ(engine().pointer.CursorNumber(), CURSOR_USE);
+}
+
+// The knife's lines speak of what is drawn: boards tied over the hollow with a cord, which the knife cuts.
+TEST_F(LivingRoomTest, TheKnifesLinesAgreeThatItCutsTheCordOfTheBoards) {
+  StartHere("use_knife_lvl4_ext", {"inv_knife_lvl4_ext"});
+  Play(R"(click gzz_livingroom_ext_hangman_ext
+          click obj_hangman_ext_use_knife_lvl4_ext
+          expect txt_int_blackbartext.text_id bbt_hangman_ext_use_knife_lvl4_ext_ce
+          use inv_knife_lvl4_ext obj_hangman_ext_use_knife_lvl4_ext
+          expect done use_knife_lvl4_ext
+          expect txt_int_blackbartext.text_id bbt_hangman_ext_use_knife_lvl4_ext_done_ce)");
+  for (const char* id : {"bbt_hangman_ext_use_knife_lvl4_ext_ce", "bbt_hangman_ext_use_knife_lvl4_ext_done_ce"}) {
+    const std::string line = engine().texts.Get(id);
+    EXPECT_THAT(line, testing::HasSubstr("cut"));
+    EXPECT_THAT(line, testing::HasSubstr("cord")) << id;
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("through the boards"))) << id;
+  }
+}
+
+// The lever lifts the portrait up behind the frame of the mat that it hangs on: on its way and at rest, what is drawn
+// of it lies inside the mat, whose frame is drawn over none of it; its lower edge stays in sight under the frame's top.
+TEST_F(LivingRoomTest, TheLiftedPortraitStaysInsideTheFrameOfItsMat) {
+  StartHere("use_lever_lvl4_ext", {"inv_lever_lvl4_ext"});
+  // The mat's inside in the close-up's back, 660 by 480: its frame's inner edge.
+  static constexpr host::Rect MAT{161, 70, 338, 380};
+  const auto drawn = [this](const std::string& ending) {
+    host::DrawList list;
+    engine().Draw(list);
+    std::optional<StageBox> box, back;
+    for (const host::DrawItem& item : list.items) {
+      const auto* picture = std::get_if<host::DrawPicture>(&item.what);
+      if (picture == nullptr || item.alpha <= 0) continue;
+      const host::Vec2 near = item.to_stage.Apply(picture->corners[0]);
+      const host::Vec2 far = item.to_stage.Apply(picture->corners[3]);
+      StageBox at(near.x, near.y, far.x, far.y);
+      if (picture->picture->path.ends_with("zz_portrait_lvl4_ext/back")) back = at;
+      if (!picture->picture->path.ends_with(ending)) continue;
+      if (item.clip) {
+        at = {std::max(at.left, item.clip->x), std::max(at.top, item.clip->y),
+              std::min(at.right, item.clip->x + item.clip->width),
+              std::min(at.bottom, item.clip->y + item.clip->height)};
+      }
+      box = at;
+    }
+    EXPECT_TRUE(box && back) << ending;
+    if (!box || !back) return std::pair{StageBox(0, 0, 0, 0), StageBox(0, 0, 0, 0)};
+    const double scale = (back->right - back->left) / 660;
+    return std::pair{
+        *box, StageBox(back->left + MAT.x * scale, back->top + MAT.y * scale, back->left + (MAT.x + MAT.width) * scale,
+                       back->top + (MAT.y + MAT.height) * scale)};
+  };
+  const auto inside = [](const StageBox& box, const StageBox& mat) {
+    constexpr double SLACK = 0.5;
+    return box.left >= mat.left - SLACK && box.right <= mat.right + SLACK && box.top >= mat.top - SLACK &&
+           box.bottom <= mat.bottom + SLACK;
+  };
+  Play(R"(use inv_lever_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext
+          use inv_lever_lvl4_ext obj_portrait_lvl4_ext_use_lever_lvl4_ext
+          wait 0.6)");
+  const auto [rising, mat] = drawn("zz_portrait_lvl4_ext/portrait");
+  EXPECT_TRUE(inside(rising, mat)) << rising.top << " under " << mat.top;
+  Play("expect done use_lever_lvl4_ext \n wait 0.5");
+  const auto [lifted, same_mat] = drawn("zz_portrait_lvl4_ext/portrait");
+  EXPECT_TRUE(inside(lifted, same_mat)) << lifted.top << " under " << same_mat.top;
+  EXPECT_GT(lifted.bottom - lifted.top, 5) << "its lower edge in sight";
+  EXPECT_LT(lifted.bottom, same_mat.top + 40) << "lifted off the door";
 }
 
 // The valve opens the safe behind the portrait, and the room shows it as the close-up does: the steel door, with the

@@ -12,6 +12,7 @@
 #include "game/rules/cursors.h"
 #include "game/rules/hints.h"
 #include "host/pointer.h"
+#include "host/texts.h"
 
 namespace casebook {
 namespace {
@@ -634,6 +635,25 @@ TEST_F(PorchTest, TheFlareChangesTheAmbienceForGood) {
   const std::vector<std::string> sounds = Take(Kind::Sound);
   EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr("aud_porch_env_2")));
   EXPECT_THAT(sounds, testing::Not(testing::Contains(testing::EndsWith("aud_porch_env"))));
+}
+
+// The flare sends the raven off its perch on the roof, and the gear that it guarded is left lying there: the line says
+// so, rather than that the raven dropped it, and the gear is drawn under the perch.
+TEST_F(PorchTest, TheGearThatTheRavenGuardedLiesWhereTheLineSaysItIs) {
+  StartAt("use_loadedflaregun_ext", PORCH);
+  Hand("inv_loadedflaregun_ext");
+  Play("wait 1");
+  const StageBox perch(Object("anm_porch_ext_raven"));
+  Play(R"(use inv_loadedflaregun_ext obj_porch_ext_use_loadedflaregun_ext
+          expect done use_loadedflaregun_ext
+          expect txt_int_blackbartext.text_id bbt_porch_ext_use_loadedflaregun_ext_done_ce)");
+  const std::string line = engine().texts.Get("bbt_porch_ext_use_loadedflaregun_ext_done_ce");
+  EXPECT_THAT(line, testing::HasSubstr("lies where it sat"));
+  for (const char* falling : {"drop", "fell", "fall"}) EXPECT_THAT(line, testing::Not(testing::HasSubstr(falling)));
+  const host::Vec2 gear = Object("spr_porch_ext_gear3_ext").StagePosition();
+  EXPECT_TRUE(perch.left <= gear.x && gear.x <= perch.right && perch.top <= gear.y && gear.y <= perch.bottom)
+      << gear.x << " " << gear.y;
+  Play("click spr_porch_ext_gear3_ext \n expect has inv_gear_ext");
 }
 
 // Until the gun is taken up loaded from its own view it stays in the bar as the gun from the car, and tried on the

@@ -36,6 +36,12 @@ class BrokenCamera final : public HoScene {
     Note("duck");
   }
 
+  // A line of the scene's own, under the replay's names in the replay.
+  std::string Line(const std::string& name) const {
+    return (IsReplay(cmn) ? "bbt_brokencamera_scr_" : "bbt_brokencamera_ext_") + name;
+  }
+
+  // Each tool says what it did as its animation ends; at a later entry the result is only shown.
   void Lighter() {
     const std::string lighting = Anm("lighter_using");
     const std::string flame = Anm("candle_all");
@@ -43,7 +49,7 @@ class BrokenCamera final : public HoScene {
          {.reveals = "candle",
           .use = {.begin = {Delete(Spr("lighter")), Opaque(lighting)},
                   .sound = IsReplay(cmn) ? "levelext/sfx/aud_use_lighter" : "levelext/sfx/aud_use_lighter_ho_porch",
-                  .action = {Play(lighting, "lighter_using")},
+                  .action = {Play(lighting, "lighter_using"), Say(Line("use_lighter_done"))},
                   .end = {If(!Found("candle"), {Uncover(Spr("candle")), Restore(flame)}), Delete(lighting)}}});
     OnPress(Obj("use_lighter"),
             {Say(IsReplay(cmn) ? "bbt_brokencamera_scr_use_lighter" : "bbt_brokecamera_use_lighter")});
@@ -58,7 +64,7 @@ class BrokenCamera final : public HoScene {
           .use = {
               .begin = {Delete(Spr("button")), Opaque(pressing)},
               .sound = IsReplay(cmn) ? "levelext/sfx/aud_use_button" : "levelext/sfx/aud_use_button_ho_porch",
-              .action = {Play(pressing, "button_using")},
+              .action = {Play(pressing, "button_using"), Say(Line("use_button_done"))},
               .end = {If(!Found("slon"), {Uncover(Spr("slon")), Opaque(Anm("button_lf")), Rewind(Anm("button_all"))}),
                       Delete(pressing)}}});
     OnPress(Obj("use_button"), {Say(IsReplay(cmn) ? "bbt_brokencamera_scr_use_button" : "bbt_brokecamera_use_button")});

@@ -329,7 +329,7 @@ class Porch final : public Room {
          .action = {Play("anm_puddle_ext_cap_opening", "cap_opening")},
          .end = {Opaque("obj_puddle_ext_ho", "spr_porch_ext_zz_paddle_ext_opened_cap"), Input("obj_puddle_ext_ho"),
                  Delete("obj_puddle_ext_clk_cap_ext", "anm_puddle_ext_cap_opening", "spr_porch_ext_zz_paddle_ext_cap")},
-         .then = {search}});
+         .then = {Say("bbt_puddle_ext_clk_cap_ext_done"), search}});
 
     Use("tape_ext", puddle,
         {.begin = {Delete("anm_puddle_ext_zz_tape_hh")},

@@ -30,7 +30,9 @@ class Record final : public ItemView {
            .end = {Takeable(password), Opaque(password), Delete(sleeve)},
            .then = {Say("bbt_deploy_inv_record_ext_clk_record_2")}});
 
-    PickUp("password_ext", here, {.then = {NextTask("lvl4_3_into_the_past")}});
+    // Only the slip goes on in the bag; the player is told what became of the record itself.
+    PickUp("password_ext", here,
+           {.then = {Say("bbt_deploy_inv_record_ext_get_password_ext"), NextTask("lvl4_3_into_the_past")}});
   }
 };
 
