@@ -26,8 +26,10 @@ constexpr double GAP = 20;  // From the pointer and from the screen's edges.
 constexpr double POINTER_WIDTH = 32;
 // The names of places and items come up above the inventory bar, where no finger hides them.
 constexpr host::Vec2 NAME_POINT{512, 645};
-// How far above an item close-up's way out its names stay, so that the two do not read as one thing.
-constexpr double EXIT_CLEARANCE = 6;
+// How far above an item close-up's way out its names stay: the way out hangs from the panel's bottom edge, and the
+// panel's frame runs 10 above that edge, so a name settles inside the frame, level with its corners' ends, rather
+// than over the frame's lines, and it does not read as one thing with the way out.
+constexpr double EXIT_CLEARANCE = 22;
 // How far right the way back, which every place has at the bottom left beside where names come up, takes presses.
 constexpr double WAY_BACK_RIGHT = 360;
 

@@ -172,11 +172,13 @@ TEST_P(LevelDataTest, EveryWayLiesClearOfTheNameLabel) {
 }
 
 // An item close-up's way out lies just under the bottom centre, where names come up: a name at its widest stays
-// clear of it in every item close-up, and so does the name of the item itself.
+// clear of it in every item close-up, and so does the name of the item itself, and each comes up inside the panel's
+// frame, whose inner line runs 10.5 above the panel's bottom edge, not over it.
 TEST_P(LevelDataTest, EveryItemCloseUpKeepsItsWayOutClearOfTheNameLabel) {
   const std::string holder = GetParam() + "_inv_deploy";
   if (!Object("int_popup").Exists() || !Object(holder).Exists()) GTEST_SKIP() << "the level has no item close-ups";
-  constexpr double COMING_UP = 0.6;  // The label's delay and its growing.
+  constexpr double COMING_UP = 0.6;    // The label's delay and its growing.
+  constexpr double FRAME_LINE = 10.5;  // The panel's inner frame line, above its bottom edge.
   const std::vector<std::string> views = Object(holder).Children();
   ASSERT_FALSE(views.empty());
   for (const std::string& view : views) {
@@ -195,6 +197,10 @@ TEST_P(LevelDataTest, EveryItemCloseUpKeepsItsWayOutClearOfTheNameLabel) {
         EXPECT_FALSE(Object(part).Intersects("int_deploy_inv_exit"))
             << "the way out lies under the name label, as wide as \"" << name << "\"";
       }
+      const host::Rect mount = Object("spr_int_deploy_inv_mount").StageBounds();
+      const host::Rect label = Object("grd_int_popup").StageBounds();
+      EXPECT_LT(label.y + label.height, mount.y + mount.height - FRAME_LINE)
+          << "the name label, as wide as \"" << name << "\", lies over the panel's frame";
       cmn().interface.PopupHide();
       Wait(COMING_UP);
     }

@@ -166,6 +166,16 @@ TEST_F(Level3ItemViewsTest, TheWalletOpensOnTheLatchPartAndItsPhotoIsLeftSmallWh
       "click spr_deploy_inv_wallet_shiningbadge \n wait 1 \n expect has inv_shiningbadge \n expect not has inv_wallet");
 }
 
+// The clasp is drawn as a hinge on the strap and a catch on the wallet with the latch's print between them: the latch
+// part fits when dropped on any of it, the catch at the far end too.
+TEST_F(Level3ItemViewsTest, TheLatchPartFitsWhenDroppedOnTheClaspsCatch) {
+  StartWith({"get_wallet", "get_latchpart"});
+  Have("inv_wallet");
+  Have("inv_latchpart");
+  Open("wallet");
+  Play("use inv_latchpart 381,350 \n expect done use_latchpart");
+}
+
 TEST_F(Level3ItemViewsTest, TheTripodStandsUpOnItsLegAndIsTakenByItsStickToo) {
   StartWith({"get_tripod", "get_tripodpart"});
   Have("inv_tripod");

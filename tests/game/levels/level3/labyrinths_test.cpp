@@ -121,6 +121,23 @@ TEST_F(LabyrinthsTest, TheOpenPlanKeepsTheCorridorAndTheStepBackAway) {
   EXPECT_EQ(Room(), 1);
 }
 
+// Put away or peeking, the plan goes down into the row of the Task tab as into a slot: it shows, and takes the
+// pointer, down to the tab's top edge and not below it, where it would lie half under the tab.
+TEST_F(LabyrinthsTest, ThePlanPutAwayEndsAtTheTopEdgeOfTheTaskTab) {
+  Light();
+  const host::Rect tab = Object("obj_int_button_task").StageBounds();
+  ASSERT_GT(tab.height, 0);
+  // Right of the tab, above the bar, over the plan.
+  const double x = tab.x + tab.width + 60;
+  for (const char* rest : {"932", "850"}) {
+    SCOPED_TRACE(rest);
+    if (std::string(rest) == "850") Play("move spr_labyrinths_map");
+    Play(std::string("expect spr_labyrinths_map.y ") + rest);
+    EXPECT_EQ(engine().pointer.HitTest({x, tab.y - 4}), "spr_labyrinths_map");
+    EXPECT_NE(engine().pointer.HitTest({x, tab.y + 4}), "spr_labyrinths_map");
+  }
+}
+
 TEST_F(LabyrinthsTest, AScareFiresOnceUntilTheResetWhichAlsoBringsThePlayerBackToTheStart) {
   Light();
   for (const char* door : {"1_door_right_2", "2_door_front_3", "3_door_left_4"}) Walk(door);
