@@ -199,10 +199,14 @@ class Kitchen final : public Room {
     Use("handkerchief_ext", stove,
         {.sound = UseSound("handkerchief_ext"),
          .action = {StopAmbience(STOVE_AMBIENCE, STOVE_FADE), Transparent("anm_stove_ext_back"), Opaque(wiping),
-                    Meanwhile({Animate(clean, Property::Alpha, {{0, {}, 0}, {1.6, {}, 0}, {1.85, {}, 1}})}),
+                    // The soot comes off as the glass comes clear.
+                    Meanwhile(
+                        {Animate(clean, Property::Alpha, {{0, {}, 0}, {1.6, {}, 0}, {1.85, {}, 1}}),
+                         Animate("spr_stove_ext_soot", Property::Alpha, {{0, {}, 1}, {1.6, {}, 1}, {1.85, {}, 0}})}),
                     Play(wiping, "lamp")},
          .end = {Show("spr_stove_ext_lamp_lvl4_ext"), Takeable("spr_stove_ext_lamp_lvl4_ext"), Opaque(clean),
-                 Delete(wiping, "anm_stove_ext_back", "spr_stove_ext_lamp_sooty")},
+                 Delete(wiping, "anm_stove_ext_back", "spr_stove_ext_lamp_sooty", "spr_stove_ext_soot",
+                        "spr_kitchen_ext_zz_stove_ext_soot")},
          .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE),
                   Say("bbt_stove_ext_use_handkerchief_ext_done")}});
 
