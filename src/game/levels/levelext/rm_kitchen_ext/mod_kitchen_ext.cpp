@@ -102,7 +102,8 @@ class Kitchen final : public Room {
     Note(newspaper);
     skeleton.OnPreClose({IfDone("use_monogram_lvl4_ext", CloseNote(newspaper))});
 
-    // In the dark, what the lamp will show only gets a word; the lamp lifts the dark off all of it.
+    // In the dark, what the lamp will show only gets a word; the lamp lifts the dark off all of it, up close and in the
+    // room.
     constexpr auto DARK = "spr_skeleton_ext_dark";
     OnPress("obj_skeleton_ext_clk_dark", {Say("bbt_skeleton_ext_clk_dark")});
     const NameView lamp = "anm_skeleton_ext_lamp";
@@ -110,7 +111,8 @@ class Kitchen final : public Room {
         {.begin = {Delete("anm_skeleton_ext_hh_lamp", "obj_skeleton_ext_clk_dark"), Opaque(lamp)},
          .sound = "levelext/sfx/aud_use_lamp_lvl4_kitchen",
          .action = {Meanwhile({Animate(DARK, Property::Alpha, {{0, {}, 1}, {1, {}, 0}})}), Play(lamp, "lamp")},
-         .end = {Delete(DARK), Takeable("spr_skeleton_ext_studentsmedallion_ext"),
+         .end = {Delete(DARK, "spr_kitchen_ext_zz_skeleton_ext_dark"),
+                 Takeable("spr_skeleton_ext_studentsmedallion_ext"),
                  Enable("obj_skeleton_ext_use_monogram_lvl4_ext", "gzz_skeleton_ext_skeleton_ext_2",
                         "anm_skeleton_ext_fon_lamp", "anm_skeleton_ext_fon_notes"),
                  Opaque("anm_skeleton_ext_fon_lamp", "anm_skeleton_ext_fon_notes",
@@ -197,10 +199,14 @@ class Kitchen final : public Room {
     Use("handkerchief_ext", stove,
         {.sound = UseSound("handkerchief_ext"),
          .action = {StopAmbience(STOVE_AMBIENCE, STOVE_FADE), Transparent("anm_stove_ext_back"), Opaque(wiping),
-                    Meanwhile({Animate(clean, Property::Alpha, {{0, {}, 0}, {1.6, {}, 0}, {1.85, {}, 1}})}),
+                    // The soot comes off as the glass comes clear.
+                    Meanwhile(
+                        {Animate(clean, Property::Alpha, {{0, {}, 0}, {1.6, {}, 0}, {1.85, {}, 1}}),
+                         Animate("spr_stove_ext_soot", Property::Alpha, {{0, {}, 1}, {1.6, {}, 1}, {1.85, {}, 0}})}),
                     Play(wiping, "lamp")},
          .end = {Show("spr_stove_ext_lamp_lvl4_ext"), Takeable("spr_stove_ext_lamp_lvl4_ext"), Opaque(clean),
-                 Delete(wiping, "anm_stove_ext_back", "spr_stove_ext_lamp_sooty")},
+                 Delete(wiping, "anm_stove_ext_back", "spr_stove_ext_lamp_sooty", "spr_stove_ext_soot",
+                        "spr_kitchen_ext_zz_stove_ext_soot")},
          .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE),
                   Say("bbt_stove_ext_use_handkerchief_ext_done")}});
 

@@ -189,7 +189,7 @@ class LivingRoom final : public Room {
   void BrokenStatue() {
     const View& statue = CloseUp("brokenstatue_ext", {.emptied_by = {"get_acid_lvl4_ext"}});
     PickUp("signpart2_ext", statue, {.scene = {Delete("spr_livingroom_ext_zz_brokenstatue_ext_signpart2")}});
-    PickUp("acid_lvl4_ext", statue);
+    PickUp("acid_lvl4_ext", statue, {.scene = {Delete("spr_livingroom_ext_zz_brokenstatue_ext_acid")}});
     PickUp("valve_lvl4_ext", statue,
            {.scene = {Delete("spr_brokenstatue_ext_valve_lvl4_extpart2", "spr_brokenstatue_ext_valve_lvl4_extshadow",
                              "spr_livingroom_ext_zz_brokenstatue_ext_valve_lvl4")}});
@@ -234,10 +234,11 @@ class LivingRoom final : public Room {
          .end = {Opaque("spr_brokenstatue_ext_acid_lvl4_ext"), Takeable("spr_brokenstatue_ext_acid_lvl4_ext"),
                  Opaque("anm_brokenstatue_ext_anm_open_door"), Settle("anm_brokenstatue_ext_anm_open_door"),
                  MoveTo("spr_brokenstatue_ext_door", {77, 73}),
-                 // The room shows the plate in the hollow, slid aside with the little door as far as the stand allows.
-                 Opaque("spr_livingroom_ext_zz_brokenstatue_ext_plate"),
-                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_door", {900, 477}),
-                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_plate", {900, 478})},
+                 // The room shows it as the close-up does: the plate in the hollow, slid aside with the little door,
+                 // and the acid in the niche that it leaves bare.
+                 Opaque("spr_livingroom_ext_zz_brokenstatue_ext_plate", "spr_livingroom_ext_zz_brokenstatue_ext_acid"),
+                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_door", {918, 477}),
+                 MoveTo("spr_livingroom_ext_zz_brokenstatue_ext_plate", {918, 478})},
          .then = {Say("bbt_brokenstatue_ext_use_hoodplate_ext_done")},
          .feedback = {Play("anm_brokenstatue_ext_anm_xx_door", "anm_xx_door")}});
   }
