@@ -13,11 +13,11 @@ namespace casebook {
 namespace {
 
 struct SpokenCase {
-  std::string first;  // The save holds every event ahead of this one,
-  std::string room;   // in this room,
-  std::string item;   // with this in the bar, if anything.
-  std::string stretch;
-  std::string until;  // The line of the stretch after which the step has been taken.
+  std::string first;    // The save holds every event ahead of this one,
+  std::string room;     // in this room,
+  std::string item;     // with this in the bar, if anything.
+  std::string stretch;  // Without one, `until` is the whole of what is played.
+  std::string until;    // The line of the stretch after which the step has been taken.
   std::string line;
   std::string where;  // The room in which it is read.
 };
@@ -42,7 +42,7 @@ TEST_P(SpokenStepsTest, TheStepIsToldInALineThatStaysToBeRead) {
   const SpokenCase& each = GetParam();
   StartAt(each.first, each.room);
   if (!each.item.empty()) Hand(each.item);
-  Play(StretchUntil(each.stretch, each.until));
+  Play(each.stretch.empty() ? each.until : StretchUntil(each.stretch, each.until));
   Play("expect room " + each.where + " \n expect txt_int_blackbartext.text_id " + each.line);
   constexpr double TIME_TO_READ = 4;
   Play("wait " + std::to_string(TIME_TO_READ));
@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "bbt_arch_win_arch", "rm_storage"},
         SpokenCase{"win_briefcase", "mg_briefcase", "", "briefcase", "expect done win_briefcase", "bbt_briefcase_win",
                    "mg_briefcase"},
+        // The manipulator in the amulet's socket breaks its colours up into the squares of its puzzle.
+        SpokenCase{"use_azazelbracelet", "rm_storage", "", "protectionamulet", "expect done use_mysticalmanipulator",
+                   "bbt_deploy_inv_protectionamulet_use_mysticalmanipulator_done", "rm_storage"},
         SpokenCase{"use_setofnumbers", "rm_raincliffsquare", "", "drugstore_mixtures", "expect done win_mixtures",
                    "bbt_mixtures_win_mixtures", "rm_drugstore"}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return info.param.line; });
