@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The manipulator in the amulet's socket breaks its colours up into the squares of its puzzle.
         SpokenCase{"use_azazelbracelet", "rm_storage", "", "protectionamulet", "expect done use_mysticalmanipulator",
                    "bbt_deploy_inv_protectionamulet_use_mysticalmanipulator_done", "rm_storage"},
+        // The strengthened amulet, held up to the Collector, draws him into the fight.
+        SpokenCase{"use_enhancedamulet", "rm_storage", "", "", "use inv_enhancedamulet obj_storage_use_enhancedamulet",
+                   "bbt_storage_use_enhancedamulet_done", "mg_bossfight"},
         SpokenCase{"use_setofnumbers", "rm_raincliffsquare", "", "drugstore_mixtures", "expect done win_mixtures",
                    "bbt_mixtures_win_mixtures", "rm_drugstore"}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return info.param.line; });

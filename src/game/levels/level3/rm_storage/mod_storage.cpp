@@ -127,7 +127,9 @@ class Storage final : public Room {
                                          Start("anm_storage_hh_collector1", "hh_collector1"), Wait(COLLECTOR_TRAP_TIME),
                                          Swap("anm_storage_hh_collector1", "anm_storage_all_collector"),
                                          Rewind("anm_storage_all_collector")}}))});
-    Use("enhancedamulet", here, {.end = {Enable("gmg_storage_bossfight")}, .then = {Goto("mg_bossfight")}});
+    Use("enhancedamulet", here,
+        {.end = {Enable("gmg_storage_bossfight")},
+         .then = {Say("bbt_storage_use_enhancedamulet_done"), Goto("mg_bossfight")}});
 
     const Step cataclysm =
         Film("storage_cataclysm",
