@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         // In the garden's search the bone is not from the bar, and the dog that takes it frees the knight.
         SpokenCase{"opn_agencygarden", "rm_entrancetoheadquarters", "", "agencygarden", "drag spr_agencygarden_bone",
                    "bbt_agencygarden_use_bone_done", "ho_agencygarden"},
+        // In the dark passages the shade's plan, set out, is at hand to show the way.
+        SpokenCase{"use_flashlight", "mg_labyrinths", "", "labyrinths", "expect done use_map",
+                   "bbt_labyrinths_use_map_done", "mg_labyrinths"},
         SpokenCase{"use_drawer_handle", "rm_shadestudy", "", "shadestudy_hint", "expect done win_arch",
                    "bbt_arch_win_arch", "rm_storage"},
         SpokenCase{"win_briefcase", "mg_briefcase", "", "briefcase", "expect done win_briefcase", "bbt_briefcase_win",
