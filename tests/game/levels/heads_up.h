@@ -187,11 +187,14 @@ class HeadsUpCheck : public Base {
   static constexpr double CURTAIN_WIDTH = 900;
 
   // What the place asks for: whatever can be pressed or dragged, now or later, but the big view of a note, which
-  // opens over everything. And the clutter of a search, which should be seen whole, so as not to be taken for a find.
+  // opens over everything, and an area as wide as a curtain, which answers a press anywhere in the room while the
+  // display stands over it. And the clutter of a search, which should be seen whole, so as not to be taken for a find.
   void CollectAskedFor(const std::string& name, std::vector<std::string>& asked, std::vector<std::string>& clutter) {
     const host::Object object = this->Object(name);
     const bool pressed = object.Handler(host::Event::Press) || object.Handler(host::Event::DragStart);
-    if ((pressed || object.Draggable()) && !name.ends_with("_big")) asked.push_back(name);
+    const bool curtain =
+        object.GetKind() == host::Kind::Area && object.DrawnSize().x * object.Scale().x >= CURTAIN_WIDTH;
+    if ((pressed || object.Draggable()) && !name.ends_with("_big") && !curtain) asked.push_back(name);
     if (object.Res().find("/clutter/") != std::string::npos) clutter.push_back(name);
     for (const std::string& child : object.Children()) CollectAskedFor(child, asked, clutter);
   }

@@ -13,11 +13,11 @@ namespace casebook {
 namespace {
 
 struct SpokenCase {
-  std::string first;  // The save holds every event ahead of this one,
-  std::string room;   // in this room,
-  std::string item;   // with this in the bar, if anything.
-  std::string stretch;
-  std::string until;  // The line of the stretch after which the step has been taken.
+  std::string first;    // The save holds every event ahead of this one,
+  std::string room;     // in this room,
+  std::string item;     // with this in the bar, if anything.
+  std::string stretch;  // Without one, `until` is the whole of what is played.
+  std::string until;    // The line of the stretch after which the step has been taken.
   std::string line;
   std::string where;  // The room in which it is read.
 };
@@ -42,7 +42,7 @@ TEST_P(SpokenStepsTest, TheStepIsToldInALineThatStaysToBeRead) {
   const SpokenCase& each = GetParam();
   StartAt(each.first, each.room);
   if (!each.item.empty()) Hand(each.item);
-  Play(StretchUntil(each.stretch, each.until));
+  Play(each.stretch.empty() ? each.until : StretchUntil(each.stretch, each.until));
   Play("expect room " + each.where + " \n expect txt_int_blackbartext.text_id " + each.line);
   constexpr double TIME_TO_READ = 4;
   Play("wait " + std::to_string(TIME_TO_READ));
@@ -69,10 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
         // In the garden's search the bone is not from the bar, and the dog that takes it frees the knight.
         SpokenCase{"opn_agencygarden", "rm_entrancetoheadquarters", "", "agencygarden", "drag spr_agencygarden_bone",
                    "bbt_agencygarden_use_bone_done", "ho_agencygarden"},
+        // In the dark passages the shade's plan, set out, is at hand to show the way.
+        SpokenCase{"use_flashlight", "mg_labyrinths", "", "labyrinths", "expect done use_map",
+                   "bbt_labyrinths_use_map_done", "mg_labyrinths"},
         SpokenCase{"use_drawer_handle", "rm_shadestudy", "", "shadestudy_hint", "expect done win_arch",
                    "bbt_arch_win_arch", "rm_storage"},
         SpokenCase{"win_briefcase", "mg_briefcase", "", "briefcase", "expect done win_briefcase", "bbt_briefcase_win",
                    "mg_briefcase"},
+        // The manipulator in the amulet's socket breaks its colours up into the squares of its puzzle.
+        SpokenCase{"use_azazelbracelet", "rm_storage", "", "protectionamulet", "expect done use_mysticalmanipulator",
+                   "bbt_deploy_inv_protectionamulet_use_mysticalmanipulator_done", "rm_storage"},
+        // The strengthened amulet, held up to the Collector, draws him into the fight.
+        SpokenCase{"use_enhancedamulet", "rm_storage", "", "", "use inv_enhancedamulet obj_storage_use_enhancedamulet",
+                   "bbt_storage_use_enhancedamulet_done", "mg_bossfight"},
         SpokenCase{"use_setofnumbers", "rm_raincliffsquare", "", "drugstore_mixtures", "expect done win_mixtures",
                    "bbt_mixtures_win_mixtures", "rm_drugstore"}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return info.param.line; });

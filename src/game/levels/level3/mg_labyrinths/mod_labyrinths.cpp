@@ -46,7 +46,7 @@ class Labyrinths final : public Minigame {
                             {{0, Curve::Linear, MAP_HIDDEN}, {0.3, Curve::EaseInOut, MAP_CLOSED}})},
          .end = {Input("spr_labyrinths_map"), Set("spr_labyrinths_map", Property::Y, MAP_CLOSED),
                  Input("obj_labyrinths_back")},
-         .then = {play},
+         .then = {play, Say("bbt_labyrinths_use_map_done")},
          .feedback = {Nothing()}});
   }
 };

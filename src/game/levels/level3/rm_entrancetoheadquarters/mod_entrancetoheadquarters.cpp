@@ -310,8 +310,10 @@ class EntranceToHeadquarters final : public Room {
   void Emblem() {
     const View& emblem =
         CloseUp("emblem", {.emptied_by = {"use_rustybadge_lvl3", "use_shiningbadge", "get_fuse1", "get_rubberglove"}});
+    // The old badge, tried in the shield's outline before the shield is in, is told what the slot waits for.
     Use("shield", emblem,
-        {.begin = {Delete("anm_emblem_hh_emblem"), Opaque("anm_emblem_emblem")},
+        {.wrong = {{.item = "inv_rustybadge_lvl3", .text = "bbt_emblem_use_shield_rustybadge_lvl3"}},
+         .begin = {Delete("anm_emblem_hh_emblem"), Opaque("anm_emblem_emblem")},
          .sound = UseSound("shield"),
          .action = {Play("anm_emblem_emblem", "emblem")},
          .end = {Opaque("spr_emblem_fuse1", "spr_emblem_rubberglove"),

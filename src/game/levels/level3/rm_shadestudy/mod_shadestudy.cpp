@@ -77,7 +77,8 @@ class ShadeStudy final : public Room {
           {.action = {Play("anm_fillingcabinet_open_box_1", "open_box_1")},
            .end = {Show("spr_fillingcabinet_badgepart3"), Takeable("spr_fillingcabinet_badgepart3"),
                    ToEnd("anm_fillingcabinet_open_box_1"), Opaque("spr_shadestudy_zz_fillingcabinet_box1"),
-                   Input("spr_fillingcabinet_narrative")}});
+                   Input("spr_fillingcabinet_narrative")},
+           .then = {Say("bbt_fillingcabinet_clk_shadeshelves_done")}});
     PickUp("badgepart3", cabinet);
 
     Use("drawer_handle", cabinet,

@@ -75,6 +75,8 @@ class Storage final : public Room {
                          "obj_storage_clk_after_attack")},
           .then = {Say("bbt_storage_attack_on_the_collector"), Sound("level1/sfx/aud_detectives")}});
 
+    // Until James takes over, the whole storage answers a press only with that.
+    OnPress("obj_storage_clk_after_attack", {Say("bbt_storage_clk_after_attack")});
     PlayAs("storage_game_james",
            {.agent = JAMES,
             .action = {Sound("level3/sfx/aud_see_storage_game_james"),
@@ -127,7 +129,9 @@ class Storage final : public Room {
                                          Start("anm_storage_hh_collector1", "hh_collector1"), Wait(COLLECTOR_TRAP_TIME),
                                          Swap("anm_storage_hh_collector1", "anm_storage_all_collector"),
                                          Rewind("anm_storage_all_collector")}}))});
-    Use("enhancedamulet", here, {.end = {Enable("gmg_storage_bossfight")}, .then = {Goto("mg_bossfight")}});
+    Use("enhancedamulet", here,
+        {.end = {Enable("gmg_storage_bossfight")},
+         .then = {Say("bbt_storage_use_enhancedamulet_done"), Goto("mg_bossfight")}});
 
     const Step cataclysm =
         Film("storage_cataclysm",
@@ -142,6 +146,8 @@ class Storage final : public Room {
               .then = {Say("bbt_storage_cataclysm")}});
     here.OnPreOpen({IfDone("win_bossfight", cataclysm)});
 
+    // And in the twisted hall, until Zere Ruvi does.
+    OnPress("obj_storage_clk_change_character", {Say("bbt_storage_clk_change_character")});
     const Step device_told =
         CutScene("storage_device_storage", here,
                  {.action = {Voice("level3/voc/aud_zzada_2_3lvl_voc")}, .then = {Say("bbt_storage_device")}});

@@ -50,7 +50,7 @@ class ProtectionAmulet final : public ItemView {
                     Animate(cubes, host::Pair::Scale,
                             {{0, host::Curve::Linear, {0, 0}}, {GROW_TIME, host::Curve::Linear, {1, 1}}})},
          .end = {Opaque(manipulator), ToEnd(manipulator), [this, cubes] { scene[cubes].SetScale(1).SetInput(true); }},
-         .then = {play},
+         .then = {play, Say("bbt_deploy_inv_protectionamulet_use_mysticalmanipulator_done")},
          .feedback = {Play(Anm("hh_manipulator"), "hh_manipulator")}});
 
     PickUp("enhancedamulet", here);
