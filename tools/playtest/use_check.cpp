@@ -75,17 +75,29 @@ Sight UseCheck::Look() const {
 // player acts again, a line still up, or on its way up, is one that their own press cuts short; what comes in that
 // frame answers the press, not the use.
 bool UseCheck::Answers(Pending& use, bool over) const {
-  if (over) return use.in_sight;
+  if (over) return use.in_sight && !use.late;
   const Sight now = Look();
   const Sight& before = use.before;
+  const casebook::Hub& hub = *player_.game().hub();
+  const bool closed = std::ranges::any_of(before.close_ups, [&](const std::string& one) {
+    return std::ranges::find(now.close_ups, one) == now.close_ups.end();
+  });
+  if (!use.told && (closed || (!before.item_view.empty() && now.item_view != before.item_view))) {
+    use.closed_first = true;
+  }
+  const bool held =
+      Get(player_, INPUT_BLOCKER)["input"] == host::Value(true) || !hub.interface.GetDialogVideoActive().empty();
+  if (use.closed_first && !hub.subroom.IsAnim() && held) use.went_on = true;
   use.in_sight = HasNew(now.drawn, before.texts);
+  if (use.in_sight && !use.told && use.closed_first && !use.went_on) use.late = true;
+  use.told = use.told || use.in_sight;
   std::erase_if(use.shown_since, [&](const auto& text) { return !now.steady.contains(text.first); });
   for (const std::string& text : now.steady) {
     if (!before.texts.contains(text)) use.shown_since.try_emplace(text, player_.Time());
   }
   const bool read =
       std::ranges::any_of(use.shown_since, [&](const auto& text) { return player_.Time() - text.second >= READ_TIME; });
-  return read || now.room != before.room || HasNew(now.close_ups, before.close_ups) ||
+  return (read && !use.late) || now.room != before.room || HasNew(now.close_ups, before.close_ups) ||
          (!now.item_view.empty() && now.item_view != before.item_view) || HasNew(now.inventory, before.inventory) ||
          HasNew(now.puzzles, before.puzzles);
 }
@@ -146,13 +158,20 @@ void UseCheck::Judge(bool over) {
     if (Answers(use, over)) return true;
     // A line that is still being read has come in time.
     if (!over && (waiting || player_.Time() - use.since < ANSWER_TIME || !use.shown_since.empty())) return false;
-    silent_.push_back(use.use + " at " + FormatNumber(use.since) + " s in " +
-                      (use.before.room.empty() ? "no room" : use.before.room));
+    (use.late ? late_ : silent_)
+        .push_back(use.use + " at " + FormatNumber(use.since) + " s in " +
+                   (use.before.room.empty() ? "no room" : use.before.room));
     return true;
   });
 }
 
 void UseCheck::AfterLine() {
+  if (!late_.empty()) {
+    const std::string uses = Join(late_);
+    late_.clear();
+    silent_.clear();
+    throw Failure("a use told the player what it did only as its close-up closed, or after: " + uses);
+  }
   if (silent_.empty()) return;
   const std::string uses = Join(silent_);
   silent_.clear();

@@ -32,7 +32,8 @@ struct Sight {
 // player's last press or release before that, and its answer may come until the player acts again, or for a while
 // after. So the sight as the player last pressed or released is kept, to tell what is new. A line or text answers
 // only once it has stood fully faded in for a moment, or stands so as the player acts again: one that is set and
-// taken away before it could be read, by a close-up that closes over it say, has told the player nothing.
+// taken away before it could be read, by a close-up that closes over it say, has told the player nothing. Nor has
+// a line that comes only with the close of the close-up or the item that the use was made in, or after it.
 class UseCheck {
  public:
   explicit UseCheck(const Player& player) : player_(player) {}
@@ -48,6 +49,14 @@ class UseCheck {
     double since = 0;
     std::map<std::string, double> shown_since;  // The new texts that stand fully faded in, and since when.
     bool in_sight = false;                      // Whether a new text was drawn at the last frame.
+    bool told = false;                          // Whether a new text has been drawn at all.
+    // Whether the close-up or the item it was used in closed before anything was told, and whether the story then
+    // went on past the close, the player held while something played in the room. A line that comes with the close,
+    // or after it with nothing between, comes too late: the player's eye has followed the close and moved on, and
+    // their next press takes the line away.
+    bool closed_first = false;
+    bool went_on = false;
+    bool late = false;
   };
 
   Sight Look() const;
@@ -65,6 +74,7 @@ class UseCheck {
   std::vector<Sight> at_presses_;  // At the last few presses and releases, the latest last.
   std::vector<Pending> pending_;
   std::vector<std::string> silent_;
+  std::vector<std::string> late_;
 };
 
 }  // namespace playtest

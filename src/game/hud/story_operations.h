@@ -44,6 +44,8 @@ class StoryOperations : public Service {
   void BBTShow(const std::string& text_id, const std::string& icon = {});
   void BBTHide();
   void BBTHideStale();  // Only a line said before this moment.
+  bool BBTSaidSince(double moment) const;
+  void BBTKeepSince(double moment);  // Through a leaving in this moment.
 
   // The caller plays the video, and hides the dialog when it ends or is skipped. The dialogs switch the inventory
   // bar's input off and on.

@@ -56,6 +56,12 @@ void NarrationBar::HideStale() {
   if (said_at_ < cmn.engine.Now()) Hide();
 }
 
+bool NarrationBar::SaidSince(double moment) const { return shown_ && said_at_ >= moment; }
+
+void NarrationBar::KeepSince(double moment) {
+  if (SaidSince(moment)) said_at_ = cmn.engine.Now();
+}
+
 bool NarrationBar::IsOnScreen() const { return shown_ || scene["int_blackbartext_impl"].Alpha() > 0; }
 
 void NarrationBar::FadeIn(const std::string& text_id, const std::string& icon) {

@@ -21,6 +21,11 @@ class NarrationBar : public Widget {
   // A line said before this moment goes: it was about a place that the player is leaving. A line said in the same
   // moment as the leaving is what the story says on the way, and stays.
   void HideStale();
+  // Whether a line said at or after `moment` is on show, or on its way.
+  bool SaidSince(double moment) const;
+  // Such a line counts as said now, so that a leaving in this moment leaves it up: the story closes a place after
+  // what the line told of it, and the line tells of it still.
+  void KeepSince(double moment);
   bool IsOnScreen() const;  // From the start of the fade-in to the end of the fade-out.
 
  private:

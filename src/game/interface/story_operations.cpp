@@ -23,6 +23,15 @@ void StoryOperations::BBTHideStale() {
   if (auto* bar = cmn.interface.Find<NarrationBar>()) bar->HideStale();
 }
 
+bool StoryOperations::BBTSaidSince(double moment) const {
+  const auto* bar = cmn.interface.Find<NarrationBar>();
+  return bar && bar->SaidSince(moment);
+}
+
+void StoryOperations::BBTKeepSince(double moment) {
+  if (auto* bar = cmn.interface.Find<NarrationBar>()) bar->KeepSince(moment);
+}
+
 void StoryOperations::DialogVideoShow(const std::string& video, bool block_input, host::Callback on_skip,
                                       double skip_delay) {
   cmn.interface.WidgetSetInput(InterfaceWidget::Inventory, false);

@@ -302,7 +302,7 @@ void Room::PuzzlePiece(int number, const View& view, const Steps& scene_steps) {
     cmn.effects.PlayEffectHO(piece, [this, event] { cmn.events.CallEventHandler(event); });
     cmn.collectibles.GetCollect2Done(event);
   };
-  OnPress(piece, {take, LeaveEmptied(event)});
+  OnPress(piece, Steps{take} + LeaveEmptied(event));
   On(event, Steps{Delete(piece)} + scene_steps + Steps{ShutEmptied(event)});
 }
 

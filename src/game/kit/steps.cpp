@@ -58,6 +58,15 @@ bool Steps::OnlyTell() const {
   return list_ && std::ranges::all_of(*list_, [](const Step& step) { return step.body_->tells; });
 }
 
+std::pair<Steps, Steps> Steps::SplitTold() const {
+  if (!list_) return {};
+  const auto first_act = std::ranges::find_if(*list_, [](const Step& step) { return !step.body_->tells; });
+  std::pair<Steps, Steps> split;
+  if (first_act != list_->begin()) split.first.list_ = std::make_shared<std::vector<Step>>(list_->begin(), first_act);
+  if (first_act != list_->end()) split.second.list_ = std::make_shared<std::vector<Step>>(first_act, list_->end());
+  return split;
+}
+
 host::Callback Steps::Bound(Hub& cmn) const {
   return [steps = *this, &cmn] { steps.Run(cmn); };
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/callback.h"
@@ -61,6 +62,8 @@ class Steps {
   bool Empty() const { return !list_; }
   // Whether every step only tells, so that a press bound to them gets a line and nothing more.
   bool OnlyTell() const;
+  // Those up to the first step that does more than tell, and the rest.
+  std::pair<Steps, Steps> SplitTold() const;
   friend Steps operator+(const Steps& first, const Steps& second);
   Steps& operator+=(const Steps& more) { return *this = *this + more; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,14 @@
 #include "game/rules/items.h"
 #include "game/rules/notes.h"
 #include "game/rules/videos.h"
+#include "host/engine.h"
 
 namespace casebook {
 namespace {
 
 constexpr double SKIP_FADE_TIME = 0.2;
+// How long a line said of what emptied a view stands with the view still in sight: its fade-in, and a moment more.
+constexpr double LINE_IN_SIGHT = 1;
 
 std::string Or(NameView given, const std::string& usual) { return given.empty() ? usual : std::string(given); }
 std::string Or(const std::optional<NameView>& given, const std::string& usual) {
@@ -58,8 +62,8 @@ Step StoryModule::PickUp(NameView name, const View& view, const PickUpRow& row) 
       Outcome(event, Steps{give, opens} + row.bar, Steps{If(Exists(sparkle), {Delete(sparkle)})} + row.scene);
   // What the bar said is stale once something is taken.
   const Step take =
-      Once(event, Steps{Unsay()} + row.first +
-                      Steps{Show(from), finish, [this] { cmn.items.GetItem(); }, LeaveEmptied(event)} + row.then);
+      Once(event, Steps{Unsay()} + row.first + Steps{Show(from), finish, [this] { cmn.items.GetItem(); }} +
+                      LeaveEmptied(event, row.then));
 
   HintEntry hint = view.Hint(HintType::Get);
   hint.get_obj = object;
@@ -225,7 +229,7 @@ Step StoryModule::CutScene(NameView name, const View& view, const CutSceneRow& r
     return view.IsItem() || (hub.room.GetCurrentRoom() == view.place && !hub.room.IsLeaving());
   });
   const Step play =
-      Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end), LeaveEmptied(event)} + row.then)});
+      Once(event, {If(in_sight, Steps{Locked(action), Outcome(event, row.bar, end)} + LeaveEmptied(event, row.then))});
 
   if (has_area) OnPress(row.area, {play});
   if (has_area && row.hinted) HintAtPress(event, view, row.area);
@@ -255,7 +259,7 @@ Step StoryModule::Film(NameView name, const FilmRow& row) {
   const Steps task = row.task.empty() ? Steps{} : Steps{TakeTask(row.task)};
   const Steps announce = row.task.empty() ? Steps{} : Steps{AnnounceTask()};
   const Step play = Once(event, Steps{Voice(voice), Sound(sound), watch, Outcome(event, row.bar, end)} + task +
-                                    Steps{LeaveEmptied(event)} + row.then + announce);
+                                    LeaveEmptied(event, row.then) + announce);
   if (has_area) OnPress(row.area, {play});
   if (has_area && row.hinted) HintAtPress(event, views_.front(), row.area);
   return play;
@@ -268,7 +272,7 @@ Step StoryModule::Glimpse(NameView name, NameView animation, NameView sequence) 
 
 Step StoryModule::Embed(NameView key, View& view, const PuzzleFactory& make, const PuzzleRow& row) {
   const std::string event = "win_" + std::string(key);
-  const Steps ending = Steps{LeaveEmptied(event)} + row.then;
+  const Steps ending = LeaveEmptied(event, row.then);
   const std::string stem = view.IsItem() ? view.stem : std::string(key);
   PuzzleFrame& frame = *puzzles_.emplace_back(
       std::make_unique<PuzzleFrame>(cmn, std::string(key), stem, view.place, ending, make, row.style));
@@ -331,13 +335,30 @@ Step StoryModule::RetireEmptiedItem(const std::string& event) {
   };
 }
 
-Step StoryModule::LeaveEmptied(const std::string& event) {
-  return [this, event] {
-    for (const View& view : views_) {
-      // An outer close-up comes first, and takes the inner one with it.
-      if (view.IsEmptiedBy(event)) return view.before_leaving.Run(cmn, [&view] { view.Leave(); });
+Steps StoryModule::LeaveEmptied(const std::string& event, const Steps& then) {
+  const auto [told, rest] = then.SplitTold();
+  auto told_at = std::make_shared<double>();
+  const Step leave = Step::Holding([this, event, told_at](Hub&, host::Callback go_on) {
+    // An outer close-up comes first, and takes the inner one with it.
+    const auto emptied = std::ranges::find_if(views_, [&](const View& view) { return view.IsEmptiedBy(event); });
+    if (emptied == views_.end()) return go_on();
+    const View& view = *emptied;
+    const auto close = [this, &view, told_at] {
+      view.before_leaving.Run(cmn, [this, &view, told_at] {
+        cmn.interface.BBTKeepSince(*told_at);
+        view.Leave();
+      });
+    };
+    if (!cmn.interface.BBTSaidSince(*told_at)) {
+      close();
+      return go_on();
     }
-  };
+    Steps{Locked({Wait(LINE_IN_SIGHT)})}.Run(cmn, [close, go_on = std::move(go_on)] {
+      close();
+      go_on();
+    });
+  });
+  return Steps{[this, told_at] { *told_at = cmn.engine.Now(); }} + told + Steps{leave} + rest;
 }
 
 Step StoryModule::Outcome(const std::string& event, const Steps& bar, const Steps& end) {
@@ -361,8 +382,8 @@ Step StoryModule::Animated(const std::string& event, const View& view, const Act
   }
   return Once(event, Steps{Raise(event + "_inv", view.place), Raise(event + "_beg", view.place),
                            Locked(Steps{Sound(action.sound)} + action.animation), MarkDone(event),
-                           Raise(event + "_end", view.place), LeaveEmptied(event)} +
-                         action.then);
+                           Raise(event + "_end", view.place)} +
+                         LeaveEmptied(event, action.then));
 }
 
 }  // namespace casebook

@@ -64,7 +64,10 @@ class StoryModule : public Module {
 
   // What follows every event: the views that it has emptied lose their gates, and close.
   Step ShutEmptied(const std::string& event);
-  Step LeaveEmptied(const std::string& event);
+  // What follows the event, `then`, with the close of the views that it has emptied. What `then` first tells is told
+  // while the view is still in sight, and stands there a moment before the view closes; the closing leaves it up, as
+  // what the player is to read of what they just did. The rest follows the close.
+  Steps LeaveEmptied(const std::string& event, const Steps& then = {});
 
   // The event's handlers are `bar`, at once, and `end`, in this module. Answers with the step that marks and raises it.
   Step Outcome(const std::string& event, const Steps& bar, const Steps& end);

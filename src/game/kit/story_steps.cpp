@@ -52,12 +52,13 @@ Step StopVoice(NameView path, double fade) {
   return With(path, [=](Hub& cmn, Text voice) { cmn.audio.StopAudio(Channel::Voc, voice, fade); });
 }
 
+// A loop that starts or stops is heard, and changes nothing else.
 Step StartAmbience(NameView path, double fade) {
-  return With(path, [=](Hub& cmn, Text loop) { cmn.audio.PlayAudio(Channel::Env, loop, true, fade); });
+  return Telling(path, [=](Hub& cmn, Text loop) { cmn.audio.PlayAudio(Channel::Env, loop, true, fade); });
 }
 
 Step StopAmbience(NameView path, double fade) {
-  return With(path, [=](Hub& cmn, Text loop) { cmn.audio.StopAudio(Channel::Env, loop, fade); });
+  return Telling(path, [=](Hub& cmn, Text loop) { cmn.audio.StopAudio(Channel::Env, loop, fade); });
 }
 
 Step Say(NameView text_id) {

@@ -42,7 +42,9 @@ void DeployInventory::HideDeployInv(bool for_map) {
   if (key.empty()) return;
   if (cmn.progress.Find("win_" + key)) cmn.minigames.MiniGameHide(key);
   if (key == "strangepaper" && !for_map) cmn.tutorial.TutorialShow("tutorial_page_4");
-  cmn.interface.BBTHide();  // What was said of the item goes with it, and would stand over what comes next.
+  // What was said of the item goes with it, and would stand over what comes next; a line that the story says as it
+  // closes the item is about what it did there, and stays.
+  cmn.interface.BBTHideStale();
   cmn.interface.DeployInvHide();
 }
 

@@ -276,19 +276,20 @@ TEST_F(EntranceTest, EachUseSaysWhatItDid) {
   }
 }
 
-// The bush's close-up closes by itself once the thorns are cut. A click made while it is still on screen, closing,
-// reaches nothing under it, also in the frames as it finishes closing and with its press and release in one frame,
-// as the window hands them over; the gate below answers only a click made once the room is seen again.
+// The bush's close-up closes by itself once the thorns are cut and their line has stood a moment in it. A click made
+// while it is still on screen, waiting or closing, reaches nothing under it, also in the frames as it finishes closing
+// and with its press and release in one frame, as the window hands them over; the gate below answers only a click made
+// once the room is seen again.
 TEST_F(EntranceTest, AClickWhileTheBushClosesByItselfDoesNotReachTheGateBelow) {
   StartAt("use_pruners", ENTRANCE);
   Hand("inv_pruners");
   Play("click gzz_entrancetoheadquarters_bush \n use inv_pruners obj_bush_use_pruners \n expect done use_pruners");
-  ASSERT_TRUE(cmn().subroom.IsAnim()) << "the close-up closes as the use ends";
+  ASSERT_TRUE(cmn().subroom.IsInSubRoom()) << "the close-up stays in sight as the use's line comes";
   Take(Kind::Narration);
   constexpr int FRAMES = 120;
   bool answered = false;
   for (int frame = 0; frame < FRAMES && !answered; ++frame) {
-    const bool closing = cmn().subroom.IsAnim();  // As the frame on screen shows it.
+    const bool closing = cmn().subroom.IsInSubRoom() || cmn().subroom.IsAnim();  // As the frame on screen shows it.
     // The gate lies at 560,300 of the stage, which starts 171 pixels in from the window's left edge.
     Play("window press 731,300 release 731,300");
     const std::vector<std::string> lines = Take(Kind::Narration);

@@ -292,7 +292,7 @@ TEST_F(LevelExtItemViewsTest, EachItemsStretchPlaysFromTheBar) {
     SCOPED_TRACE(stretch);
     StartWith({}, items);
     PlayStretch(stretch);
-    Wait(1);
+    Wait(2);  // A line said of the last take stands a moment in the item before it closes.
     EXPECT_EQ(cmn().interface.GetCurrentInv(), "") << "the last take closes the item";
   }
 }

@@ -210,7 +210,8 @@ class Kitchen final : public Room {
          .then = {lamp, StartAmbience(LIT_STOVE_AMBIENCE, STOVE_FADE),
                   Say("bbt_stove_ext_use_handkerchief_ext_done")}});
 
-    const Step note = PickUp("musicalnote3_ext", stove);
+    // The scooped note flies to the bar at once and takes the stove with it: what the ladle did is said as it goes.
+    const Step note = PickUp("musicalnote3_ext", stove, {.then = {Say("bbt_stove_ext_use_ladle_ext_done")}});
     const NameView scoop = "anm_stove_ext_scoop";
     Use("ladle_ext", stove,
         {.wrong = {{.item = "inv_tongs_lvl4_ext", .text = "bbt_stove_ext_use_ladle_ext_wrong"}},
@@ -218,7 +219,7 @@ class Kitchen final : public Room {
          .action = {SwapAndPlay("anm_stove_ext_note", scoop, "scoop")},
          .end = {Show("spr_stove_ext_musicalnote3_ext"), Takeable("spr_stove_ext_musicalnote3_ext"),
                  Delete("anm_stove_ext_note", scoop, "anm_stove_ext_hh_scoop")},
-         .then = {note, Say("bbt_stove_ext_use_ladle_ext_done")},
+         .then = {note},
          .feedback = {PlayInstead({"anm_stove_ext_note"}, "anm_stove_ext_hh_scoop", "hh_scoop")}});
   }
 
