@@ -116,11 +116,13 @@ class Courtyard final : public Room {
 
     Use("wrench_lvl3", slope,
         {.guard = Done("win_slope"),
-         .begin = {Delete("anm_slope_hh_door"), Opaque("vid_slope_wrench", "anm_slope_open_door")},
+         .begin = {Delete("anm_slope_hh_door"),
+                   Opaque("vid_slope_wrench", "anm_slope_open_door", "spr_slope_door_open")},
          .sound = UseSound("wrench_lvl3"),
          .action = {Video("vid_slope_wrench"), Play("anm_slope_open_door", "open_door")},
          .end = {OpenPassage("grm_courtyard_shadestudy"), ToEnd("anm_slope_open_door"),
-                 Opaque("spr_courtyard_zz_slope_door2"), Delete("vid_slope_wrench", "spr_courtyard_zz_slope_door1")},
+                 Opaque("spr_courtyard_zz_slope_door2", "spr_slope_door_open"),
+                 Delete("vid_slope_wrench", "spr_courtyard_zz_slope_door1")},
          .then = {Say("bbt_slope_use_wrench_lvl3_done")},
          .feedback = {Play("anm_slope_hh_door", "hh_door")}});
   }
@@ -129,8 +131,10 @@ class Courtyard final : public Room {
   void Boxes() {
     const View& boxes = CourtyardCloseUp("boxes", {"get_cheese", "get_collect2_item_13", "get_wrench_lvl3",
                                                    "get_passkey", "get_ornamentalvase1", "get_mitten1"});
+    // The latch part's brass hook is easily taken for the winch's missing handle: the winch says what it is instead.
     Use("crookedlever", boxes,
-        {.begin = {Delete("anm_boxes_hh_gate", "obj_boxes_bars"), Opaque("anm_boxes_use_heandle")},
+        {.wrong = {{.item = "inv_latchpart", .text = "bbt_boxes_use_crookedlever_latchpart"}},
+         .begin = {Delete("anm_boxes_hh_gate", "obj_boxes_bars"), Opaque("anm_boxes_use_heandle")},
          .sound = UseSound("crookedlever"),
          .action = {Play("anm_boxes_use_heandle", "use_heandle")},
          .end = {Input("spr_boxes_collect2_item_13", "obj_boxes_use_foodamulet", "obj_boxes_use_file_lvl3"),
