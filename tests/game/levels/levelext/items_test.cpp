@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/hud/mod_interface.h"
+#include "game/levels/insets.h"
 #include "game/levels/levelext/levelext_test.h"
 #include "host/assets.h"
 #include "playtest/player.h"
@@ -30,6 +31,26 @@ class LevelExtItemViewsTest : public LevelExtTest {
   bool Glows(const std::string& key) { return Object("anm_" + key + "_plus_light").Active(); }
   bool IsOpen(const std::string& key) { return cmn().interface.GetCurrentInv() == "deploy_inv_" + key; }
 };
+
+// Shut, the flare gun up close is one gun: its barrel, drawn apart to break open, is a picture laid on the frame where
+// the bar's picture of the whole gun has it, not a block beside it. Open, it turns about its hinge pin, muzzle down,
+// and the empty chamber shows at its breech, the end lifted out of the frame.
+TEST_F(LevelExtItemViewsTest, TheFlareGunsBarrelIsPartOfTheGunAndBreaksOpenAtItsBreech) {
+  StartWith({}, {"inv_flaregun_ext"});
+  Open("flaregun_ext");
+  const host::Object& barrel = Object("anm_deploy_inv_flaregun_ext_open");
+  const StageBox shut(barrel);
+  const StageBox gun(Object("spr_deploy_inv_flaregun_ext_gun"));
+  EXPECT_THAT(barrel.Res(), EndsWith("inv_flaregun_ext/barrel"));
+  EXPECT_TRUE(shut.left >= gun.left && shut.right <= gun.right && shut.top >= gun.top && shut.bottom <= gun.bottom)
+      << "the barrel from " << shut.left << " to " << shut.right << " on a gun from " << gun.left << " to "
+      << gun.right;
+  Play("click obj_deploy_inv_flaregun_ext_clk_flaregun \n wait 1.5 \n expect done clk_flaregun");
+  const host::Vec2 hinge = barrel.StagePosition();
+  const host::Vec2 chamber = Object("anm_deploy_inv_flaregun_ext_hh_patron").StagePosition();
+  EXPECT_LT(chamber.x, hinge.x) << "the breech lies behind the hinge";
+  EXPECT_LT(chamber.y, hinge.y) << "and rises as the muzzle drops";
+}
 
 // The gun is opened before the suitcase gives its flare, as a player may: the chamber that it shows then tells the
 // car's bottle, tried on it, that it takes a flare and where one may be; the bottle stays in the bar.

@@ -53,6 +53,25 @@ class LivingRoomTest : public HeadsUpCheck<LevelExtTest> {
             .blinking = {"obj_livingroom_ext_morph", "obj_livingroom_ext_collect"}};
   }
   void BackInTheRoom() { Play("expect room rm_livingroom_ext \n wait 2"); }
+  // Where the last shown picture whose path ends so is drawn on the stage, cut to its clip.
+  std::optional<StageBox> Drawn(const std::string& ending) {
+    host::DrawList list;
+    engine().Draw(list);
+    std::optional<StageBox> box;
+    for (const host::DrawItem& item : list.items) {
+      const auto* picture = std::get_if<host::DrawPicture>(&item.what);
+      if (picture == nullptr || item.alpha <= 0 || !picture->picture->path.ends_with(ending)) continue;
+      const host::Vec2 near = item.to_stage.Apply(picture->corners[0]);
+      const host::Vec2 far = item.to_stage.Apply(picture->corners[3]);
+      box = StageBox(near.x, near.y, far.x, far.y);
+      if (item.clip) {
+        box = StageBox(std::max(box->left, item.clip->x), std::max(box->top, item.clip->y),
+                       std::min(box->right, item.clip->x + item.clip->width),
+                       std::min(box->bottom, item.clip->y + item.clip->height));
+      }
+    }
+    return box;
+  }
   bool Done(const std::string& event) { return ox_global().progress[ProgressType::Ext].events[event].done; }
   ProgressRecord& Record(const std::string& event) { return cmn().progress.Record(event); }
   std::vector<std::string> OpenCloseUps() { return cmn().subroom.list_zz(); }
@@ -598,6 +617,40 @@ TEST_F(LivingRoomTest, TheRoomShowsTheSafesDoorSlidAsideWithItsWheel) {
     Restart();
     BackInTheRoom();
   }
+}
+
+// The steel door that the valve opens slides aside behind the mat's gold frame: on its way and at rest, up close and
+// in the room, what is drawn of it lies inside the frame's inner edge, and some of it stays in sight beside the safe.
+TEST_F(LivingRoomTest, TheOpenedSafesDoorStaysInsideTheFrameOfTheMat) {
+  StartHere("use_valve_lvl4_ext", {"inv_valve_lvl4_ext"});
+  // The mat's inside in the close-up's back, 660 by 480, and in the room around the safe's opening.
+  static constexpr host::Rect MAT{161, 70, 338, 380};
+  static constexpr double ROOM_MAT_BESIDE = 42, ROOM_MAT_ABOVE = 67, ROOM_MAT_BELOW = 27, SLACK = 0.5;
+  const auto inside = [](const StageBox& box, double left, double top, double right, double bottom) {
+    return box.left >= left - SLACK && box.right <= right + SLACK && box.top >= top - SLACK &&
+           box.bottom <= bottom + SLACK && box.right - box.left > 5;
+  };
+  Play(R"(use inv_valve_lvl4_ext gzz_livingroom_ext_portrait_lvl4_ext
+          use inv_valve_lvl4_ext obj_portrait_lvl4_ext_use_valve_lvl4_ext
+          wait 0.8)");
+  for (const char* when : {"sliding", "at rest"}) {
+    SCOPED_TRACE(when);
+    const std::optional<StageBox> back = Drawn("zz_portrait_lvl4_ext/back");
+    const std::optional<StageBox> door = Drawn("zz_portrait_lvl4_ext/door_open");
+    ASSERT_TRUE(back && door);
+    const double scale = (back->right - back->left) / 660;
+    EXPECT_TRUE(inside(*door, back->left + MAT.x * scale, back->top + MAT.y * scale,
+                       back->left + (MAT.x + MAT.width) * scale, back->top + (MAT.y + MAT.height) * scale))
+        << door->left << " left of the mat";
+    Play("expect done use_valve_lvl4_ext \n wait 0.5");
+  }
+  Play("click obj_int_frame_subroom_button_zz_portrait_lvl4_ext \n wait 1");
+  const StageBox opening(Object("spr_livingroom_ext_zz_portrait_ext_door_opened"));
+  const std::optional<StageBox> aside = Drawn("zz_portrait_lvl4_ext/door_open");
+  ASSERT_TRUE(aside);
+  EXPECT_TRUE(inside(*aside, opening.left - ROOM_MAT_BESIDE, opening.top - ROOM_MAT_ABOVE,
+                     opening.right + ROOM_MAT_BESIDE, opening.bottom + ROOM_MAT_BELOW))
+      << aside->left << " left of the mat";
 }
 
 // Before the gear drives it, a press on the track says what it lacks, as one on the empty axle does, under the loupe,

@@ -212,6 +212,40 @@ TEST_F(PorchTest, TheGloveSaysWhatItDoesAsItPullsTheWireOff) {
           expect int_blackbartext_impl.alpha 0)");
 }
 
+// Opened, the front door stands swung in on its hinges at the doorway's left post: up close it fills the doorway of
+// the close-up's back, within it, and the room shows it at the size of the doorway that its back draws, also after a
+// relaunch.
+TEST_F(PorchTest, TheOpenedFrontDoorFillsItsDoorwayUpCloseAndInTheRoom) {
+  StartAt("clk_entrancedoor", PORCH);
+  Play(R"(click gzz_porch_ext_entrancedoor_ext
+          wait 1
+          click obj_entrancedoor_ext_clk_entrancedoor
+          wait 1.3)");
+  ASSERT_TRUE(cmn().subroom.IsInSubRoom());
+  // The doorway in the close-up's back, 660 by 480, from its middle.
+  static constexpr host::Rect DOORWAY{-130, -210, 260, 400};
+  const host::Vec2 middle = Object("zz_entrancedoor_ext").StagePosition();
+  const StageBox door(Object("anm_entrancedoor_ext_open_door"));
+  constexpr double SLACK = 1;
+  EXPECT_NEAR(door.left, middle.x + DOORWAY.x, SLACK) << "hung at the left post";
+  EXPECT_LE(door.right, middle.x + DOORWAY.x + DOORWAY.width + SLACK);
+  EXPECT_NEAR(door.top, middle.y + DOORWAY.y, SLACK);
+  EXPECT_NEAR(door.bottom, middle.y + DOORWAY.y + DOORWAY.height, SLACK);
+  EXPECT_EQ(Object("anm_entrancedoor_ext_open_door").Alpha(), 1);
+  Play("expect gzz_porch_ext_entrancedoor_ext.exists false \n wait 1");
+  // The doorway that the room's back draws: 104 by 214 inside its frame, around the room's gate to the close-up.
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    const host::Object& open = Object("spr_porch_ext_zz_entrancedoor_door_open");
+    EXPECT_EQ(open.Alpha(), 1);
+    const StageBox room(open);
+    EXPECT_NEAR(room.right - room.left, 104, SLACK);
+    EXPECT_NEAR(room.bottom - room.top, 214, SLACK);
+    Restart();
+    BackOnThePorch();
+  }
+}
+
 // The box's cap is seen only once the pole has brought the box in, since it takes no press before; a relaunch keeps
 // it so either way.
 TEST_F(PorchTest, TheBoxsCapShowsOnlyOnceTheBoxIsIn) {
