@@ -173,7 +173,7 @@ TEST_F(Level3ItemViewsTest, TheLatchPartFitsWhenDroppedOnTheClaspsCatch) {
   Have("inv_wallet");
   Have("inv_latchpart");
   Open("wallet");
-  Play("use inv_latchpart 381,350 \n expect done use_latchpart");
+  Play("use inv_latchpart 643,350 \n expect done use_latchpart");
 }
 
 TEST_F(Level3ItemViewsTest, TheTripodStandsUpOnItsLegAndIsTakenByItsStickToo) {
