@@ -94,6 +94,8 @@ void RoomSwitcher::PrepareFor(const std::string& room) {
   cmn.port.HidePopUp();
 
   cmn.hints.DeleteHintFx();
+  // An offer of the way to a room stands no longer once the player leaves by another way, even into that room.
+  if (cmn.hints.IsTeleportOffered()) cmn.interface.DialogHintHide();
   // A room that has a panorama gives the slider its input back.
   for (const char* slider : {"obj_int_slider_root", "obj_int_slider"}) {
     if (scene[slider].Exists()) scene[slider].SetInput(false);

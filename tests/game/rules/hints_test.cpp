@@ -178,6 +178,21 @@ TEST_F(HintsTest, OfferTheWayToAnotherRoomOnce) {
   EXPECT_TRUE(Glows("grm_garden_hall"));
 }
 
+// The offer does not hold the player: one who walks there by the room's own way, or anywhere else, finds it gone, and
+// the next press shows the step in the room reached.
+TEST_F(HintsTest, TheWayToAnotherRoomIsOfferedNoMoreOnceThePlayerWalksThere) {
+  AddStep("clk_path", {.type = HintType::Click, .use_place = "grm_garden_hall", .room = "rm_garden"});
+  Start();
+  EXPECT_FALSE(PressHint());
+  ASSERT_TRUE(cmn().hints.IsTeleportOffered());
+  Goto("rm_garden");
+  Wait(1);
+  EXPECT_FALSE(cmn().hints.IsTeleportOffered());
+  EXPECT_FALSE(Object("obj_int_dialog_hint_root").Visible() && Object("obj_int_dialog_hint_root").Alpha() > 0);
+  EXPECT_TRUE(PressHint());
+  EXPECT_TRUE(Glows("grm_garden_hall"));
+}
+
 // The offer closes the close-ups, but the room stays open to presses: a close-up opened meanwhile closes as the player
 // travels, or it would stand over the other room, and what it shows be left open in this one.
 TEST_F(HintsTest, TheWayToAnotherRoomClosesACloseUpOpenedMeanwhile) {
